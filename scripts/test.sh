@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the sanitizer build's tests under CTest,
+# every fuzz target for a bounded time, and a release build of everything
+# (program, tools, benchmarks) so that it keeps compiling.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPROGNOVA_SANITIZE=ON >/dev/null
+cmake --build build/test -j "$jobs"
+
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPROGNOVA_FUZZ=ON >/dev/null
+cmake --build build/fuzz -j "$jobs"
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROGNOVA_TESTS=OFF -DPROGNOVA_BENCH=ON >/dev/null
+cmake --build build/release -j "$jobs"
+
+scripts/fuzz.sh build/fuzz "${FUZZ_SECONDS:-20}"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
