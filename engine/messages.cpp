@@ -1,0 +1,237 @@
+#include "messages.h"
+
+#include <array>
+#include <utility>
+
+namespace prognova {
+
+namespace {
+
+// Answers nothing and shows nothing: questions get No / Cancel.
+class tSilentMessages final : public tMessages {
+public:
+    void ShowError(int, const std::string&, bool) override {}
+    int ShowQuestion(const std::string&, const std::string&, bool withCancel) override
+    {
+        return withCancel ? IdCancel : IdNo;
+    }
+    void ShowPlain(const std::string&, const std::string&) override {}
+    void Beep() override {}
+};
+
+tSilentMessages SilentMessages;
+tMessages* CurrentMessages = nullptr;
+
+struct tErrorText {
+    int number;
+    const char* text;
+};
+
+// Several texts end with a blank that belongs to them.
+constexpr tErrorText ErrorTexts[] = {
+    {-53, "HTML Help is not installed on this computer."},
+    {-52, "The help file cannot be found"},
+    {-51, "contains data for more/fewer teams than are currently in the GRX. Prognova will no longer work correctly!"},
+    {-50, "You cannot replace main-dta.grx with the contents of main-dta.grx; choose an archive file."},
+    {-49, "Invalid page number."},
+    {-48, "Error previewing schedule."},
+    {-47, "Invalid zoom size."},
+    {-46, "Error reading the reversion file or writing the main data file."},
+    {-45, "Cannot find the reversion file."},
+    {-44, "Cannot open the reversion file."},
+    {-43, "The reversion file is invalid."},
+    {-42, "Read/write error zeroing the main data file."},
+    {-41, "Error renaming the main data file."},
+    {-40, "Error deleting the old main data file."},
+    {-39, "Error renaming the temporary file."},
+    {-38, "Cannot open the temporary file."},
+    {-37, "The file you have chosen does not exit."},
+    {-36, "There are no games to print/preview."},
+    {-35, "Error printing the reports(s)."},
+    {-34, "You haven't chosen any reports to print."},
+    {-33, "Error printing the schedule."},
+    {-32, "Cannot find the league structure file. "},
+    {-31, "Error loading Pigskan.DLL. "},
+    {-30, "Error loading the league structure. "},
+    {-29, "The league structure file is the wrong version. "},
+    {-28, "Cannot find the names file."},
+    {-27, "The names file is corrupt."},
+    {-26, "There are no scores to print/preview."},
+    {-25, "There are no spreads to print/preview."},
+    {-24, "You must choose TWO DIFFERENT teams."},
+    {-23, "You must enter a score between 0 and 98."},
+    {-22, "Error writing the archive data file."},
+    {-21, "Error writing the main data file."},
+    {-20, "The schedule file is corrupt."},
+    {-19, "The versions of main-dta.grx and schedule.grx do not match."},
+    {-18, "The file is not a Prognova data file or the wrong version."},
+    {-17, "Error reading the archive file."},
+    {-16, "Cannot open the archive file."},
+    {-15, "Error loading the windows layout."},
+    {-14, "Error saving the windows layout."},
+    {-13, "Error reading the preferences."},
+    {-11, "The file MAIN-DTA.GRX is not a valid main data file."},
+    {-10, "Cannot restore the windows layout; none were open when layout was saved."},
+    {-9, "Cannot open the main data file."},
+    {-8, "Error reading the main data file."},
+    {-7, "The file is not a valid Prognova archive data file."},
+    {-6, "Cannot open the schedule file. "},
+    {-5, "Error reading the schedule file."},
+    {-4, "The schedule file is the wrong version."},
+    {-3, "Error reading the names file."},
+    {-2, "The names file is wrong version."},
+    {-1, "Unable to connect to Quarry Software Web Site"},
+    {4, "Unable to copy the data to the clipboard"},
+    {5, "Unable to display the current rankings"},
+    {6, "Error opening the display window"},
+    {7, "Error opening the options/preferences window"},
+    {11, "Error displaying the print dialog; unable to print"},
+    {12, "Error creating a string list"},
+    {13, "Error creating the zero-main-data dialog"},
+    {14, ". Memory or resources may be low."},  // suffix of every positive number
+};
+
+constexpr int ResourceSuffixNumber = 14;
+
+// Statements by index; 2 is empty, unlisted indices are empty as well.
+const char* Statement(int index)
+{
+    switch (index) {
+    case 1: return "Next week's spreads have been forecast.";
+    case 3: return "The spreads have been forecast.";
+    case 4: return "The rankings have been updated and the spreads forecast.";
+    case 5: return "The rankings have been updated.";
+    case 6: return "ALL of the scores will be discarded if you cancel now!";
+    case 7: return "ALL the forecasts will be discarded if you cancel now!";
+    case 8: return "The additional non-scheduled forecasts will be discarded if you cancel now.";
+    case 9: return "You haven't chosen any teams for next week's games!";
+    case 10: return "You haven't entered any scores for this week's games!";
+    case 11: return "You haven't entered a Super Bowl score!";
+    case 12: return "The Super Bowl score will be discarded if you cancel now!";
+    case 13:
+        return "Normally, Prognova saves the rankings, scores and spreads to the appropriate files. "
+               "Using \"File | Replace main data file\" can corrupt your data files!";
+    case 14: return "You are about to overwrite the file MAIN-DTA.GRX!";
+    case 20:
+        return "WARNING!  Use the Revert function only if you have read the on-line help topics "
+               "\"File | Revert\" and \"Mistakes.\"";
+    default: return "";
+    }
+}
+
+const char* Ending(int index)
+{
+    switch (index) {
+    case 1: return "  Do you want to forecast some non-scheduled games?";
+    case 2: return "  Print the reports?";
+    case 3: return "  Save the data to disk?";
+    case 4: return "  Cancel?";
+    case 5: return "  But the data hasn't been saved to disk.  Save it now?";
+    case 6: return "  Would you like to read the help file section on \"Replace main data file\" now?";
+    case 10: return "  Continue?";
+    default: return "";
+    }
+}
+
+struct tQuestion {
+    int code;
+    int statement;
+    int ending;
+};
+
+constexpr std::array<tQuestion, 15> YesNoQuestions = {{
+    {1, 2, 2}, {2, 1, 1}, {3, 3, 3}, {4, 4, 3}, {5, 5, 3},
+    {6, 7, 4}, {7, 8, 4}, {8, 6, 4}, {9, 6, 4}, {10, 9, 4},
+    {11, 10, 4}, {12, 11, 4}, {13, 12, 4}, {201, 14, 3}, {501, 20, 10},
+}};
+
+constexpr std::array<tQuestion, 4> YesNoCancelQuestions = {{
+    {101, 3, 5}, {102, 5, 5}, {103, 4, 5}, {201, 13, 6},
+}};
+
+const char* const WeeklyTasksCaption = " GRX Prognova: Weekly Tasks";
+const char* const FileSaveAsCaption = " GRX Prognova: File Save As";
+const char* const RevertCaption = " GRX Prognova: Revert";
+
+}  // namespace
+
+void SetMessages(tMessages* messages)
+{
+    CurrentMessages = messages;
+}
+
+tMessages& Messages()
+{
+    return CurrentMessages ? *CurrentMessages : SilentMessages;
+}
+
+std::string ErrorText(int number)
+{
+    for (const tErrorText& entry : ErrorTexts) {
+        if (entry.number == number)
+            return entry.text;
+    }
+    return std::string();
+}
+
+std::string ComposeErrorMessage(int number, const std::string& detail)
+{
+    std::string message = detail.empty() ? ErrorText(number) : detail + ": " + ErrorText(number);
+    if (number > 0)
+        message += ErrorText(ResourceSuffixNumber);
+    return message;
+}
+
+std::string ErrorCaption()
+{
+    return " GRX Prognova: Warning!";
+}
+
+bool ErrorHelpEnabled(int number)
+{
+    return number != -52 && number != -53;
+}
+
+std::string QuestionMessage(int code, bool withCancel)
+{
+    const auto find = [code](const auto& table) -> std::string {
+        for (const tQuestion& q : table) {
+            if (q.code == code)
+                return std::string(Statement(q.statement)) + Ending(q.ending);
+        }
+        return std::string();
+    };
+    return withCancel ? find(YesNoCancelQuestions) : find(YesNoQuestions);
+}
+
+std::string QuestionCaption(int code, bool withCancel)
+{
+    if (withCancel)
+        return code > 200 ? FileSaveAsCaption : WeeklyTasksCaption;
+    if (code > 400)
+        return RevertCaption;
+    return code > 200 ? FileSaveAsCaption : WeeklyTasksCaption;
+}
+
+void SayError(int number, const std::string& detail)
+{
+    tMessages& messages = Messages();
+    messages.Beep();
+    messages.ShowError(number, ComposeErrorMessage(number, detail), ErrorHelpEnabled(number));
+}
+
+bool AskYesNo(int code)
+{
+    return Messages().ShowQuestion(QuestionCaption(code, false), QuestionMessage(code, false), false) == IdYes;
+}
+
+int AskYesNoCancel(int code)
+{
+    const int answer = Messages().ShowQuestion(QuestionCaption(code, true), QuestionMessage(code, true), true);
+    // Anything but the three buttons counts as Cancel, the safe answer.
+    if (answer == IdYes || answer == IdNo)
+        return answer;
+    return IdCancel;
+}
+
+}  // namespace prognova

@@ -1,0 +1,439 @@
+#include "structure.h"
+
+#include "defines.h"
+#include "messages.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+
+namespace prognova {
+
+tLeagueStructure LeagueStructure;
+
+namespace {
+
+constexpr char StructureTag[] = "GRXS1";
+// The shipped file is a few kilobytes; anything far larger is not one.
+constexpr std::uintmax_t MaxStructureFileSize = 1u << 20;
+
+// Reads the structure text by tokens and lines. Tokens are separated by
+// blanks, tabs and line ends; "skip" passes over the rest of the current line.
+class tStructureReader {
+public:
+    explicit tStructureReader(std::string_view text) : text_(text) {}
+
+    bool ReadInt(std::int32_t& value)
+    {
+        while (pos_ < text_.size() && IsSeparator(text_[pos_]))
+            ++pos_;
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !IsSeparator(text_[pos_]))
+            ++pos_;
+        std::string_view token = text_.substr(start, pos_ - start);
+        // An optional sign and digits; from_chars takes a minus sign but not a plus.
+        const bool plus = !token.empty() && token.front() == '+';
+        if (plus)
+            token.remove_prefix(1);
+        if (token.empty() || (plus && token.front() == '-'))
+            return false;
+        const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+        return ec == std::errc() && end == token.data() + token.size();
+    }
+
+    // A count: an integer that is not negative.
+    bool ReadCount(std::int32_t& value) { return ReadInt(value) && value >= 0; }
+
+    void SkipLine()
+    {
+        const std::size_t eol = text_.find('\n', pos_);
+        pos_ = eol == std::string_view::npos ? text_.size() : eol + 1;
+    }
+
+    // The whole of the current line without its line end; false at the end of the text.
+    bool ReadLine(std::string& line)
+    {
+        if (pos_ >= text_.size())
+            return false;
+        const std::size_t eol = text_.find('\n', pos_);
+        const std::size_t end = eol == std::string_view::npos ? text_.size() : eol;
+        std::string_view raw = text_.substr(pos_, end - pos_);
+        if (!raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+        line.assign(raw);
+        pos_ = eol == std::string_view::npos ? text_.size() : eol + 1;
+        return true;
+    }
+
+private:
+    static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Reads count integers into out (growing it as they are read, so a count the
+// file cannot back costs no memory), then skips the line.
+bool ReadIntsThenSkip(tStructureReader& in, std::int32_t count, std::vector<std::int32_t>& out)
+{
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::int32_t value = 0;
+        if (!in.ReadInt(value))
+            return false;
+        out.push_back(value);
+    }
+    in.SkipLine();
+    return true;
+}
+
+// Division sizes that add up to T and team numbers 1..T, each exactly once.
+bool EraTeamsValid(const tEraRec& era, const std::vector<std::vector<std::vector<std::int32_t>>>& conferences)
+{
+    std::vector<bool> seen(static_cast<std::size_t>(era.NumTeams) + 1, false);
+    std::int64_t count = 0;
+    for (const auto& divisions : conferences) {
+        for (const auto& teams : divisions) {
+            for (std::int32_t team : teams) {
+                if (team < 1 || team > era.NumTeams || seen[static_cast<std::size_t>(team)])
+                    return false;
+                seen[static_cast<std::size_t>(team)] = true;
+                ++count;
+            }
+        }
+    }
+    return count == era.NumTeams;
+}
+
+bool ReadEra(tStructureReader& in, tLeagueStructure& s)
+{
+    tEraRec era;
+    if (!in.ReadInt(era.FirstYear))
+        return false;
+    in.SkipLine();
+    if (!in.ReadInt(era.LastYear))
+        return false;
+    in.SkipLine();
+    if (!in.ReadCount(era.NumTeams))
+        return false;
+    in.SkipLine();
+    if (era.FirstYear > era.LastYear)
+        return false;
+
+    std::int32_t conferenceCount = 0;
+    if (!in.ReadCount(conferenceCount))
+        return false;
+    in.SkipLine();
+
+    // Division sizes, conference by conference.
+    std::vector<std::vector<std::int32_t>> sizes;
+    std::int64_t sizeSum = 0;
+    for (std::int32_t c = 0; c < conferenceCount; ++c) {
+        std::int32_t divisionCount = 0;
+        if (!in.ReadCount(divisionCount))
+            return false;
+        in.SkipLine();
+        std::vector<std::int32_t> conferenceSizes;
+        if (!ReadIntsThenSkip(in, divisionCount, conferenceSizes))
+            return false;
+        for (std::int32_t size : conferenceSizes) {
+            if (size < 0)
+                return false;
+            sizeSum += size;
+            if (sizeSum > era.NumTeams)
+                return false;
+        }
+        sizes.push_back(std::move(conferenceSizes));
+    }
+    if (sizeSum != era.NumTeams)
+        return false;
+
+    // All team numbers as one run over any number of lines.
+    std::vector<std::vector<std::vector<std::int32_t>>> divisionTeams(sizes.size());
+    for (std::size_t c = 0; c < sizes.size(); ++c) {
+        for (std::int32_t size : sizes[c]) {
+            std::vector<std::int32_t> teams;
+            for (std::int32_t i = 0; i < size; ++i) {
+                std::int32_t team = 0;
+                if (!in.ReadInt(team))
+                    return false;
+                teams.push_back(team);
+            }
+            divisionTeams[c].push_back(std::move(teams));
+        }
+    }
+    in.SkipLine();
+    if (!EraTeamsValid(era, divisionTeams))
+        return false;
+
+    std::vector<std::int32_t> teamIds;
+    if (!ReadIntsThenSkip(in, era.NumTeams, teamIds))
+        return false;
+
+    std::vector<std::vector<std::int32_t>> nameIndex(sizes.size());
+    for (std::size_t c = 0; c < sizes.size(); ++c) {
+        for (std::size_t d = 0; d < sizes[c].size(); ++d) {
+            std::int32_t index = 0;
+            if (!in.ReadInt(index))
+                return false;
+            nameIndex[c].push_back(index);
+        }
+    }
+    in.SkipLine();
+
+    std::int32_t rounds = 0;
+    if (!in.ReadCount(rounds) || rounds > MaxPlayoffRounds)
+        return false;
+    in.SkipLine();
+    tPlayoffRow table{};
+    tPlayoffRow games{};
+    table[0] = games[0] = rounds;
+    // Both rows are skipped as lines even when there are no rounds.
+    for (std::int32_t k = 1; k <= rounds; ++k) {
+        if (!in.ReadInt(table[static_cast<std::size_t>(k)]))
+            return false;
+    }
+    in.SkipLine();
+    for (std::int32_t k = 1; k <= rounds; ++k) {
+        if (!in.ReadInt(games[static_cast<std::size_t>(k)]) || games[static_cast<std::size_t>(k)] < 0)
+            return false;
+    }
+    in.SkipLine();
+
+    s.Eras.push_back(era);
+    s.DivisionTeams.push_back(std::move(divisionTeams));
+    s.DivisionNameIndex.push_back(std::move(nameIndex));
+    s.TeamIds.push_back(std::move(teamIds));
+    s.PlayoffTable.push_back(table);
+    s.PlayoffGames.push_back(games);
+    return true;
+}
+
+bool NameIndicesValid(const tLeagueStructure& s)
+{
+    const auto names = static_cast<std::int64_t>(s.DivisionNames.size());
+    for (const auto& era : s.DivisionNameIndex) {
+        for (const auto& conference : era) {
+            for (std::int32_t index : conference) {
+                if (index < 1 || index > names)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+void SetRoundName(tLeagueStructure& s, int slot, std::string_view name)
+{
+    tRoundName& target = s.RoundNames[static_cast<std::size_t>(slot)];
+    target.fill('\0');
+    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), RoundNameLength), target.begin());
+}
+
+bool ValidEra(const tLeagueStructure& s, int era)
+{
+    return era >= 0 && static_cast<std::size_t>(era) < s.Eras.size();
+}
+
+}  // namespace
+
+tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& out)
+{
+    tStructureReader in(text);
+    std::string line;
+    if (!in.ReadLine(line) || line != StructureTag)
+        return tStructureStatus::WrongTag;
+    in.SkipLine();  // lines 2 and 3 are not used
+    in.SkipLine();
+
+    tLeagueStructure s;
+    std::int32_t eraCount = 0;
+    if (!in.ReadCount(eraCount) || eraCount < 1)
+        return tStructureStatus::Malformed;
+    in.SkipLine();
+    for (std::int32_t e = 0; e < eraCount; ++e) {
+        if (!ReadEra(in, s))
+            return tStructureStatus::Malformed;
+    }
+
+    std::int32_t nameCount = 0;
+    if (!in.ReadCount(nameCount))
+        return tStructureStatus::Malformed;
+    in.SkipLine();
+    for (std::int32_t i = 0; i < nameCount; ++i) {
+        if (!in.ReadLine(line))
+            return tStructureStatus::Malformed;
+        s.DivisionNames.push_back(line);
+    }
+    if (!NameIndicesValid(s))
+        return tStructureStatus::Malformed;
+
+    std::int32_t roundNameCount = 0;
+    if (!in.ReadCount(roundNameCount) || roundNameCount > MaxRoundNames)
+        return tStructureStatus::Malformed;
+    in.SkipLine();
+    for (std::int32_t q = 0; q < roundNameCount; ++q) {
+        if (!in.ReadLine(line) || line.size() > static_cast<std::size_t>(RoundNameLength))
+            return tStructureStatus::Malformed;
+        SetRoundName(s, q, line);
+    }
+    SetRoundName(s, roundNameCount, "Week__");
+    SetRoundName(s, roundNameCount + 1, "Week__");
+
+    out = std::move(s);
+    return tStructureStatus::Ok;
+}
+
+bool LoadLeagueStructure(const std::string& path, tLeagueStructure& out)
+{
+    const std::string detail = " \"" + path + "\" ";
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        SayError(-32, detail);
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > MaxStructureFileSize)
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.gcount() != static_cast<std::streamsize>(text.size()))
+        return false;
+
+    switch (ParseLeagueStructure(text, out)) {
+    case tStructureStatus::Ok:
+        return true;
+    case tStructureStatus::WrongTag:
+        SayError(-29, detail);
+        return false;
+    case tStructureStatus::Malformed:
+        break;
+    }
+    return false;
+}
+
+bool LoadLeagueStructure()
+{
+    return LoadLeagueStructure(StructurePath, LeagueStructure);
+}
+
+int EraCount(const tLeagueStructure& s)
+{
+    return static_cast<int>(s.Eras.size());
+}
+
+std::int32_t EraTeamCount(const tLeagueStructure& s, int era)
+{
+    return ValidEra(s, era) ? s.Eras[static_cast<std::size_t>(era)].NumTeams : 0;
+}
+
+int EraOfYear(const tLeagueStructure& s, std::int32_t year)
+{
+    for (std::size_t e = 0; e < s.Eras.size(); ++e) {
+        if (s.Eras[e].FirstYear <= year && year <= s.Eras[e].LastYear)
+            return static_cast<int>(e);
+    }
+    return -1;
+}
+
+int DivisionCount(const tLeagueStructure& s, int era)
+{
+    if (!ValidEra(s, era) || static_cast<std::size_t>(era) >= s.DivisionTeams.size())
+        return 0;
+    std::size_t count = 0;
+    for (const auto& conference : s.DivisionTeams[static_cast<std::size_t>(era)])
+        count += conference.size();
+    return static_cast<int>(count);
+}
+
+std::int32_t DivisionTeam(const tLeagueStructure& s, int era, int div, int pos)
+{
+    if (!ValidEra(s, era) || static_cast<std::size_t>(era) >= s.DivisionTeams.size() || div < 0 || pos < 1)
+        return -1;
+    int index = 0;
+    for (const auto& conference : s.DivisionTeams[static_cast<std::size_t>(era)]) {
+        for (const auto& teams : conference) {
+            if (index == div)
+                return static_cast<std::size_t>(pos) <= teams.size() ? teams[static_cast<std::size_t>(pos) - 1] : -1;
+            ++index;
+        }
+    }
+    return -1;
+}
+
+bool FindTeamDivision(const tLeagueStructure& s, int era, int& div, int& pos, std::int32_t team)
+{
+    if (!ValidEra(s, era) || static_cast<std::size_t>(era) >= s.DivisionTeams.size())
+        return false;
+    int index = 0;
+    for (const auto& conference : s.DivisionTeams[static_cast<std::size_t>(era)]) {
+        for (const auto& teams : conference) {
+            const auto found = std::find(teams.begin(), teams.end(), team);
+            if (found != teams.end()) {
+                div = index;
+                pos = static_cast<int>(std::distance(teams.begin(), found)) + 1;
+                return true;
+            }
+            ++index;
+        }
+    }
+    return false;
+}
+
+std::string DivisionName(const tLeagueStructure& s, int era, int div)
+{
+    if (!ValidEra(s, era) || static_cast<std::size_t>(era) >= s.DivisionNameIndex.size() || div < 0)
+        return std::string();
+    int index = 0;
+    for (const auto& conference : s.DivisionNameIndex[static_cast<std::size_t>(era)]) {
+        for (std::int32_t nameIndex : conference) {
+            if (index == div) {
+                if (nameIndex < 1 || static_cast<std::size_t>(nameIndex) > s.DivisionNames.size())
+                    return std::string();
+                return s.DivisionNames[static_cast<std::size_t>(nameIndex) - 1];
+            }
+            ++index;
+        }
+    }
+    return std::string();
+}
+
+std::int32_t TeamId(const tLeagueStructure& s, int era, std::int32_t team)
+{
+    if (!ValidEra(s, era) || static_cast<std::size_t>(era) >= s.TeamIds.size() || team < 1)
+        return -1;
+    const auto& ids = s.TeamIds[static_cast<std::size_t>(era)];
+    return static_cast<std::size_t>(team) <= ids.size() ? ids[static_cast<std::size_t>(team) - 1] : -1;
+}
+
+int PlayoffRounds(const tLeagueStructure& s, int era)
+{
+    if (!ValidEra(s, era) || static_cast<std::size_t>(era) >= s.PlayoffTable.size())
+        return 0;
+    return std::clamp(s.PlayoffTable[static_cast<std::size_t>(era)][0], 0, MaxPlayoffRounds);
+}
+
+std::int32_t PlayoffRoundGames(const tLeagueStructure& s, int era, int round)
+{
+    if (!ValidEra(s, era) || static_cast<std::size_t>(era) >= s.PlayoffGames.size())
+        return 0;
+    const tPlayoffRow& games = s.PlayoffGames[static_cast<std::size_t>(era)];
+    if (round < 1 || round > std::clamp(games[0], 0, MaxPlayoffRounds))
+        return 0;
+    return games[static_cast<std::size_t>(round)];
+}
+
+std::string RoundName(const tLeagueStructure& s, int weekCode)
+{
+    if (weekCode < FirstRoundCode || weekCode >= FirstRoundCode + RoundNameSlots)
+        return std::string();
+    const tRoundName& name = s.RoundNames[static_cast<std::size_t>(weekCode - FirstRoundCode)];
+    return std::string(name.begin(), std::find(name.begin(), name.end(), '\0'));
+}
+
+}  // namespace prognova
