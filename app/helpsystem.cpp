@@ -1,0 +1,283 @@
+#include "helpsystem.h"
+
+#include "helpwindow.h"
+#include "messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QResource>
+#include <QWindow>
+
+namespace prognova {
+
+namespace {
+
+// F1 anywhere in the program opens the help of what has the keyboard focus.
+class HelpKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        // Key presses reach the window object first and then the focus widget;
+        // only the widget says which help is wanted.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        key->accept();
+        ShowHelpContext(KeyContext(widget));
+        return true;
+    }
+
+private:
+    static int KeyContext(QWidget* widget)
+    {
+        // A highlighted menu item has its own context; items without one fall
+        // back to their menu and then to the window.
+        QAction* active = nullptr;
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            active = menu->activeAction();
+        else if (auto* bar = qobject_cast<QMenuBar*>(widget))
+            active = bar->activeAction();
+        if (active && HelpContextOf(active) > 0)
+            return HelpContextOf(active);
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && HelpContextOf(menu->menuAction()) > 0)
+            return HelpContextOf(menu->menuAction());
+        return EffectiveHelpContext(widget);
+    }
+};
+
+struct tHelp {
+    int state = HelpUsable;
+    bool started = false;
+    bool registered = false;
+    QString path;
+    QPointer<HelpWindow> window;
+    QPointer<HelpKeyFilter> keyFilter;
+};
+
+tHelp& Help()
+{
+    static tHelp help;
+    return help;
+}
+
+QString ProgramFolderPath()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+// The resource name of a page: "qrc:/help/x.html" is the file ":/help/x.html".
+QString PageResource(const QString& url)
+{
+    return url.mid(3);
+}
+
+void ReportHelpError()
+{
+    if (Help().state == HelpFileMissing)
+        SayError(HelpFileMissing, Help().path.toStdString());
+    else
+        SayError(HelpNotInstalled);
+}
+
+// True when help may be shown; reports why not otherwise.
+bool HelpReady()
+{
+    if (!Help().started)
+        StartHelp();  // reports its own failure
+    else if (Help().state != HelpUsable)
+        ReportHelpError();
+    return Help().state == HelpUsable;
+}
+
+void OpenPage(const QString& url)
+{
+    tHelp& help = Help();
+    if (!help.window)
+        help.window = new HelpWindow;
+    HelpWindow* window = help.window;
+
+    // A modal dialog blocks every window but its own transients. Help asked for
+    // from inside one must stay readable while the dialog is open.
+    window->winId();  // creates the window handle
+    if (QWindow* handle = window->windowHandle()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWindow* owner = modal && modal != window ? modal->window()->windowHandle() : nullptr;
+        if (handle->transientParent() != owner)
+            handle->setTransientParent(owner);
+    }
+
+    window->showPage(QUrl(url));
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+int HelpState()
+{
+    return Help().state;
+}
+
+QString HelpPath()
+{
+    return Help().path;
+}
+
+int StartHelp(const QString& programFolder)
+{
+    tHelp& help = Help();
+    if (help.registered) {
+        QResource::unregisterResource(help.path);
+        help.registered = false;
+    }
+    help.started = true;
+    help.state = HelpUsable;
+    const QString folder = programFolder.isEmpty() ? ProgramFolderPath() : programFolder;
+    help.path = QDir::cleanPath(QDir(folder).absoluteFilePath(QString::fromLatin1(HelpFileName)));
+
+    if (!QFileInfo::exists(help.path)) {
+        help.state = HelpFileMissing;
+        ReportHelpError();
+        return help.state;
+    }
+    // A file that is not a resource file, or one without our pages, cannot be
+    // used as help.
+    help.registered = QResource::registerResource(help.path);
+    if (!help.registered || !QFileInfo::exists(PageResource(HelpContentsUrl()))) {
+        if (help.registered)
+            QResource::unregisterResource(help.path);
+        help.registered = false;
+        help.state = HelpNotInstalled;
+        ReportHelpError();
+    }
+    return help.state;
+}
+
+QString HelpPageUrl(int context)
+{
+    return QStringLiteral("qrc:/help/%1.html").arg(context);
+}
+
+QString HelpContentsUrl()
+{
+    return QStringLiteral("qrc:/help/contents.html");
+}
+
+bool HelpPageExists(int context)
+{
+    return context > 0 && QFileInfo::exists(PageResource(HelpPageUrl(context)));
+}
+
+void ShowHelpContext(int context)
+{
+    if (!HelpReady())
+        return;
+    OpenPage(HelpPageExists(context) ? HelpPageUrl(context) : HelpContentsUrl());
+}
+
+void ShowHelpContents()
+{
+    if (!HelpReady())
+        return;
+    OpenPage(HelpContentsUrl());
+}
+
+int HelpItemTopic(HelpItem item)
+{
+    switch (item) {
+    case HelpItem::OnPrognova: return HelpTopicHelpOnHelp;
+    case HelpItem::Contents: return 0;
+    case HelpItem::Introduction: return HelpTopicIntroduction;
+    case HelpItem::Overview: return HelpTopicOverview;
+    case HelpItem::NewUsers: return HelpTopicNewUsers;
+    case HelpItem::CatchingUp: return HelpTopicCatchingUp;
+    }
+    return 0;
+}
+
+void HelpItemsClick(HelpItem item)
+{
+    if (item == HelpItem::Contents)
+        ShowHelpContents();
+    else
+        ShowHelpContext(HelpItemTopic(item));
+}
+
+void SetHelpContext(QObject* object, int context)
+{
+    if (object)
+        object->setProperty(HelpContextProperty, context);
+}
+
+int HelpContextOf(const QObject* object)
+{
+    if (!object)
+        return 0;
+    bool ok = false;
+    const int context = object->property(HelpContextProperty).toInt(&ok);
+    return ok && context > 0 ? context : 0;
+}
+
+int EffectiveHelpContext(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const int context = HelpContextOf(w); context > 0)
+            return context;
+    }
+    return 0;
+}
+
+void InstallHelpKey(QApplication* application)
+{
+    if (!application || Help().keyFilter)
+        return;
+    auto* filter = new HelpKeyFilter(application);
+    application->installEventFilter(filter);
+    Help().keyFilter = filter;
+}
+
+HelpWindow* CurrentHelpWindow()
+{
+    return Help().window;
+}
+
+void CloseHelp()
+{
+    if (Help().window)
+        Help().window->close();
+}
+
+void UnloadHelp()
+{
+    tHelp& help = Help();
+    if (help.window) {
+        // Closing schedules the deletion; the window must be gone before its
+        // pages are unregistered.
+        delete help.window.data();
+    }
+    if (help.keyFilter)
+        delete help.keyFilter.data();
+    if (help.registered)
+        QResource::unregisterResource(help.path);
+    help = tHelp();
+}
+
+}  // namespace prognova

@@ -1,0 +1,93 @@
+// The program's help: our own HTML pages packed into one binary resource file
+// beside the program and shown in one in-process help window. Every help
+// request of the program (F1, Help buttons, the Help menu) goes through here and
+// names a page by its context number.
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QApplication;
+class QObject;
+class QWidget;
+
+namespace prognova {
+
+class HelpWindow;
+
+// The help file and its layout, shared with the Pigskan library.
+inline constexpr char HelpFileName[] = "Pigskan.rcc";
+inline constexpr char HelpWindowTitle[] = "GRX Prognova Help";
+inline constexpr char HelpContextProperty[] = "helpContext";
+
+// HelpState values.
+constexpr int HelpUsable = 1;
+constexpr int HelpFileMissing = -52;
+constexpr int HelpNotInstalled = -53;
+
+// Topics that the Help menu and other callers name directly.
+constexpr int HelpTopicHelpOnHelp = 740;
+constexpr int HelpTopicIntroduction = 800;
+constexpr int HelpTopicOverview = 810;
+constexpr int HelpTopicNewUsers = 910;
+constexpr int HelpTopicCatchingUp = 890;
+constexpr int HelpTopicWeeklyTasks = 360;
+constexpr int HelpTopicErrors = 1970;
+
+// The help items of the Help menu.
+enum class HelpItem {
+    OnPrognova,    // "Help on &Prognova Help"
+    Contents,      // "&Contents"
+    Introduction,  // "&Introduction"
+    Overview,      // "&Overview"
+    NewUsers,      // "&New Users"
+    CatchingUp     // "Catching &up"
+};
+
+// 1 while help is usable, -52 when the help file is missing, -53 when it
+// cannot be opened. Set by StartHelp and not changed again until UnloadHelp.
+int HelpState();
+// Full path of the help file; empty before StartHelp.
+QString HelpPath();
+
+// Start-up: HelpPath := programFolder + "Pigskan.rcc" (the program's folder
+// when empty); registers the file as a resource. A missing file reports -52
+// with the path as detail, a file that cannot be opened as help reports -53.
+// Returns the new HelpState.
+int StartHelp(const QString& programFolder = QString());
+
+// The application help handler: opens the page of a context number in the help
+// window (the contents page when there is no such page). While help is not
+// usable it repeats the start-up error instead. A request before StartHelp
+// starts help from the program's folder first.
+void ShowHelpContext(int context);
+// Opens the table of contents, with the same error handling.
+void ShowHelpContents();
+// The Help menu's help items.
+int HelpItemTopic(HelpItem item);
+void HelpItemsClick(HelpItem item);
+
+// The resource address of a context's page, e.g. "qrc:/help/360.html", and
+// whether the registered help holds it.
+QString HelpPageUrl(int context);
+QString HelpContentsUrl();
+bool HelpPageExists(int context);
+
+// Help contexts of window elements and menu items: stored as the property
+// "helpContext"; 0 means "ask the parent". F1 opens the context of the focus
+// widget (or of the highlighted menu item), walking up the parents.
+void SetHelpContext(QObject* object, int context);
+int HelpContextOf(const QObject* object);
+int EffectiveHelpContext(const QWidget* widget);
+// Installs the application-wide F1 handler.
+void InstallHelpKey(QApplication* application);
+
+// The one help window, or null when none is open.
+HelpWindow* CurrentHelpWindow();
+// Shutdown: closes the help window.
+void CloseHelp();
+// End of the run: closes the help window, unregisters the help file, removes
+// the F1 handler and puts HelpState back to its initial value.
+void UnloadHelp();
+
+}  // namespace prognova

@@ -1,0 +1,67 @@
+#include "helpwindow.h"
+
+#include "helpsystem.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace prognova {
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      browser_(new QTextBrowser(this)),
+      contentsButton_(new QPushButton(tr("&Contents"), this)),
+      backButton_(new QPushButton(tr("&Back"), this)),
+      forwardButton_(new QPushButton(tr("&Forward"), this))
+{
+    setWindowTitle(QString::fromLatin1(HelpWindowTitle));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // F1 inside the help window explains the help window.
+    SetHelpContext(this, HelpTopicHelpOnHelp);
+
+    // Pages link only to each other; nothing is handed to another program.
+    browser_->setOpenExternalLinks(false);
+    browser_->setOpenLinks(true);
+
+    contentsButton_->setObjectName(QStringLiteral("contentsButton"));
+    backButton_->setObjectName(QStringLiteral("backButton"));
+    forwardButton_->setObjectName(QStringLiteral("forwardButton"));
+    backButton_->setEnabled(false);
+    forwardButton_->setEnabled(false);
+    connect(contentsButton_, &QPushButton::clicked, this, &HelpWindow::showContents);
+    connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QPushButton::setEnabled);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contentsButton_);
+    buttons->addWidget(backButton_);
+    buttons->addWidget(forwardButton_);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    resize(640, 520);
+}
+
+void HelpWindow::showPage(const QUrl& url)
+{
+    browser_->setSource(url);
+}
+
+QUrl HelpWindow::currentPage() const
+{
+    return browser_->source();
+}
+
+void HelpWindow::showContents()
+{
+    browser_->setSource(QUrl(HelpContentsUrl()));
+}
+
+}  // namespace prognova
