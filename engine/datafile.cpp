@@ -1,0 +1,789 @@
+#include "datafile.h"
+
+#include "messages.h"
+#include "rankorders.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace prognova {
+
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+constexpr const char* UnexpectedEnd = "Unexpected end of file";
+constexpr const char* InvalidNumber = "Invalid numeric input";
+// A season file is a few kilobytes; anything far larger is not one.
+constexpr long MaxDataFileBytes = 8L * 1024 * 1024;
+constexpr std::int32_t MaxWeekCode = FirstRoundCode + RoundNameSlots - 1;
+
+std::string ErrnoText(int error)
+{
+    return error != 0 ? std::string(std::strerror(error)) : std::string("Input/output error");
+}
+
+// Scientific notation with the given digits after the point and a four-digit
+// exponent; a blank takes the place of the sign of non-negative values.
+std::string FormatScientific(double value, int decimals)
+{
+    char buffer[64];
+    const double magnitude = std::fabs(value);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                      decimals);
+    const std::string text(buffer, result.ptr);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos || e + 2 >= text.size())
+        return text;  // not finite; the writer refuses those before formatting
+    std::string exponent = text.substr(e + 2);
+    while (exponent.size() < 4)
+        exponent.insert(exponent.begin(), '0');
+    std::string out = value < 0 ? " -" : " ";
+    out += text.substr(0, e);
+    out += 'E';
+    out += text[e + 1];
+    out += exponent;
+    return out;
+}
+
+std::string FileNamePart(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// --- writing ---
+
+struct tWriteFailure {
+    std::string Text;
+};
+
+void RequireFinite(double value)
+{
+    if (!std::isfinite(value))
+        throw tWriteFailure{"Invalid number"};
+}
+
+// A spread rounded half to even, as a whole number of points.
+std::int64_t RoundedSpread(double spread)
+{
+    RequireFinite(spread);
+    const double rounded = std::nearbyint(spread);
+    if (std::fabs(rounded) > 1e9)
+        throw tWriteFailure{"Invalid number"};
+    return static_cast<std::int64_t>(rounded);
+}
+
+// A field after the first on its line: fixed width as usual, but never joined
+// to the field before it when the value needs the whole width or more.
+std::string Field(std::int64_t value, int width)
+{
+    std::string text = FormatInt(value, width);
+    if (text.front() != ' ')
+        text.insert(text.begin(), ' ');
+    return text;
+}
+
+std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick,
+                              std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
+{
+    const std::int32_t n = rankings.NumTeams;
+    if (n < 1 || n > MaxDataFileTeams || rankings.Teams.size() < static_cast<std::size_t>(n) + 1 ||
+        rankings.Order.size() < static_cast<std::size_t>(n) + 1)
+        throw tWriteFailure{"Invalid season data"};
+    // The reader takes only a permutation of the teams.
+    std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t place = rankings.Order[static_cast<std::size_t>(i)];
+        if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
+            throw tWriteFailure{"Invalid season data"};
+        seen[static_cast<std::size_t>(place)] = true;
+    }
+
+    std::string out;
+    out.reserve(256 + static_cast<std::size_t>(n) * 110);
+    out += DataFileVersion;
+    out += CrLf;
+    out += mode == WriteModeArchive ? "AD" : "MD";
+    out += CrLf;
+    out += FormatInt(n);
+    out += CrLf;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(i)];
+        for (double rating : {t.Total, t.Off, t.Def, t.WinPct}) {
+            RequireFinite(rating);
+            out += FormatScientific23(rating);
+        }
+        out += Field(t.PtsFor, 5);
+        out += Field(t.PtsAgainst, 5);
+        out += Field(t.Wins, 3);
+        out += Field(t.Losses, 3);
+        out += Field(t.Ties, 3);
+        out += Field(rankings.Order[static_cast<std::size_t>(i)], 3);
+        out += CrLf;
+    }
+    out += FormatInt(sortCategory);
+    out += CrLf;
+    const double weekAvg = rankings.WeekAvg != 0.0 ? rankings.WeekAvg : rankings.StoredAvg;
+    RequireFinite(weekAvg);
+    out += FormatScientific23(weekAvg);
+    out += CrLf;
+
+    if (mode == WriteModeArchive) {
+        // The entered games run up to the first home score still missing.
+        std::int64_t h = -1;
+        for (std::int64_t j = 2; j <= schedule.NumTeams; j += 2) {
+            const bool present = static_cast<std::size_t>(j) < quick.Scores.size();
+            if (!present || quick.Scores[static_cast<std::size_t>(j)] == NoEntry) {
+                h = j / 2 - 1;
+                break;
+            }
+        }
+        if (h < 0)
+            h = schedule.GamesPerWeek;
+        if (h < 0 || (h > 0 && (quick.Scores.size() <= static_cast<std::size_t>(2 * h) ||
+                                quick.ScoreTeams.size() <= static_cast<std::size_t>(2 * h))))
+            throw tWriteFailure{"Invalid week record"};
+        out += FormatInt(h);
+        out += CrLf;
+        for (std::int64_t g = 1; g <= h; ++g) {
+            const auto v = static_cast<std::size_t>(2 * g - 1);
+            out += FormatInt(quick.ScoreTeams[v], 3);
+            out += Field(quick.Scores[v], 4);
+            out += Field(quick.ScoreTeams[v + 1], 3);
+            out += Field(quick.Scores[v + 1], 4);
+            out += CrLf;
+        }
+    }
+
+    if (mode == WriteModeFromArchive) {
+        const std::int32_t m = rankings.NumArchiveSpreads;
+        if (m < 0 || rankings.ArchiveSpreads.size() < static_cast<std::size_t>(m))
+            throw tWriteFailure{"Invalid season data"};
+        out += FormatInt(m);
+        out += CrLf;
+        for (std::int32_t s = 0; s < m; ++s) {
+            const tArchiveSpreadsRec& r = rankings.ArchiveSpreads[static_cast<std::size_t>(s)];
+            RequireFinite(r.Spread);
+            out += FormatInt(r.Team1, 3);
+            out += Field(r.Team2, 3);
+            out += FormatScientific3(r.Spread);
+            out += CrLf;
+        }
+    } else {
+        const std::int32_t m = quick.NumSpreads;
+        if (m < 0 || (m > 0 && (quick.SpreadTeams.size() < 2 * static_cast<std::size_t>(m) + 1 ||
+                                quick.Spreads.size() < static_cast<std::size_t>(m) + 1)))
+            throw tWriteFailure{"Invalid week record"};
+        out += FormatInt(m);
+        out += CrLf;
+        for (std::int32_t s = 1; s <= m; ++s) {
+            const auto v = static_cast<std::size_t>(2 * s - 1);
+            out += FormatInt(quick.SpreadTeams[v], 3);
+            out += Field(quick.SpreadTeams[v + 1], 3);
+            out += Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)]), 3);
+            out += CrLf;
+        }
+    }
+
+    out += FormatInt(eraIndex);
+    out += CrLf;
+    out += FormatInt(mode == WriteModeFromArchive ? quick.ArchiveWeek : quick.WeekNumber);
+    out += CrLf;
+    // The label is one line of the file.
+    const std::string& label = quick.SeasonLabel;
+    out += label.substr(0, label.find_first_of("\r\n"));
+    out += CrLf;
+    return out;
+}
+
+// Writes content to a temporary file beside path and renames it over path.
+// A failure removes the temporary file and leaves path as it was.
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error)
+{
+    const std::string temp = DataFileTempPath(path);
+    std::error_code ec;
+    // A stale temporary file (or a link in its place) is replaced, never written through.
+    const auto status = std::filesystem::symlink_status(temp, ec);
+    if (!ec && (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)))
+        std::filesystem::remove(temp, ec);
+
+    errno = 0;
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (file == nullptr) {
+        error = ErrnoText(errno);
+        return false;
+    }
+    int failure = 0;
+    errno = 0;
+    if (!content.empty() && std::fwrite(content.data(), 1, content.size(), file) != content.size())
+        failure = errno != 0 ? errno : EIO;
+    errno = 0;
+    if (std::fflush(file) != 0 && failure == 0)
+        failure = errno != 0 ? errno : EIO;
+    errno = 0;
+    if (std::fclose(file) != 0 && failure == 0)
+        failure = errno != 0 ? errno : EIO;
+    if (failure != 0) {
+        error = ErrnoText(failure);
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        error = ec.message();
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return false;
+    }
+    return true;
+}
+
+// --- reading ---
+
+struct tReadFailure {
+    std::string Detail;
+    int Number = 0;  // 0: the kind's read error (-8 or -17)
+};
+
+[[noreturn]] void Fail(std::string detail, int number = 0)
+{
+    throw tReadFailure{std::move(detail), number};
+}
+
+// Tokens split at blanks, tabs and line ends; lines end with LF or CR LF.
+class tTextCursor {
+public:
+    explicit tTextCursor(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+
+    void RequireMore() const
+    {
+        if (AtEnd())
+            Fail(UnexpectedEnd);
+    }
+
+    std::string_view Token()
+    {
+        while (pos_ < text_.size() && IsSeparator(text_[pos_]))
+            ++pos_;
+        if (pos_ >= text_.size())
+            Fail(UnexpectedEnd);
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !IsSeparator(text_[pos_]))
+            ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    void SkipLine()
+    {
+        const std::size_t lf = text_.find('\n', pos_);
+        pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+    }
+
+    std::string Line()
+    {
+        const std::size_t lf = text_.find('\n', pos_);
+        const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+        std::string line(text_.substr(pos_, end - pos_));
+        pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return line;
+    }
+
+    // An optional sign and digits, within 32 bits.
+    std::int32_t Int()
+    {
+        std::string_view token = Token();
+        bool negative = false;
+        if (token.front() == '+' || token.front() == '-') {
+            negative = token.front() == '-';
+            token.remove_prefix(1);
+        }
+        if (token.empty())
+            Fail(InvalidNumber);
+        std::int64_t value = 0;
+        const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || token.front() == '-')
+            Fail(InvalidNumber);
+        if (negative)
+            value = -value;
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+            Fail(InvalidNumber);
+        return static_cast<std::int32_t>(value);
+    }
+
+    std::int16_t Int16()
+    {
+        const std::int32_t value = Int();
+        if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+            Fail("Number out of range");
+        return static_cast<std::int16_t>(value);
+    }
+
+    // Decimal or scientific notation; finite.
+    double Real()
+    {
+        std::string_view token = Token();
+        bool negative = false;
+        if (token.front() == '+' || token.front() == '-') {
+            negative = token.front() == '-';
+            token.remove_prefix(1);
+        }
+        if (token.empty() || !(IsDigit(token.front()) || token.front() == '.'))
+            Fail(InvalidNumber);
+        double value = 0.0;
+        const auto result = std::from_chars(token.data(), token.data() + token.size(), value,
+                                            std::chars_format::general);
+        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(value))
+            Fail(InvalidNumber);
+        return negative ? -value : value;
+    }
+
+private:
+    static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::int32_t Count(tTextCursor& in)
+{
+    const std::int32_t value = in.Int();
+    if (value < 0)
+        Fail("Invalid count");
+    return value;
+}
+
+std::int32_t TeamNumber(tTextCursor& in, std::int32_t numTeams)
+{
+    const std::int32_t value = in.Int();
+    if (value < 1 || value > numTeams)
+        Fail("Invalid team number");
+    return value;
+}
+
+// An old archive's era: from the year its extension names and its team count.
+std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, const tLeagueStructure& structure)
+{
+    const std::size_t dot = fileName.find_last_of('.');
+    const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
+    if (ext.size() != 3)
+        Fail(std::string(), -17);
+    const std::string digits = ext.substr(1);
+    if (digits[0] < '0' || digits[0] > '9' || digits[1] < '0' || digits[1] > '9')
+        Fail("'" + digits + "' is not a valid integer value", -17);
+    std::int32_t year = (digits[0] - '0') * 10 + (digits[1] - '0') + 1900;
+    if (year < 1984)
+        year += 100;
+    for (std::size_t e = 0; e < structure.Eras.size(); ++e) {
+        const tEraRec& era = structure.Eras[e];
+        if (era.NumTeams == numTeams && era.FirstYear <= year && year <= era.LastYear)
+            return static_cast<std::int32_t>(e);
+    }
+    Fail(std::string(), -17);
+}
+
+void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& structure, tDataFileContent& out)
+{
+    tRankings& r = out.Rankings;
+
+    // The version, as tenths rounded half to even.
+    const double version = in.Real();
+    in.SkipLine();
+    r.Version = std::nearbyint(version * 10.0);
+    if (!(r.Version >= 40.0 && r.Version < 60.0))
+        Fail(std::string(), -18);
+    const bool newFile = r.Version >= 51.0;
+
+    in.RequireMore();
+    const std::string tag = in.Line();
+    if (kind == KindMain) {
+        if (tag != "MD" || !newFile)
+            Fail(std::string(), -11);
+    } else if (tag != "AD" && tag != "MD") {
+        Fail(std::string(), -7);
+    }
+    // A main data file opened as an archive keeps the main layout.
+    const bool archiveLayout = tag == "AD";
+
+    const std::int32_t n = in.Int();
+    in.SkipLine();
+    if (n < 1 || n > MaxDataFileTeams)
+        Fail("Invalid team count");
+    r.NumTeams = n;
+    const auto size = static_cast<std::size_t>(n) + 1;
+    r.Teams.assign(size, tTeamsRec{});
+    r.Order.assign(size, 0);
+    r.DivisionOrder.assign(size, 0);
+    for (tNumOfTeamsIntArray& order : r.CategoryOrders)
+        order.clear();
+    for (int c = 1; c <= NumSortCategories; ++c)
+        r.CategoryOrders[static_cast<std::size_t>(c)].assign(size, 0);
+
+    std::vector<bool> seen(size, false);
+    for (std::size_t i = 1; i < size; ++i) {
+        tTeamsRec& t = r.Teams[i];
+        t.Total = in.Real();
+        t.Off = in.Real();
+        t.Def = in.Real();
+        t.WinPct = in.Real();
+        t.PtsFor = in.Int16();
+        t.PtsAgainst = in.Int16();
+        t.Wins = in.Int16();
+        t.Losses = in.Int16();
+        t.Ties = in.Int16();
+        if (t.Wins < 0 || t.Losses < 0 || t.Ties < 0)
+            Fail("Invalid count");
+        const std::int32_t place = in.Int();
+        in.SkipLine();
+        if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
+            Fail("Invalid team order");
+        seen[static_cast<std::size_t>(place)] = true;
+        r.Order[i] = place;
+        const int games = t.Wins + t.Losses + t.Ties;
+        if (games == 0) {
+            t.AvgFor = 0.0;
+            t.AvgAgainst = 0.0;
+        } else {
+            t.AvgFor = static_cast<double>(t.PtsFor) / games;
+            t.AvgAgainst = static_cast<double>(t.PtsAgainst) / games;
+        }
+        in.RequireMore();
+    }
+
+    out.SortCategory = in.Int16();
+    in.SkipLine();
+    r.StoredAvg = in.Real();
+    in.SkipLine();
+    r.WeekAvg = 0.0;
+
+    r.NumArchiveScores = 0;
+    r.NumArchiveSpreads = 0;
+    r.ArchiveScores.clear();
+    r.ArchiveSpreads.clear();
+    out.NumSpreads = 0;
+    out.SpreadTeams.clear();
+    out.Spreads.clear();
+
+    if (archiveLayout) {
+        const std::int32_t h = Count(in);
+        in.SkipLine();
+        for (std::int32_t g = 0; g < h; ++g) {
+            in.RequireMore();
+            tArchiveScoresRec rec;
+            rec.Team1 = TeamNumber(in, n);
+            rec.Score1 = in.Int();
+            rec.Team2 = TeamNumber(in, n);
+            rec.Score2 = in.Int();
+            in.SkipLine();
+            r.ArchiveScores.push_back(rec);
+        }
+        r.NumArchiveScores = h;
+    } else {
+        in.RequireMore();
+    }
+
+    // Forecasts: a main data file's go to the week record, any other's are archived.
+    const std::int32_t m = Count(in);
+    in.SkipLine();
+    std::vector<tArchiveSpreadsRec> forecasts;
+    for (std::int32_t s = 1; s <= m; ++s) {
+        if (archiveLayout)
+            in.RequireMore();
+        tArchiveSpreadsRec rec;
+        rec.Team1 = TeamNumber(in, n);
+        rec.Team2 = TeamNumber(in, n);
+        rec.Spread = in.Real();
+        in.SkipLine();
+        forecasts.push_back(rec);
+    }
+    if (kind == KindMain) {
+        out.NumSpreads = m;
+        out.SpreadTeams.assign(2 * forecasts.size() + 1, NoEntry);
+        out.Spreads.assign(forecasts.size() + 1, NoSpread);
+        out.SpreadTeams[0] = 0;
+        out.Spreads[0] = 0.0;
+        for (std::size_t s = 1; s <= forecasts.size(); ++s) {
+            out.SpreadTeams[2 * s - 1] = forecasts[s - 1].Team1;
+            out.SpreadTeams[2 * s] = forecasts[s - 1].Team2;
+            out.Spreads[s] = forecasts[s - 1].Spread;
+        }
+    } else {
+        r.NumArchiveSpreads = m;
+        r.ArchiveSpreads = std::move(forecasts);
+    }
+
+    if (newFile) {
+        in.RequireMore();
+        out.EraIndex = in.Int();
+        in.SkipLine();
+        if (out.EraIndex < 0 || static_cast<std::size_t>(out.EraIndex) >= structure.Eras.size())
+            Fail("Invalid era");
+        if (structure.Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams != n)
+            Fail("Team count does not match the era");
+        in.RequireMore();
+        out.WeekCode = in.Int();
+        in.SkipLine();
+        if (out.WeekCode < WeekBeforeFirst || out.WeekCode > MaxWeekCode)
+            Fail("Invalid week code");
+        in.RequireMore();
+        r.SeasonLabel = in.Line();
+    } else {
+        out.EraIndex = OldArchiveEra(r.FileName, n, structure);
+        out.WeekCode = WeekNone;
+        r.SeasonLabel.clear();
+    }
+    r.Kind = kind;
+}
+
+}  // namespace
+
+std::string FormatInt(std::int64_t value, int width)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string digits(buffer, result.ptr);
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+    return digits;
+}
+
+std::string FormatScientific23(double value)
+{
+    return FormatScientific(value, 14);
+}
+
+std::string FormatScientific3(double value)
+{
+    return FormatScientific(value, 1);
+}
+
+std::string DataFileTempPath(const std::string& path)
+{
+    return path + ".tmp";
+}
+
+bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                   const tSchedule70& schedule)
+{
+    const int errorNumber = mode == WriteModeArchive ? -22 : -21;
+    if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
+        SayError(errorNumber, "Invalid mode");
+        return false;
+    }
+    std::string text;
+    try {
+        SortByCategory(rankings, sortCategory);
+        text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
+    } catch (const tWriteFailure& failure) {
+        SayError(errorNumber, failure.Text);
+        return false;
+    }
+    std::string error;
+    if (!WriteFileAtomically(path, text, error)) {
+        SayError(errorNumber, error);
+        return false;
+    }
+    if (mode == WriteModeMain)
+        flags.MainSaved = true;
+    else if (mode == WriteModeArchive)
+        flags.ArchiveSaved = true;
+    else
+        Messages().ShowPlain("GRX Prognova: Replace Main Data", "Data replacement completed.");
+    return true;
+}
+
+std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt)
+{
+    const std::int32_t week = weekNumber == WeekPlayoffBase ? regularWeeks : weekNumber - 1;
+    std::string text = FormatInt(week < 0 ? -static_cast<std::int64_t>(week) : week);
+    if (text.size() < 2)
+        text.insert(0, "0");
+    return std::string("WEEK-") + (week < 0 ? "-" : "") + text + archiveExt;
+}
+
+bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
+                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   const std::vector<std::int32_t>& weekGameCounts)
+{
+    const bool mainWritten = WriteDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick, flags,
+                                           sortCategory, eraIndex, schedule);
+    const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
+    const std::string archive = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
+    const bool archiveWritten =
+        WriteDataFile(WriteModeArchive, archive, rankings, quick, flags, sortCategory, eraIndex, schedule);
+    return mainWritten && archiveWritten;
+}
+
+tDataFileFailure ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+                               const tLeagueStructure& structure, tDataFileContent& out)
+{
+    const int readError = kind == KindMain ? -8 : -17;
+    if (kind != KindMain && kind != KindArchive)
+        return {readError, "Invalid kind"};
+    tDataFileContent content;
+    content.Rankings.FileName = fileName;
+    tTextCursor in(text);
+    try {
+        ParseInto(in, kind, structure, content);
+    } catch (const tReadFailure& failure) {
+        return {failure.Number != 0 ? failure.Number : readError, failure.Detail};
+    }
+    out = std::move(content);
+    return {};
+}
+
+bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick,
+                  tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,
+                  std::int32_t& eraIndex, const tLeagueStructure& structure)
+{
+    const int openError = kind == KindMain ? -9 : -16;
+    const int readError = kind == KindMain ? -8 : -17;
+
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        SayError(openError, ErrnoText(errno));
+        return false;
+    }
+    std::string text;
+    int failure = 0;
+    bool tooLarge = false;
+    char buffer[16384];
+    for (;;) {
+        errno = 0;
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        text.append(buffer, got);
+        if (text.size() > static_cast<std::size_t>(MaxDataFileBytes)) {
+            tooLarge = true;
+            break;
+        }
+        if (got < sizeof buffer) {
+            if (std::ferror(file))
+                failure = errno != 0 ? errno : EIO;
+            break;
+        }
+    }
+    std::fclose(file);
+    if (tooLarge || failure != 0) {
+        SayError(readError, tooLarge ? std::string("File too large") : ErrnoText(failure));
+        return false;
+    }
+
+    tDataFileContent content;
+    const tDataFileFailure result = ParseDataFile(text, kind, FileNamePart(path), structure, content);
+    if (result.Number != 0) {
+        SayError(result.Number, result.Detail);
+        return false;
+    }
+
+    // The whole file read well: take it over.
+    rankings = std::move(content.Rankings);
+    prevSortCategory = sortCategory;
+    sortCategory = content.SortCategory;
+    eraIndex = content.EraIndex;
+    quick.ArchiveWeek = WeekNone;
+    if (kind == KindMain) {
+        quick.WeekNumber = content.WeekCode;
+        quick.NumSpreads = content.NumSpreads;
+        if (content.NumSpreads > 0) {
+            quick.SpreadTeams = std::move(content.SpreadTeams);
+            quick.Spreads = std::move(content.Spreads);
+        }
+    } else {
+        quick.NumSpreads = 0;
+        quick.ArchiveWeek = content.WeekCode;
+    }
+    flags.MainSaved = false;
+    flags.ArchiveSaved = false;
+    flags.RankingsUpdated = false;
+    flags.ForecastDone = false;
+    return true;
+}
+
+bool DataUnsaved(const tSaveFlags& flags)
+{
+    return (flags.RankingsUpdated && !flags.MainSaved) || (flags.ForecastDone && !flags.ArchiveSaved);
+}
+
+int SaveQuestionCode(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks,
+                     std::int32_t playoffRounds)
+{
+    if (!flags.RankingsUpdated)
+        return 101;
+    if (weekNumber >= 2 && weekNumber <= regularWeeks)
+        return 103;
+    if (weekNumber == WeekPlayoffBase + playoffRounds)
+        return 102;
+    return flags.ForecastDone ? 103 : 102;
+}
+
+int AskSaveData(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks,
+                std::int32_t playoffRounds)
+{
+    return AskYesNoCancel(SaveQuestionCode(flags, weekNumber, regularWeeks, playoffRounds));
+}
+
+// --- the running program's state ---
+
+namespace {
+const tSchedule70& CurrentSchedule()
+{
+    static const tSchedule70 none;
+    return Schedule != nullptr ? *Schedule : none;
+}
+
+std::int32_t RegularWeeks()
+{
+    return WeekGameCounts.empty() ? 0 : WeekGameCounts[0];
+}
+}  // namespace
+
+bool WriteDataFile(std::int32_t mode, const std::string& path)
+{
+    if (Rankings == nullptr) {
+        SayError(mode == WriteModeArchive ? -22 : -21, "No data loaded");
+        return false;
+    }
+    return WriteDataFile(mode, path, *Rankings, Quick, Flags, SortCategory, EraIndex, CurrentSchedule());
+}
+
+bool SaveWeekFiles()
+{
+    if (Rankings == nullptr) {
+        SayError(-21, "No data loaded");
+        return false;
+    }
+    return SaveWeekFiles(DataFolder, *Rankings, Quick, Flags, SortCategory, EraIndex, CurrentSchedule(),
+                         WeekGameCounts);
+}
+
+bool LoadDataFile(const std::string& path, std::int32_t kind)
+{
+    if (Rankings == nullptr)
+        return false;
+    return LoadDataFile(path, kind, *Rankings, Quick, Flags, SortCategory, PrevSortCategory, EraIndex,
+                        LeagueStructure);
+}
+
+bool DataUnsaved()
+{
+    return DataUnsaved(Flags);
+}
+
+int AskSaveData()
+{
+    return AskSaveData(Flags, Quick.WeekNumber, RegularWeeks(), PlayoffRounds(LeagueStructure, EraIndex));
+}
+
+}  // namespace prognova

@@ -1,0 +1,132 @@
+// The season data file: the main data file "MAIN-DTA.GRX" and the weekly
+// archive files share one text format. The writer writes it atomically; the
+// reader checks everything it reads and changes nothing unless the whole file
+// read well.
+#pragma once
+
+#include "defines.h"
+#include "schedule.h"
+#include "structure.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace prognova {
+
+// The starter main data file that ships beside the program; the program copies
+// it into the data folder as MainDataFileName when none is there.
+inline constexpr const char* StarterFileName = "MAIN-DTA.NEW";
+
+// Writer modes.
+constexpr std::int32_t WriteModeMain = 101;         // main data file
+constexpr std::int32_t WriteModeArchive = 102;      // the week's archive file
+constexpr std::int32_t WriteModeFromArchive = 105;  // main data file made from a loaded archive
+
+// The version every file is written with.
+inline constexpr const char* DataFileVersion = "5.1";
+
+// Ratings of every team at the start of a season (the "average" ratings).
+constexpr double StartTotal = 100.0;
+constexpr double StartOff = 101.0;
+constexpr double StartDef = 99.0;
+
+constexpr std::int32_t MaxDataFileTeams = 99;
+
+// --- Number formatting of the file (locale independent) ---
+
+// Integer right-aligned in width characters (wider when it needs more).
+std::string FormatInt(std::int64_t value, int width = 0);
+// " d.ddddddddddddddE+dddd": 15 significant digits, 23 characters. A negative
+// value gets a blank before its minus sign so it never joins the previous field.
+std::string FormatScientific23(double value);
+// " d.dE+dddd": 2 significant digits, 10 characters; negatives as above.
+std::string FormatScientific3(double value);
+
+// --- Writing ---
+
+// The temporary file the writer fills before renaming it over path.
+std::string DataFileTempPath(const std::string& path);
+
+// Writes the data file of mode (101, 102, 105) to path: sorts rankings.Order by
+// sortCategory first, then writes a temporary file in the same folder and
+// renames it over path. On success sets flags.MainSaved (101) or
+// flags.ArchiveSaved (102), or shows "Data replacement completed." (105), and
+// returns true. On failure reports -21 (101, 105) or -22 (102) with the
+// failure's text, leaves any old file at path as it was and returns false.
+// The schedule gives the team count and games per week of the archived scores.
+bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                   const tSchedule70& schedule);
+
+// The archive file name of the week whose scores were entered under weekNumber:
+// "WEEK-" + the week (at least two digits) + archiveExt. Week code 100 stands
+// for the last regular week, regularWeeks.
+std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt);
+
+// After a weekly task (week codes 1 to 100): writes dataFolder + MainDataFileName
+// and then, whatever became of it, the week's archive file in dataFolder.
+// True when both were written.
+bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
+                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   const std::vector<std::int32_t>& weekGameCounts);
+
+// --- Reading ---
+
+// What a data file holds, as the reader derives it.
+struct tDataFileContent {
+    tRankings Rankings;                    // FileName, Kind, counts, orders, teams, archive records
+    std::int16_t SortCategory = 1;
+    std::int32_t EraIndex = 0;
+    std::int32_t WeekCode = WeekNone;      // stored week code; WeekNone for old files
+    std::int32_t NumSpreads = 0;           // forecasts of a main data file
+    std::vector<std::int32_t> SpreadTeams;  // 1..2n
+    std::vector<double> Spreads;            // 1..n
+};
+
+// Why a read failed: the number to report and the detail to show with it.
+struct tDataFileFailure {
+    int Number = 0;      // 0 when the read succeeded
+    std::string Detail;  // the failure's own text; may be empty
+};
+
+// Parses the whole text of a data file read as kind (101 main, 102 archive).
+// fileName (no folder) gives an old archive's extension for the era rule.
+// out is filled only on success.
+tDataFileFailure ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+                               const tLeagueStructure& structure, tDataFileContent& out);
+
+// Reads the data file at path as kind 101 or 102. On success replaces what
+// rankings holds, the stored forecasts (101) or the archive week (102) of
+// quick, sortCategory (prevSortCategory keeps the old one) and eraIndex, clears
+// the four save flags and returns true. On failure reports -9/-8 (101),
+// -16/-17 (102), -18, -11 or -7, changes nothing and returns false.
+bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick,
+                  tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,
+                  std::int32_t& eraIndex, const tLeagueStructure& structure);
+
+// --- Save state ---
+
+// (RankingsUpdated and not MainSaved) or (ForecastDone and not ArchiveSaved).
+bool DataUnsaved(const tSaveFlags& flags);
+
+// The save question that fits the week: 101, 102 or 103.
+int SaveQuestionCode(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks,
+                     std::int32_t playoffRounds);
+// Asks that question (AskYesNoCancel) and returns IdYes, IdNo or IdCancel.
+// playoffRounds is R of the current era.
+int AskSaveData(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks,
+                std::int32_t playoffRounds);
+
+// --- The running program's state ---
+
+// The same operations on the program-wide objects (Rankings, Quick, Flags,
+// SortCategory, EraIndex, Schedule, WeekGameCounts, LeagueStructure, DataFolder).
+bool WriteDataFile(std::int32_t mode, const std::string& path);
+bool SaveWeekFiles();
+bool LoadDataFile(const std::string& path, std::int32_t kind);
+bool DataUnsaved();
+int AskSaveData();
+
+}  // namespace prognova

@@ -1,0 +1,399 @@
+#include "inifile.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <utility>
+
+namespace prognova {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Lowered(std::string_view name)
+{
+    std::string lowered(name);
+    for (char& c : lowered)
+        c = LowerAscii(c);
+    return lowered;
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string_view> SectionName(std::string_view line)
+{
+    while (!line.empty() && IsBlank(line.front()))
+        line.remove_prefix(1);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return TrimBlanks(line.substr(1, close - 1));
+}
+
+// The key of a "key=value" line; nullopt for lines without '=' or key.
+std::optional<std::string_view> KeyName(std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = TrimBlanks(line.substr(0, equals));
+    if (key.empty())
+        return std::nullopt;
+    return key;
+}
+
+std::string Quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
+
+std::string Failure(const std::string& what, const std::string& path)
+{
+    return what + " " + Quoted(path);
+}
+
+std::string ErrnoText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+std::string TempName(const std::string& path)
+{
+    static std::mt19937 generator{std::random_device{}()};
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::uint32_t bits = generator();
+    std::string suffix(8, '0');
+    for (char& c : suffix) {
+        c = Hex[bits & 0xF];
+        bits >>= 4;
+    }
+    return path + "." + suffix + ".tmp";
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view data)
+{
+    std::string temp;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < 16 && file == nullptr; ++attempt) {
+        temp = TempName(path);
+        errno = 0;
+        file = std::fopen(temp.c_str(), "wbx");  // exclusive: never reuse an existing file
+        if (file == nullptr && errno != EEXIST)
+            break;
+    }
+    if (file == nullptr)
+        throw tIniError(Failure(ErrnoText(errno == 0 ? EIO : errno), path));
+
+    // The first failure of write, flush and close is the one reported.
+    int error = 0;
+    const auto fail = [&error](int code) {
+        if (error == 0)
+            error = code == 0 ? EIO : code;
+    };
+    if (std::fwrite(data.data(), 1, data.size(), file) != data.size())
+        fail(errno);
+    if (std::fflush(file) != 0)
+        fail(errno);
+    if (std::ferror(file) != 0)
+        fail(EIO);
+    if (std::fclose(file) != 0)
+        fail(errno);
+    std::error_code ec;
+    if (error != 0) {
+        fs::remove(temp, ec);
+        throw tIniError(Failure(ErrnoText(error), path));
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw tIniError(Failure(ec.message(), path));
+    }
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseIniInteger(std::string_view text)
+{
+    text = TrimBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t magnitude = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    if (base == 16) {
+        // Hexadecimal takes the full 32 bits, as colour values are written.
+        if (magnitude > 0xFFFFFFFFu)
+            return std::nullopt;
+        std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+        if (negative)
+            bits = 0u - bits;
+        return static_cast<std::int32_t>(bits);
+    }
+    if (negative) {
+        if (magnitude > 2147483648u)
+            return std::nullopt;
+        return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+    }
+    if (magnitude > 2147483647u)
+        return std::nullopt;
+    return static_cast<std::int32_t>(magnitude);
+}
+
+tIniFile::tIniFile(std::string path) : path_(std::move(path)) {}
+
+void tIniFile::Load()
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path_, ec);
+    if (status.type() == fs::file_type::not_found) {
+        lines_.clear();
+        info_.clear();
+        indexed_ = false;
+        return;
+    }
+    if (ec)
+        throw tIniError(Failure(ec.message(), path_));
+    if (status.type() != fs::file_type::regular)
+        throw tIniError(Failure("Not a regular file", path_));
+
+    std::FILE* file = std::fopen(path_.c_str(), "rb");
+    if (file == nullptr)
+        throw tIniError(Failure(ErrnoText(errno), path_));
+    std::string text;
+    char buffer[8192];
+    bool tooLarge = false;
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        if (text.size() + got > MaxIniFileSize) {
+            tooLarge = true;
+            break;
+        }
+        text.append(buffer, got);
+        if (got < sizeof buffer)
+            break;
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (tooLarge)
+        throw tIniError(Failure("The file is too large", path_));
+    if (failed)
+        throw tIniError(Failure(ErrnoText(error == 0 ? EIO : error), path_));
+    SetText(text);
+}
+
+void tIniFile::SetText(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
+    std::vector<tLineInfo> info;
+    info.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        info.push_back(Classify(lines[i], i == 0));
+    lines_ = std::move(lines);
+    info_ = std::move(info);
+    indexed_ = false;
+}
+
+std::string tIniFile::Text() const
+{
+    std::string text;
+    for (const std::string& line : lines_) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void tIniFile::Save() const
+{
+    WriteFileAtomically(path_, Text());
+}
+
+tIniFile::tLineInfo tIniFile::Classify(const std::string& line, bool first)
+{
+    std::string_view content = line;
+    // An editor may have put a byte-order mark in front of the first line.
+    if (first && content.substr(0, Utf8Bom.size()) == Utf8Bom)
+        content.remove_prefix(Utf8Bom.size());
+    tLineInfo info;
+    if (const auto section = SectionName(content)) {
+        info.type = tLineType::Section;
+        info.name = Lowered(*section);
+    } else if (const auto key = KeyName(content)) {
+        info.type = tLineType::Key;
+        info.name = Lowered(*key);
+    }
+    return info;
+}
+
+void tIniFile::BuildIndex() const
+{
+    if (indexed_)
+        return;
+    sections_.clear();
+    keys_.clear();
+    bool firstOfItsName = false;
+    std::string prefix;
+    for (std::size_t i = 0; i < info_.size(); ++i) {
+        const tLineInfo& info = info_[i];
+        if (info.type == tLineType::Section) {
+            firstOfItsName = sections_.emplace(info.name, i).second;
+            prefix = info.name + '\n';
+        } else if (info.type == tLineType::Key && firstOfItsName) {
+            keys_.emplace(prefix + info.name, i);  // the first of duplicate keys stays
+        }
+    }
+    indexed_ = true;
+}
+
+std::size_t tIniFile::FindSection(std::string_view section) const
+{
+    BuildIndex();
+    const auto found = sections_.find(Lowered(section));
+    return found == sections_.end() ? std::string::npos : found->second;
+}
+
+std::size_t tIniFile::FindKey(std::size_t header, std::string_view key) const
+{
+    BuildIndex();
+    const auto found = keys_.find(info_[header].name + '\n' + Lowered(key));
+    return found == keys_.end() ? std::string::npos : found->second;
+}
+
+std::optional<std::string> tIniFile::Value(std::string_view section, std::string_view key) const
+{
+    const std::size_t header = FindSection(section);
+    if (header == std::string::npos)
+        return std::nullopt;
+    const std::size_t line = FindKey(header, key);
+    if (line == std::string::npos)
+        return std::nullopt;
+    const std::string& text = lines_[line];
+    return text.substr(text.find('=') + 1);
+}
+
+std::string tIniFile::ReadString(std::string_view section, std::string_view key, const std::string& def) const
+{
+    auto value = Value(section, key);
+    return value ? std::move(*value) : def;
+}
+
+std::int32_t tIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const
+{
+    const auto value = Value(section, key);
+    if (!value)
+        return def;
+    return ParseIniInteger(*value).value_or(def);
+}
+
+bool tIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void tIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key);
+    line += '=';
+    for (char c : value)
+        line += (c == '\r' || c == '\n') ? ' ' : c;
+
+    const std::size_t header = FindSection(section);
+    if (header == std::string::npos) {
+        const std::string headerLine = "[" + std::string(section) + "]";
+        const std::size_t first = lines_.size();
+        info_.push_back(Classify(headerLine, lines_.empty()));
+        lines_.push_back(headerLine);
+        info_.push_back(Classify(line, false));
+        lines_.push_back(std::move(line));
+        if (indexed_ && info_[first].type == tLineType::Section &&
+            sections_.emplace(info_[first].name, first).second && info_[first + 1].type == tLineType::Key)
+            keys_.emplace(info_[first].name + '\n' + info_[first + 1].name, first + 1);
+        return;
+    }
+    const std::size_t existing = FindKey(header, key);
+    if (existing != std::string::npos) {
+        info_[existing] = Classify(line, false);
+        lines_[existing] = std::move(line);
+        return;
+    }
+    // After the section's last line that is not blank, so that a blank line
+    // separating it from the next section stays where it is.
+    std::size_t end = header + 1;
+    while (end < lines_.size() && info_[end].type != tLineType::Section)
+        ++end;
+    while (end > header + 1 && TrimBlanks(lines_[end - 1]).empty())
+        --end;
+    info_.insert(info_.begin() + static_cast<std::ptrdiff_t>(end), Classify(line, false));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
+    // The lines from end on moved down by one; the new key is the first of
+    // its name in the first section of its name.
+    for (auto& entry : sections_)
+        entry.second += entry.second >= end ? 1 : 0;
+    for (auto& entry : keys_)
+        entry.second += entry.second >= end ? 1 : 0;
+    if (info_[end].type == tLineType::Key)
+        keys_.emplace(info_[header].name + '\n' + info_[end].name, end);
+}
+
+void tIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    WriteString(section, key, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+void tIniFile::WriteBool(std::string_view section, std::string_view key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+}  // namespace prognova

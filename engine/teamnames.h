@@ -1,0 +1,54 @@
+// Team names: the compressed names file with a city name and a nickname per
+// row and a name key per row, and the lookups from a key or a team number to
+// the row of both lists.
+#pragma once
+
+#include "schedule.h"
+#include "structure.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace prognova {
+
+constexpr std::string_view NamesMagic = "QZNames";
+constexpr int CityNameList = 1;
+constexpr int NicknameList = 2;
+
+// [1] city names, [2] nicknames; row j of both names the same team. [0] unused.
+using tNamesLists = std::array<std::vector<std::string>, 3>;
+// Rows of (name key, list row).
+using tNamesIndexRow = std::array<std::int32_t, 2>;
+using tNamesIndexArray = std::vector<tNamesIndexRow>;
+
+// Reads the expanded bytes of a names file into lists and index (only on
+// success; the index in row order, unsorted). Returns the failure: number 0 on
+// success, else -27, -2 or -3.
+tFileFailure ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index);
+
+// Reads the names file at path. On success fills lists and index (unsorted)
+// and returns true; on failure reports -28, -27, -2 or -3 and changes nothing.
+bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& index);
+// The program's load: NamesPath into NamesLists and SortedNamesIndex.
+bool LoadNames();
+
+// Sorts the rows by key, lowest first, with the exchange sort of the ranking
+// orders (equal keys keep their order).
+void SortNamesIndex(tNamesIndexArray& index);
+// The list row whose key is key in a sorted index; 0 when no row has it.
+std::int32_t FindNameRow(const tNamesIndexArray& index, std::int32_t key);
+// The list row of team (1-based) of the era: FindNameRow(its name id + 2).
+// Row 0 when the era or team does not exist.
+std::int32_t TeamNameRow(const tNamesIndexArray& index, const tLeagueStructure& league, int era, std::int32_t team);
+// NamesLists[style][row]; empty when the style or row does not exist.
+std::string NameOfRow(const tNamesLists& lists, int style, std::int32_t row);
+
+// The program-wide name lists and sorted index.
+extern tNamesLists NamesLists;
+extern tNamesIndexArray SortedNamesIndex;
+
+}  // namespace prognova

@@ -1,0 +1,130 @@
+#include "weekcaptions.h"
+
+#include "schedule.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace prognova {
+
+namespace {
+
+std::string Decimal(std::int64_t value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// A whole number: an optional sign and at least one digit, nothing else.
+bool ParseWhole(std::string_view text, std::int64_t& value)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 9)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    std::int64_t parsed = 0;
+    std::from_chars(text.data(), text.data() + text.size(), parsed);
+    value = negative ? -parsed : parsed;
+    return true;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
+std::string CaptionLabel(const tSaveFlags& flags, const tQuickRec& quick, const tRankings& rankings)
+{
+    return flags.RankingsUpdated || flags.ForecastDone ? quick.SeasonLabel : rankings.SeasonLabel;
+}
+
+std::string WeekCaptionText(bool next, std::int32_t week, const std::string& label,
+                            const tLeagueStructure& structure, std::int32_t regularWeeks)
+{
+    std::string text;
+    if (next) {
+        if (week < WeekPlayoffBase)
+            text = "Week " + Decimal(week);
+        else
+            text = RoundName(structure, week < FirstRoundCode + RoundNameSlots ? week + 1 : 0);
+    } else if (week == WeekBeforeFirst) {
+        text = "Before Week 1";
+    } else if (week > WeekPlayoffBase) {
+        text = RoundName(structure, week);
+    } else if (week == WeekPlayoffBase) {
+        text = "Week " + Decimal(regularWeeks);
+    } else {
+        text = "Week " + Decimal(static_cast<std::int64_t>(week) - 1);
+    }
+    return label + ": " + text + "  ";
+}
+
+std::string WeekCaption(bool next, std::int32_t week, const tSaveFlags& flags, const tQuickRec& quick,
+                        const tRankings& rankings, const tLeagueStructure& structure, std::int32_t regularWeeks)
+{
+    return WeekCaptionText(next, week, CaptionLabel(flags, quick, rankings), structure, regularWeeks);
+}
+
+std::string NextWeekCaption(const tRankings& rankings)
+{
+    const std::string& name = rankings.FileName;
+    const std::string fallback = "week after " + name;
+
+    const std::size_t point = name.find('.');
+    if (point == std::string::npos)
+        return fallback;
+    std::int64_t yy = 0;
+    const std::string_view extension = std::string_view(name).substr(name.find_last_of('.') + 1);
+    if (!ParseWhole(extension, yy) || yy < 0 || yy > 99)
+        return fallback;
+    std::int64_t year = yy + 1900;
+    if (year < 1984)
+        year += 100;
+    const std::string prefix = Decimal(year) + ": ";
+
+    const std::string base = Lower(std::string_view(name).substr(0, point));
+    if (base == "wildcard" || base == "wild card")
+        return prefix + "Division";
+    if (base == "divisional" || base == "division")
+        return prefix + "Championship";
+    if (base == "championship")
+        return prefix + "Super Bowl";
+
+    std::int64_t n = 0;
+    if (point < 2 || !ParseWhole(std::string_view(name).substr(point - 2, 2), n) || n < 0)
+        return fallback;
+    const std::int32_t spreads = rankings.NumArchiveSpreads;
+    if (((year < 1990 && n < 16) || (year >= 1990 && n <= 16)) && spreads > 10)
+        return prefix + "Week " + Decimal(n + 1);
+    if (n >= 16 && spreads < 12)
+        return prefix + "Wild Card";
+    return fallback;
+}
+
+std::string WeekCaption(bool next, std::int32_t week)
+{
+    static const tRankings none;
+    return WeekCaption(next, week, Flags, Quick, Rankings != nullptr ? *Rankings : none, LeagueStructure,
+                       WeekGameCounts.empty() ? 0 : WeekGameCounts[0]);
+}
+
+std::string NextWeekCaption()
+{
+    static const tRankings none;
+    return NextWeekCaption(Rankings != nullptr ? *Rankings : none);
+}
+
+}  // namespace prognova

@@ -1,0 +1,700 @@
+#include "datafile.h"
+#include "message_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace prognova;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(PROGNOVA_FIXTURES) + "/datafile/" + name;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Eras: 3 teams in the 1990s, 3 teams and 12 teams from 2000.
+tLeagueStructure TestStructure()
+{
+    tLeagueStructure s;
+    s.Eras = {{1990, 1999, 3}, {2000, 2030, 3}, {2000, 2030, 12}};
+    s.PlayoffTable.resize(3);
+    s.PlayoffTable[1][0] = 4;
+    return s;
+}
+
+tTeamsRec Team(double total, double off, double def, double pct, int pf, int pa, int w, int l, int t)
+{
+    tTeamsRec r;
+    r.Total = total;
+    r.Off = off;
+    r.Def = def;
+    r.WinPct = pct;
+    r.PtsFor = static_cast<std::int16_t>(pf);
+    r.PtsAgainst = static_cast<std::int16_t>(pa);
+    r.Wins = static_cast<std::int16_t>(w);
+    r.Losses = static_cast<std::int16_t>(l);
+    r.Ties = static_cast<std::int16_t>(t);
+    return r;
+}
+
+// The season of golden-main.grx.
+struct tSeason {
+    tRankings rankings;
+    tQuickRec quick;
+    tSaveFlags flags;
+    std::int16_t sortCategory = 1;
+    std::int32_t eraIndex = 1;
+    tSchedule70 schedule;
+
+    tSeason()
+    {
+        rankings.Kind = KindMain;
+        rankings.NumTeams = 3;
+        rankings.Teams = {tTeamsRec{}, Team(103.25, 101.5, 98.75, 0.75, 120, 95, 3, 1, 0),
+                          Team(95.5, 97.125, 99.0, 0.25, 80, 110, 1, 3, 0),
+                          Team(100.0, 100.0, 100.0, 0.5, 100, 100, 1, 1, 2)};
+        rankings.Order = {0, 1, 2, 3};
+        rankings.WeekAvg = 21.375;
+        rankings.StoredAvg = 17.0;
+        quick.WeekNumber = 5;
+        quick.NumSpreads = 2;
+        quick.SpreadTeams = {0, 1, 2, 3, 1};
+        quick.Spreads = {0.0, 6.5, 2.5};  // rounded half to even: 6 and 2
+        quick.SeasonLabel = "2003-04";
+        quick.ArchiveExt = ".03";
+        schedule.NumTeams = 3;
+        schedule.GamesPerWeek = 1;
+    }
+
+    bool Write(std::int32_t mode, const fs::path& path)
+    {
+        return WriteDataFile(mode, path.string(), rankings, quick, flags, sortCategory, eraIndex, schedule);
+    }
+};
+
+// What a load may change, to show that a failed load changed nothing.
+struct tLoadTarget {
+    tRankings rankings;
+    tQuickRec quick;
+    tSaveFlags flags;
+    std::int16_t sortCategory = 4;
+    std::int16_t prevSortCategory = 2;
+    std::int32_t eraIndex = 0;
+
+    tLoadTarget()
+    {
+        rankings.FileName = "before";
+        rankings.NumTeams = 1;
+        rankings.Teams.resize(2);
+        rankings.Order = {0, 1};
+        quick.WeekNumber = 7;
+        quick.ArchiveWeek = 6;
+        quick.NumSpreads = 1;
+        quick.SpreadTeams = {0, 1, 1};
+        quick.Spreads = {0.0, 3.0};
+        flags.RankingsUpdated = true;
+        flags.ForecastDone = true;
+    }
+
+    bool Load(const fs::path& path, std::int32_t kind, const tLeagueStructure& s)
+    {
+        return LoadDataFile(path.string(), kind, rankings, quick, flags, sortCategory, prevSortCategory,
+                            eraIndex, s);
+    }
+
+    void ExpectUnchanged() const
+    {
+        const tLoadTarget fresh;
+        EXPECT_EQ(rankings.FileName, "before");
+        EXPECT_EQ(rankings.NumTeams, 1);
+        EXPECT_EQ(rankings.Kind, KindNone);
+        EXPECT_EQ(quick.WeekNumber, 7);
+        EXPECT_EQ(quick.ArchiveWeek, 6);
+        EXPECT_EQ(quick.NumSpreads, 1);
+        EXPECT_EQ(quick.Spreads, fresh.quick.Spreads);
+        EXPECT_EQ(sortCategory, 4);
+        EXPECT_EQ(prevSortCategory, 2);
+        EXPECT_EQ(eraIndex, 0);
+        EXPECT_TRUE(flags.RankingsUpdated);
+        EXPECT_TRUE(flags.ForecastDone);
+    }
+};
+
+class DataFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("prognova-datafile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Copy(const std::string& fixture, const std::string& name)
+    {
+        const fs::path target = dir / name;
+        fs::copy_file(Fixture(fixture), target, fs::copy_options::overwrite_existing);
+        return target;
+    }
+
+    tRecordedMessages rec;
+    tLeagueStructure structure = TestStructure();
+    fs::path dir;
+    static inline std::atomic<int> counter{0};
+};
+
+TEST(DataFileFormat, NumberFields)
+{
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {FormatScientific23(103.25), " 1.03250000000000E+0002"},
+        {FormatScientific23(0.0), " 0.00000000000000E+0000"},
+        {FormatScientific23(-0.0), " 0.00000000000000E+0000"},
+        {FormatScientific23(1.0 / 3.0), " 3.33333333333333E-0001"},
+        {FormatScientific23(2.0 / 3.0 * 1e-120), " 6.66666666666667E-0121"},
+        // A negative value keeps a blank before its sign.
+        {FormatScientific23(-3.25), " -3.25000000000000E+0000"},
+        {FormatScientific3(7.0), " 7.0E+0000"},
+        {FormatScientific3(-7.0), " -7.0E+0000"},
+        {FormatScientific3(12.5), " 1.2E+0001"},
+        {FormatInt(5, 3), "  5"},
+        {FormatInt(-7, 3), " -7"},
+        {FormatInt(12345, 3), "12345"},
+        {FormatInt(-42), "-42"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want);
+    EXPECT_EQ(FormatScientific23(103.25).size(), 23u);
+}
+
+TEST_F(DataFileTest, MainFileMatchesGoldenFile)
+{
+    tSeason season;
+    const fs::path path = dir / MainDataFileName;
+    ASSERT_TRUE(season.Write(WriteModeMain, path));
+    EXPECT_TRUE(rec.errors.empty());
+    EXPECT_EQ(ReadAll(path), ReadAll(Fixture("golden-main.grx")));
+    // Order was sorted by Total before writing.
+    EXPECT_EQ(season.rankings.Order, (tNumOfTeamsIntArray{0, 1, 3, 2}));
+    EXPECT_TRUE(season.flags.MainSaved);
+    EXPECT_FALSE(season.flags.ArchiveSaved);
+    EXPECT_FALSE(fs::exists(DataFileTempPath(path.string())));
+}
+
+TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
+{
+    tSeason season;
+    season.rankings.Teams[1] = Team(100.0 / 3.0, 2.0 / 7.0 * 1e3, -3.25, 1.0 / 3.0, 9999, 0, 10, 20, 0);
+    season.rankings.Teams[2].Total = -0.125;
+    season.rankings.Teams[3].PtsFor = 12345;  // wider than its field
+    season.rankings.Teams[3].Wins = 100;
+    season.quick.Spreads[2] = -1234.0;
+    season.sortCategory = 3;
+    const fs::path path = dir / MainDataFileName;
+    ASSERT_TRUE(season.Write(WriteModeMain, path));
+    EXPECT_NE(ReadAll(path).find("E+0002 -3.25000000000000E+0000"), std::string::npos);
+
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(path, KindMain, structure));
+    EXPECT_TRUE(rec.errors.empty());
+    const tRankings& r = t.rankings;
+    EXPECT_EQ(r.Kind, KindMain);
+    EXPECT_EQ(r.FileName, MainDataFileName);
+    EXPECT_EQ(r.Version, 51.0);
+    ASSERT_EQ(r.NumTeams, 3);
+    for (int i = 1; i <= 3; ++i) {
+        const tTeamsRec& a = season.rankings.Teams[static_cast<std::size_t>(i)];
+        const tTeamsRec& b = r.Teams[static_cast<std::size_t>(i)];
+        for (auto [x, y] : {std::pair{a.Total, b.Total}, {a.Off, b.Off}, {a.Def, b.Def}, {a.WinPct, b.WinPct}})
+            EXPECT_NEAR(y, x, std::fabs(x) * 1e-14) << "team " << i;
+        EXPECT_EQ(b.PtsFor, a.PtsFor);
+        EXPECT_EQ(b.PtsAgainst, a.PtsAgainst);
+        EXPECT_EQ(b.Wins, a.Wins);
+        EXPECT_EQ(b.Losses, a.Losses);
+        EXPECT_EQ(b.Ties, a.Ties);
+    }
+    EXPECT_DOUBLE_EQ(r.Teams[1].AvgFor, 9999.0 / 30.0);
+    EXPECT_EQ(r.Teams[2].AvgAgainst, 110.0 / 4.0);
+    EXPECT_EQ(r.Order, season.rankings.Order);
+    EXPECT_EQ(r.Order, (tNumOfTeamsIntArray{0, 3, 2, 1}));  // by Def
+    EXPECT_EQ(r.WeekAvg, 0.0);
+    EXPECT_EQ(r.StoredAvg, 21.375);
+    EXPECT_EQ(r.SeasonLabel, "2003-04");
+    EXPECT_EQ(r.CategoryOrders[1].size(), 4u);
+    EXPECT_EQ(r.DivisionOrder.size(), 4u);
+    EXPECT_EQ(t.sortCategory, 3);
+    EXPECT_EQ(t.prevSortCategory, 4);
+    EXPECT_EQ(t.eraIndex, 1);
+    EXPECT_EQ(t.quick.WeekNumber, 5);
+    EXPECT_EQ(t.quick.ArchiveWeek, WeekNone);
+    EXPECT_EQ(t.quick.NumSpreads, 2);
+    EXPECT_EQ(t.quick.SpreadTeams, (std::vector<std::int32_t>{0, 1, 2, 3, 1}));
+    EXPECT_EQ(t.quick.Spreads, (std::vector<double>{0.0, 6.0, -1234.0}));
+    EXPECT_FALSE(DataUnsaved(t.flags));
+    EXPECT_FALSE(t.flags.RankingsUpdated || t.flags.ForecastDone || t.flags.MainSaved || t.flags.ArchiveSaved);
+}
+
+TEST_F(DataFileTest, NoForecastsLeaveTheWeekRecordsForecasts)
+{
+    tSeason season;
+    season.quick.NumSpreads = 0;
+    season.quick.SpreadTeams.clear();  // as at start-up: nothing sized yet
+    season.quick.Spreads.clear();
+    ASSERT_TRUE(season.Write(WriteModeMain, dir / MainDataFileName));
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(dir / MainDataFileName, KindMain, structure));
+    EXPECT_EQ(t.quick.NumSpreads, 0);
+    EXPECT_EQ(t.quick.SpreadTeams, (std::vector<std::int32_t>{0, 1, 1}));
+    EXPECT_EQ(t.quick.Spreads, (std::vector<double>{0.0, 3.0}));
+}
+
+TEST_F(DataFileTest, ReplacementFromArchiveWritesScientificSpreads)
+{
+    tSeason season;
+    season.rankings.NumTeams = 12;
+    season.rankings.Teams.assign(13, Team(StartTotal, StartOff, StartDef, 0, 0, 0, 0, 0, 0));
+    season.rankings.Order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    season.rankings.NumArchiveSpreads = 1;
+    season.rankings.ArchiveSpreads = {{5, 12, 7.0}};
+    season.quick.ArchiveWeek = 9;
+    season.eraIndex = 2;
+    const fs::path path = dir / MainDataFileName;
+    ASSERT_TRUE(season.Write(WriteModeFromArchive, path));
+    const std::string text = ReadAll(path);
+    EXPECT_NE(text.find("\r\n1\r\n  5 12 7.0E+0000\r\n2\r\n9\r\n2003-04\r\n"), std::string::npos) << text;
+    ASSERT_EQ(rec.plains.size(), 1u);
+    EXPECT_EQ(rec.plains[0].caption, "GRX Prognova: Replace Main Data");
+    EXPECT_EQ(rec.plains[0].message, "Data replacement completed.");
+    EXPECT_FALSE(season.flags.MainSaved);
+
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(path, KindMain, structure));
+    EXPECT_EQ(t.quick.SpreadTeams, (std::vector<std::int32_t>{0, 5, 12}));
+    EXPECT_EQ(t.quick.Spreads, (std::vector<double>{0.0, 7.0}));
+    EXPECT_EQ(t.quick.WeekNumber, 9);
+}
+
+TEST_F(DataFileTest, ArchiveHoldsTheEnteredScores)
+{
+    tSeason season;
+    season.schedule.NumTeams = 6;
+    season.schedule.GamesPerWeek = 3;
+    season.quick.ScoreTeams = {0, 3, 1, 2, 1, 99, 99};
+    season.quick.Scores = {0, 21, 20, 10, 13, 99, 99};
+    const fs::path path = dir / "WEEK-04.03";
+    ASSERT_TRUE(season.Write(WriteModeArchive, path));
+    EXPECT_TRUE(season.flags.ArchiveSaved);
+    EXPECT_FALSE(season.flags.MainSaved);
+    EXPECT_NE(ReadAll(path).find("\r\nAD\r\n"), std::string::npos);
+    EXPECT_NE(ReadAll(path).find("\r\n2\r\n  3  21  1  20\r\n  2  10  1  13\r\n2\r\n"), std::string::npos);
+
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(path, KindArchive, structure));
+    EXPECT_EQ(t.rankings.Kind, KindArchive);
+    ASSERT_EQ(t.rankings.NumArchiveScores, 2);
+    EXPECT_EQ(t.rankings.ArchiveScores[1].Team1, 2);
+    EXPECT_EQ(t.rankings.ArchiveScores[1].Score2, 13);
+    ASSERT_EQ(t.rankings.NumArchiveSpreads, 2);
+    EXPECT_EQ(t.rankings.ArchiveSpreads[0].Spread, 6.0);
+    EXPECT_EQ(t.quick.ArchiveWeek, 5);
+    EXPECT_EQ(t.quick.WeekNumber, 7);  // an archive leaves the week being worked on
+    EXPECT_EQ(t.quick.NumSpreads, 0);
+
+    // Every game entered: the count is the games per week.
+    season.quick.Scores = {0, 21, 20, 10, 13, 7, 3};
+    season.quick.ScoreTeams = {0, 3, 1, 2, 1, 3, 2};
+    ASSERT_TRUE(season.Write(WriteModeArchive, path));
+    EXPECT_NE(ReadAll(path).find("\r\n3\r\n  3  21"), std::string::npos);
+}
+
+TEST_F(DataFileTest, ArchiveWithLfLineEnds)
+{
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(Copy("archive-lf.03", "WEEK-03.03"), KindArchive, structure));
+    EXPECT_EQ(t.rankings.NumArchiveScores, 2);
+    ASSERT_EQ(t.rankings.NumArchiveSpreads, 1);
+    EXPECT_EQ(t.rankings.ArchiveSpreads[0].Spread, 3.0);
+    EXPECT_EQ(t.rankings.SeasonLabel, "2003-04");
+    EXPECT_EQ(t.sortCategory, 6);
+    EXPECT_EQ(t.quick.ArchiveWeek, 4);
+}
+
+TEST_F(DataFileTest, VersionAndTagChecks)
+{
+    const std::string golden = ReadAll(Fixture("golden-main.grx"));
+    const std::string body = golden.substr(golden.find("\r\n") + 2);  // after the version line
+    const std::string teams = body.substr(body.find("\r\n") + 2);    // after the tag line
+    struct Case {
+        const char* version;
+        const char* tag;
+        std::int32_t kind;
+        int error;  // 0: loads
+    };
+    const Case cases[] = {
+        {"3.9", "MD", KindMain, -18},    {"6.0", "MD", KindMain, -18},    {"3.9", "AD", KindArchive, -18},
+        {"6.0", "AD", KindArchive, -18}, {"5.9", "MD", KindMain, 0},      {"5.1", "MD", KindMain, 0},
+        {"5.0", "MD", KindMain, -11},    {"5.1", "AD", KindMain, -11},    {"5.1", "XX", KindArchive, -7},
+        {"5.1", "MD ", KindMain, -11},   {"4.0", "AD", KindArchive, 0},   {"5.0", "AD", KindArchive, 0},
+        {"5.1", "MD", KindArchive, 0},   {"x", "MD", KindMain, -8},       {"5.95", "MD", KindMain, -18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.tag);
+        // Old files end after the forecasts; the extension names the year.
+        const bool old = std::string(c.version) < "5.1";
+        std::string text = std::string(c.version) + "\r\n" + c.tag + "\r\n" + teams;
+        if (old && std::string(c.tag) == "AD")
+            text = ReadAll(Fixture("old-archive.txt")).replace(0, 3, c.version);
+        const fs::path path = dir / "WEEK-04.03";
+        WriteAll(path, text);
+        rec.Clear();
+        tLoadTarget t;
+        EXPECT_EQ(t.Load(path, c.kind, structure), c.error == 0);
+        if (c.error == 0) {
+            EXPECT_TRUE(rec.errors.empty());
+            EXPECT_EQ(t.rankings.Version, std::nearbyint(std::stod(c.version) * 10));
+        } else {
+            EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{c.error});
+            t.ExpectUnchanged();
+        }
+    }
+}
+
+TEST_F(DataFileTest, MainFileOpenedAsArchiveKeepsItsLayout)
+{
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(Copy("golden-main.grx", "MAIN-DTA.GRX"), KindArchive, structure));
+    EXPECT_EQ(t.rankings.Kind, KindArchive);
+    EXPECT_EQ(t.rankings.NumArchiveScores, 0);
+    ASSERT_EQ(t.rankings.NumArchiveSpreads, 2);
+    EXPECT_EQ(t.rankings.ArchiveSpreads[0].Team1, 1);
+    EXPECT_EQ(t.rankings.ArchiveSpreads[1].Team1, 3);
+    EXPECT_EQ(t.rankings.ArchiveSpreads[1].Spread, 2.0);
+    EXPECT_EQ(t.quick.ArchiveWeek, 5);
+    EXPECT_EQ(t.quick.NumSpreads, 0);
+    EXPECT_EQ(t.rankings.SeasonLabel, "2003-04");
+}
+
+TEST_F(DataFileTest, OldArchiveEraFromItsExtension)
+{
+    struct Case {
+        const char* name;
+        int era;              // -1: fails with -17
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"WEEK-05.99", 0, ""},
+        {"WEEK-05.03", 1, ""},
+        {"WEEK-05.85", -1, ""},  // 1985: no era
+        {"WEEK-05", -1, ""},
+        {"WEEK-05.003", -1, ""},
+        {"WEEK-05.x9", -1, "'x9' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec.Clear();
+        tLoadTarget t;
+        const bool loaded = t.Load(Copy("old-archive.txt", c.name), KindArchive, structure);
+        if (c.era >= 0) {
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(t.eraIndex, c.era);
+            EXPECT_EQ(t.rankings.Version, 40.0);
+            EXPECT_EQ(t.rankings.SeasonLabel, "");
+            EXPECT_EQ(t.quick.ArchiveWeek, WeekNone);
+            ASSERT_EQ(t.rankings.NumArchiveScores, 1);
+            EXPECT_EQ(t.rankings.ArchiveScores[0].Score1, 24);
+            EXPECT_EQ(t.rankings.NumArchiveSpreads, 1);
+        } else {
+            EXPECT_FALSE(loaded);
+            ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-17});
+            EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-17, c.detail));
+            t.ExpectUnchanged();
+        }
+    }
+}
+
+TEST_F(DataFileTest, FileEndingAfterATeamLine)
+{
+    for (std::int32_t kind : {KindMain, KindArchive}) {
+        rec.Clear();
+        tLoadTarget t;
+        EXPECT_FALSE(t.Load(Copy("cut-after-team.grx", "MAIN-DTA.GRX"), kind, structure));
+        ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{kind == KindMain ? -8 : -17});
+        EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(kind == KindMain ? -8 : -17, "Unexpected end of file"));
+        t.ExpectUnchanged();
+    }
+}
+
+// Each case edits the golden file; every edit must fail as a read error and
+// change nothing.
+TEST_F(DataFileTest, MalformedFilesChangeNothing)
+{
+    const std::string golden = ReadAll(Fixture("golden-main.grx"));
+    auto edit = [&](const std::string& from, const std::string& to) {
+        std::string text = golden;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"no teams", edit("MD\r\n3\r\n", "MD\r\n0\r\n"), "Invalid team count"},
+        {"100 teams", edit("MD\r\n3\r\n", "MD\r\n100\r\n"), "Invalid team count"},
+        {"team count not the era's", edit("\r\n1\r\n5\r\n2003", "\r\n2\r\n5\r\n2003"),
+         "Team count does not match the era"},
+        {"era beyond the eras", edit("\r\n1\r\n5\r\n2003", "\r\n3\r\n5\r\n2003"), "Invalid era"},
+        {"negative era", edit("\r\n1\r\n5\r\n2003", "\r\n-1\r\n5\r\n2003"), "Invalid era"},
+        {"order twice", edit("  0  3\r\n", "  0  1\r\n"), "Invalid team order"},
+        {"order zero", edit("  0  3\r\n", "  0  0\r\n"), "Invalid team order"},
+        {"forecast team 4", edit("  3  1  2\r\n", "  4  1  2\r\n"), "Invalid team number"},
+        {"negative forecast count", edit("\r\n2\r\n  1", "\r\n-2\r\n  1"), "Invalid count"},
+        {"negative wins", edit("  3  1  0  1", " -3  1  0  1"), "Invalid count"},
+        {"points beyond 16 bits", edit("  120   95", " 99999   95"), "Number out of range"},
+        {"malformed rating", edit(" 1.03250000000000E+0002", " 1.03250000000000X+0002"), "Invalid numeric input"},
+        {"infinite rating", edit(" 1.03250000000000E+0002", " 1.0E+999"), "Invalid numeric input"},
+        {"nan rating", edit(" 1.03250000000000E+0002", " nan"), "Invalid numeric input"},
+        {"week code 0", edit("\r\n5\r\n2003", "\r\n0\r\n2003"), "Invalid week code"},
+        {"no label line", golden.substr(0, golden.size() - 9), "Unexpected end of file"},
+        {"empty file", "", "Unexpected end of file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rec.Clear();
+        WriteAll(dir / MainDataFileName, c.text);
+        tLoadTarget t;
+        EXPECT_FALSE(t.Load(dir / MainDataFileName, KindMain, structure));
+        ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-8});
+        EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-8, c.detail));
+        t.ExpectUnchanged();
+    }
+}
+
+TEST_F(DataFileTest, ArchivedTeamsOutOfRange)
+{
+    std::string text = ReadAll(Fixture("archive-lf.03"));
+    text.replace(text.find("  3  21"), 7, "  9  21");
+    WriteAll(dir / "WEEK-03.03", text);
+    tLoadTarget t;
+    EXPECT_FALSE(t.Load(dir / "WEEK-03.03", KindArchive, structure));
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-17});
+    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-17, "Invalid team number"));
+    t.ExpectUnchanged();
+}
+
+TEST_F(DataFileTest, MissingFileCannotBeOpened)
+{
+    for (std::int32_t kind : {KindMain, KindArchive}) {
+        rec.Clear();
+        tLoadTarget t;
+        EXPECT_FALSE(t.Load(dir / "absent.grx", kind, structure));
+        EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{kind == KindMain ? -9 : -16});
+        EXPECT_NE(rec.errors[0].message.find("No such file"), std::string::npos);
+        t.ExpectUnchanged();
+    }
+}
+
+TEST_F(DataFileTest, FailedWritesLeaveTheOldFile)
+{
+    const fs::path path = dir / MainDataFileName;
+    WriteAll(path, "the old file\r\n");
+
+    // A folder where the temporary file must go.
+    fs::create_directory(DataFileTempPath(path.string()));
+    tSeason season;
+    EXPECT_FALSE(season.Write(WriteModeMain, path));
+    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_EQ(ReadAll(path), "the old file\r\n");
+    EXPECT_TRUE(fs::is_directory(DataFileTempPath(path.string())));
+    EXPECT_FALSE(season.flags.MainSaved);
+
+    // A folder that does not exist.
+    rec.Clear();
+    EXPECT_FALSE(season.Write(WriteModeArchive, dir / "none" / "WEEK-04.03"));
+    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-22});
+    EXPECT_FALSE(season.flags.ArchiveSaved);
+
+    // Replacement that fails shows no completion box.
+    rec.Clear();
+    EXPECT_FALSE(season.Write(WriteModeFromArchive, path));
+    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_TRUE(rec.plains.empty());
+
+    // A rating that is not a number is refused before anything is written.
+    fs::remove(DataFileTempPath(path.string()));
+    rec.Clear();
+    season.rankings.Teams[2].Off = std::nan("");
+    EXPECT_FALSE(season.Write(WriteModeMain, path));
+    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_EQ(ReadAll(path), "the old file\r\n");
+}
+
+// The disk fills half way: the file-size limit stops writes past 200 bytes,
+// for root too.
+TEST_F(DataFileTest, WriteThatFailsHalfWayLeavesTheOldFileByteForByte)
+{
+    const fs::path path = dir / MainDataFileName;
+    const std::string old = "5.1\r\nMD\r\nthe old file\r\n";
+    WriteAll(path, old);
+    tSeason season;
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = season.Write(WriteModeMain, path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_NE(rec.errors[0].message.find("File too large"), std::string::npos);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_FALSE(fs::exists(DataFileTempPath(path.string())));
+    EXPECT_FALSE(season.flags.MainSaved);
+
+    // With room again the same save goes through.
+    rec.Clear();
+    EXPECT_TRUE(season.Write(WriteModeMain, path));
+    EXPECT_EQ(ReadAll(path), ReadAll(Fixture("golden-main.grx")));
+}
+
+TEST(DataFileNames, ArchiveFileNames)
+{
+    EXPECT_EQ(ArchiveFileName(1, 18, ".26"), "WEEK-00.26");
+    EXPECT_EQ(ArchiveFileName(6, 17, ".03"), "WEEK-05.03");
+    EXPECT_EQ(ArchiveFileName(12, 17, ".03"), "WEEK-11.03");
+    EXPECT_EQ(ArchiveFileName(100, 17, ".03"), "WEEK-17.03");
+}
+
+TEST_F(DataFileTest, SaveWeekFilesBeforeWeekOne)
+{
+    tSeason season;
+    season.quick.WeekNumber = 1;
+    season.quick.Scores.assign(4, NoEntry);
+    season.quick.ScoreTeams.assign(4, NoEntry);
+    season.flags.ForecastDone = true;
+    const std::string folder = dir.string() + "/";
+    ASSERT_TRUE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
+                              season.eraIndex, season.schedule, {18}));
+    EXPECT_TRUE(rec.errors.empty());
+    EXPECT_FALSE(DataUnsaved(season.flags));
+    EXPECT_TRUE(fs::exists(dir / MainDataFileName));
+    const std::string archive = ReadAll(dir / "WEEK-00.03");
+    EXPECT_NE(archive.find(" 2.13750000000000E+0001\r\n0\r\n2\r\n"), std::string::npos) << archive;
+
+    // The archive is written even when the main data file cannot be.
+    rec.Clear();
+    season.flags = tSaveFlags{};
+    season.quick.WeekNumber = 100;
+    fs::create_directory(DataFileTempPath((dir / MainDataFileName).string()));
+    EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
+                               season.eraIndex, season.schedule, {18}));
+    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_TRUE(fs::exists(dir / "WEEK-18.03"));
+    EXPECT_TRUE(season.flags.ArchiveSaved);
+    EXPECT_FALSE(season.flags.MainSaved);
+}
+
+TEST(DataFileSaveState, UnsavedAndTheSaveQuestion)
+{
+    struct Case {
+        bool updated, forecast, mainSaved, archiveSaved;
+        bool unsaved;
+    };
+    const Case unsaved[] = {
+        {false, false, false, false, false}, {true, false, false, false, true}, {true, false, true, false, false},
+        {false, true, false, false, true},   {false, true, false, true, false}, {true, true, true, false, true},
+        {true, true, true, true, false},
+    };
+    for (const Case& c : unsaved) {
+        const tSaveFlags f{c.updated, c.forecast, c.mainSaved, c.archiveSaved, false};
+        EXPECT_EQ(DataUnsaved(f), c.unsaved);
+    }
+
+    struct Question {
+        bool updated, forecast;
+        std::int32_t week;
+        int code;
+    };
+    const Question questions[] = {
+        {false, true, 5, 101},  {true, false, 2, 103},  {true, false, 18, 103}, {true, true, 104, 102},
+        {true, true, 101, 103}, {true, false, 101, 102}, {true, true, 100, 103}, {true, false, 1, 102},
+    };
+    for (const Question& q : questions) {
+        const tSaveFlags f{q.updated, q.forecast, false, false, false};
+        EXPECT_EQ(SaveQuestionCode(f, q.week, 18, 4), q.code) << q.week;
+    }
+
+    tRecordedMessages rec;
+    rec.QueueAnswer(IdYes);
+    EXPECT_EQ(AskSaveData(tSaveFlags{true, true, false, false, false}, 104, 18, 4), IdYes);
+    ASSERT_EQ(rec.questions.size(), 1u);
+    EXPECT_EQ(rec.questions[0].message, QuestionMessage(102, true));
+    EXPECT_EQ(AskSaveData(tSaveFlags{}, 5, 18, 4), IdCancel);
+}
+
+// The starter main data file the build places beside the program.
+TEST(ShippedStarter, ReadsAsTheNewSeasonsMainDataFile)
+{
+    tRecordedMessages rec;
+    const std::string bin = PROGNOVA_BIN_DIR;
+    tLeagueStructure s;
+    ASSERT_TRUE(LoadLeagueStructure(bin + "/" + StructureFileName, s));
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(bin + "/" + StarterFileName, KindMain, s));
+    EXPECT_TRUE(rec.errors.empty());
+    EXPECT_EQ(t.rankings.Version, 51.0);
+    ASSERT_EQ(t.rankings.NumTeams, 32);
+    EXPECT_EQ(t.eraIndex, EraOfYear(s, 2026));
+    EXPECT_EQ(t.eraIndex, EraCount(s) - 1);
+    EXPECT_EQ(t.quick.WeekNumber, WeekBeforeFirst);
+    EXPECT_EQ(t.quick.NumSpreads, 0);
+    EXPECT_EQ(t.rankings.SeasonLabel, "2026-27");
+    EXPECT_EQ(t.sortCategory, SortTotal);
+    EXPECT_EQ(t.rankings.StoredAvg, 0.0);
+    for (int i = 1; i <= 32; ++i) {
+        const tTeamsRec& team = t.rankings.Teams[static_cast<std::size_t>(i)];
+        EXPECT_EQ(team.Total, StartTotal);
+        EXPECT_EQ(team.Off, StartOff);
+        EXPECT_EQ(team.Def, StartDef);
+        EXPECT_EQ(team.WinPct, 0.0);
+        EXPECT_EQ(team.PtsFor + team.PtsAgainst + team.Wins + team.Losses + team.Ties, 0);
+        EXPECT_EQ(t.rankings.Order[static_cast<std::size_t>(i)], i);
+    }
+}
+
+}  // namespace
