@@ -1,0 +1,37 @@
+// GRX Prognova: keeps one season of the GRX football league.
+#include "mainform.h"
+#include "prognovaapplication.h"
+#include "qtmessages.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    prognova::TPrognovaApplication app(argc, argv);
+
+    prognova::tQtMessages messages;
+    prognova::SetMessages(&messages);
+
+    int result = 0;
+    {
+        prognova::TMainForm mainForm;
+        messages.SetOwner(&mainForm);
+        try {
+            mainForm.FormCreate();
+        } catch (const std::exception& e) {
+            // Start-up cannot go on; what was set up is closed down as usual.
+            mainForm.LockMenusAfterStartupFailure();
+            prognova::TPrognovaApplication::ShowException(QString::fromLocal8Bit(e.what()));
+        }
+        // Without a window manager to maximize it, the window still fills the screen.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            mainForm.setGeometry(screen->availableGeometry());
+        mainForm.showMaximized();
+        result = app.exec();
+    }
+    prognova::SetMessages(nullptr);
+    return result;
+}

@@ -1,0 +1,709 @@
+#include "mainform.h"
+
+#include "datafile.h"
+#include "defines.h"
+#include "helpsystem.h"
+#include "messages.h"
+#include "prefs.h"
+#include "toolglyphs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace prognova {
+
+namespace {
+
+const char* const NoFileCaption = "GRX Prognova 7.22: No File Loaded";
+const char* const WebSiteAddress = "https://www.quarrysoftware.example/";
+const char* const WiredProperty = "commandWired";
+const char* const WantedProperty = "commandWanted";
+
+// The hourglass for as long as the guard lives, however the scope is left.
+class tWaitCursor {
+public:
+    tWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~tWaitCursor() { QApplication::restoreOverrideCursor(); }
+    tWaitCursor(const tWaitCursor&) = delete;
+    tWaitCursor& operator=(const tWaitCursor&) = delete;
+};
+
+// A Windows colour value (0x00BBGGRR) as a QColor.
+QColor WindowsColor(std::int32_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+bool LocaleMeasuresInInches()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+}
+
+}  // namespace
+
+template <typename Slot>
+void TMainForm::wire(QAction* action, Slot slot)
+{
+    connect(action, &QAction::triggered, this, slot);
+    action->setProperty(WiredProperty, true);
+    action->setEnabled(action->property(WantedProperty).toBool());
+}
+
+TMainForm::TMainForm(const tStartupOptions& options, QWidget* parent)
+    : QMainWindow(parent),
+      options_(options),
+      mdiArea_(new QMdiArea(this)),
+      mainTimer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QString::fromLatin1(NoFileCaption));
+    SetHelpContext(this, HelpContext);
+    resize(450, 338);
+    move(395, 150);
+
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea_);
+
+    mainTimer_->setObjectName(QStringLiteral("MainTimer"));
+    mainTimer_->setInterval(1000);
+    connect(mainTimer_, &QTimer::timeout, this, &TMainForm::MainTimerClick);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+}
+
+TMainForm::~TMainForm()
+{
+    // A window destroyed without being closed still leaves everything tidy;
+    // nothing may escape a destructor.
+    try {
+        mdiArea_->viewport()->removeEventFilter(this);
+        formClose();
+        // Help may also have been set up on demand, by a Help button.
+        UnloadHelp();
+    } catch (...) {
+    }
+}
+
+// --- Building the window ---
+
+void TMainForm::createActions()
+{
+    QuickSBtn = addButton("QuickSBtn", ToolGlyph(tToolGlyph::WeeklyTasks),
+                          tr("Weekly Tasks|Quickly enter scores, obtain forecasts, save data, print reports"));
+    RestoreLayoutSBtn = addButton("RestoreLayoutSBtn", ToolGlyph(tToolGlyph::RestoreLayout),
+                                  tr("Restore windows|Open view windows to the saved sizes and positions"));
+    XversusYSBtn = addButton("XversusYSBtn", ToolGlyph(tToolGlyph::Schedule),
+                             tr("View schedule|View the current schedule"));
+    Copy2ClipSBtn = addButton("Copy2ClipSBtn", ToolGlyph(tToolGlyph::Copy),
+                              tr("Copy to clipboard|Copy the contents of the active view window to the clipboard"));
+    PrintSBtn = addButton("PrintSBtn", ToolGlyph(tToolGlyph::Print), tr("Print|Print the rankings"));
+    PrintPreviewSBtn = addButton("PrintPreviewSBtn", ToolGlyph(tToolGlyph::PrintPreview), tr("Print Preview"));
+}
+
+void TMainForm::createMenus()
+{
+    mmFile = addTopMenu("mmFile", tr("&File"), 250, tr("Load/Save Data; Print/Preview Reports"));
+    smFilePrint = addItem(mmFile, "smFilePrint", tr("&Print..."), 310, tr("Print rankings, spreads, scores reports"));
+    smFilePrintPreview =
+        addItem(mmFile, "smFilePrintPreview", tr("Print Pre&view..."), 315, tr("Preview printed reports"));
+    smFilePrinterSetup =
+        addItem(mmFile, "smFilePrinterSetup", tr("Printer &Setup..."), 320, tr("Select and/or set up a printer"));
+    mmFile->addSeparator();
+    smFileReplaceMain = addItem(mmFile, "smFileReplaceMain", tr("Replace &Main Data File..."), 290,
+                                tr("Replace data in main data file with archive data"));
+    mmFile->addSeparator();
+    smFileRevert = addItem(mmFile, "smFileRevert", tr("Rever&t"), 330, tr("Return main-dta.grx to start-up state"));
+    mmFile->addSeparator();
+    smFileLocations = addItem(mmFile, "smFileLocations", tr("File &Locations..."), 335, QString());
+    smFileExit = addItem(mmFile, "smFileExit", tr("E&xit"), 340, tr("Exit GRX Prognova"));
+    connect(mmFile, &QMenu::aboutToShow, this, &TMainForm::mmFileClick);
+    wire(smFilePrinterSetup, &TMainForm::smFilePrinterSetupClick);
+    wire(smFileExit, &TMainForm::smFileExitClick);
+    setCommandEnabled(smFilePrinterSetup, true);
+    setCommandEnabled(smFileLocations, true);
+    setCommandEnabled(smFileExit, true);
+
+    mmTasks = addTopMenu("mmTasks", tr("&Tasks"), 350, tr("Quickly handle weekly & seasonal tasks"));
+    addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), 360,
+            tr("Each week: enter scores, obtain forecasts, save and print"));
+    QMenu* seasonal = mmTasks->addMenu(tr("&Seasonal"));
+    seasonal->setObjectName(QStringLiteral("smTasksSeasonal"));
+    seasonal->menuAction()->setObjectName(QStringLiteral("smTasksSeasonal"));
+    seasonal->menuAction()->setStatusTip(tr("Once-a-year tasks"));
+    SetHelpContext(seasonal, 370);
+    SetHelpContext(seasonal->menuAction(), 370);
+    addItem(seasonal, "smTasksSeasonalZero", tr("&Zero Main Data File..."), 380,
+            tr("Prepare a new main-dta.grx file for a new season"));
+    addItem(seasonal, "smTasksSeasonalSchedulePrint", tr("&Print Schedule..."), 1400, tr("Print the current schedule"));
+    addItem(seasonal, "smTasksSeasonalSchedulePreview", tr("Pre&view Schedule..."), 0,
+            tr("Preview the current schedule"));
+
+    mmView = addTopMenu("mmView", tr("&View"), 0, tr("View rankings, scores and schedule"));
+    addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), 260,
+            tr("View the current rankings (and spreads if any)"))
+        ->setData(KindMain);
+    addItem(mmView, "smViewArchive", tr("&Archive rankings, spreads and scores"), 80,
+            tr("View rankings, spreads and scores from previous weeks"))
+        ->setData(KindArchive);
+    addItem(mmView, "smViewSchedule", tr("&Schedule"), 90, tr("View the current schedule"));
+
+    mmEdit = addTopMenu("mmEdit", tr("&Edit"), 410, tr("Copy to clipboard & sort  rankings"));
+    smEditCopy = addItem(mmEdit, "smEditCopy", tr("&Copy"), 420,
+                         tr("Copy contents of the active window to the clipboard"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    QMenu* sort = mmEdit->addMenu(tr("&Sort"));
+    smEditSort = sort;
+    connect(mmEdit, &QMenu::aboutToShow, this, &TMainForm::mmEditClick);
+    sort->setObjectName(QStringLiteral("smEditSort"));
+    sort->menuAction()->setObjectName(QStringLiteral("smEditSort"));
+    sort->menuAction()->setStatusTip(tr("Sort team rankings"));
+    setCommandEnabled(sort, false);
+    SetHelpContext(sort, 430);
+    SetHelpContext(sort->menuAction(), 430);
+    struct tSortItem {
+        const char* name;
+        const char* caption;
+        QKeyCombination key;
+        int tag;
+        const char* hint;
+    };
+    const tSortItem sortItems[] = {
+        {"smEditSortTotal", "&Total", Qt::CTRL | Qt::Key_T, SortTotal, "Sort rankings by TOTAL category"},
+        {"smEditSortOff", "&Offense", Qt::CTRL | Qt::Key_O, SortOff, "Sort rankings by OFFENSE category"},
+        {"smEditSortDef", "&Defense", Qt::CTRL | Qt::Key_D, SortDef, "Sort rankings by DEFENSE category"},
+        {"smEditSortPtsPlus", "&Pts+", Qt::CTRL | Qt::Key_P, SortPtsFor, "Sort rrankings by TOTAL POINTS FOR category"},
+        {"smEditSortPtsMinus", "Pt&s-", Qt::CTRL | Qt::Key_S, SortPtsAgainst,
+         "Sort rankings by TOTAL POINTS AGAINST category"},
+        {"smEditSortAvgPlus", "&Avg+", Qt::CTRL | Qt::Key_A, SortAvgFor,
+         "Sort rankings by AVERAGE POINTS FOR PER GAME category"},
+        {"smEditSortAvgMinus", "A&vg-", Qt::CTRL | Qt::Key_V, SortAvgAgainst,
+         "Sort rankings by AVERAGE POINTS AGAINST PER GAME category"},
+        {"smEditSortPercent", "Percenta&ge", Qt::CTRL | Qt::Key_G, SortWinPct,
+         "Sort rankings by WIN/LOSS PERCENTAGE category"},
+    };
+    auto* sortGroup = new QActionGroup(this);
+    sortGroup->setExclusive(true);
+    for (const tSortItem& item : sortItems) {
+        QAction* action = addItem(sort, item.name, tr(item.caption), 430, tr(item.hint), QKeySequence(item.key));
+        action->setCheckable(true);
+        action->setChecked(item.tag == SortTotal);
+        action->setData(item.tag);
+        sortGroup->addAction(action);
+    }
+
+    mmOptions = addTopMenu("mmOptions", tr("&Options"), 440, tr("Font, display, printing options"));
+    addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), 460, tr("Change general and viewing preferences"));
+    addItem(mmOptions, "smOptionsFont", tr("&Font..."), 450, tr("Choose a font for viewing"));
+
+    mmWindow = addTopMenu("mmWindow", tr("&Window"), 670, tr("Manipulate the windows"));
+    smWindowCascade = addItem(mmWindow, "smWindowCascade", tr("&Cascade"), 680, tr("Cascase the open windows"));
+    smWindowTile = addItem(mmWindow, "smWindowTile", tr("&Tile"), 680, tr("Tile the open windows"));
+    smWindowNext = addItem(mmWindow, "smWindowNext", tr("&Next"), 680, tr("Display next open window"),
+                           QKeySequence(Qt::CTRL | Qt::Key_F6));
+    smWindowPrevious = addItem(mmWindow, "smWindowPrevious", tr("&Previous"), 680, tr("Display previous open window"),
+                               QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F6));
+    mmWindow->addSeparator();
+    addItem(mmWindow, "smWindowRestoreLayout", tr("Restore &User Layout"), 690,
+            tr("Open windows to saved sizes & positions"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    addItem(mmWindow, "smWindowSaveLayout", tr("&Save Layout"), 700, tr("Save the sizes & positions of windows"));
+    addItem(mmWindow, "smWindowRestoreDefaultWithDefaultFont", tr("&Restore Default Layout w/ Default Font"), 710,
+            tr("Open windows to default sizes & positions with default font"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Defaut Layout w/ Current &Font"), 720,
+            tr("Open windows to default sizes & positions with current font"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    mmWindow->addSeparator();
+    addItem(mmWindow, "smWindowTeamRank", tr("Tea&m Rankings"), 30, tr("Open Team rankings window"));
+    addItem(mmWindow, "smWindowDivRank", tr("Di&vision Rankings"), 30, tr("Open Division rankings window"));
+    addItem(mmWindow, "smWindowCatRank", tr("Cate&gory Rankings"), 30, tr("Open Category rankings window"));
+    addItem(mmWindow, "smWindowSpreads", tr("Spr&eads"), 30, tr("Open spreads window"));
+    addItem(mmWindow, "smWindowArchScores", tr("Archive Sc&ores"), 30, tr("Open Archive Scores window"));
+    addItem(mmWindow, "smWindowArchSpreads", tr("Archive Spre&ads"), 30, tr("Open Archive Spreads window"));
+    wire(smWindowCascade, &TMainForm::smWindowCascadeClick);
+    wire(smWindowTile, &TMainForm::smWindowTileClick);
+    wire(smWindowNext, &TMainForm::smWindowNextClick);
+    wire(smWindowPrevious, &TMainForm::smWindowPreviousClick);
+    connect(mmWindow, &QMenu::aboutToShow, this, &TMainForm::mmWindowClick);
+
+    mmHelp = addTopMenu("mmHelp", tr("&Help"), 740, tr("Access On-line Help"));
+    smHelpOnPrognova =
+        addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), 740, tr("How to use Prognova's on-line help"));
+    mmHelp->addSeparator();
+    smHelpContents = addItem(mmHelp, "smHelpContents", tr("&Contents"), 0, tr("Table of Contents of on-line help"));
+    smHelpIntroduction =
+        addItem(mmHelp, "smHelpIntroduction", tr("&Introduction"), 800, tr("General introduction to GRX Prognova"));
+    smHelpOverview = addItem(mmHelp, "smHelpOverview", tr("&Overview"), 810,
+                             tr("Overview of how GRX Prognova works & how to use it"));
+    smHelpNewUsers = addItem(mmHelp, "smHelpNewUsers", tr("&New Users"), 1970,
+                             tr("Explanation of GRX Prognova error & warning messages"));
+    smHelpCatchingUp = addItem(mmHelp, "smHelpCatchingUp", tr("Catching &up"), 890,
+                               tr("What to do if you obtained GRX Prognova after the season began"));
+    mmHelp->addSeparator();
+    smHelpVisitWebSite = addItem(mmHelp, "smHelpVisitWebSite", tr("&Visit Web Site..."), 0, QString());
+    mmHelp->addSeparator();
+    smHelpAbout = addItem(mmHelp, "smHelpAbout", tr("&About..."), 0, tr("GRX Prognova version & copyright information"));
+
+    const std::pair<QAction*, HelpItem> helpItems[] = {
+        {smHelpOnPrognova, HelpItem::OnPrognova}, {smHelpContents, HelpItem::Contents},
+        {smHelpIntroduction, HelpItem::Introduction}, {smHelpOverview, HelpItem::Overview},
+        {smHelpNewUsers, HelpItem::NewUsers}, {smHelpCatchingUp, HelpItem::CatchingUp},
+    };
+    for (const auto& [action, item] : helpItems) {
+        const HelpItem which = item;
+        wire(action, [this, which] { helpItemsClick(which); });
+        setCommandEnabled(action, true);
+    }
+    wire(smHelpVisitWebSite, &TMainForm::HelpWebClick);
+    wire(smHelpAbout, &TMainForm::smHelpAboutClick);
+    setCommandEnabled(smHelpVisitWebSite, true);
+    setCommandEnabled(smHelpAbout, true);
+
+    // Only File is usable until the start-up timer has seen a good start.
+    setCommandEnabled(mmFile, true);
+    for (QMenu* menu : {mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
+        setCommandEnabled(menu, false);
+}
+
+void TMainForm::createToolBar()
+{
+    mainToolBar_ = new QToolBar(tr("Tool bar"), this);
+    mainToolBar_->setObjectName(QStringLiteral("MainToolBar"));
+    mainToolBar_->setMovable(false);
+    mainToolBar_->setFloatable(false);
+    mainToolBar_->setIconSize(QSize(20, 20));
+    mainToolBar_->setFixedHeight(31);
+    mainToolBar_->toggleViewAction()->setEnabled(false);
+    mainToolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, mainToolBar_);
+
+    mainToolBar_->addAction(QuickSBtn);
+    mainToolBar_->addAction(RestoreLayoutSBtn);
+    mainToolBar_->addSeparator();
+    mainToolBar_->addAction(XversusYSBtn);
+    mainToolBar_->addSeparator();
+    mainToolBar_->addAction(Copy2ClipSBtn);
+    mainToolBar_->addAction(PrintSBtn);
+    mainToolBar_->addAction(PrintPreviewSBtn);
+    for (QAction* action : mainToolBar_->actions()) {
+        if (QWidget* button = mainToolBar_->widgetForAction(action)) {
+            button->setObjectName(action->objectName());
+            button->setFixedSize(25, 25);
+            button->installEventFilter(this);
+        }
+    }
+}
+
+void TMainForm::createStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("MainStatusLine"));
+    statusBar()->setFixedHeight(20);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+QMenu* TMainForm::addTopMenu(const char* name, const QString& caption, int context, const QString& hint)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setStatusTip(hint);
+    menu->setToolTipsVisible(false);
+    SetHelpContext(menu, context);
+    SetHelpContext(menu->menuAction(), context);
+    return menu;
+}
+
+QAction* TMainForm::addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
+                            const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(hint);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    SetHelpContext(action, context);
+    // A command whose handler arrives later stays disabled until it is wired.
+    action->setEnabled(false);
+    menu->addAction(action);
+    return action;
+}
+
+QAction* TMainForm::addButton(const char* name, const QIcon& icon, const QString& hint)
+{
+    // The part before "|" is the tool tip, the part after it the status-line text.
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    const QString tip = bar < 0 ? hint : hint.left(bar);
+    const QString status = bar < 0 ? hint : hint.mid(bar + 1);
+    auto* action = new QAction(icon, tip, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(tip);
+    action->setStatusTip(status);
+    action->setEnabled(false);
+    return action;
+}
+
+void TMainForm::setCommandEnabled(QAction* action, bool enabled)
+{
+    action->setProperty(WantedProperty, enabled);
+    action->setEnabled(enabled && action->property(WiredProperty).toBool());
+}
+
+void TMainForm::setCommandEnabled(QMenu* menu, bool enabled)
+{
+    menu->menuAction()->setProperty(WantedProperty, enabled);
+    menu->menuAction()->setEnabled(enabled);
+}
+
+bool TMainForm::commandWanted(const QString& name) const
+{
+    const QList<QAction*> actions = findChildren<QAction*>(name);
+    for (const QAction* action : actions) {
+        const QVariant wanted = action->property(WantedProperty);
+        if (wanted.isValid())
+            return wanted.toBool();
+    }
+    return false;
+}
+
+// --- Start-up ---
+
+void TMainForm::FormCreate()
+{
+    if (formCreated_)
+        return;
+    formCreated_ = true;
+
+    // State and paths; a new user gets the data folder and the starter file.
+    startupFailed_ = false;
+    SetPaths(options_);
+    EnsureDataFolder(DataFolder);
+    InstallStarterDataFile(ProgramFolder, DataFolder);
+
+    // Preferences.
+    ReadPrefs(ConfigPath, LocaleMeasuresInInches(), Prefs, SchedPrintLayouts, NameStyle);
+    prefsRead_ = true;
+    applyPrefs();
+
+    // Caption; the status line shows the hints of menu items and buttons by itself.
+    setWindowTitle(QString::fromLatin1(NoFileCaption));
+
+    // The library with all nine functions, or nothing works.
+    bool loaded = false;
+    try {
+        loaded = library_.Load(ProgramFolder);
+    } catch (...) {
+        loaded = false;
+    }
+    if (!loaded) {
+        library_.Unload();
+        LockMenusAfterStartupFailure();
+        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(ProgramFolder)));
+        return;
+    }
+
+    // The splash, up until the timer has seen the window.
+    splash_.TimerTicks = 0;
+    splash_.SplashActive = true;
+    mainTimer_->start();
+    library_.ShowSplashScreen(static_cast<QWidget*>(this));
+
+    // The league tables, the schedule and the names.
+    if (!StartLeagueStructure() || !StartSchedule() || !StartNames()) {
+        LockMenusAfterStartupFailure();
+        return;
+    }
+
+    // The library's copies, the tool buttons that follow the views, the week state.
+    HandTablesToLibrary(library_);
+    installIdleHandler();
+    ResetWeekState();
+
+    // The reversion copy decides whether File|Revert is offered.
+    setCommandEnabled(smFileRevert, MakeRevertCopy());
+
+    // Help; a failure is reported but locks nothing.
+    helpStarted_ = true;
+    StartHelp(QString::fromStdString(ProgramFolder));
+    InstallHelpKey(qApp);
+}
+
+void TMainForm::applyPrefs()
+{
+    mainToolBar_->setVisible(Prefs.Toolbar);
+    statusBar()->setVisible(Prefs.StatusLine);
+    tileVertical_ = Prefs.TileVert;
+
+    QFont font(QString::fromStdString(Prefs.FontName.empty() ? std::string("Arial") : Prefs.FontName));
+    if (Prefs.FontSize > 0)
+        font.setPointSize(Prefs.FontSize);
+    font.setBold((Prefs.FontStyle & FontBold) != 0);
+    font.setItalic((Prefs.FontStyle & FontItalic) != 0);
+    font.setUnderline((Prefs.FontStyle & FontUnderline) != 0);
+    font.setStrikeOut((Prefs.FontStyle & FontStrikeOut) != 0);
+    viewFont_ = font;
+    // The view windows inside the MDI area take this font and colour.
+    mdiArea_->setFont(viewFont_);
+    QPalette palette = mdiArea_->palette();
+    palette.setColor(QPalette::WindowText, WindowsColor(Prefs.FontColor));
+    palette.setColor(QPalette::Text, WindowsColor(Prefs.FontColor));
+    mdiArea_->setPalette(palette);
+}
+
+void TMainForm::LockMenusAfterStartupFailure()
+{
+    startupFailed_ = true;
+    setCommandEnabled(mmFile, true);
+    setCommandEnabled(smFilePrinterSetup, false);
+    setCommandEnabled(mmHelp, true);
+}
+
+void TMainForm::installIdleHandler()
+{
+    idleHandlerInstalled_ = true;
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ApplicationIdleHandler);
+    mdiArea_->viewport()->installEventFilter(this);
+    ApplicationIdleHandler();
+}
+
+void TMainForm::ApplicationIdleHandler()
+{
+    if (!idleHandlerInstalled_ || closed_)
+        return;
+    const bool anyView = !mdiArea_->subWindowList().isEmpty();
+    setCommandEnabled(Copy2ClipSBtn, anyView);
+    setCommandEnabled(PrintSBtn, anyView);
+    setCommandEnabled(PrintPreviewSBtn, anyView);
+    // Shortcuts of menu items work only while the item is enabled, so the
+    // enablers also run whenever the views change, not only when a menu drops down.
+    mmFileClick();
+    mmEditClick();
+    mmWindowClick();
+}
+
+void TMainForm::MainTimerClick()
+{
+    switch (SplashTick(splash_, isVisible(), startupFailed_)) {
+    case tSplashTick::Nothing:
+    case tSplashTick::Wait:
+        return;
+    case tSplashTick::Close:
+        break;
+    }
+    mainTimer_->stop();
+    if (library_.IsBound())
+        library_.CloseSplashScreen();
+    if (startupFailed_)
+        return;
+    for (QMenu* menu : {mmFile, mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
+        setCommandEnabled(menu, true);
+    setCommandEnabled(QuickSBtn, true);
+    setCommandEnabled(XversusYSBtn, true);
+    mmWindowClick();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tool tips of the tool bar follow the Flyby preference.
+    if (event->type() == QEvent::ToolTip && !Prefs.Flyby && watched->parent() == mainToolBar_)
+        return true;
+    // A view window came or went: the tool buttons and window items follow.
+    if (watched == mdiArea_->viewport() &&
+        (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved))
+        QTimer::singleShot(0, this, &TMainForm::ApplicationIdleHandler);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Commands ---
+
+void TMainForm::smFilePrinterSetupClick()
+{
+    QPrintDialog dialog(&printer_, this);
+    dialog.setWindowTitle(tr(" GRX Prognova: Printer Setup"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    SetHelpContext(&dialog, 320);
+    // The dialog only chooses and sets up the printer; nothing is printed here.
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(tr("OK"));
+    dialog.exec();
+}
+
+void TMainForm::smFileExitClick()
+{
+    close();
+}
+
+void TMainForm::mmFileClick()
+{
+    setCommandEnabled(smFilePrint, Rankings != nullptr);
+    setCommandEnabled(smFilePrintPreview, Rankings != nullptr);
+    setCommandEnabled(smFileReplaceMain, Rankings != nullptr && Rankings->Kind == KindArchive);
+}
+
+void TMainForm::mmEditClick()
+{
+    setCommandEnabled(smEditCopy, !mdiArea_->subWindowList().isEmpty());
+    const QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    setCommandEnabled(smEditSort, active && active->widget() &&
+                                      active->widget()->objectName() == QStringLiteral("TeamRankForm"));
+}
+
+void TMainForm::mmWindowClick()
+{
+    // Views and layouts come with their own commands; the arrangement items
+    // follow the number of open view windows.
+    const qsizetype n = mdiArea_->subWindowList().size();
+    const bool usable = mmWindow->menuAction()->isEnabled();
+    setCommandEnabled(smWindowCascade, usable && n >= 1);
+    setCommandEnabled(smWindowTile, usable && n >= 1);
+    setCommandEnabled(smWindowNext, usable && n >= 2);
+    setCommandEnabled(smWindowPrevious, usable && n >= 2);
+}
+
+void TMainForm::smWindowCascadeClick()
+{
+    mdiArea_->cascadeSubWindows();
+}
+
+void TMainForm::smWindowTileClick()
+{
+    // Vertical tiling puts the windows side by side, horizontal one above another.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        if (!window->isMinimized() && window->isVisible())
+            windows.append(window);
+    if (windows.isEmpty())
+        return;
+    const QRect area = mdiArea_->viewport()->rect();
+    const int n = static_cast<int>(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* window = windows[i];
+        window->showNormal();
+        if (tileVertical_) {
+            const int left = area.width() * i / n;
+            window->setGeometry(left, 0, area.width() * (i + 1) / n - left, area.height());
+        } else {
+            const int top = area.height() * i / n;
+            window->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
+        }
+    }
+}
+
+void TMainForm::smWindowNextClick()
+{
+    mdiArea_->activateNextSubWindow();
+}
+
+void TMainForm::smWindowPreviousClick()
+{
+    mdiArea_->activatePreviousSubWindow();
+}
+
+void TMainForm::smHelpAboutClick()
+{
+    // Without the library there is no About box; say why once more.
+    if (!library_.IsBound()) {
+        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(ProgramFolder)));
+        return;
+    }
+    library_.ShowAboutDlg(static_cast<QWidget*>(this));
+}
+
+void TMainForm::HelpWebClick()
+{
+    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebSiteAddress))))
+        SayError(-1);
+}
+
+void TMainForm::helpItemsClick(HelpItem item)
+{
+    // After a failed start-up help was never set up: set it up now, once.
+    if (!helpStarted_) {
+        helpStarted_ = true;
+        if (StartHelp(QString::fromStdString(ProgramFolder)) != HelpUsable)
+            return;
+    }
+    HelpItemsClick(item);
+}
+
+// --- Shutdown ---
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!closed_ && !formCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    formClose();
+    event->accept();
+}
+
+bool TMainForm::formCloseQuery()
+{
+    return !(DataUnsaved() && promptToSaveChanges() == IdCancel);
+}
+
+int TMainForm::promptToSaveChanges()
+{
+    const int answer = AskSaveData();
+    if (answer != IdYes)
+        return answer;
+    if (Quick.WeekNumber <= WeekPlayoffBase) {
+        // A failed save has been reported; staying open keeps the data.
+        return SaveWeekFiles() ? answer : IdCancel;
+    }
+    // A playoff or other-games week is saved under a name the user confirms;
+    // until that dialog exists the program stays open rather than lose it.
+    return IdCancel;
+}
+
+void TMainForm::closeSplash()
+{
+    if (splash_.SplashActive && library_.IsBound())
+        library_.CloseSplashScreen();
+    splash_.SplashActive = false;
+}
+
+void TMainForm::formClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    tWaitCursor wait;
+
+    mainTimer_->stop();
+    closeSplash();
+    mdiArea_->closeAllSubWindows();
+    FreeSeasonData();
+    // Preferences are written at every close, once they were read.
+    if (prefsRead_)
+        WritePrefs(ConfigPath, Prefs, SchedPrintLayouts);
+    if (formCreated_)
+        DeleteRevertCopy(DataFolder);
+    ClearSeasonStrings();
+    CloseHelp();
+    // Windows of the library that are closing go before the code behind them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    library_.Unload();
+}
+
+}  // namespace prognova

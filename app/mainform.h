@@ -1,0 +1,150 @@
+// The main window: MDI frame with the menu bar, tool bar and status line, the
+// start-up sequence with its splash phase, the failure lock and the shutdown.
+#pragma once
+
+#include "pigskanlibrary.h"
+#include "startup.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <QPrinter>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace prognova {
+
+enum class HelpItem;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 810;
+
+    explicit TMainForm(const tStartupOptions& options = tStartupOptions(), QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The start-up sequence; the window is shown afterwards by the caller.
+    void FormCreate();
+    // One tick of MainTimer (public so the splash phase can be driven directly).
+    void MainTimerClick();
+    // Sets StartupFailed and leaves only File (without Printer Setup) and Help usable.
+    void LockMenusAfterStartupFailure();
+
+    bool startupFailed() const { return startupFailed_; }
+    bool splashActive() const { return splash_.SplashActive; }
+    int timerTicks() const { return splash_.TimerTicks; }
+    QTimer* mainTimer() const { return mainTimer_; }
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    const tPigskanLibrary& library() const { return library_; }
+    // The printer chosen in File|Printer Setup.
+    QPrinter& printer() { return printer_; }
+    // The font the view windows take.
+    QFont viewFont() const { return viewFont_; }
+    // The state the start-up, the timer and the enablers ask of a command,
+    // before its availability is taken into account: a command whose handler
+    // is not connected yet stays disabled whatever is asked of it.
+    bool commandWanted(const QString& name) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void smFilePrinterSetupClick();
+    void smFileExitClick();
+    void smWindowCascadeClick();
+    void smWindowTileClick();
+    void smWindowNextClick();
+    void smWindowPreviousClick();
+    void smHelpAboutClick();
+    void HelpWebClick();
+    void mmFileClick();
+    void mmEditClick();
+    void mmWindowClick();
+    void ApplicationIdleHandler();
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+
+    QMenu* addTopMenu(const char* name, const QString& caption, int context, const QString& hint);
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
+                     const QKeySequence& shortcut = QKeySequence());
+    QAction* addButton(const char* name, const QIcon& icon, const QString& hint);
+    // Connects a command and marks it available.
+    template <typename Slot>
+    void wire(QAction* action, Slot slot);
+    void setCommandEnabled(QAction* action, bool enabled);
+    void setCommandEnabled(QMenu* menu, bool enabled);
+
+    void applyPrefs();
+    void installIdleHandler();
+    void helpItemsClick(HelpItem item);
+    bool formCloseQuery();
+    int promptToSaveChanges();
+    void formClose();
+    void closeSplash();
+
+    tStartupOptions options_;
+    tPigskanLibrary library_;
+    tSplashTimer splash_;
+    bool startupFailed_ = false;
+    bool formCreated_ = false;
+    bool prefsRead_ = false;
+    bool helpStarted_ = false;
+    bool idleHandlerInstalled_ = false;
+    bool closed_ = false;
+    bool tileVertical_ = false;
+    QFont viewFont_;
+    QPrinter printer_;
+
+    QMdiArea* mdiArea_ = nullptr;
+    QToolBar* mainToolBar_ = nullptr;
+    QTimer* mainTimer_ = nullptr;
+
+    QMenu* mmFile = nullptr;
+    QMenu* mmTasks = nullptr;
+    QMenu* mmView = nullptr;
+    QMenu* mmEdit = nullptr;
+    QMenu* mmOptions = nullptr;
+    QMenu* mmWindow = nullptr;
+    QMenu* mmHelp = nullptr;
+
+    QAction* smFilePrint = nullptr;
+    QAction* smFilePrintPreview = nullptr;
+    QAction* smFilePrinterSetup = nullptr;
+    QAction* smFileReplaceMain = nullptr;
+    QAction* smFileRevert = nullptr;
+    QAction* smFileLocations = nullptr;
+    QAction* smFileExit = nullptr;
+    QAction* smEditCopy = nullptr;
+    QMenu* smEditSort = nullptr;
+    QAction* smWindowCascade = nullptr;
+    QAction* smWindowTile = nullptr;
+    QAction* smWindowNext = nullptr;
+    QAction* smWindowPrevious = nullptr;
+    QAction* smHelpOnPrognova = nullptr;
+    QAction* smHelpContents = nullptr;
+    QAction* smHelpIntroduction = nullptr;
+    QAction* smHelpOverview = nullptr;
+    QAction* smHelpNewUsers = nullptr;
+    QAction* smHelpCatchingUp = nullptr;
+    QAction* smHelpVisitWebSite = nullptr;
+    QAction* smHelpAbout = nullptr;
+
+    QAction* QuickSBtn = nullptr;
+    QAction* RestoreLayoutSBtn = nullptr;
+    QAction* XversusYSBtn = nullptr;
+    QAction* Copy2ClipSBtn = nullptr;
+    QAction* PrintSBtn = nullptr;
+    QAction* PrintPreviewSBtn = nullptr;
+};
+
+}  // namespace prognova

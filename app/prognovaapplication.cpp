@@ -1,0 +1,44 @@
+#include "prognovaapplication.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace prognova {
+
+TPrognovaApplication::TPrognovaApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("GRX Prognova"));
+    setApplicationVersion(QStringLiteral("7.22"));
+}
+
+bool TPrognovaApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowException(tr("An unexpected error occurred."));
+    }
+    return false;
+}
+
+void TPrognovaApplication::ShowException(const QString& text)
+{
+    // An exception raised while its box is up is not shown again on top of it.
+    static bool showing = false;
+    if (showing)
+        return;
+    showing = true;
+    try {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral(" GRX Prognova: Error"), text, QMessageBox::Ok,
+                        activeWindow());
+        box.exec();
+    } catch (...) {
+    }
+    showing = false;
+}
+
+}  // namespace prognova

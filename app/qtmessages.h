@@ -1,0 +1,26 @@
+// The program's tMessages: the numbered error dialog, question boxes and the
+// plain box, owned by the main window when one is set.
+#pragma once
+
+#include "messages.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace prognova {
+
+class tQtMessages final : public tMessages {
+public:
+    // The window that owns the dialogs; may be null.
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
+    void ShowError(int number, const std::string& message, bool helpEnabled) override;
+    int ShowQuestion(const std::string& caption, const std::string& message, bool withCancel) override;
+    void ShowPlain(const std::string& caption, const std::string& message) override;
+    void Beep() override;
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace prognova

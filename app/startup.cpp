@@ -1,0 +1,258 @@
+#include "startup.h"
+
+#include "datafile.h"
+#include "defines.h"
+#include "pigskanlibrary.h"
+#include "messages.h"
+#include "schedule.h"
+#include "structure.h"
+#include "teamnames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace prognova {
+
+namespace {
+
+// No data file of ours comes near this; anything larger is not copied.
+constexpr qint64 MaxCopiedFileSize = 64 * 1024 * 1024;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Reads a whole file of a sane size; false when it cannot be read.
+bool ReadWhole(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxCopiedFileSize)
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// Writes bytes to a temporary file in the target's folder and renames it over
+// the target.
+bool WriteAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// The next line of text from pos (CR LF or LF ends it), without its end.
+std::string_view NextLine(std::string_view text, std::size_t& pos)
+{
+    if (pos >= text.size())
+        return {};
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos)
+        end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::string WithTrailingSlash(std::string folder)
+{
+    while (folder.size() > 1 && folder.back() == '/' && folder[folder.size() - 2] == '/')
+        folder.pop_back();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string ExecutableFolder()
+{
+    return WithTrailingSlash(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::string DefaultDataFolder()
+{
+#if defined(PROGNOVA_MACHINE_WIDE_DATA)
+    return "/var/lib/Quarry/Prognova/";
+#else
+    // XDG_DATA_HOME counts only when it is an absolute path.
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return WithTrailingSlash(base.toStdString()) + "Quarry/Prognova/";
+#endif
+}
+
+void SetPaths(const tStartupOptions& options)
+{
+    ProgramFolder = WithTrailingSlash(options.programFolder.empty() ? ExecutableFolder() : options.programFolder);
+    SchedulePath = ProgramFolder + ScheduleFileName;
+    StructurePath = ProgramFolder + StructureFileName;
+    DataFolder = WithTrailingSlash(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    ConfigPath = DataFolder + ConfigFileName;
+}
+
+bool EnsureDataFolder(const std::string& dataFolder)
+{
+    const QString folder = Q(dataFolder);
+    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+}
+
+bool InstallStarterDataFile(const std::string& programFolder, const std::string& dataFolder)
+{
+    const QString target = Q(dataFolder + MainDataFileName);
+    if (QFileInfo::exists(target))
+        return false;
+    QByteArray bytes;
+    if (!ReadWhole(Q(programFolder + StarterFileName), bytes))
+        return false;
+    return WriteAtomically(target, bytes);
+}
+
+std::string CannotFunctionDetail(const std::string& path)
+{
+    return " \"" + path + "\"  -- GRX Prognova cannot function without this file. ";
+}
+
+bool IsRevertableMainData(std::string_view text)
+{
+    std::size_t pos = 0;
+    const std::string_view first = Trimmed(NextLine(text, pos));
+    const std::string_view second = NextLine(text, pos);
+    double version = 0.0;
+    const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), version);
+    if (ec != std::errc() || end != first.data() + first.size() || !std::isfinite(version))
+        return false;
+    const double tenths = std::nearbyint(version * 10.0);
+    return tenths >= 40.0 && tenths <= 59.0 && second == "MD";
+}
+
+bool MakeRevertCopy(const std::string& dataFolder)
+{
+    QByteArray bytes;
+    if (!ReadWhole(Q(dataFolder + MainDataFileName), bytes))
+        return false;
+    if (!IsRevertableMainData(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return false;
+    return WriteAtomically(Q(dataFolder + RevertFileName), bytes);
+}
+
+bool MakeRevertCopy()
+{
+    return MakeRevertCopy(DataFolder);
+}
+
+void DeleteRevertCopy(const std::string& dataFolder)
+{
+    QFile::remove(Q(dataFolder + RevertFileName));
+}
+
+bool StartLeagueStructure()
+{
+    if (LoadLeagueStructure())
+        return true;
+    SayError(-30, CannotFunctionDetail(StructurePath));
+    return false;
+}
+
+bool StartSchedule()
+{
+    if (!Schedule)
+        Schedule = new tSchedule70;
+    Schedule->LoadSchedule();
+    if (Flags.ScheduleLoaded)
+        return true;
+    SayError(-5, CannotFunctionDetail(SchedulePath));
+    return false;
+}
+
+bool StartNames()
+{
+    NamesLists = {};
+    SortedNamesIndex.clear();
+    // The schedule names a file beside the program; nothing else is opened.
+    const std::string name = Schedule ? Schedule->NamesFile : std::string();
+    NamesPath = ProgramFolder + name;
+    if (!IsBareFileName(name) || !LoadNames()) {
+        SayError(-3, CannotFunctionDetail(NamesPath));
+        return false;
+    }
+    SortNamesIndex(SortedNamesIndex);
+    return true;
+}
+
+void HandTablesToLibrary(const tPigskanLibrary& library)
+{
+    if (!library.IsBound())
+        return;
+    if (!WeekGameCounts.empty())
+        library.SetWGC(WeekGameCounts.data(), static_cast<std::int32_t>(WeekGameCounts.size() - 1));
+    library.SetPlayOffNames(LeagueStructure.RoundNames.data());
+}
+
+void ResetWeekState()
+{
+    Flags.RankingsUpdated = false;
+    Flags.ForecastDone = false;
+    Flags.MainSaved = false;
+    Flags.ArchiveSaved = false;
+    Quick.WeekNumber = WeekNone;
+    Quick.Spreads.assign(5, 0.0);
+    Quick.Spreads[1] = NoSpread;
+}
+
+void FreeSeasonData()
+{
+    delete Rankings;
+    Rankings = nullptr;
+    LeagueStructure = tLeagueStructure{};
+    WeekGameCounts.clear();
+    delete Schedule;
+    Schedule = nullptr;
+    Flags.ScheduleLoaded = false;
+    NamesLists = {};
+    SortedNamesIndex.clear();
+    Quick.SpreadTeams.clear();
+    Quick.Spreads.clear();
+    Quick.ScoreTeams.clear();
+    Quick.Scores.clear();
+}
+
+tSplashTick SplashTick(tSplashTimer& timer, bool mainWindowVisible, bool startupFailed)
+{
+    if (!timer.SplashActive)
+        return tSplashTick::Nothing;
+    ++timer.TimerTicks;
+    if (timer.TimerTicks < 2)
+        return tSplashTick::Wait;
+    if (!mainWindowVisible && !startupFailed)
+        return tSplashTick::Wait;
+    timer.SplashActive = false;
+    return tSplashTick::Close;
+}
+
+}  // namespace prognova

@@ -1,0 +1,82 @@
+// The steps of the program's start-up and shutdown that need no window: the
+// folders and paths, the data folder and its starter file, the reversion copy,
+// loading the season tables, the week state, the splash timer's rule and
+// freeing the season data at close. The main window runs them in order.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace prognova {
+
+class tPigskanLibrary;
+
+// Where the program finds its files. Empty members take the running program's
+// values: the executable's folder and the user's data folder. Tests give
+// folders of their own.
+struct tStartupOptions {
+    std::string programFolder;
+    std::string dataFolder;
+};
+
+// folder with exactly one '/' at its end (none added to an empty folder).
+std::string WithTrailingSlash(std::string folder);
+// The folder of the running executable, ending with '/'.
+std::string ExecutableFolder();
+// $XDG_DATA_HOME/Quarry/Prognova/ (default ~/.local/share/Quarry/Prognova/), or
+// the machine-wide /var/lib/Quarry/Prognova/ when built for it; ends with '/'.
+std::string DefaultDataFolder();
+
+// Sets ProgramFolder, SchedulePath, StructurePath, DataFolder and ConfigPath.
+void SetPaths(const tStartupOptions& options);
+// Creates the data folder when missing; false when it does not exist afterwards.
+bool EnsureDataFolder(const std::string& dataFolder);
+// Copies the starter main data file of the program folder into the data
+// folder as the main data file when the data folder holds none. The copy is
+// written to a temporary file and renamed. True when a copy was made.
+bool InstallStarterDataFile(const std::string& programFolder, const std::string& dataFolder);
+
+// " \"path\"  -- GRX Prognova cannot function without this file. ": the detail
+// of the start-up errors that name a missing or unreadable file.
+std::string CannotFunctionDetail(const std::string& path);
+
+// True when text begins like a main data file that a reversion copy may be
+// made of: its first line a version from 4.0 to 5.9 (tenths rounded half to
+// even), its second line exactly "MD".
+bool IsRevertableMainData(std::string_view text);
+// Copies dataFolder's main data file to its reversion copy when it is valid.
+// Reports nothing; true when the copy was written.
+bool MakeRevertCopy(const std::string& dataFolder);
+bool MakeRevertCopy();
+// Deletes dataFolder's reversion copy when it exists; failures are ignored.
+void DeleteRevertCopy(const std::string& dataFolder);
+
+// Start-up steps on the program-wide tables. Each reports its own failure
+// (the reader's own error, then -30, -5 or -3 with the file's path) and
+// returns false.
+bool StartLeagueStructure();
+bool StartSchedule();
+bool StartNames();
+// Gives the library the week game counts and the round names.
+void HandTablesToLibrary(const tPigskanLibrary& library);
+// No week chosen, nothing updated, forecast or saved, no spreads.
+void ResetWeekState();
+// Frees the league tables, the schedule, the names, the week record's arrays
+// and the loaded season data.
+void FreeSeasonData();
+
+// The splash phase of the one-second timer.
+struct tSplashTimer {
+    bool SplashActive = false;
+    int TimerTicks = 0;
+};
+enum class tSplashTick {
+    Nothing,  // the timer is not watching a splash
+    Wait,     // keep the splash up
+    Close,    // stop the timer and close the splash
+};
+// One tick: never closes on the first tick; from the second on, closes as soon
+// as the main window is visible or start-up has failed.
+tSplashTick SplashTick(tSplashTimer& timer, bool mainWindowVisible, bool startupFailed);
+
+}  // namespace prognova

@@ -1,0 +1,67 @@
+// Temporary program and data folders for the start-up tests, built from the
+// files the build places beside the program.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace prognova::testing {
+
+inline QString BinDir()
+{
+    return QStringLiteral(PROGNOVA_BIN_DIR);
+}
+
+// The files a running program needs beside it.
+inline QStringList ShippedFiles()
+{
+    return {QStringLiteral("libPigskan.so"), QStringLiteral("GRXStructure.txt"), QStringLiteral("GRXSchedule.qzs"),
+            QStringLiteral("GRXNames.qzn"),  QStringLiteral("Pigskan.rcc"),      QStringLiteral("MAIN-DTA.NEW")};
+}
+
+// A program folder and a data folder of their own for one test.
+class tTestFolders {
+public:
+    tTestFolders()
+    {
+        QDir(root_.path()).mkpath(QStringLiteral("program"));
+        for (const QString& name : ShippedFiles()) {
+            const QString from = BinDir() + QLatin1Char('/') + name;
+            if (QFileInfo::exists(from))
+                QFile::copy(from, program() + name);
+        }
+    }
+
+    // Both end with '/'; the data folder does not exist until the program makes it.
+    QString program() const { return root_.path() + QStringLiteral("/program/"); }
+    QString data() const { return root_.path() + QStringLiteral("/data/"); }
+    QString root() const { return root_.path() + QLatin1Char('/'); }
+    std::string programFolder() const { return program().toStdString(); }
+    std::string dataFolder() const { return data().toStdString(); }
+
+    bool remove(const QString& name) const { return QFile::remove(program() + name); }
+    bool write(const QString& path, const QByteArray& bytes) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    bool has(const QString& name) const { return QFileInfo::exists(program() + name); }
+
+private:
+    QTemporaryDir root_;
+};
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace prognova::testing

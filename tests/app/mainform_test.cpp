@@ -1,0 +1,520 @@
+// The main window's start-up, splash phase, failure lock and shutdown, each
+// start-up from a program folder of its own.
+#include "app_test_support.h"
+#include "message_recorder.h"
+
+#include "datafile.h"
+#include "defines.h"
+#include "helpsystem.h"
+#include "mainform.h"
+#include "prefs.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QProcess>
+#include <QThread>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace prognova {
+namespace {
+
+using testing::ReadAll;
+using testing::tTestFolders;
+
+const QStringList TopMenus = {"mmFile", "mmTasks", "mmView", "mmEdit", "mmOptions", "mmWindow", "mmHelp"};
+
+bool MenuEnabled(const TMainForm& form, const QString& name)
+{
+    const QMenu* menu = form.findChild<QMenu*>(name);
+    return menu && menu->menuAction()->isEnabled();
+}
+
+bool ActionEnabled(const TMainForm& form, const QString& name)
+{
+    const QAction* action = form.findChild<QAction*>(name);
+    return action && action->isEnabled();
+}
+
+QStringList EnabledMenus(const TMainForm& form)
+{
+    QStringList enabled;
+    for (const QString& name : TopMenus)
+        if (MenuEnabled(form, name))
+            enabled << name;
+    return enabled;
+}
+
+bool SplashShown()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowType() == Qt::SplashScreen)
+            return true;
+    return false;
+}
+
+bool Shipped()
+{
+    for (const QString& name : testing::ShippedFiles())
+        if (!QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name))
+            return false;
+    return true;
+}
+
+#define REQUIRE_SHIPPED_FILES()                                              \
+    do {                                                                     \
+        if (!Shipped())                                                      \
+            GTEST_SKIP() << "the shipped files are not all built yet";       \
+    } while (false)
+
+// Locked: only File (without Printer Setup) and Help, no tool button.
+void ExpectLocked(const TMainForm& form)
+{
+    EXPECT_TRUE(form.startupFailed());
+    EXPECT_EQ(EnabledMenus(form), (QStringList{"mmFile", "mmHelp"}));
+    EXPECT_FALSE(ActionEnabled(form, "smFilePrinterSetup"));
+    EXPECT_TRUE(ActionEnabled(form, "smFileExit"));
+    for (const char* button : {"QuickSBtn", "RestoreLayoutSBtn", "XversusYSBtn", "Copy2ClipSBtn", "PrintSBtn",
+                               "PrintPreviewSBtn"}) {
+        EXPECT_FALSE(form.commandWanted(button)) << button;
+        EXPECT_FALSE(ActionEnabled(form, button)) << button;
+    }
+}
+
+struct tStartupCase {
+    const char* name;
+    std::function<void(tTestFolders&)> spoil;
+    std::vector<int> errors;
+    QString namedFile;  // the file the last error names ("" for none)
+    bool locked;
+    bool splash;
+};
+
+TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
+{
+    REQUIRE_SHIPPED_FILES();
+    const tStartupCase cases[] = {
+        {"everything present", [](tTestFolders&) {}, {}, "", false, true},
+        {"library missing", [](tTestFolders& f) { f.remove("libPigskan.so"); }, {-31}, "libPigskan.so", true, false},
+        {"library with eight exports",
+         [](tTestFolders& f) {
+             f.remove("libPigskan.so");
+             QFile::copy(QStringLiteral(PROGNOVA_SHORT_LIBRARY_DIR "/libPigskan.so"), f.program() + "libPigskan.so");
+         },
+         {-31}, "libPigskan.so", true, false},
+        {"structure file missing", [](tTestFolders& f) { f.remove("GRXStructure.txt"); }, {-32, -30},
+         "GRXStructure.txt", true, true},
+        {"corrupt schedule",
+         [](tTestFolders& f) { f.write(f.program() + "GRXSchedule.qzs", QByteArray(300, '\x5a')); }, {-20, -5},
+         "GRXSchedule.qzs", true, true},
+        {"names file missing", [](tTestFolders& f) { f.remove("GRXNames.qzn"); }, {-28, -3}, "GRXNames.qzn", true,
+         true},
+        {"help file missing", [](tTestFolders& f) { f.remove("Pigskan.rcc"); }, {-52}, "Pigskan.rcc", false, true},
+    };
+    for (const tStartupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tTestFolders folders;
+        c.spoil(folders);
+        tRecordedMessages recorder;
+        {
+            TMainForm form({folders.programFolder(), folders.dataFolder()});
+            form.FormCreate();
+
+            EXPECT_EQ(recorder.ErrorNumbers(), c.errors);
+            if (!c.namedFile.isEmpty() && !recorder.errors.empty()) {
+                // Start-up failures quote the path and say why the program stops; help names its file.
+                const std::string path = (folders.program() + c.namedFile).toStdString();
+                const std::string detail = c.locked ? CannotFunctionDetail(path) : path;
+                EXPECT_EQ(recorder.errors.back().message.rfind(detail + ": ", 0), 0u) << recorder.errors.back().message;
+            }
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("GRX Prognova 7.22: No File Loaded"));
+            EXPECT_EQ(form.splashActive(), c.splash);
+            EXPECT_EQ(SplashShown(), c.splash);
+
+            if (c.locked) {
+                ExpectLocked(form);
+            } else {
+                // Until the timer has seen the window only File is usable.
+                EXPECT_EQ(EnabledMenus(form), QStringList{"mmFile"});
+                EXPECT_TRUE(ActionEnabled(form, "smFilePrinterSetup"));
+            }
+
+            form.show();
+            form.MainTimerClick();
+            form.MainTimerClick();
+            EXPECT_FALSE(form.splashActive());
+            EXPECT_FALSE(SplashShown());
+            EXPECT_FALSE(form.mainTimer()->isActive());
+            if (c.locked) {
+                ExpectLocked(form);
+            } else {
+                EXPECT_EQ(EnabledMenus(form), TopMenus);
+                EXPECT_TRUE(form.commandWanted("QuickSBtn"));
+                EXPECT_TRUE(form.commandWanted("XversusYSBtn"));
+                EXPECT_FALSE(form.commandWanted("Copy2ClipSBtn"));
+                // The reversion copy of the starter file offers File|Revert.
+                EXPECT_TRUE(form.commandWanted("smFileRevert"));
+            }
+            recorder.Clear();
+            form.close();
+            EXPECT_TRUE(recorder.errors.empty());
+        }
+        EXPECT_FALSE(SplashShown());
+    }
+}
+
+TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    ASSERT_TRUE(recorder.errors.empty());
+    EXPECT_TRUE(form.mainTimer()->isActive());
+    EXPECT_EQ(form.mainTimer()->interval(), 1000);
+
+    form.show();
+    form.MainTimerClick();  // never on the first tick, even though the window shows
+    EXPECT_TRUE(form.splashActive());
+    EXPECT_TRUE(SplashShown());
+    EXPECT_EQ(EnabledMenus(form), QStringList{"mmFile"});
+
+    form.hide();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    EXPECT_TRUE(form.splashActive());  // waits for the window
+    EXPECT_EQ(form.timerTicks(), 3);
+
+    form.show();
+    form.MainTimerClick();
+    EXPECT_FALSE(form.splashActive());
+    EXPECT_FALSE(SplashShown());
+    EXPECT_EQ(EnabledMenus(form), TopMenus);
+
+    form.MainTimerClick();  // later ticks change nothing
+    EXPECT_EQ(form.timerTicks(), 4);
+}
+
+TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    folders.remove("GRXStructure.txt");
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.MainTimerClick();
+    EXPECT_TRUE(SplashShown());
+    form.MainTimerClick();
+    EXPECT_FALSE(SplashShown());
+    ExpectLocked(form);
+}
+
+TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    ASSERT_TRUE(SplashShown());
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(SplashShown());
+    EXPECT_FALSE(form.mainTimer()->isActive());
+    EXPECT_FALSE(form.library().IsBound());
+    EXPECT_FALSE(QFileInfo::exists(folders.data() + "main-dta.rvt"));
+    form.MainTimerClick();  // a tick already queued finds nothing to do
+    EXPECT_TRUE(recorder.errors.empty());
+}
+
+TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
+{
+    tTestFolders folders;
+    folders.remove("libPigskan.so");
+    const QString config = folders.data() + "Pigskan.cfg";
+    tRecordedMessages recorder;
+    {
+        TMainForm form({folders.programFolder(), folders.dataFolder()});
+        form.FormCreate();
+        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
+        EXPECT_FALSE(QFileInfo::exists(config));
+        // File|Exit closes the program.
+        form.show();
+        form.findChild<QAction*>("smFileExit")->trigger();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(QFileInfo::exists(config));
+    }
+    const QByteArray written = ReadAll(config);
+    EXPECT_TRUE(written.contains("[General]"));
+    EXPECT_TRUE(written.contains("FlyBy=1"));
+}
+
+TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedStartup)
+{
+    tTestFolders folders;
+    folders.remove("libPigskan.so");
+    QDir().mkpath(folders.data());
+    const QString copy = folders.data() + "main-dta.rvt";
+    ASSERT_TRUE(folders.write(copy, "5.1\r\nMD\r\n"));
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.close();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
+TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
+{
+    tTestFolders folders;
+    folders.remove("libPigskan.so");
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    recorder.Clear();
+
+    Flags.RankingsUpdated = true;
+    Flags.MainSaved = false;
+    recorder.QueueAnswer(IdCancel);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(recorder.questions.size(), 1u);
+    EXPECT_TRUE(recorder.questions[0].withCancel);
+
+    recorder.QueueAnswer(IdNo);
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(recorder.questions.size(), 2u);
+    Flags = tSaveFlags{};
+}
+
+TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    const QByteArray savedXdg = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (folders.root() + "home/.local/share").toUtf8());
+    const QString data = folders.root() + "home/.local/share/Quarry/Prognova/";
+    tRecordedMessages recorder;
+    {
+        // No data folder given: the program takes the user's own.
+        TMainForm form({folders.programFolder(), std::string()});
+        form.FormCreate();
+        EXPECT_TRUE(recorder.errors.empty());
+        EXPECT_EQ(DataFolder, data.toStdString());
+        EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(folders.program() + StarterFileName));
+        EXPECT_EQ(ReadAll(data + "main-dta.rvt"), ReadAll(data + "MAIN-DTA.GRX"));
+        EXPECT_TRUE(form.commandWanted("smFileRevert"));
+        form.close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(data + "main-dta.rvt"));
+    EXPECT_TRUE(QFileInfo::exists(data + "MAIN-DTA.GRX"));
+    EXPECT_TRUE(QFileInfo::exists(data + "Pigskan.cfg"));
+    if (savedXdg.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedXdg);
+}
+
+TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
+{
+    REQUIRE_SHIPPED_FILES();
+    const QString program = testing::BinDir() + "/prognova";
+    if (!QFileInfo::exists(program))
+        GTEST_SKIP() << "the program is not built";
+    QTemporaryDir home;
+    const QString data = home.path() + "/share/Quarry/Prognova/";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_DATA_HOME", home.path() + "/share");
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    // The reversion copy is the last file start-up makes.
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(data + "main-dta.rvt") && clock.elapsed() < 30000 &&
+           process.state() == QProcess::Running)
+        QThread::msleep(50);
+    EXPECT_EQ(process.state(), QProcess::Running);
+    EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(testing::BinDir() + "/" + StarterFileName));
+    EXPECT_EQ(ReadAll(data + "main-dta.rvt"), ReadAll(data + "MAIN-DTA.GRX"));
+    process.kill();
+    process.waitForFinished(10000);
+}
+
+TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+
+    const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
+    EXPECT_FALSE(wanted("Copy2ClipSBtn"));
+    EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+
+    QMdiSubWindow* first = form.mdiArea()->addSubWindow(new QWidget);
+    first->show();
+    QCoreApplication::processEvents();
+    for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
+        EXPECT_TRUE(wanted(button)) << button;
+    EXPECT_TRUE(ActionEnabled(form, "smWindowCascade"));
+    EXPECT_TRUE(ActionEnabled(form, "smWindowTile"));
+    EXPECT_FALSE(ActionEnabled(form, "smWindowNext"));
+
+    QMdiSubWindow* second = form.mdiArea()->addSubWindow(new QWidget);
+    second->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ActionEnabled(form, "smWindowNext"));
+    EXPECT_TRUE(ActionEnabled(form, "smWindowPrevious"));
+
+    form.mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
+        EXPECT_FALSE(wanted(button)) << button;
+    EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+}
+
+TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
+{
+    tTestFolders folders;
+    folders.remove("libPigskan.so");
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    const struct {
+        const char* button;
+        const char* tip;
+        const char* status;
+    } cases[] = {
+        {"QuickSBtn", "Weekly Tasks", "Quickly enter scores, obtain forecasts, save data, print reports"},
+        {"XversusYSBtn", "View schedule", "View the current schedule"},
+        {"PrintPreviewSBtn", "Print Preview", "Print Preview"},
+    };
+    for (const auto& c : cases) {
+        QWidget* button = form.findChild<QToolBar*>("MainToolBar")->findChild<QWidget*>(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tip));
+        // The status line shows the long part of the hint under the pointer.
+        QStatusTipEvent tip(button->statusTip());
+        QCoreApplication::sendEvent(button, &tip);
+        EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromLatin1(c.status)) << c.button;
+    }
+}
+
+TEST(MainFormStartup, PreferencesShapeTheWindow)
+{
+    tTestFolders folders;
+    folders.remove("libPigskan.so");
+    QDir().mkpath(folders.data());
+    ASSERT_TRUE(folders.write(folders.data() + "Pigskan.cfg",
+                              "[General]\r\nToolbar=0\r\nStatusLine=0\r\n"
+                              "[View]\r\nFontName=Courier\r\nFontSize=14\r\nFontStyle=3\r\n"));
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    EXPECT_FALSE(form.findChild<QToolBar*>("MainToolBar")->isVisible());
+    EXPECT_FALSE(form.statusBar()->isVisible());
+    EXPECT_EQ(form.viewFont().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(form.viewFont().pointSize(), 14);
+    EXPECT_TRUE(form.viewFont().bold());
+    EXPECT_TRUE(form.viewFont().italic());
+    EXPECT_EQ(form.mdiArea()->font().pointSize(), 14);  // the views inherit it
+}
+
+TEST(MainFormCommands, FileItemsFollowTheLoadedData)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    QMenu* file = form.findChild<QMenu*>("mmFile");
+    const struct {
+        std::int32_t kind;  // KindNone: nothing loaded
+        bool print;
+        bool replace;
+    } cases[] = {{KindNone, false, false}, {KindMain, true, false}, {KindArchive, true, true}};
+    for (const auto& c : cases) {
+        delete Rankings;
+        Rankings = nullptr;
+        if (c.kind != KindNone) {
+            Rankings = new tRankings;
+            Rankings->Kind = c.kind;
+        }
+        Q_EMIT file->aboutToShow();
+        EXPECT_EQ(form.commandWanted("smFilePrint"), c.print) << c.kind;
+        EXPECT_EQ(form.commandWanted("smFilePrintPreview"), c.print) << c.kind;
+        EXPECT_EQ(form.commandWanted("smFileReplaceMain"), c.replace) << c.kind;
+    }
+    form.close();
+    EXPECT_EQ(Rankings, nullptr);  // the season data is freed at close
+}
+
+TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    folders.remove("libPigskan.so");
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    recorder.Clear();
+
+    QAction* about = form.findChild<QAction*>("smHelpAbout");
+    ASSERT_TRUE(about->isEnabled());
+    about->trigger();
+    EXPECT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
+
+    // Help was never set up; a help item sets it up from the program folder.
+    recorder.Clear();
+    form.findChild<QAction*>("smHelpIntroduction")->trigger();
+    EXPECT_TRUE(recorder.errors.empty());
+    ASSERT_NE(CurrentHelpWindow(), nullptr);
+    CloseHelp();
+}
+
+TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    folders.remove("Pigskan.rcc");
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
+    form.findChild<QAction*>("smHelpContents")->trigger();
+    EXPECT_EQ(recorder.ErrorNumbers(), (std::vector<int>{-52, -52}));
+    EXPECT_FALSE(recorder.errors.back().helpEnabled);
+    EXPECT_EQ(CurrentHelpWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace prognova

@@ -1,0 +1,152 @@
+// The program's dialogs behind tMessages, and the application object that
+// keeps exceptions from ending the program.
+#include "modal_answer.h"
+
+#include "messages.h"
+#include "prognovaapplication.h"
+#include "qtmessages.h"
+#include "sayerrordlg.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace prognova {
+namespace {
+
+using testing::AnswerNextModal;
+
+TEST(SayErrorDialog, ShowsNumberComposedMessageAndHelpState)
+{
+    const struct {
+        int number;
+        std::string detail;
+        std::string message;
+        bool help;
+    } cases[] = {
+        {-20, " \"/p/GRXSchedule.qzs\" ", " \"/p/GRXSchedule.qzs\" : The schedule file is corrupt.", true},
+        {5, "", "Unable to display the current rankings. Memory or resources may be low.", true},
+        {-52, "/p/Pigskan.rcc", "/p/Pigskan.rcc: The help file cannot be found", false},
+        {-53, "", "HTML Help is not installed on this computer.", false},
+    };
+    for (const auto& c : cases) {
+        TSayErrorDlg dialog(c.number, QString::fromStdString(ComposeErrorMessage(c.number, c.detail)),
+                            ErrorHelpEnabled(c.number));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" GRX Prognova: Warning!"));
+        EXPECT_EQ(dialog.errNumLabel()->text(), QStringLiteral("Error: %1").arg(c.number));
+        EXPECT_EQ(dialog.errMsgLabel()->text().toStdString(), c.message);
+        EXPECT_EQ(dialog.helpButton()->isEnabled(), c.help) << c.number;
+        EXPECT_TRUE(dialog.okButton()->isDefault());
+        EXPECT_EQ(dialog.size(), QSize(383, 141));
+    }
+}
+
+TEST(SayErrorDialog, ALongDetailMakesItTallerAndKeepsTheWholeMessage)
+{
+    const std::string path = "/home/someone/" + std::string(30, 'x') + "/" + std::string(30, 'y') + "/" +
+                             std::string(30, 'z') + "/GRXStructure.txt";
+    const QString message = QString::fromStdString(ComposeErrorMessage(-30, " \"" + path + "\"  -- GRX Prognova "
+                                                                                        "cannot function without "
+                                                                                        "this file. "));
+    TSayErrorDlg dialog(-30, message, true);
+    QLabel* label = dialog.errMsgLabel();
+    EXPECT_GT(dialog.height(), 141);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_EQ(dialog.width(), 383);
+}
+
+TEST(SayErrorDialog, OkAndEnterCloseIt)
+{
+    tQtMessages messages;
+    SetMessages(&messages);
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TSayErrorDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    SayError(-5, "detail");  // returns only once the dialog is closed
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TSayErrorDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->okButton()->click();
+    });
+    SayError(7);
+    SetMessages(nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtQuestions, ButtonsMapToTheMessageBoxIdentifiers)
+{
+    tQtMessages messages;
+    SetMessages(&messages);
+    const struct {
+        bool withCancel;
+        QMessageBox::StandardButton button;  // NoButton: press Esc
+        int expected;
+    } cases[] = {
+        {false, QMessageBox::Yes, IdYes},
+        {false, QMessageBox::No, IdNo},
+        {true, QMessageBox::Yes, IdYes},
+        {true, QMessageBox::No, IdNo},
+        {true, QMessageBox::Cancel, IdCancel},
+        {true, QMessageBox::NoButton, IdCancel},
+    };
+    for (const auto& c : cases) {
+        QString caption;
+        AnswerNextModal([&caption, button = c.button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            if (button == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(button)->click();
+        });
+        const int answer = c.withCancel ? AskYesNoCancel(201) : (AskYesNo(501) ? IdYes : IdNo);
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(caption, c.withCancel ? QStringLiteral(" GRX Prognova: File Save As")
+                                        : QStringLiteral(" GRX Prognova: Revert"));
+    }
+    SetMessages(nullptr);
+}
+
+// An object whose event handler throws, as a faulty command would.
+class tThrowingObject : public QObject {
+public:
+    int events = 0;
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User) {
+            ++events;
+            throw std::runtime_error("the command failed");
+        }
+        return QObject::event(event);
+    }
+};
+
+TEST(ApplicationObject, AnExceptionIsShownAndTheProgramGoesOn)
+{
+    ASSERT_NE(qobject_cast<TPrognovaApplication*>(QCoreApplication::instance()), nullptr);
+    tThrowingObject object;
+    for (int round = 1; round <= 2; ++round) {
+        QString shown;
+        AnswerNextModal([&shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            box->accept();
+        });
+        QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+        QCoreApplication::sendPostedEvents(&object, QEvent::User);
+        EXPECT_EQ(shown, QStringLiteral("the command failed"));
+        EXPECT_EQ(object.events, round);
+    }
+}
+
+}  // namespace
+}  // namespace prognova

@@ -1,0 +1,232 @@
+// The start-up steps that need no window: folders, the starter file, the
+// reversion copy and the splash timer's rule.
+#include "app_test_support.h"
+
+#include "datafile.h"
+#include "defines.h"
+#include "pigskanlibrary.h"
+#include "startup.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace prognova {
+namespace {
+
+using testing::ReadAll;
+
+TEST(StartupFolders, EveryFolderEndsWithExactlyOneSlash)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"/opt/prognova", "/opt/prognova/"},
+        {"/opt/prognova/", "/opt/prognova/"},
+        {"/opt/prognova//", "/opt/prognova/"},
+        {"/", "/"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithTrailingSlash(c.in), c.out) << c.in;
+}
+
+TEST(StartupFolders, PathsFollowTheProgramAndDataFolders)
+{
+    SetPaths({"/p", "/d//"});
+    EXPECT_EQ(ProgramFolder, "/p/");
+    EXPECT_EQ(StructurePath, "/p/GRXStructure.txt");
+    EXPECT_EQ(SchedulePath, "/p/GRXSchedule.qzs");
+    EXPECT_EQ(DataFolder, "/d/");
+    EXPECT_EQ(ConfigPath, "/d/Pigskan.cfg");
+    EXPECT_EQ(tPigskanLibrary::LibraryPath(ProgramFolder), "/p/libPigskan.so");
+}
+
+#if !defined(PROGNOVA_MACHINE_WIDE_DATA)
+TEST(StartupFolders, DataFolderLiesUnderXdgDataHomeWhenItIsAbsolute)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/tmp/xdg-test");
+    EXPECT_EQ(DefaultDataFolder(), "/tmp/xdg-test/Quarry/Prognova/");
+    // A relative value is not a base directory; the default takes its place.
+    qputenv("XDG_DATA_HOME", "relative/dir");
+    EXPECT_EQ(DefaultDataFolder(), QDir::homePath().toStdString() + "/.local/share/Quarry/Prognova/");
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DefaultDataFolder(), QDir::homePath().toStdString() + "/.local/share/Quarry/Prognova/");
+    if (!saved.isNull())
+        qputenv("XDG_DATA_HOME", saved);
+}
+#else
+TEST(StartupFolders, MachineWideDataFolderIsTheSameForEveryUser)
+{
+    EXPECT_EQ(DefaultDataFolder(), "/var/lib/Quarry/Prognova/");
+}
+#endif
+
+TEST(StartupFolders, StarterFileIsCopiedOnlyWhenNoMainDataFileExists)
+{
+    QTemporaryDir dir;
+    const std::string program = dir.path().toStdString() + "/program/";
+    const std::string data = dir.path().toStdString() + "/deep/data/";
+    QDir().mkpath(QString::fromStdString(program));
+    {
+        QFile starter(QString::fromStdString(program + StarterFileName));
+        ASSERT_TRUE(starter.open(QIODevice::WriteOnly));
+        starter.write("5.1\r\nMD\r\nstarter\r\n");
+    }
+    ASSERT_TRUE(EnsureDataFolder(data));
+    const QString main = QString::fromStdString(data + MainDataFileName);
+
+    EXPECT_TRUE(InstallStarterDataFile(program, data));
+    EXPECT_EQ(ReadAll(main), QByteArray("5.1\r\nMD\r\nstarter\r\n"));
+
+    // A user's own main data file is never replaced.
+    QFile::remove(main);
+    {
+        QFile own(main);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("mine");
+    }
+    EXPECT_FALSE(InstallStarterDataFile(program, data));
+    EXPECT_EQ(ReadAll(main), QByteArray("mine"));
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(QString::fromStdString(data)).entryList(QDir::Files), QStringList{QString::fromLatin1(MainDataFileName)});
+}
+
+TEST(StartupFolders, MissingStarterFileCopiesNothing)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    EXPECT_FALSE(InstallStarterDataFile(folder, folder));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder + MainDataFileName)));
+}
+
+TEST(StartupMessages, CannotFunctionDetailQuotesThePath)
+{
+    EXPECT_EQ(CannotFunctionDetail("/p/GRXStructure.txt"),
+              " \"/p/GRXStructure.txt\"  -- GRX Prognova cannot function without this file. ");
+}
+
+TEST(RevertCopy, OnlyMainDataFilesOfVersionsFourToFiveNineQualify)
+{
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"5.1\r\nMD\r\n", true},
+        {"4.0\nMD\n", true},
+        {"5.9\r\nMD\r\nrest", true},
+        {"  5.1  \r\nMD\r\n", true},
+        {"3.95\r\nMD\r\n", true},    // 39.5 rounds to the even 40
+        {"5.95\r\nMD\r\n", false},   // 59.5 rounds to the even 60
+        {"3.9\r\nMD\r\n", false},
+        {"6.0\r\nMD\r\n", false},
+        {"5.1\r\nAD\r\n", false},    // an archive
+        {"5.1\r\nMD \r\n", false},
+        {"5.1", false},
+        {"five\r\nMD\r\n", false},
+        {"5.1x\r\nMD\r\n", false},
+        {"", false},
+        {"nan\r\nMD\r\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsRevertableMainData(c.text), c.valid) << c.text;
+}
+
+TEST(RevertCopy, CopiesAValidMainDataFileByteForByte)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    const QString main = QString::fromStdString(folder + MainDataFileName);
+    const QString copy = QString::fromStdString(folder + RevertFileName);
+
+    EXPECT_FALSE(MakeRevertCopy(folder));  // no main data file
+    EXPECT_FALSE(QFileInfo::exists(copy));
+
+    const QByteArray archive("5.1\r\nAD\r\n");
+    {
+        QFile file(main);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(archive);
+    }
+    EXPECT_FALSE(MakeRevertCopy(folder));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+
+    const QByteArray good("5.1\r\nMD\r\n 32 teams\r\nlast line without end");
+    {
+        QFile file(main);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(good);
+    }
+    EXPECT_TRUE(MakeRevertCopy(folder));
+    EXPECT_EQ(ReadAll(copy), good);
+
+    DeleteRevertCopy(folder);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    DeleteRevertCopy(folder);  // nothing to delete is no failure
+}
+
+TEST(SplashTimer, ClosesAtTheFirstTickFromTheSecondOnWhenTheWindowShows)
+{
+    // (visible, failed) per tick, and the expected result of each tick.
+    struct tStep {
+        bool visible;
+        bool failed;
+        tSplashTick expected;
+    };
+    const struct {
+        const char* name;
+        std::vector<tStep> steps;
+    } cases[] = {
+        {"visible at once", {{true, false, tSplashTick::Wait}, {true, false, tSplashTick::Close}}},
+        {"shown late",
+         {{false, false, tSplashTick::Wait}, {false, false, tSplashTick::Wait}, {false, false, tSplashTick::Wait},
+          {true, false, tSplashTick::Close}}},
+        {"failed start-up, hidden", {{false, true, tSplashTick::Wait}, {false, true, tSplashTick::Close}}},
+        {"after closing", {{true, false, tSplashTick::Wait}, {true, false, tSplashTick::Close},
+                           {true, false, tSplashTick::Nothing}}},
+    };
+    for (const auto& c : cases) {
+        tSplashTimer timer;
+        timer.SplashActive = true;
+        for (std::size_t i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(SplashTick(timer, c.steps[i].visible, c.steps[i].failed), c.steps[i].expected)
+                << c.name << ", tick " << i + 1;
+    }
+    tSplashTimer idle;
+    EXPECT_EQ(SplashTick(idle, true, false), tSplashTick::Nothing);
+    EXPECT_EQ(idle.TimerTicks, 0);
+}
+
+TEST(PigskanBinding, MissingFileAndMissingExportAreRefused)
+{
+    tPigskanLibrary library;
+    QTemporaryDir empty;
+    EXPECT_FALSE(library.Load(empty.path().toStdString() + "/"));
+    EXPECT_FALSE(library.IsBound());
+
+    EXPECT_FALSE(library.Load(std::string(PROGNOVA_SHORT_LIBRARY_DIR) + "/"));
+    EXPECT_FALSE(library.IsBound());
+    EXPECT_EQ(library.ShowSplashScreen, nullptr);
+
+    if (!QFileInfo::exists(testing::BinDir() + "/libPigskan.so"))
+        GTEST_SKIP() << "the Pigskan library is not built";
+    ASSERT_TRUE(library.Load(testing::BinDir().toStdString() + "/"));
+    EXPECT_TRUE(library.IsBound());
+    std::int32_t first = -1;
+    std::int32_t last = -1;
+    const std::int32_t counts[] = {3, 16, 16, 14};
+    library.SetWGC(counts, 3);
+    library.GetFGames(3, &first, &last);
+    EXPECT_EQ(first, 32);
+    EXPECT_EQ(last, 46);
+    library.Unload();
+    EXPECT_FALSE(library.IsBound());
+    EXPECT_EQ(library.GetFGames, nullptr);
+}
+
+}  // namespace
+}  // namespace prognova
