@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -426,11 +427,11 @@ void TMainForm::FormCreate()
     mainTimer_->start();
     library_.ShowSplashScreen(static_cast<QWidget*>(this));
 
-    // The league tables, the schedule and the names.
-    if (!StartLeagueStructure() || !StartSchedule() || !StartNames()) {
-        LockMenusAfterStartupFailure();
+    // The league tables, the schedule and the names. A failure locks the menus
+    // before its error shows, so the splash timer can end the splash meanwhile.
+    const auto lock = [this] { LockMenusAfterStartupFailure(); };
+    if (!StartLeagueStructure(lock) || !StartSchedule(lock) || !StartNames(lock))
         return;
-    }
 
     // The library's copies, the tool buttons that follow the views, the week state.
     HandTablesToLibrary(library_);
@@ -577,6 +578,40 @@ void TMainForm::mmWindowClick()
     setCommandEnabled(smWindowTile, usable && n >= 1);
     setCommandEnabled(smWindowNext, usable && n >= 2);
     setCommandEnabled(smWindowPrevious, usable && n >= 2);
+    updateWindowList();
+}
+
+// Below its own items the Window menu lists the open view windows, the current
+// one checked; choosing one brings it to the front.
+void TMainForm::updateWindowList()
+{
+    for (QAction* action : std::as_const(windowListActions_)) {
+        mmWindow->removeAction(action);
+        action->deleteLater();
+    }
+    windowListActions_.clear();
+
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    if (windows.isEmpty())
+        return;
+    windowListActions_ << mmWindow->addSeparator();
+    const QMdiSubWindow* current = mdiArea_->currentSubWindow();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
+                                         : QStringLiteral("%1 %2").arg(i + 1).arg(title),
+                                   mmWindow);
+        action->setCheckable(true);
+        action->setChecked(window == current);
+        connect(action, &QAction::triggered, this, [this, view = QPointer<QMdiSubWindow>(window)] {
+            if (view)
+                mdiArea_->setActiveSubWindow(view);
+        });
+        mmWindow->addAction(action);
+        windowListActions_ << action;
+    }
 }
 
 void TMainForm::smWindowCascadeClick()

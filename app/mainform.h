@@ -86,6 +86,7 @@ private:
 
     void applyPrefs();
     void installIdleHandler();
+    void updateWindowList();
     void helpItemsClick(HelpItem item);
     bool formCloseQuery();
     int promptToSaveChanges();
@@ -116,6 +117,8 @@ private:
     QMenu* mmOptions = nullptr;
     QMenu* mmWindow = nullptr;
     QMenu* mmHelp = nullptr;
+    // The open view windows listed at the end of the Window menu.
+    QList<QAction*> windowListActions_;
 
     QAction* smFilePrint = nullptr;
     QAction* smFilePrintPreview = nullptr;

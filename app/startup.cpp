@@ -171,26 +171,30 @@ void DeleteRevertCopy(const std::string& dataFolder)
     QFile::remove(Q(dataFolder + RevertFileName));
 }
 
-bool StartLeagueStructure()
+bool StartLeagueStructure(const std::function<void()>& beforeReport)
 {
     if (LoadLeagueStructure())
         return true;
+    if (beforeReport)
+        beforeReport();
     SayError(-30, CannotFunctionDetail(StructurePath));
     return false;
 }
 
-bool StartSchedule()
+bool StartSchedule(const std::function<void()>& beforeReport)
 {
     if (!Schedule)
         Schedule = new tSchedule70;
     Schedule->LoadSchedule();
     if (Flags.ScheduleLoaded)
         return true;
+    if (beforeReport)
+        beforeReport();
     SayError(-5, CannotFunctionDetail(SchedulePath));
     return false;
 }
 
-bool StartNames()
+bool StartNames(const std::function<void()>& beforeReport)
 {
     NamesLists = {};
     SortedNamesIndex.clear();
@@ -198,6 +202,8 @@ bool StartNames()
     const std::string name = Schedule ? Schedule->NamesFile : std::string();
     NamesPath = ProgramFolder + name;
     if (!IsBareFileName(name) || !LoadNames()) {
+        if (beforeReport)
+            beforeReport();
         SayError(-3, CannotFunctionDetail(NamesPath));
         return false;
     }

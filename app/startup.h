@@ -4,6 +4,7 @@
 // freeing the season data at close. The main window runs them in order.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,10 +54,11 @@ void DeleteRevertCopy(const std::string& dataFolder);
 
 // Start-up steps on the program-wide tables. Each reports its own failure
 // (the reader's own error, then -30, -5 or -3 with the file's path) and
-// returns false.
-bool StartLeagueStructure();
-bool StartSchedule();
-bool StartNames();
+// returns false; beforeReport runs between the two, so the caller's lock is in
+// force while the start-up error is up.
+bool StartLeagueStructure(const std::function<void()>& beforeReport = {});
+bool StartSchedule(const std::function<void()>& beforeReport = {});
+bool StartNames(const std::function<void()>& beforeReport = {});
 // Gives the library the week game counts and the round names.
 void HandTablesToLibrary(const tPigskanLibrary& library);
 // No week chosen, nothing updated, forecast or saved, no spreads.

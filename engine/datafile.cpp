@@ -404,7 +404,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
         Fail(std::string(), -18);
     const bool newFile = r.Version >= 51.0;
 
-    in.RequireMore();
+    // The tag is the whole second line; a file that ends here has an empty tag.
     const std::string tag = in.Line();
     if (kind == KindMain) {
         if (tag != "MD" || !newFile)

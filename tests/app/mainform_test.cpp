@@ -93,6 +93,20 @@ void ExpectLocked(const TMainForm& form)
     }
 }
 
+// A recorder that also notes, for every error shown, whether the start-up
+// lock was already in force.
+class tLockWatchingMessages : public tRecordedMessages {
+public:
+    const TMainForm* form = nullptr;
+    std::vector<bool> lockedAtError;
+
+    void ShowError(int number, const std::string& message, bool helpEnabled) override
+    {
+        lockedAtError.push_back(form && form->startupFailed());
+        tRecordedMessages::ShowError(number, message, helpEnabled);
+    }
+};
+
 struct tStartupCase {
     const char* name;
     std::function<void(tTestFolders&)> spoil;
@@ -127,12 +141,18 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
         SCOPED_TRACE(c.name);
         tTestFolders folders;
         c.spoil(folders);
-        tRecordedMessages recorder;
+        tLockWatchingMessages recorder;
         {
             TMainForm form({folders.programFolder(), folders.dataFolder()});
+            recorder.form = &form;
             form.FormCreate();
 
             EXPECT_EQ(recorder.ErrorNumbers(), c.errors);
+            // A failure locks the menus before its start-up error shows, so the
+            // splash can close at the second tick while the error is up.
+            if (!recorder.lockedAtError.empty()) {
+                EXPECT_EQ(recorder.lockedAtError.back(), c.locked);
+            }
             if (!c.namedFile.isEmpty() && !recorder.errors.empty()) {
                 // Start-up failures quote the path and say why the program stops; help names its file.
                 const std::string path = (folders.program() + c.namedFile).toStdString();
@@ -170,6 +190,7 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
             recorder.Clear();
             form.close();
             EXPECT_TRUE(recorder.errors.empty());
+            recorder.form = nullptr;
         }
         EXPECT_FALSE(SplashShown());
     }
@@ -395,6 +416,51 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
         EXPECT_FALSE(wanted(button)) << button;
     EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+}
+
+TEST(MainFormCommands, WindowMenuListsTheOpenViews)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    QMenu* window = form.findChild<QMenu*>("mmWindow");
+    ASSERT_NE(window, nullptr);
+    const qsizetype ownItems = window->actions().size();
+
+    // The list below the menu's own items: "&n caption", the current view checked.
+    const auto listed = [&] {
+        Q_EMIT window->aboutToShow();
+        const QList<QAction*> actions = window->actions();
+        QStringList texts;
+        for (qsizetype i = ownItems; i < actions.size(); ++i)
+            texts << (actions[i]->isSeparator() ? QStringLiteral("-")
+                                                : actions[i]->text() + (actions[i]->isChecked() ? "*" : ""));
+        return texts;
+    };
+    EXPECT_EQ(listed(), QStringList());
+
+    QMdiSubWindow* team = form.mdiArea()->addSubWindow(new QWidget);
+    team->setWindowTitle("Team Rankings");
+    team->show();
+    QMdiSubWindow* other = form.mdiArea()->addSubWindow(new QWidget);
+    other->setWindowTitle("Wins & Losses");
+    other->show();
+    form.mdiArea()->setActiveSubWindow(other);
+    EXPECT_EQ(listed(), (QStringList{"-", "&1 Team Rankings", "&2 Wins && Losses*"}));
+    EXPECT_EQ(listed().size(), 3);  // rebuilt, not appended again
+
+    // Choosing an entry brings its view to the front.
+    window->actions()[ownItems + 1]->trigger();
+    EXPECT_EQ(form.mdiArea()->currentSubWindow(), team);
+
+    form.mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(listed(), QStringList());
 }
 
 TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)

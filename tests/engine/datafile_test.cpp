@@ -386,6 +386,17 @@ TEST_F(DataFileTest, VersionAndTagChecks)
             t.ExpectUnchanged();
         }
     }
+
+    // A file that ends after its version line has an empty tag: a wrong tag.
+    for (const auto& [kind, error] : {std::pair{KindMain, -11}, std::pair{KindArchive, -7}}) {
+        SCOPED_TRACE(kind);
+        WriteAll(dir / "WEEK-04.03", "5.1\r\n");
+        rec.Clear();
+        tLoadTarget t;
+        EXPECT_FALSE(t.Load(dir / "WEEK-04.03", kind, structure));
+        EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{error});
+        t.ExpectUnchanged();
+    }
 }
 
 TEST_F(DataFileTest, MainFileOpenedAsArchiveKeepsItsLayout)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace prognova;
 
@@ -297,6 +301,51 @@ TEST(Prefs, ReadMarginTable)
     EXPECT_FALSE(std::signbit(ReadMargin("-0", 99.0, false)));
 }
 
+TEST(Prefs, UnreadableMarginTakesItsKeysFallback)
+{
+    // Every margin key holds text that does not parse; each takes the
+    // fallback of its own key, not its default text.
+    const struct {
+        const char* prefix;
+        double t, b, l, r;
+    } cases[] = {
+        {"Team", 25.4, 25.4, 25.4, 25.4},
+        {"Div", 12.7, 12.7, 25.4, 25.4},
+        {"Cat", 25.4, 25.4, 12.7, 12.7},
+        {"SpreadsPlain", 25.4, 25.4, 12.7, 12.7},
+        {"SpreadsGrid", 25.4, 25.4, 12.7, 12.7},
+        {"ArchiveSpreadsPlain", 25.4, 25.4, 25.4, 25.4},
+        {"ArchiveSpreadsGrid", 25.4, 25.4, 25.4, 25.4},
+        {"ArchiveScores", 25.4, 25.4, 25.4, 25.4},
+        {"Sched1Col", 25.4, 25.4, 25.4, 25.4},
+        {"Sched2Col", 25.4, 20.32, 25.4, 19.05},
+        {"Sched3Col", 19.05, 15.24, 19.05, 17.78},
+    };
+    std::string text = "[Print]\n";
+    for (const auto& c : cases) {
+        for (const char* suffix : {"TMargin", "BMargin", "LMargin", "RMargin"})
+            text += std::string(c.prefix) + suffix + "=x\n";
+    }
+    tIniFile ini("unused");
+    ini.SetText(text);
+    tPrefsRec p;
+    tSchedPrintLayouts sched;
+    std::int32_t nameStyle = 0;
+    ReadPrefsFromIni(ini, false, p, sched, nameStyle);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.prefix);
+        // Report kinds 1 to 8, then the schedule elements 0, -1, -2.
+        const int kind = static_cast<int>(i) + 1;
+        const auto margins = [](const auto& layout) {
+            return std::array<double, 4>{layout.TMargin, layout.BMargin, layout.LMargin, layout.RMargin};
+        };
+        const std::array<double, 4> read = kind <= NumReportKinds ? margins(p.ReportSettings.Layouts[kind])
+                                                                  : margins(sched[NumReportKinds + 1 - kind]);
+        EXPECT_EQ(read, (std::array<double, 4>{c.t, c.b, c.l, c.r}));
+    }
+}
+
 TEST(Prefs, WriteMarginTable)
 {
     const struct {
@@ -506,6 +555,34 @@ TEST_F(PrefsOnDisk, FailedWriteShowsThePlainMessageAndLeavesTheFile)
     EXPECT_FALSE(WritePrefs(path_, prefs, sched));
     EXPECT_TRUE(fs::is_directory(path_));
     EXPECT_EQ(messages.plains.size(), 2u);
+}
+
+TEST_F(PrefsOnDisk, WriteFailingMidwayLeavesTheOldFileAsItWas)
+{
+    const std::string old = "[General]\r\nZOrder=Z 1 2\r\n[Team]\r\nWidth=300\r\n";
+    std::ofstream(path_, std::ios::binary) << old;
+
+    // Files may grow to only a few hundred bytes: writing the preferences
+    // fails part way through the new text.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    tRecordedMessages messages;
+    tPrefsRec prefs;
+    tSchedPrintLayouts sched;
+    const bool written = WritePrefs(path_, prefs, sched);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_FALSE(written);
+    ASSERT_EQ(messages.plains.size(), 1u);
+    EXPECT_EQ(messages.plains[0].message, "Error saving preferences");
+    EXPECT_EQ(Slurp(path_), old);
+    // The unfinished temporary file is gone.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST(Prefs, ScheduleLayoutsAreIndexedMinusTwoToZero)

@@ -78,6 +78,16 @@ TEST(RankOrders, WinPctSortsOneDivisionRange)
         r.Teams[t].WinPct = pct[t];
     ASSERT_TRUE(SortByWinPct(r, 6, 10));
     EXPECT_EQ(r.DivisionOrder, (Order{0, 1, 2, 3, 4, 5, 10, 8, 7, 9, 6, 11, 12}));
+
+    // Entries 3..6 start with gap 3 (half of 6), comparing only entries 3 and 6,
+    // so the equal teams end 4, 5, 3; starting with gap 2 (half of the four
+    // entries) would give 3, 5, 4, a stable sort 3, 4, 5.
+    tRankings d = Season(6);
+    const double ties[] = {0, 0.2, 0.2, 0.5, 0.5, 0.5, 1.0};
+    for (int t = 1; t <= 6; ++t)
+        d.Teams[t].WinPct = ties[t];
+    ASSERT_TRUE(SortByWinPct(d, 3, 6));
+    EXPECT_EQ(d.DivisionOrder, (Order{0, 1, 2, 6, 4, 5, 3}));
 }
 
 TEST(RankOrders, CategoryOrdersChainFromTheOrderThePreviousCategoryLeft)
