@@ -98,6 +98,10 @@ TEST(Lzrw1KH, BlocksCodeToTheExactBytesAndBack) {
         // 4 literals and a run: 11 zero bits at the bottom.
         {"5 items", Cat(B({'a', 'b', 'c', 'd'}), Repeat('v', 20)),
          B({0x40, 0x08, 0x00, 'a', 'b', 'c', 'd', 0x00, 0x00, 0x04, 'v'})},
+        // "cxu" and "hai" share the hash key 2766: the second "cxu" finds the
+        // position of "hai" in the table and stays a literal.
+        {"hash collision", Cat(B({'c', 'x', 'u', 'h', 'a', 'i', 'c', 'x', 'u'}), Repeat('v', 20)),
+         B({0x40, 0x00, 0x40, 'c', 'x', 'u', 'h', 'a', 'i', 'c', 'x', 'u', 0x00, 0x00, 0x04, 'v'})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +185,65 @@ TEST(Lzhuf, EmptyInputCodesOneLiteralOfTheFreshTree) {
     EXPECT_EQ(LzhRoundTrip({}, &stream), Bytes{});
     // Symbol 0 in the starting tree has the 9-bit code 110001100.
     EXPECT_EQ(stream, B({0xC6, 0x00}));
+}
+
+TEST(Lzhuf, InputsCodeToTheExactBits) {
+    const std::vector<tBlockCase> cases = {
+        // 'A' (111001101), then a copy of 60 (symbol 313, which now holds the
+        // same code) with distance code 0 (000 000000), padded with zeros.
+        {"61 equal bytes", Repeat('A', 61), B({0xE6, 0xF3, 0x40, 0x00})},
+        // A copy of 3 (10001100) from the blank just before the start, then
+        // two literals.
+        {"leading blanks", B({' ', ' ', ' ', 'x', 'y'}), B({0x8C, 0x00, 0x02, 0x02, 0x80})},
+        // The third "abc" matches both earlier ones by 3 bytes and is copied
+        // from the nearer (distance code 3, not 7).
+        {"ties go to the nearest", B({'a', 'b', 'c', 'X', 'a', 'b', 'c', 'Y', 'a', 'b', 'c', 'Z'}),
+         B({0xF6, 0xFB, 0xBD, 0xFE, 0x48, 0xC0, 0x1F, 0x97, 0x04, 0x07, 0xE6})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLzhCoder coder;
+        Bytes stream;
+        EXPECT_EQ(coder.LzhEncode(c.input, stream), c.input.size());
+        EXPECT_EQ(stream, c.expected);
+        Bytes decoded;
+        EXPECT_EQ(coder.LzhDecode(c.expected, c.input.size(), decoded), tLzhResult::Ok);
+        EXPECT_EQ(decoded, c.input);
+    }
+}
+
+TEST(Lzhuf, DistanceCodesAndTheStartingRing) {
+    // One copy of 3 as the first symbol: its code in the fresh tree is
+    // 10001100, then the distance's prefix code and its six low bits. The
+    // ring starts with 4036 blanks and then zeros, the first byte written at
+    // 4036, so a copy from more than 4036 bytes back reads zeros.
+    struct tCase {
+        int distance;
+        Bytes stream;
+        Bytes decoded;
+    };
+    const Bytes blanks(3, ' ');
+    const std::vector<tCase> cases = {
+        {0, B({0x8C, 0x00, 0x00}), blanks},       // 000 000000
+        {69, B({0x8C, 0x21, 0x40}), blanks},      // 0010 000101
+        {256, B({0x8C, 0x50, 0x00}), blanks},     // 01010 000000
+        {831, B({0x8C, 0x93, 0xF0}), blanks},     // 100100 111111
+        {1536, B({0x8C, 0xC0, 0x00}), blanks},    // 1100000 000000
+        {3072, B({0x8C, 0xF0, 0x00}), blanks},    // 11110000 000000
+        {4035, B({0x8C, 0xFF, 0x0C}), blanks},    // 11111111 000011: from ring 0
+        {4036, B({0x8C, 0xFF, 0x10}), B({0x00, ' ', ' '})},  // from ring 4095, then wraps to 0
+        {4095, B({0x8C, 0xFF, 0xFC}), B({0x00, 0x00, 0x00})},  // eight and six 1 bits: from ring 4036
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        TLzhCoder coder;
+        Bytes stream;
+        coder.EncodeItems(std::vector<tLzhItem>{{256, c.distance}}, stream);
+        EXPECT_EQ(stream, c.stream);
+        Bytes decoded;
+        EXPECT_EQ(coder.LzhDecode(c.stream, 3, decoded), tLzhResult::Ok);
+        EXPECT_EQ(decoded, c.decoded);
+    }
 }
 
 TEST(Lzhuf, DecodingSizeZeroReadsNothing) {
@@ -364,6 +427,28 @@ TEST(QzContainer, EverySizeClassRoundTripsInBothModes) {
             ASSERT_EQ(QzExpand(c, out), QzOk);
             EXPECT_EQ(out, input);
         }
+    }
+}
+
+TEST(QzContainer, LongInputGivesTheKnownContainers) {
+    // Noise long enough to rebuild the LZHUF tree, then text full of copies.
+    // The sizes and FNV-1a digests are those of a separately written coder of
+    // both formats: they pin what a round trip cannot, such as the hash, the
+    // match choices and the tree's update and rebuild.
+    const Bytes input = Cat(Noise(40000, 13), Text(60000, 17));
+    struct tCase {
+        TCompressMode mode;
+        std::size_t size;
+        std::uint64_t digest;
+    };
+    for (const tCase& c : {tCase{TCompressMode::Fast, 61050, 0x861d73c7438338b5u},
+                           tCase{TCompressMode::Good, 52391, 0x6511a5d75793ef12u}}) {
+        SCOPED_TRACE(c.mode == TCompressMode::Fast ? "fast" : "good");
+        const Bytes packed = Pack(input, c.mode);
+        std::uint64_t digest = 0xcbf29ce484222325u;
+        for (unsigned char b : packed) digest = (digest ^ b) * 0x100000001b3u;
+        EXPECT_EQ(packed.size(), c.size);
+        EXPECT_EQ(digest, c.digest);
     }
 }
 
