@@ -1,5 +1,7 @@
 #include "datafile.h"
 
+#include "atomicfile.h"
+
 #include "messages.h"
 #include "rankorders.h"
 
@@ -22,11 +24,6 @@ constexpr const char* InvalidNumber = "Invalid numeric input";
 // A season file is a few kilobytes; anything far larger is not one.
 constexpr long MaxDataFileBytes = 8L * 1024 * 1024;
 constexpr std::int32_t MaxWeekCode = FirstRoundCode + RoundNameSlots - 1;
-
-std::string ErrnoText(int error)
-{
-    return error != 0 ? std::string(std::strerror(error)) : std::string("Input/output error");
-}
 
 // Scientific notation with the given digits after the point and a four-digit
 // exponent; a blank takes the place of the sign of non-negative values.
@@ -200,48 +197,6 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     out += label.substr(0, label.find_first_of("\r\n"));
     out += CrLf;
     return out;
-}
-
-// Writes content to a temporary file beside path and renames it over path.
-// A failure removes the temporary file and leaves path as it was.
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error)
-{
-    const std::string temp = DataFileTempPath(path);
-    std::error_code ec;
-    // A stale temporary file (or a link in its place) is replaced, never written through.
-    const auto status = std::filesystem::symlink_status(temp, ec);
-    if (!ec && (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)))
-        std::filesystem::remove(temp, ec);
-
-    errno = 0;
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (file == nullptr) {
-        error = ErrnoText(errno);
-        return false;
-    }
-    int failure = 0;
-    errno = 0;
-    if (!content.empty() && std::fwrite(content.data(), 1, content.size(), file) != content.size())
-        failure = errno != 0 ? errno : EIO;
-    errno = 0;
-    if (std::fflush(file) != 0 && failure == 0)
-        failure = errno != 0 ? errno : EIO;
-    errno = 0;
-    if (std::fclose(file) != 0 && failure == 0)
-        failure = errno != 0 ? errno : EIO;
-    if (failure != 0) {
-        error = ErrnoText(failure);
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = ec.message();
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return false;
-    }
-    return true;
 }
 
 // --- reading ---
@@ -565,11 +520,6 @@ std::string FormatScientific23(double value)
 std::string FormatScientific3(double value)
 {
     return FormatScientific(value, 1);
-}
-
-std::string DataFileTempPath(const std::string& path)
-{
-    return path + ".tmp";
 }
 
 bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,

@@ -46,9 +46,6 @@ std::string FormatScientific3(double value);
 
 // --- Writing ---
 
-// The temporary file the writer fills before renaming it over path.
-std::string DataFileTempPath(const std::string& path);
-
 // Writes the data file of mode (101, 102, 105) to path: sorts rankings.Order by
 // sortCategory first, then writes a temporary file in the same folder and
 // renames it over path. On success sets flags.MainSaved (101) or

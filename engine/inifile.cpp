@@ -1,10 +1,11 @@
 #include "inifile.h"
 
+#include "atomicfile.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 #include <utility>
 
@@ -78,63 +79,12 @@ std::string Failure(const std::string& what, const std::string& path)
     return what + " " + Quoted(path);
 }
 
-std::string ErrnoText(int error)
+// Saves the file in one piece: a failure leaves the old file as it was.
+void SaveWhole(const std::string& path, std::string_view data)
 {
-    return std::generic_category().message(error);
-}
-
-std::string TempName(const std::string& path)
-{
-    static std::mt19937 generator{std::random_device{}()};
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::uint32_t bits = generator();
-    std::string suffix(8, '0');
-    for (char& c : suffix) {
-        c = Hex[bits & 0xF];
-        bits >>= 4;
-    }
-    return path + "." + suffix + ".tmp";
-}
-
-void WriteFileAtomically(const std::string& path, std::string_view data)
-{
-    std::string temp;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 16 && file == nullptr; ++attempt) {
-        temp = TempName(path);
-        errno = 0;
-        file = std::fopen(temp.c_str(), "wbx");  // exclusive: never reuse an existing file
-        if (file == nullptr && errno != EEXIST)
-            break;
-    }
-    if (file == nullptr)
-        throw tIniError(Failure(ErrnoText(errno == 0 ? EIO : errno), path));
-
-    // The first failure of write, flush and close is the one reported.
-    int error = 0;
-    const auto fail = [&error](int code) {
-        if (error == 0)
-            error = code == 0 ? EIO : code;
-    };
-    if (std::fwrite(data.data(), 1, data.size(), file) != data.size())
-        fail(errno);
-    if (std::fflush(file) != 0)
-        fail(errno);
-    if (std::ferror(file) != 0)
-        fail(EIO);
-    if (std::fclose(file) != 0)
-        fail(errno);
-    std::error_code ec;
-    if (error != 0) {
-        fs::remove(temp, ec);
-        throw tIniError(Failure(ErrnoText(error), path));
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw tIniError(Failure(ec.message(), path));
-    }
+    std::string error;
+    if (!WriteFileAtomically(path, data, error))
+        throw tIniError(Failure(error, path));
 }
 
 }  // namespace
@@ -252,7 +202,7 @@ std::string tIniFile::Text() const
 
 void tIniFile::Save() const
 {
-    WriteFileAtomically(path_, Text());
+    SaveWhole(path_, Text());
 }
 
 tIniFile::tLineInfo tIniFile::Classify(const std::string& line, bool first)

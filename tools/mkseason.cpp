@@ -8,6 +8,7 @@
 // packed files are read back through the engine's readers before they are
 // written, each to a temporary file in the output folder renamed over the target.
 
+#include "atomicfile.h"
 #include "mkseason_sources.h"
 
 #include "defines.h"
@@ -61,32 +62,10 @@ std::string ReadText(const std::string& path)
 
 void WriteAtomically(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes)
 {
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            Fail(temp.string() + ": cannot create");
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            Fail(temp.string() + ": write failed");
-        }
-    }
-    std::error_code ec;
-    if (std::filesystem::file_size(temp, ec) != bytes.size() || ec) {
-        std::filesystem::remove(temp, ec);
-        Fail(temp.string() + ": written size differs");
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        Fail(target.string() + ": cannot rename the temporary file: " + ec.message());
-    }
+    std::string error;
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!WriteFileAtomically(target.string(), content, error))
+        Fail(target.string() + ": " + error);
 }
 
 std::string TwoDigits(int value)

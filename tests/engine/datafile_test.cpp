@@ -1,3 +1,4 @@
+#include "atomicfile.h"
 #include "datafile.h"
 #include "message_recorder.h"
 
@@ -207,7 +208,7 @@ TEST_F(DataFileTest, MainFileMatchesGoldenFile)
     EXPECT_EQ(season.rankings.Order, (tNumOfTeamsIntArray{0, 1, 3, 2}));
     EXPECT_TRUE(season.flags.MainSaved);
     EXPECT_FALSE(season.flags.ArchiveSaved);
-    EXPECT_FALSE(fs::exists(DataFileTempPath(path.string())));
+    EXPECT_FALSE(fs::exists(AtomicTempPath(path.string())));
 }
 
 TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
@@ -542,12 +543,12 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFile)
     WriteAll(path, "the old file\r\n");
 
     // A folder where the temporary file must go.
-    fs::create_directory(DataFileTempPath(path.string()));
+    fs::create_directory(AtomicTempPath(path.string()));
     tSeason season;
     EXPECT_FALSE(season.Write(WriteModeMain, path));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_EQ(ReadAll(path), "the old file\r\n");
-    EXPECT_TRUE(fs::is_directory(DataFileTempPath(path.string())));
+    EXPECT_TRUE(fs::is_directory(AtomicTempPath(path.string())));
     EXPECT_FALSE(season.flags.MainSaved);
 
     // A folder that does not exist.
@@ -563,7 +564,7 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFile)
     EXPECT_TRUE(rec.plains.empty());
 
     // A rating that is not a number is refused before anything is written.
-    fs::remove(DataFileTempPath(path.string()));
+    fs::remove(AtomicTempPath(path.string()));
     rec.Clear();
     season.rankings.Teams[2].Off = std::nan("");
     EXPECT_FALSE(season.Write(WriteModeMain, path));
@@ -594,7 +595,7 @@ TEST_F(DataFileTest, WriteThatFailsHalfWayLeavesTheOldFileByteForByte)
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_NE(rec.errors[0].message.find("File too large"), std::string::npos);
     EXPECT_EQ(ReadAll(path), old);
-    EXPECT_FALSE(fs::exists(DataFileTempPath(path.string())));
+    EXPECT_FALSE(fs::exists(AtomicTempPath(path.string())));
     EXPECT_FALSE(season.flags.MainSaved);
 
     // With room again the same save goes through.
@@ -631,7 +632,7 @@ TEST_F(DataFileTest, SaveWeekFilesBeforeWeekOne)
     rec.Clear();
     season.flags = tSaveFlags{};
     season.quick.WeekNumber = 100;
-    fs::create_directory(DataFileTempPath((dir / MainDataFileName).string()));
+    fs::create_directory(AtomicTempPath((dir / MainDataFileName).string()));
     EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
                                season.eraIndex, season.schedule, {18}));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
