@@ -35,6 +35,13 @@ void tQtMessages::ShowPlain(const std::string& caption, const std::string& messa
     box.exec();
 }
 
+void tQtMessages::ShowInformation(const std::string& caption, const std::string& message)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(caption), QString::fromStdString(message),
+                    QMessageBox::Ok, owner_);
+    box.exec();
+}
+
 void tQtMessages::Beep()
 {
     QApplication::beep();

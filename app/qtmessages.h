@@ -17,6 +17,7 @@ public:
     void ShowError(int number, const std::string& message, bool helpEnabled) override;
     int ShowQuestion(const std::string& caption, const std::string& message, bool withCancel) override;
     void ShowPlain(const std::string& caption, const std::string& message) override;
+    void ShowInformation(const std::string& caption, const std::string& message) override;
     void Beep() override;
 
 private:

@@ -549,7 +549,7 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
     else if (mode == WriteModeArchive)
         flags.ArchiveSaved = true;
     else
-        Messages().ShowPlain("GRX Prognova: Replace Main Data", "Data replacement completed.");
+        Messages().ShowInformation("GRX Prognova: Replace Main Data", "Data replacement completed.");
     return true;
 }
 

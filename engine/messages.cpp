@@ -16,6 +16,7 @@ public:
         return withCancel ? IdCancel : IdNo;
     }
     void ShowPlain(const std::string&, const std::string&) override {}
+    void ShowInformation(const std::string&, const std::string&) override {}
     void Beep() override {}
 };
 

@@ -24,6 +24,8 @@ public:
     virtual int ShowQuestion(const std::string& caption, const std::string& message, bool withCancel) = 0;
     // A plain message box without number (the preferences-write failure).
     virtual void ShowPlain(const std::string& caption, const std::string& message) = 0;
+    // An information box with an OK button.
+    virtual void ShowInformation(const std::string& caption, const std::string& message) = 0;
     // The exclamation beep.
     virtual void Beep() = 0;
 };

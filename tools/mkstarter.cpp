@@ -35,6 +35,10 @@ public:
     {
         std::fprintf(stderr, "mkstarter: %s: %s\n", caption.c_str(), message.c_str());
     }
+    void ShowInformation(const std::string& caption, const std::string& message) override
+    {
+        ShowPlain(caption, message);
+    }
     void Beep() override {}
 };
 

@@ -295,6 +295,7 @@ TEST_F(DataFileTest, ReplacementFromArchiveWritesScientificSpreads)
     ASSERT_EQ(rec.plains.size(), 1u);
     EXPECT_EQ(rec.plains[0].caption, "GRX Prognova: Replace Main Data");
     EXPECT_EQ(rec.plains[0].message, "Data replacement completed.");
+    EXPECT_TRUE(rec.plains[0].information);
     EXPECT_FALSE(season.flags.MainSaved);
 
     tLoadTarget t;

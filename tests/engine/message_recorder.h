@@ -25,6 +25,7 @@ public:
     struct tShownPlain {
         std::string caption;
         std::string message;
+        bool information = false;  // an information box rather than a plain one
     };
 
     // Answers for the next questions, first in first out; when the queue is
@@ -73,7 +74,12 @@ public:
 
     void ShowPlain(const std::string& caption, const std::string& message) override
     {
-        plains.push_back({caption, message});
+        plains.push_back({caption, message, false});
+    }
+
+    void ShowInformation(const std::string& caption, const std::string& message) override
+    {
+        plains.push_back({caption, message, true});
     }
 
     void Beep() override { ++beeps; }

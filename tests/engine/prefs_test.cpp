@@ -548,6 +548,7 @@ TEST_F(PrefsOnDisk, FailedWriteShowsThePlainMessageAndLeavesTheFile)
     ASSERT_EQ(messages.plains.size(), 1u);
     EXPECT_EQ(messages.plains[0].caption, "GRX Prognova");
     EXPECT_EQ(messages.plains[0].message, "Error saving preferences");
+    EXPECT_FALSE(messages.plains[0].information);
     EXPECT_TRUE(messages.errors.empty());
 
     // A file that cannot be read is not replaced by one that would lose its lines.
