@@ -93,6 +93,15 @@ void ExpectLocked(const TMainForm& form)
     }
 }
 
+// Runs start-up, shows the window and ticks the timer past the splash phase.
+void StartPastTheSplash(TMainForm& form)
+{
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+}
+
 // A recorder that also notes, for every error shown, whether the start-up
 // lock was already in force.
 class tLockWatchingMessages : public tRecordedMessages {
@@ -386,10 +395,7 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     tTestFolders folders;
     tRecordedMessages recorder;
     TMainForm form({folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
+    StartPastTheSplash(form);
 
     const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
     EXPECT_FALSE(wanted("Copy2ClipSBtn"));
@@ -424,10 +430,7 @@ TEST(MainFormCommands, WindowMenuListsTheOpenViews)
     tTestFolders folders;
     tRecordedMessages recorder;
     TMainForm form({folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
+    StartPastTheSplash(form);
     QMenu* window = form.findChild<QMenu*>("mmWindow");
     ASSERT_NE(window, nullptr);
     const qsizetype ownItems = window->actions().size();
@@ -571,10 +574,7 @@ TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
     folders.remove("Pigskan.rcc");
     tRecordedMessages recorder;
     TMainForm form({folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
+    StartPastTheSplash(form);
     ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
     form.findChild<QAction*>("smHelpContents")->trigger();
     EXPECT_EQ(recorder.ErrorNumbers(), (std::vector<int>{-52, -52}));

@@ -303,15 +303,13 @@ TEST(Lzhuf, LongestCopyFromTheFarthestDistanceDecodes) {
     EXPECT_EQ(decoded, expected);
 }
 
-TEST(Lzhuf, RebuildKeepsEncoderAndDecoderInStep) {
-    // 40000 literal symbols cycling through every byte value cross the
-    // rebuild at the 32455th symbol with a spread of counts.
+// Codes the symbols as literal items and expects them to decode back.
+void ExpectLiteralsRoundTrip(const std::vector<int>& symbols) {
     std::vector<tLzhItem> items;
     Bytes expected;
-    for (int i = 0; i < 40000; ++i) {
-        const int b = (i * 7 + i / 300) & 0xFF;
-        items.push_back({b, 0});
-        expected.push_back(static_cast<unsigned char>(b));
+    for (int symbol : symbols) {
+        items.push_back({symbol, 0});
+        expected.push_back(static_cast<unsigned char>(symbol));
     }
     TLzhCoder coder;
     Bytes stream;
@@ -319,6 +317,14 @@ TEST(Lzhuf, RebuildKeepsEncoderAndDecoderInStep) {
     Bytes decoded;
     ASSERT_EQ(coder.LzhDecode(stream, expected.size(), decoded), tLzhResult::Ok);
     EXPECT_EQ(decoded, expected);
+}
+
+TEST(Lzhuf, RebuildKeepsEncoderAndDecoderInStep) {
+    // 40000 literal symbols cycling through every byte value cross the
+    // rebuild at the 32455th symbol with a spread of counts.
+    std::vector<int> symbols;
+    for (int i = 0; i < 40000; ++i) symbols.push_back((i * 7 + i / 300) & 0xFF);
+    ExpectLiteralsRoundTrip(symbols);
 }
 
 TEST(Lzhuf, CodesLongerThanSixteenBitsRoundTrip) {
@@ -335,18 +341,7 @@ TEST(Lzhuf, CodesLongerThanSixteenBitsRoundTrip) {
     }
     std::shuffle(sequence.begin(), sequence.end(), std::mt19937(1));
     for (int symbol = 0; symbol < 256; ++symbol) sequence.push_back(symbol);
-    std::vector<tLzhItem> items;
-    Bytes expected;
-    for (int symbol : sequence) {
-        items.push_back({symbol, 0});
-        expected.push_back(static_cast<unsigned char>(symbol));
-    }
-    TLzhCoder coder;
-    Bytes stream;
-    coder.EncodeItems(items, stream);
-    Bytes decoded;
-    ASSERT_EQ(coder.LzhDecode(stream, expected.size(), decoded), tLzhResult::Ok);
-    EXPECT_EQ(decoded, expected);
+    ExpectLiteralsRoundTrip(sequence);
 }
 
 TEST(Lzhuf, StreamThatEndsEarlyOrOvershootsIsAnOverrun) {
