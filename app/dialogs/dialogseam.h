@@ -1,0 +1,43 @@
+// Every modal step of the program goes through this interface: the program's
+// own dialogs, the library's week chooser, and the file, font, page setup and
+// printer dialogs. The program uses tQtDialogs; tests use an implementation
+// that answers from a queue and fails on a dialog it was not told about.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace prognova {
+
+class tPigskanLibrary;
+
+class tDialogSeam {
+public:
+    virtual ~tDialogSeam() = default;
+
+    // Runs one of the program's own dialogs modally; its result code.
+    virtual int Exec(QDialog& dialog) = 0;
+    // The library's week chooser for `weeks` regular weeks: true with row set
+    // on OK, false (row unchanged) on Cancel.
+    virtual bool ChooseWeek(const tPigskanLibrary& library, QWidget* owner, std::int32_t weeks, std::int32_t& row) = 0;
+    // An existing file chosen in an open dialog; nothing on Cancel.
+    virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& filter) = 0;
+    // A file name chosen in a save dialog, preset with `preset`; nothing on Cancel.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& preset, const QString& filter) = 0;
+    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) = 0;
+    // Page setup (margins, orientation) for printer; true on OK.
+    virtual bool PageSetup(QPrinter& printer, QWidget* parent) = 0;
+    // The printer (or PDF file) to print on; true on OK.
+    virtual bool PrinterSetup(QPrinter& printer, QWidget* parent) = 0;
+};
+
+}  // namespace prognova
