@@ -17,7 +17,8 @@ int main(int argc, char** argv)
 
     int result = 0;
     {
-        prognova::TMainForm mainForm;
+        prognova::tProgramState state;
+        prognova::TMainForm mainForm(state);
         messages.SetOwner(&mainForm);
         try {
             mainForm.FormCreate();

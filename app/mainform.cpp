@@ -2,48 +2,37 @@
 
 #include "datafile.h"
 #include "defines.h"
-#include "helpsystem.h"
+#include "help/helpcommands.h"
+#include "help/helpsystem.h"
 #include "messages.h"
 #include "prefs.h"
+#include "reports/printcommands.h"
+#include "seasonstate.h"
 #include "toolglyphs.h"
+#include "views/windowcommands.h"
+#include "waitcursor.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <QPrintDialog>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
 namespace prognova {
 
 namespace {
 
 const char* const NoFileCaption = "GRX Prognova 7.22: No File Loaded";
-const char* const WebSiteAddress = "https://www.quarrysoftware.example/";
 const char* const WiredProperty = "commandWired";
 const char* const WantedProperty = "commandWanted";
-
-// The hourglass for as long as the guard lives, however the scope is left.
-class tWaitCursor {
-public:
-    tWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~tWaitCursor() { QApplication::restoreOverrideCursor(); }
-    tWaitCursor(const tWaitCursor&) = delete;
-    tWaitCursor& operator=(const tWaitCursor&) = delete;
-};
 
 // A Windows colour value (0x00BBGGRR) as a QColor.
 QColor WindowsColor(std::int32_t value)
@@ -67,8 +56,9 @@ void TMainForm::wire(QAction* action, Slot slot)
     action->setEnabled(action->property(WantedProperty).toBool());
 }
 
-TMainForm::TMainForm(const tStartupOptions& options, QWidget* parent)
+TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidget* parent)
     : QMainWindow(parent),
+      state_(state),
       options_(options),
       mdiArea_(new QMdiArea(this)),
       mainTimer_(new QTimer(this))
@@ -87,6 +77,9 @@ TMainForm::TMainForm(const tStartupOptions& options, QWidget* parent)
     mainTimer_->setObjectName(QStringLiteral("MainTimer"));
     mainTimer_->setInterval(1000);
     connect(mainTimer_, &QTimer::timeout, this, &TMainForm::MainTimerClick);
+
+    helpCommands_ = new tHelpCommands(state_, library_, this);
+    printCommands_ = new tPrintCommands(state_, this);
 
     createActions();
     createMenus();
@@ -140,7 +133,7 @@ void TMainForm::createMenus()
     smFileLocations = addItem(mmFile, "smFileLocations", tr("File &Locations..."), 335, QString());
     smFileExit = addItem(mmFile, "smFileExit", tr("E&xit"), 340, tr("Exit GRX Prognova"));
     connect(mmFile, &QMenu::aboutToShow, this, &TMainForm::mmFileClick);
-    wire(smFilePrinterSetup, &TMainForm::smFilePrinterSetupClick);
+    wire(smFilePrinterSetup, [this] { printCommands_->PrinterSetupClick(); });
     wire(smFileExit, &TMainForm::smFileExitClick);
     setCommandEnabled(smFilePrinterSetup, true);
     setCommandEnabled(smFileLocations, true);
@@ -240,10 +233,11 @@ void TMainForm::createMenus()
     addItem(mmWindow, "smWindowSpreads", tr("Spr&eads"), 30, tr("Open spreads window"));
     addItem(mmWindow, "smWindowArchScores", tr("Archive Sc&ores"), 30, tr("Open Archive Scores window"));
     addItem(mmWindow, "smWindowArchSpreads", tr("Archive Spre&ads"), 30, tr("Open Archive Spreads window"));
-    wire(smWindowCascade, &TMainForm::smWindowCascadeClick);
-    wire(smWindowTile, &TMainForm::smWindowTileClick);
-    wire(smWindowNext, &TMainForm::smWindowNextClick);
-    wire(smWindowPrevious, &TMainForm::smWindowPreviousClick);
+    windowCommands_ = new tWindowCommands(mdiArea_, mmWindow, this);
+    wire(smWindowCascade, [this] { windowCommands_->Cascade(); });
+    wire(smWindowTile, [this] { windowCommands_->Tile(); });
+    wire(smWindowNext, [this] { windowCommands_->Next(); });
+    wire(smWindowPrevious, [this] { windowCommands_->Previous(); });
     connect(mmWindow, &QMenu::aboutToShow, this, &TMainForm::mmWindowClick);
 
     mmHelp = addTopMenu("mmHelp", tr("&Help"), 740, tr("Access On-line Help"));
@@ -271,11 +265,11 @@ void TMainForm::createMenus()
     };
     for (const auto& [action, item] : helpItems) {
         const HelpItem which = item;
-        wire(action, [this, which] { helpItemsClick(which); });
+        wire(action, [this, which] { helpCommands_->HelpItemsClick(which); });
         setCommandEnabled(action, true);
     }
-    wire(smHelpVisitWebSite, &TMainForm::HelpWebClick);
-    wire(smHelpAbout, &TMainForm::smHelpAboutClick);
+    wire(smHelpVisitWebSite, [this] { helpCommands_->HelpWebClick(); });
+    wire(smHelpAbout, [this] { helpCommands_->AboutClick(); });
     setCommandEnabled(smHelpVisitWebSite, true);
     setCommandEnabled(smHelpAbout, true);
 
@@ -395,12 +389,12 @@ void TMainForm::FormCreate()
 
     // State and paths; a new user gets the data folder and the starter file.
     startupFailed_ = false;
-    SetPaths(options_);
-    EnsureDataFolder(DataFolder);
-    InstallStarterDataFile(ProgramFolder, DataFolder);
+    SetPaths(state_, options_);
+    EnsureDataFolder(state_.DataFolder);
+    InstallStarterDataFile(state_.ProgramFolder, state_.DataFolder);
 
     // Preferences.
-    ReadPrefs(ConfigPath, LocaleMeasuresInInches(), Prefs, SchedPrintLayouts, NameStyle);
+    ReadPrefs(state_.ConfigPath, LocaleMeasuresInInches(), state_.Prefs, state_.SchedPrintLayouts, state_.NameStyle);
     prefsRead_ = true;
     applyPrefs();
 
@@ -410,14 +404,14 @@ void TMainForm::FormCreate()
     // The library with all nine functions, or nothing works.
     bool loaded = false;
     try {
-        loaded = library_.Load(ProgramFolder);
+        loaded = library_.Load(state_.ProgramFolder);
     } catch (...) {
         loaded = false;
     }
     if (!loaded) {
         library_.Unload();
         LockMenusAfterStartupFailure();
-        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(ProgramFolder)));
+        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(state_.ProgramFolder)));
         return;
     }
 
@@ -430,28 +424,28 @@ void TMainForm::FormCreate()
     // The league tables, the schedule and the names. A failure locks the menus
     // before its error shows, so the splash timer can end the splash meanwhile.
     const auto lock = [this] { LockMenusAfterStartupFailure(); };
-    if (!StartLeagueStructure(lock) || !StartSchedule(lock) || !StartNames(lock))
+    if (!StartLeagueStructure(state_, lock) || !StartSchedule(state_, lock) || !StartNames(state_, lock))
         return;
 
     // The library's copies, the tool buttons that follow the views, the week state.
-    HandTablesToLibrary(library_);
+    HandTablesToLibrary(library_, state_);
     installIdleHandler();
-    ResetWeekState();
+    ResetWeekState(state_);
 
     // The reversion copy decides whether File|Revert is offered.
-    setCommandEnabled(smFileRevert, MakeRevertCopy());
+    setCommandEnabled(smFileRevert, MakeRevertCopy(state_.DataFolder));
 
     // Help; a failure is reported but locks nothing.
-    helpStarted_ = true;
-    StartHelp(QString::fromStdString(ProgramFolder));
+    helpCommands_->Start();
     InstallHelpKey(qApp);
 }
 
 void TMainForm::applyPrefs()
 {
+    const tPrefsRec& Prefs = state_.Prefs;
     mainToolBar_->setVisible(Prefs.Toolbar);
     statusBar()->setVisible(Prefs.StatusLine);
-    tileVertical_ = Prefs.TileVert;
+    windowCommands_->SetTileVertical(Prefs.TileVert);
 
     QFont font(QString::fromStdString(Prefs.FontName.empty() ? std::string("Arial") : Prefs.FontName));
     if (Prefs.FontSize > 0)
@@ -524,7 +518,7 @@ void TMainForm::MainTimerClick()
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Tool tips of the tool bar follow the Flyby preference.
-    if (event->type() == QEvent::ToolTip && !Prefs.Flyby && watched->parent() == mainToolBar_)
+    if (event->type() == QEvent::ToolTip && !state_.Prefs.Flyby && watched->parent() == mainToolBar_)
         return true;
     // A view window came or went: the tool buttons and window items follow.
     if (watched == mdiArea_->viewport() &&
@@ -535,17 +529,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 // --- Commands ---
 
-void TMainForm::smFilePrinterSetupClick()
+QPrinter& TMainForm::printer()
 {
-    QPrintDialog dialog(&printer_, this);
-    dialog.setWindowTitle(tr(" GRX Prognova: Printer Setup"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    SetHelpContext(&dialog, 320);
-    // The dialog only chooses and sets up the printer; nothing is printed here.
-    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
-        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
-            ok->setText(tr("OK"));
-    dialog.exec();
+    return printCommands_->Printer();
 }
 
 void TMainForm::smFileExitClick()
@@ -555,9 +541,10 @@ void TMainForm::smFileExitClick()
 
 void TMainForm::mmFileClick()
 {
-    setCommandEnabled(smFilePrint, Rankings != nullptr);
-    setCommandEnabled(smFilePrintPreview, Rankings != nullptr);
-    setCommandEnabled(smFileReplaceMain, Rankings != nullptr && Rankings->Kind == KindArchive);
+    const bool loaded = state_.Rankings != nullptr;
+    setCommandEnabled(smFilePrint, loaded);
+    setCommandEnabled(smFilePrintPreview, loaded);
+    setCommandEnabled(smFileReplaceMain, loaded && state_.Rankings->Kind == KindArchive);
 }
 
 void TMainForm::mmEditClick()
@@ -578,106 +565,7 @@ void TMainForm::mmWindowClick()
     setCommandEnabled(smWindowTile, usable && n >= 1);
     setCommandEnabled(smWindowNext, usable && n >= 2);
     setCommandEnabled(smWindowPrevious, usable && n >= 2);
-    updateWindowList();
-}
-
-// Below its own items the Window menu lists the open view windows, the current
-// one checked; choosing one brings it to the front.
-void TMainForm::updateWindowList()
-{
-    for (QAction* action : std::as_const(windowListActions_)) {
-        mmWindow->removeAction(action);
-        action->deleteLater();
-    }
-    windowListActions_.clear();
-
-    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
-    if (windows.isEmpty())
-        return;
-    windowListActions_ << mmWindow->addSeparator();
-    const QMdiSubWindow* current = mdiArea_->currentSubWindow();
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        QMdiSubWindow* window = windows[i];
-        QString title = window->windowTitle();
-        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* action = new QAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
-                                         : QStringLiteral("%1 %2").arg(i + 1).arg(title),
-                                   mmWindow);
-        action->setCheckable(true);
-        action->setChecked(window == current);
-        connect(action, &QAction::triggered, this, [this, view = QPointer<QMdiSubWindow>(window)] {
-            if (view)
-                mdiArea_->setActiveSubWindow(view);
-        });
-        mmWindow->addAction(action);
-        windowListActions_ << action;
-    }
-}
-
-void TMainForm::smWindowCascadeClick()
-{
-    mdiArea_->cascadeSubWindows();
-}
-
-void TMainForm::smWindowTileClick()
-{
-    // Vertical tiling puts the windows side by side, horizontal one above another.
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : mdiArea_->subWindowList())
-        if (!window->isMinimized() && window->isVisible())
-            windows.append(window);
-    if (windows.isEmpty())
-        return;
-    const QRect area = mdiArea_->viewport()->rect();
-    const int n = static_cast<int>(windows.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* window = windows[i];
-        window->showNormal();
-        if (tileVertical_) {
-            const int left = area.width() * i / n;
-            window->setGeometry(left, 0, area.width() * (i + 1) / n - left, area.height());
-        } else {
-            const int top = area.height() * i / n;
-            window->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
-        }
-    }
-}
-
-void TMainForm::smWindowNextClick()
-{
-    mdiArea_->activateNextSubWindow();
-}
-
-void TMainForm::smWindowPreviousClick()
-{
-    mdiArea_->activatePreviousSubWindow();
-}
-
-void TMainForm::smHelpAboutClick()
-{
-    // Without the library there is no About box; say why once more.
-    if (!library_.IsBound()) {
-        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(ProgramFolder)));
-        return;
-    }
-    library_.ShowAboutDlg(static_cast<QWidget*>(this));
-}
-
-void TMainForm::HelpWebClick()
-{
-    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebSiteAddress))))
-        SayError(-1);
-}
-
-void TMainForm::helpItemsClick(HelpItem item)
-{
-    // After a failed start-up help was never set up: set it up now, once.
-    if (!helpStarted_) {
-        helpStarted_ = true;
-        if (StartHelp(QString::fromStdString(ProgramFolder)) != HelpUsable)
-            return;
-    }
-    HelpItemsClick(item);
+    windowCommands_->UpdateWindowList();
 }
 
 // --- Shutdown ---
@@ -694,17 +582,17 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 bool TMainForm::formCloseQuery()
 {
-    return !(DataUnsaved() && promptToSaveChanges() == IdCancel);
+    return !(DataUnsaved(state_) && promptToSaveChanges() == IdCancel);
 }
 
 int TMainForm::promptToSaveChanges()
 {
-    const int answer = AskSaveData();
+    const int answer = AskSaveData(state_);
     if (answer != IdYes)
         return answer;
-    if (Quick.WeekNumber <= WeekPlayoffBase) {
+    if (state_.Quick.WeekNumber <= WeekPlayoffBase) {
         // A failed save has been reported; staying open keeps the data.
-        return SaveWeekFiles() ? answer : IdCancel;
+        return SaveWeekFiles(state_) ? answer : IdCancel;
     }
     // A playoff or other-games week is saved under a name the user confirms;
     // until that dialog exists the program stays open rather than lose it.
@@ -728,13 +616,13 @@ void TMainForm::formClose()
     mainTimer_->stop();
     closeSplash();
     mdiArea_->closeAllSubWindows();
-    FreeSeasonData();
+    FreeSeasonData(state_);
     // Preferences are written at every close, once they were read.
     if (prefsRead_)
-        WritePrefs(ConfigPath, Prefs, SchedPrintLayouts);
+        WritePrefs(state_.ConfigPath, state_.Prefs, state_.SchedPrintLayouts);
     if (formCreated_)
-        DeleteRevertCopy(DataFolder);
-    ClearSeasonStrings();
+        DeleteRevertCopy(state_.DataFolder);
+    ClearSeasonStrings(state_);
     CloseHelp();
     // Windows of the library that are closing go before the code behind them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,21 +3,24 @@
 #pragma once
 
 #include "pigskanlibrary.h"
+#include "programstate.h"
 #include "startup.h"
 
 #include <QFont>
 #include <QMainWindow>
-#include <QPrinter>
 
 class QAction;
 class QMdiArea;
 class QMenu;
+class QPrinter;
 class QTimer;
 class QToolBar;
 
 namespace prognova {
 
-enum class HelpItem;
+class tHelpCommands;
+class tPrintCommands;
+class tWindowCommands;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -25,7 +28,8 @@ class TMainForm : public QMainWindow {
 public:
     static constexpr int HelpContext = 810;
 
-    explicit TMainForm(const tStartupOptions& options = tStartupOptions(), QWidget* parent = nullptr);
+    explicit TMainForm(tProgramState& state, const tStartupOptions& options = tStartupOptions(),
+                       QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The start-up sequence; the window is shown afterwards by the caller.
@@ -42,7 +46,7 @@ public:
     QMdiArea* mdiArea() const { return mdiArea_; }
     const tPigskanLibrary& library() const { return library_; }
     // The printer chosen in File|Printer Setup.
-    QPrinter& printer() { return printer_; }
+    QPrinter& printer();
     // The font the view windows take.
     QFont viewFont() const { return viewFont_; }
     // The state the start-up, the timer and the enablers ask of a command,
@@ -55,14 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void smFilePrinterSetupClick();
     void smFileExitClick();
-    void smWindowCascadeClick();
-    void smWindowTileClick();
-    void smWindowNextClick();
-    void smWindowPreviousClick();
-    void smHelpAboutClick();
-    void HelpWebClick();
     void mmFileClick();
     void mmEditClick();
     void mmWindowClick();
@@ -86,25 +83,21 @@ private:
 
     void applyPrefs();
     void installIdleHandler();
-    void updateWindowList();
-    void helpItemsClick(HelpItem item);
     bool formCloseQuery();
     int promptToSaveChanges();
     void formClose();
     void closeSplash();
 
+    tProgramState& state_;
     tStartupOptions options_;
     tPigskanLibrary library_;
     tSplashTimer splash_;
     bool startupFailed_ = false;
     bool formCreated_ = false;
     bool prefsRead_ = false;
-    bool helpStarted_ = false;
     bool idleHandlerInstalled_ = false;
     bool closed_ = false;
-    bool tileVertical_ = false;
     QFont viewFont_;
-    QPrinter printer_;
 
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* mainToolBar_ = nullptr;
@@ -117,8 +110,11 @@ private:
     QMenu* mmOptions = nullptr;
     QMenu* mmWindow = nullptr;
     QMenu* mmHelp = nullptr;
-    // The open view windows listed at the end of the Window menu.
-    QList<QAction*> windowListActions_;
+
+    // The rooms that own the families of commands.
+    tHelpCommands* helpCommands_ = nullptr;
+    tPrintCommands* printCommands_ = nullptr;
+    tWindowCommands* windowCommands_ = nullptr;
 
     QAction* smFilePrint = nullptr;
     QAction* smFilePrintPreview = nullptr;

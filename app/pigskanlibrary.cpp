@@ -71,6 +71,15 @@ void tPigskanLibrary::clearFunctions()
     SetPlayOffNames = nullptr;
 }
 
+void HandTablesToLibrary(const tPigskanLibrary& library, const tProgramState& state)
+{
+    if (!library.IsBound())
+        return;
+    if (!state.WeekGameCounts.empty())
+        library.SetWGC(state.WeekGameCounts.data(), static_cast<std::int32_t>(state.WeekGameCounts.size() - 1));
+    library.SetPlayOffNames(state.LeagueStructure.RoundNames.data());
+}
+
 std::string LibraryFailureDetail(const std::string& libraryPath)
 {
     return CannotFunctionDetail(libraryPath);

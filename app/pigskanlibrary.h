@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pigskan_api.h"
+#include "programstate.h"
 
 #include <QLibrary>
 
@@ -45,6 +46,9 @@ private:
     QLibrary library_;
     bool bound_ = false;
 };
+
+// Gives the library the week game counts and the round names of state.
+void HandTablesToLibrary(const tPigskanLibrary& library, const tProgramState& state);
 
 // The detail of error -31: the library file in double quotes and the reason
 // the program cannot go on.

@@ -1,6 +1,6 @@
 #include "sayerrordlg.h"
 
-#include "helpsystem.h"
+#include "help/helpsystem.h"
 #include "messages.h"
 
 #include <QFrame>

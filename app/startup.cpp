@@ -2,7 +2,6 @@
 
 #include "datafile.h"
 #include "defines.h"
-#include "pigskanlibrary.h"
 #include "messages.h"
 #include "schedule.h"
 #include "structure.h"
@@ -107,13 +106,14 @@ std::string DefaultDataFolder()
 #endif
 }
 
-void SetPaths(const tStartupOptions& options)
+void SetPaths(tProgramState& state, const tStartupOptions& options)
 {
-    ProgramFolder = WithTrailingSlash(options.programFolder.empty() ? ExecutableFolder() : options.programFolder);
-    SchedulePath = ProgramFolder + ScheduleFileName;
-    StructurePath = ProgramFolder + StructureFileName;
-    DataFolder = WithTrailingSlash(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
-    ConfigPath = DataFolder + ConfigFileName;
+    state.ProgramFolder =
+        WithTrailingSlash(options.programFolder.empty() ? ExecutableFolder() : options.programFolder);
+    state.SchedulePath = state.ProgramFolder + ScheduleFileName;
+    state.StructurePath = state.ProgramFolder + StructureFileName;
+    state.DataFolder = WithTrailingSlash(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    state.ConfigPath = state.DataFolder + ConfigFileName;
 }
 
 bool EnsureDataFolder(const std::string& dataFolder)
@@ -161,91 +161,82 @@ bool MakeRevertCopy(const std::string& dataFolder)
     return WriteAtomically(Q(dataFolder + RevertFileName), bytes);
 }
 
-bool MakeRevertCopy()
-{
-    return MakeRevertCopy(DataFolder);
-}
-
 void DeleteRevertCopy(const std::string& dataFolder)
 {
     QFile::remove(Q(dataFolder + RevertFileName));
 }
 
-bool StartLeagueStructure(const std::function<void()>& beforeReport)
+bool StartLeagueStructure(tProgramState& state, const std::function<void()>& beforeReport)
 {
-    if (LoadLeagueStructure())
+    if (LoadLeagueStructure(state.StructurePath, state.LeagueStructure))
         return true;
     if (beforeReport)
         beforeReport();
-    SayError(-30, CannotFunctionDetail(StructurePath));
+    SayError(-30, CannotFunctionDetail(state.StructurePath));
     return false;
 }
 
-bool StartSchedule(const std::function<void()>& beforeReport)
+bool StartSchedule(tProgramState& state, const std::function<void()>& beforeReport)
 {
-    if (!Schedule)
-        Schedule = new tSchedule70;
-    Schedule->LoadSchedule();
-    if (Flags.ScheduleLoaded)
+    if (!state.Schedule)
+        state.Schedule = std::make_unique<tSchedule70>();
+    state.Schedule->LoadSchedule(state.SchedulePath, state.WeekGameCounts, state.Quick, state.Flags);
+    if (state.Flags.ScheduleLoaded)
         return true;
     if (beforeReport)
         beforeReport();
-    SayError(-5, CannotFunctionDetail(SchedulePath));
+    SayError(-5, CannotFunctionDetail(state.SchedulePath));
     return false;
 }
 
-bool StartNames(const std::function<void()>& beforeReport)
+bool StartNames(tProgramState& state, const std::function<void()>& beforeReport)
 {
-    NamesLists = {};
-    SortedNamesIndex.clear();
+    state.NamesLists = {};
+    state.SortedNamesIndex.clear();
     // The schedule names a file beside the program; nothing else is opened.
-    const std::string name = Schedule ? Schedule->NamesFile : std::string();
-    NamesPath = ProgramFolder + name;
-    if (!IsBareFileName(name) || !LoadNames()) {
+    const std::string name = state.Schedule ? state.Schedule->NamesFile : std::string();
+    state.NamesPath = state.ProgramFolder + name;
+    if (!IsBareFileName(name) || !LoadNames(state.NamesPath, state.NamesLists, state.SortedNamesIndex)) {
         if (beforeReport)
             beforeReport();
-        SayError(-3, CannotFunctionDetail(NamesPath));
+        SayError(-3, CannotFunctionDetail(state.NamesPath));
         return false;
     }
-    SortNamesIndex(SortedNamesIndex);
+    SortNamesIndex(state.SortedNamesIndex);
     return true;
 }
 
-void HandTablesToLibrary(const tPigskanLibrary& library)
+void ResetWeekState(tProgramState& state)
 {
-    if (!library.IsBound())
-        return;
-    if (!WeekGameCounts.empty())
-        library.SetWGC(WeekGameCounts.data(), static_cast<std::int32_t>(WeekGameCounts.size() - 1));
-    library.SetPlayOffNames(LeagueStructure.RoundNames.data());
+    state.Flags.RankingsUpdated = false;
+    state.Flags.ForecastDone = false;
+    state.Flags.MainSaved = false;
+    state.Flags.ArchiveSaved = false;
+    state.Quick.WeekNumber = WeekNone;
+    state.Quick.Spreads.assign(5, 0.0);
+    state.Quick.Spreads[1] = NoSpread;
 }
 
-void ResetWeekState()
+void FreeSeasonData(tProgramState& state)
 {
-    Flags.RankingsUpdated = false;
-    Flags.ForecastDone = false;
-    Flags.MainSaved = false;
-    Flags.ArchiveSaved = false;
-    Quick.WeekNumber = WeekNone;
-    Quick.Spreads.assign(5, 0.0);
-    Quick.Spreads[1] = NoSpread;
+    state.Rankings.reset();
+    state.LeagueStructure = tLeagueStructure{};
+    state.WeekGameCounts.clear();
+    state.Schedule.reset();
+    state.Flags.ScheduleLoaded = false;
+    state.NamesLists = {};
+    state.SortedNamesIndex.clear();
+    state.Quick.SpreadTeams.clear();
+    state.Quick.Spreads.clear();
+    state.Quick.ScoreTeams.clear();
+    state.Quick.Scores.clear();
 }
 
-void FreeSeasonData()
+void ClearSeasonStrings(tProgramState& state)
 {
-    delete Rankings;
-    Rankings = nullptr;
-    LeagueStructure = tLeagueStructure{};
-    WeekGameCounts.clear();
-    delete Schedule;
-    Schedule = nullptr;
-    Flags.ScheduleLoaded = false;
-    NamesLists = {};
-    SortedNamesIndex.clear();
-    Quick.SpreadTeams.clear();
-    Quick.Spreads.clear();
-    Quick.ScoreTeams.clear();
-    Quick.Scores.clear();
+    state.ProgramFolder.clear();
+    state.Quick.ArchiveExt.clear();
+    state.Quick.SeasonLabel.clear();
 }
 
 tSplashTick SplashTick(tSplashTimer& timer, bool mainWindowVisible, bool startupFailed)

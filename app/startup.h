@@ -4,13 +4,13 @@
 // freeing the season data at close. The main window runs them in order.
 #pragma once
 
+#include "programstate.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace prognova {
-
-class tPigskanLibrary;
 
 // Where the program finds its files. Empty members take the running program's
 // values: the executable's folder and the user's data folder. Tests give
@@ -29,7 +29,7 @@ std::string ExecutableFolder();
 std::string DefaultDataFolder();
 
 // Sets ProgramFolder, SchedulePath, StructurePath, DataFolder and ConfigPath.
-void SetPaths(const tStartupOptions& options);
+void SetPaths(tProgramState& state, const tStartupOptions& options);
 // Creates the data folder when missing; false when it does not exist afterwards.
 bool EnsureDataFolder(const std::string& dataFolder);
 // Copies the starter main data file of the program folder into the data
@@ -48,7 +48,6 @@ bool IsRevertableMainData(std::string_view text);
 // Copies dataFolder's main data file to its reversion copy when it is valid.
 // Reports nothing; true when the copy was written.
 bool MakeRevertCopy(const std::string& dataFolder);
-bool MakeRevertCopy();
 // Deletes dataFolder's reversion copy when it exists; failures are ignored.
 void DeleteRevertCopy(const std::string& dataFolder);
 
@@ -56,16 +55,16 @@ void DeleteRevertCopy(const std::string& dataFolder);
 // (the reader's own error, then -30, -5 or -3 with the file's path) and
 // returns false; beforeReport runs between the two, so the caller's lock is in
 // force while the start-up error is up.
-bool StartLeagueStructure(const std::function<void()>& beforeReport = {});
-bool StartSchedule(const std::function<void()>& beforeReport = {});
-bool StartNames(const std::function<void()>& beforeReport = {});
-// Gives the library the week game counts and the round names.
-void HandTablesToLibrary(const tPigskanLibrary& library);
+bool StartLeagueStructure(tProgramState& state, const std::function<void()>& beforeReport = {});
+bool StartSchedule(tProgramState& state, const std::function<void()>& beforeReport = {});
+bool StartNames(tProgramState& state, const std::function<void()>& beforeReport = {});
 // No week chosen, nothing updated, forecast or saved, no spreads.
-void ResetWeekState();
+void ResetWeekState(tProgramState& state);
 // Frees the league tables, the schedule, the names, the week record's arrays
 // and the loaded season data.
-void FreeSeasonData();
+void FreeSeasonData(tProgramState& state);
+// Empties ProgramFolder and the week record's ArchiveExt and SeasonLabel (shutdown).
+void ClearSeasonStrings(tProgramState& state);
 
 // The splash phase of the one-second timer.
 struct tSplashTimer {

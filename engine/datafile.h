@@ -116,14 +116,4 @@ int SaveQuestionCode(const tSaveFlags& flags, std::int32_t weekNumber, std::int3
 int AskSaveData(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks,
                 std::int32_t playoffRounds);
 
-// --- The running program's state ---
-
-// The same operations on the program-wide objects (Rankings, Quick, Flags,
-// SortCategory, EraIndex, Schedule, WeekGameCounts, LeagueStructure, DataFolder).
-bool WriteDataFile(std::int32_t mode, const std::string& path);
-bool SaveWeekFiles();
-bool LoadDataFile(const std::string& path, std::int32_t kind);
-bool DataUnsaved();
-int AskSaveData();
-
 }  // namespace prognova

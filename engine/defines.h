@@ -1,6 +1,6 @@
 // Season data model: teams and their ratings, the loaded data file, the week
 // being worked on, week codes, the sort key, save-state flags and the
-// program-wide constants and paths.
+// program-wide constants and file names.
 #pragma once
 
 #include <array>
@@ -134,27 +134,5 @@ inline constexpr const char* OldMainFileName = "MAIN-DTA.OLD";
 inline constexpr const char* ConfigFileName = "Pigskan.cfg";
 inline constexpr const char* StructureFileName = "GRXStructure.txt";
 inline constexpr const char* ScheduleFileName = "GRXSchedule.qzs";
-
-// Program-wide state of the running program. Engine functions take what they
-// work on as parameters; only the program itself uses these.
-extern tRankings* Rankings;          // null when none exists
-extern tQuickRec Quick;
-extern tSaveFlags Flags;
-extern std::int16_t SortCategory;      // initially 1
-extern std::int16_t PrevSortCategory;  // initially 1
-extern std::int32_t NamesLength;       // initially 13
-extern std::int32_t NameStyle;         // 1 city names, 2 nicknames
-extern std::int32_t EraIndex;
-
-// Paths; each folder ends with '/'.
-extern std::string ProgramFolder;
-extern std::string DataFolder;
-extern std::string ConfigPath;
-extern std::string StructurePath;
-extern std::string NamesPath;
-extern std::string SchedulePath;
-
-// Empties ProgramFolder and the week record's ArchiveExt and SeasonLabel (shutdown).
-void ClearSeasonStrings();
 
 }  // namespace prognova

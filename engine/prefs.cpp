@@ -10,8 +10,6 @@
 
 namespace prognova {
 
-tPrefsRec Prefs;
-tSchedPrintLayouts SchedPrintLayouts;
 
 namespace {
 

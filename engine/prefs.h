@@ -129,9 +129,6 @@ private:
     std::array<tPrintLayoutRec, 3> items_;
 };
 
-// The program's preferences; only the program itself uses these.
-extern tPrefsRec Prefs;
-extern tSchedPrintLayouts SchedPrintLayouts;
 
 // One margin as read: text in millimetres ("." decimal point, optional sign
 // and exponent, nothing after the number). Text that does not parse, is

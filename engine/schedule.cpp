@@ -14,8 +14,6 @@
 
 namespace prognova {
 
-tSchedule70* Schedule = nullptr;
-std::vector<std::int32_t> WeekGameCounts;
 
 void ReadStreamLine(tMemStream& stream, std::string& text)
 {
@@ -362,11 +360,6 @@ bool tSchedule70::LoadSchedule(const std::string& path, std::vector<std::int32_t
     quick.SeasonLabel = content.SeasonLabel;
     flags.ScheduleLoaded = true;
     return true;
-}
-
-bool tSchedule70::LoadSchedule()
-{
-    return LoadSchedule(SchedulePath, WeekGameCounts, Quick, Flags);
 }
 
 }  // namespace prognova

@@ -96,8 +96,6 @@ public:
     // failure reports -6, -20, -4 or -5 and changes nothing.
     bool LoadSchedule(const std::string& path, std::vector<std::int32_t>& weekGameCounts, tQuickRec& quick,
                       tSaveFlags& flags);
-    // The program's load: SchedulePath into this object, WeekGameCounts, Quick, Flags.
-    bool LoadSchedule();
 };
 
 // What a schedule file holds, as derived by the reader.
@@ -128,9 +126,5 @@ int DateDayOfWeek(double date);
 constexpr double MinGameDate = -657434.0;  // 1 January 100
 constexpr double MaxGameDate = 2958466.0;  // 1 January 10000, excluded
 
-// The program-wide schedule (created by the main window at start-up) and the
-// per-week game counts handed to the week chooser.
-extern tSchedule70* Schedule;
-extern std::vector<std::int32_t> WeekGameCounts;
 
 }  // namespace prognova

@@ -12,7 +12,6 @@
 
 namespace prognova {
 
-tLeagueStructure LeagueStructure;
 
 namespace {
 
@@ -315,11 +314,6 @@ bool LoadLeagueStructure(const std::string& path, tLeagueStructure& out)
         break;
     }
     return false;
-}
-
-bool LoadLeagueStructure()
-{
-    return LoadLeagueStructure(StructurePath, LeagueStructure);
 }
 
 int EraCount(const tLeagueStructure& s)

@@ -44,8 +44,6 @@ struct tLeagueStructure {
 };
 static_assert(sizeof(std::array<tRoundName, RoundNameSlots>) == RoundNameSlots * (RoundNameLength + 1));
 
-// The league tables of the running program.
-extern tLeagueStructure LeagueStructure;
 
 enum class tStructureStatus {
     Ok,
@@ -60,8 +58,6 @@ tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& o
 // A missing file says -32, a wrong tag -29 (both with the quoted path as
 // detail); any other failure returns false without a message.
 bool LoadLeagueStructure(const std::string& path, tLeagueStructure& out);
-// The program's load: StructurePath into LeagueStructure.
-bool LoadLeagueStructure();
 
 int EraCount(const tLeagueStructure& s);
 // The era's count of teams; 0 for an era that does not exist.

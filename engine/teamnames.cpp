@@ -9,8 +9,6 @@
 
 namespace prognova {
 
-tNamesLists NamesLists;
-tNamesIndexArray SortedNamesIndex;
 
 namespace {
 
@@ -107,11 +105,6 @@ bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& in
         return false;
     }
     return true;
-}
-
-bool LoadNames()
-{
-    return LoadNames(NamesPath, NamesLists, SortedNamesIndex);
 }
 
 void SortNamesIndex(tNamesIndexArray& index)

@@ -33,8 +33,6 @@ tFileFailure ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesList
 // Reads the names file at path. On success fills lists and index (unsorted)
 // and returns true; on failure reports -28, -27, -2 or -3 and changes nothing.
 bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& index);
-// The program's load: NamesPath into NamesLists and SortedNamesIndex.
-bool LoadNames();
 
 // Sorts the rows by key, lowest first, with the exchange sort of the ranking
 // orders (equal keys keep their order).
@@ -47,8 +45,5 @@ std::int32_t TeamNameRow(const tNamesIndexArray& index, const tLeagueStructure& 
 // NamesLists[style][row]; empty when the style or row does not exist.
 std::string NameOfRow(const tNamesLists& lists, int style, std::int32_t row);
 
-// The program-wide name lists and sorted index.
-extern tNamesLists NamesLists;
-extern tNamesIndexArray SortedNamesIndex;
 
 }  // namespace prognova

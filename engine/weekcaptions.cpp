@@ -114,17 +114,4 @@ std::string NextWeekCaption(const tRankings& rankings)
     return fallback;
 }
 
-std::string WeekCaption(bool next, std::int32_t week)
-{
-    static const tRankings none;
-    return WeekCaption(next, week, Flags, Quick, Rankings != nullptr ? *Rankings : none, LeagueStructure,
-                       WeekGameCounts.empty() ? 0 : WeekGameCounts[0]);
-}
-
-std::string NextWeekCaption()
-{
-    static const tRankings none;
-    return NextWeekCaption(Rankings != nullptr ? *Rankings : none);
-}
-
 }  // namespace prognova

@@ -28,8 +28,4 @@ std::string WeekCaption(bool next, std::int32_t week, const tSaveFlags& flags, c
 // and the file name when the name says nothing usable.
 std::string NextWeekCaption(const tRankings& rankings);
 
-// The same on the program-wide objects.
-std::string WeekCaption(bool next, std::int32_t week);
-std::string NextWeekCaption();
-
 }  // namespace prognova

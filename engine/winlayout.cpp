@@ -13,7 +13,6 @@
 
 namespace prognova {
 
-tWinLayoutRec WinLayout;
 
 namespace {
 

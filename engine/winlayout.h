@@ -61,8 +61,6 @@ struct tWinLayoutRec {
     bool operator==(const tWinLayoutRec&) const = default;
 };
 
-// The program's layout; only the program itself uses it.
-extern tWinLayoutRec WinLayout;
 
 // Fills list from a list value: a tag, then numbers each after one blank.
 // Entries not given are 0; at most 13 numbers are read. Returns false, with

@@ -1,8 +1,8 @@
 // Help: the built help file holds a page for every context number the program
 // and the library pass, the help window shows them, and a missing or unusable
 // help file is reported at start-up and at every request.
-#include "helpsystem.h"
-#include "helpwindow.h"
+#include "help/helpsystem.h"
+#include "help/helpwindow.h"
 #include "message_recorder.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "datafile.h"
 #include "defines.h"
-#include "helpsystem.h"
+#include "help/helpsystem.h"
 #include "mainform.h"
 #include "prefs.h"
 #include "startup.h"
@@ -152,7 +152,7 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
         c.spoil(folders);
         tLockWatchingMessages recorder;
         {
-            TMainForm form({folders.programFolder(), folders.dataFolder()});
+            tProgramState state;            TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
             recorder.form = &form;
             form.FormCreate();
 
@@ -210,7 +210,7 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     ASSERT_TRUE(recorder.errors.empty());
     EXPECT_TRUE(form.mainTimer()->isActive());
@@ -244,7 +244,7 @@ TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
     tTestFolders folders;
     folders.remove("GRXStructure.txt");
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.MainTimerClick();
     EXPECT_TRUE(SplashShown());
@@ -258,7 +258,7 @@ TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     ASSERT_TRUE(SplashShown());
@@ -278,7 +278,7 @@ TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
     const QString config = folders.data() + "Pigskan.cfg";
     tRecordedMessages recorder;
     {
-        TMainForm form({folders.programFolder(), folders.dataFolder()});
+        tProgramState state;        TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
         form.FormCreate();
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
         EXPECT_FALSE(QFileInfo::exists(config));
@@ -301,7 +301,7 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedSta
     const QString copy = folders.data() + "main-dta.rvt";
     ASSERT_TRUE(folders.write(copy, "5.1\r\nMD\r\n"));
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.close();
     EXPECT_FALSE(QFileInfo::exists(copy));
@@ -312,13 +312,13 @@ TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     recorder.Clear();
 
-    Flags.RankingsUpdated = true;
-    Flags.MainSaved = false;
+    state.Flags.RankingsUpdated = true;
+    state.Flags.MainSaved = false;
     recorder.QueueAnswer(IdCancel);
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
@@ -329,7 +329,6 @@ TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(recorder.questions.size(), 2u);
-    Flags = tSaveFlags{};
 }
 
 TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
@@ -342,10 +341,10 @@ TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
     tRecordedMessages recorder;
     {
         // No data folder given: the program takes the user's own.
-        TMainForm form({folders.programFolder(), std::string()});
+        tProgramState state;        TMainForm form(state, {folders.programFolder(), std::string()});
         form.FormCreate();
         EXPECT_TRUE(recorder.errors.empty());
-        EXPECT_EQ(DataFolder, data.toStdString());
+        EXPECT_EQ(state.DataFolder, data.toStdString());
         EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(folders.program() + StarterFileName));
         EXPECT_EQ(ReadAll(data + "main-dta.rvt"), ReadAll(data + "MAIN-DTA.GRX"));
         EXPECT_TRUE(form.commandWanted("smFileRevert"));
@@ -394,7 +393,7 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
 
     const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
@@ -429,7 +428,7 @@ TEST(MainFormCommands, WindowMenuListsTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     QMenu* window = form.findChild<QMenu*>("mmWindow");
     ASSERT_NE(window, nullptr);
@@ -471,7 +470,7 @@ TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     const struct {
@@ -503,7 +502,7 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
                               "[General]\r\nToolbar=0\r\nStatusLine=0\r\n"
                               "[View]\r\nFontName=Courier\r\nFontSize=14\r\nFontStyle=3\r\n"));
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     EXPECT_FALSE(form.findChild<QToolBar*>("MainToolBar")->isVisible());
@@ -520,7 +519,7 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     QMenu* file = form.findChild<QMenu*>("mmFile");
     const struct {
@@ -529,11 +528,10 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
         bool replace;
     } cases[] = {{KindNone, false, false}, {KindMain, true, false}, {KindArchive, true, true}};
     for (const auto& c : cases) {
-        delete Rankings;
-        Rankings = nullptr;
+        state.Rankings.reset();
         if (c.kind != KindNone) {
-            Rankings = new tRankings;
-            Rankings->Kind = c.kind;
+            state.Rankings = std::make_unique<tRankings>();
+            state.Rankings->Kind = c.kind;
         }
         Q_EMIT file->aboutToShow();
         EXPECT_EQ(form.commandWanted("smFilePrint"), c.print) << c.kind;
@@ -541,7 +539,7 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
         EXPECT_EQ(form.commandWanted("smFileReplaceMain"), c.replace) << c.kind;
     }
     form.close();
-    EXPECT_EQ(Rankings, nullptr);  // the season data is freed at close
+    EXPECT_EQ(state.Rankings, nullptr);  // the season data is freed at close
 }
 
 TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
@@ -550,7 +548,7 @@ TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     recorder.Clear();
 
@@ -573,7 +571,7 @@ TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
     tTestFolders folders;
     folders.remove("Pigskan.rcc");
     tRecordedMessages recorder;
-    TMainForm form({folders.programFolder(), folders.dataFolder()});
+    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
     form.findChild<QAction*>("smHelpContents")->trigger();

@@ -36,13 +36,14 @@ TEST(StartupFolders, EveryFolderEndsWithExactlyOneSlash)
 
 TEST(StartupFolders, PathsFollowTheProgramAndDataFolders)
 {
-    SetPaths({"/p", "/d//"});
-    EXPECT_EQ(ProgramFolder, "/p/");
-    EXPECT_EQ(StructurePath, "/p/GRXStructure.txt");
-    EXPECT_EQ(SchedulePath, "/p/GRXSchedule.qzs");
-    EXPECT_EQ(DataFolder, "/d/");
-    EXPECT_EQ(ConfigPath, "/d/Pigskan.cfg");
-    EXPECT_EQ(tPigskanLibrary::LibraryPath(ProgramFolder), "/p/libPigskan.so");
+    tProgramState state;
+    SetPaths(state, {"/p", "/d//"});
+    EXPECT_EQ(state.ProgramFolder, "/p/");
+    EXPECT_EQ(state.StructurePath, "/p/GRXStructure.txt");
+    EXPECT_EQ(state.SchedulePath, "/p/GRXSchedule.qzs");
+    EXPECT_EQ(state.DataFolder, "/d/");
+    EXPECT_EQ(state.ConfigPath, "/d/Pigskan.cfg");
+    EXPECT_EQ(tPigskanLibrary::LibraryPath(state.ProgramFolder), "/p/libPigskan.so");
 }
 
 #if !defined(PROGNOVA_MACHINE_WIDE_DATA)
@@ -226,6 +227,18 @@ TEST(PigskanBinding, MissingFileAndMissingExportAreRefused)
     library.Unload();
     EXPECT_FALSE(library.IsBound());
     EXPECT_EQ(library.GetFGames, nullptr);
+}
+
+TEST(StartupShutdown, ClearSeasonStringsEmptiesPathAndSeasonStrings)
+{
+    tProgramState state;
+    state.ProgramFolder = "/opt/prognova/";
+    state.Quick.ArchiveExt = ".26";
+    state.Quick.SeasonLabel = "2026-27";
+    ClearSeasonStrings(state);
+    EXPECT_TRUE(state.ProgramFolder.empty());
+    EXPECT_TRUE(state.Quick.ArchiveExt.empty());
+    EXPECT_TRUE(state.Quick.SeasonLabel.empty());
 }
 
 }  // namespace

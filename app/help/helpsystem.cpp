@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QResource>
+#include <QUrl>
 #include <QWindow>
 
 namespace prognova {
@@ -108,8 +109,11 @@ bool HelpReady()
 void OpenPage(const QString& url)
 {
     tHelp& help = Help();
-    if (!help.window)
-        help.window = new HelpWindow;
+    if (!help.window) {
+        help.window = new HelpWindow(QString::fromLatin1(HelpWindowTitle), QUrl(HelpContentsUrl()));
+        // F1 inside the help window explains the help window.
+        SetHelpContext(help.window, HelpTopicHelpOnHelp);
+    }
     HelpWindow* window = help.window;
 
     // A modal dialog blocks every window but its own transients. Help asked for

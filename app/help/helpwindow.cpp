@@ -1,7 +1,5 @@
 #include "helpwindow.h"
 
-#include "helpsystem.h"
-
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -9,17 +7,16 @@
 
 namespace prognova {
 
-HelpWindow::HelpWindow(QWidget* parent)
+HelpWindow::HelpWindow(const QString& title, const QUrl& contents, QWidget* parent)
     : QWidget(parent, Qt::Window),
       browser_(new QTextBrowser(this)),
       contentsButton_(new QPushButton(tr("&Contents"), this)),
       backButton_(new QPushButton(tr("&Back"), this)),
-      forwardButton_(new QPushButton(tr("&Forward"), this))
+      forwardButton_(new QPushButton(tr("&Forward"), this)),
+      contents_(contents)
 {
-    setWindowTitle(QString::fromLatin1(HelpWindowTitle));
+    setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
-    // F1 inside the help window explains the help window.
-    SetHelpContext(this, HelpTopicHelpOnHelp);
 
     // Pages link only to each other; nothing is handed to another program.
     browser_->setOpenExternalLinks(false);
@@ -61,7 +58,7 @@ QUrl HelpWindow::currentPage() const
 
 void HelpWindow::showContents()
 {
-    browser_->setSource(QUrl(HelpContentsUrl()));
+    browser_->setSource(contents_);
 }
 
 }  // namespace prognova

@@ -1,5 +1,6 @@
-// The help window "GRX Prognova Help": a browser for the pages of the help file
-// with Contents, Back and Forward buttons.
+// The help window: a browser for the pages of the help file with Contents,
+// Back and Forward buttons. The help system gives it its title, its contents
+// page and its own help context.
 #pragma once
 
 #include <QUrl>
@@ -14,7 +15,7 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    HelpWindow(const QString& title, const QUrl& contents, QWidget* parent = nullptr);
 
     // Shows a page of the help file ("qrc:/help/...").
     void showPage(const QUrl& url);
@@ -28,6 +29,7 @@ private:
     QPushButton* contentsButton_;
     QPushButton* backButton_;
     QPushButton* forwardButton_;
+    QUrl contents_;
 };
 
 }  // namespace prognova

@@ -1,0 +1,85 @@
+#include "views/windowcommands.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+
+namespace prognova {
+
+tWindowCommands::tWindowCommands(QMdiArea* area, QMenu* windowMenu, QObject* parent)
+    : QObject(parent), area_(area), menu_(windowMenu)
+{
+}
+
+void tWindowCommands::Cascade()
+{
+    area_->cascadeSubWindows();
+}
+
+void tWindowCommands::Tile()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area_->subWindowList())
+        if (!window->isMinimized() && window->isVisible())
+            windows.append(window);
+    if (windows.isEmpty())
+        return;
+    const QRect area = area_->viewport()->rect();
+    const int n = static_cast<int>(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* window = windows[i];
+        window->showNormal();
+        if (tileVertical_) {
+            const int left = area.width() * i / n;
+            window->setGeometry(left, 0, area.width() * (i + 1) / n - left, area.height());
+        } else {
+            const int top = area.height() * i / n;
+            window->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
+        }
+    }
+}
+
+void tWindowCommands::Next()
+{
+    area_->activateNextSubWindow();
+}
+
+void tWindowCommands::Previous()
+{
+    area_->activatePreviousSubWindow();
+}
+
+void tWindowCommands::UpdateWindowList()
+{
+    for (QAction* action : std::as_const(listActions_)) {
+        menu_->removeAction(action);
+        action->deleteLater();
+    }
+    listActions_.clear();
+
+    const QList<QMdiSubWindow*> windows = area_->subWindowList();
+    if (windows.isEmpty())
+        return;
+    listActions_ << menu_->addSeparator();
+    const QMdiSubWindow* current = area_->currentSubWindow();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
+                                         : QStringLiteral("%1 %2").arg(i + 1).arg(title),
+                                   menu_);
+        action->setCheckable(true);
+        action->setChecked(window == current);
+        connect(action, &QAction::triggered, this, [this, view = QPointer<QMdiSubWindow>(window)] {
+            if (view)
+                area_->setActiveSubWindow(view);
+        });
+        menu_->addAction(action);
+        listActions_ << action;
+    }
+}
+
+}  // namespace prognova
