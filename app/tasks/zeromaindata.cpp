@@ -1,0 +1,301 @@
+#include "tasks/zeromaindata.h"
+
+#include "atomicfile.h"
+#include "datafile.h"
+#include "defines.h"
+#include "messages.h"
+#include "schedule.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace prognova {
+
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+constexpr const char* EndOfFile = "Unexpected end of file";
+
+struct tReadFailure {
+    std::string Text;
+};
+
+// Reads a data file as the data-file reader does: numbers are tokens split at
+// blanks, tabs and line ends; after a line's fields the rest of it is skipped.
+class tTokenCursor {
+public:
+    explicit tTokenCursor(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+
+    std::string_view Token()
+    {
+        while (pos_ < text_.size() && IsSpace(text_[pos_]))
+            ++pos_;
+        if (pos_ >= text_.size())
+            throw tReadFailure{EndOfFile};
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !IsSpace(text_[pos_]))
+            ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    double Real()
+    {
+        const std::string_view token = Token();
+        double value = 0.0;
+        const char* first = token.data();
+        if (!token.empty() && token.front() == '+')
+            ++first;
+        const auto [end, ec] = std::from_chars(first, token.data() + token.size(), value);
+        if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
+            throw tReadFailure{"'" + std::string(token) + "' is not a valid floating point value"};
+        return value;
+    }
+
+    long long Int()
+    {
+        const std::string_view token = Token();
+        long long value = 0;
+        const char* first = token.data();
+        if (!token.empty() && token.front() == '+')
+            ++first;
+        const auto [end, ec] = std::from_chars(first, token.data() + token.size(), value);
+        if (ec != std::errc() || end != token.data() + token.size())
+            throw tReadFailure{"'" + std::string(token) + "' is not a valid integer value"};
+        return value;
+    }
+
+    // The rest of the current line, without its end; moves past the line end.
+    std::string_view Line()
+    {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != '\n' && text_[pos_] != '\r')
+            ++pos_;
+        const std::string_view line = text_.substr(start, pos_ - start);
+        SkipLineEnd();
+        return line;
+    }
+
+    void SkipLine() { Line(); }
+
+private:
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    void SkipLineEnd()
+    {
+        if (pos_ < text_.size() && text_[pos_] == '\r')
+            ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n')
+            ++pos_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::string Folder(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileNamePart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool NextSeasonLabel(std::string_view label, std::string& next)
+{
+    const std::size_t dash = label.find('-');
+    if (dash == std::string_view::npos || dash == 0 || label.size() < dash + 3)
+        return false;
+    int first = 0;
+    const std::string_view a = label.substr(0, dash);
+    const auto [endA, ecA] = std::from_chars(a.data(), a.data() + a.size(), first);
+    const std::string_view b = label.substr(dash + 1, 2);
+    int second = 0;
+    const auto [endB, ecB] = std::from_chars(b.data(), b.data() + b.size(), second);
+    if (ecA != std::errc() || endA != a.data() + a.size() || ecB != std::errc() || endB != b.data() + b.size() ||
+        first < 0 || first >= 99999 || second < 0)
+        return false;
+    const int nextSecond = (second + 1) % 100;
+    next = std::to_string(first + 1) + "-" + (nextSecond < 10 ? "0" : "") + std::to_string(nextSecond);
+    return true;
+}
+
+tZeroResult ZeroMainDataText(std::string_view input, bool keep)
+{
+    tZeroResult result;
+    tTokenCursor in(input);
+    try {
+        const double version = in.Real();
+        in.SkipLine();
+        const double tenths = std::nearbyint(version * 10.0);
+        if (tenths < 51.0 || tenths >= 60.0) {
+            result.Number = -18;
+            return result;
+        }
+        const std::string_view kind = in.Line();
+        if (kind != "MD" && kind != "AD") {
+            result.Number = -7;
+            return result;
+        }
+        const bool archive = kind == "AD";
+
+        std::string out;
+        out += DataFileVersion;
+        out += CrLf;
+        out += "MD";
+        out += CrLf;
+        const long long n = in.Int();
+        in.SkipLine();
+        if (n < 1 || n > MaxDataFileTeams)
+            throw tReadFailure{"Invalid team count"};
+        out += FormatInt(n);
+        out += CrLf;
+        for (long long i = 1; i <= n; ++i) {
+            double ratings[3] = {};
+            for (double& rating : ratings)
+                rating = in.Real();
+            for (int k = 0; k < 3; ++k)  // win fraction, points for and against
+                in.Real();
+            for (int k = 0; k < 3; ++k)  // wins, losses, ties
+                in.Int();
+            const long long order = in.Int();
+            in.SkipLine();
+            if (keep) {
+                for (double rating : ratings)
+                    out += FormatScientific23(rating);
+            } else {
+                out += "100 101 99 ";
+            }
+            for (int k = 0; k < 6; ++k)
+                out += FormatInt(0, 2);
+            out += FormatInt(order, 3);
+            out += CrLf;
+        }
+        const std::string_view sortLine = in.Line();
+        if (sortLine.empty())
+            throw tReadFailure{EndOfFile};
+        out += sortLine.front();
+        out += CrLf;
+        if (in.AtEnd())
+            throw tReadFailure{EndOfFile};
+        in.SkipLine();  // the week average
+        out += FormatInt(0, 3);
+        out += CrLf;
+        const auto skipRecords = [&in] {
+            const long long count = in.Int();
+            in.SkipLine();
+            if (count < 0)
+                throw tReadFailure{"Invalid record count"};
+            for (long long k = 0; k < count; ++k) {
+                if (in.AtEnd())
+                    throw tReadFailure{EndOfFile};
+                in.SkipLine();
+            }
+        };
+        if (archive)
+            skipRecords();
+        skipRecords();
+        out += FormatInt(0, 2);
+        out += CrLf;
+        if (in.AtEnd())
+            throw tReadFailure{EndOfFile};
+        out += FormatInt(in.Int());
+        in.SkipLine();
+        out += CrLf;
+        if (in.AtEnd())
+            throw tReadFailure{EndOfFile};
+        in.SkipLine();  // the week code
+        out += FormatInt(1, 2);
+        out += CrLf;
+        if (in.AtEnd())
+            throw tReadFailure{EndOfFile};
+        std::string label;
+        if (!NextSeasonLabel(in.Line(), label))
+            throw tReadFailure{"Invalid season label"};
+        out += label;
+        out += CrLf;
+        result.Text = std::move(out);
+    } catch (const tReadFailure& failure) {
+        result.Number = -42;
+        result.Detail = failure.Text;
+        result.Text.clear();
+    }
+    return result;
+}
+
+bool UpdateMainData(const std::string& inputPath, bool keep, std::string& written)
+{
+    std::error_code ec;
+    if (inputPath.empty() || !std::filesystem::is_regular_file(inputPath, ec)) {
+        SayError(-37);
+        return false;
+    }
+    if (SameNameIgnoringCase(FileNamePart(inputPath), TempFileName)) {
+        SayError(-42, "The temporary file \"" + std::string(TempFileName) + "\" cannot be zeroed. ");
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string failure;
+    if (!ReadFileBytes(inputPath, bytes, failure)) {
+        SayError(-42, failure + " \"" + inputPath + "\" ");
+        return false;
+    }
+    const tZeroResult zeroed =
+        ZeroMainDataText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), keep);
+    if (zeroed.Number != 0) {
+        SayError(zeroed.Number, zeroed.Detail);
+        return false;
+    }
+
+    const std::string folder = Folder(inputPath);
+    const std::string tempPath = folder + TempFileName;
+    const std::string mainPath = folder + MainDataFileName;
+    const std::string oldPath = folder + OldMainFileName;
+    if (!WriteFileAtomically(tempPath, zeroed.Text, failure)) {
+        SayError(-38, failure);
+        return false;
+    }
+    // The season being replaced is kept as the old copy before anything
+    // replaces it; without that copy nothing is replaced.
+    if (std::filesystem::exists(mainPath, ec)) {
+        std::vector<std::uint8_t> current;
+        if (!ReadFileBytes(mainPath, current, failure) ||
+            !WriteFileAtomically(oldPath,
+                                 std::string_view(reinterpret_cast<const char*>(current.data()), current.size()),
+                                 failure)) {
+            SayError(-40, failure);
+            return false;
+        }
+    }
+    if (std::rename(tempPath.c_str(), mainPath.c_str()) != 0) {
+        SayError(-39, ErrnoText(errno));
+        return false;
+    }
+    written = mainPath;
+    return true;
+}
+
+}  // namespace prognova

@@ -1,0 +1,36 @@
+// Zeroing the main data for a new season: a season data file (main data or
+// archive, version 5.1 to 5.9) becomes the new season's main data file, every
+// team's results set to zero and its ratings either kept or set to the
+// average ratings, week code 1 and the season label moved on by a year.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace prognova {
+
+// The outcome of building the new file's text: Number 0 and Text on success,
+// else the error number (-18 version, -7 kind, -42 read failure) and a detail.
+struct tZeroResult {
+    int Number = 0;
+    std::string Detail;
+    std::string Text;
+};
+
+// The new main data file's text from the text of a data file.
+tZeroResult ZeroMainDataText(std::string_view input, bool keep);
+
+// "2011-12" -> "2012-13", "1999-00" -> "2000-01"; false when the label does
+// not split into a year, "-" and two digits.
+bool NextSeasonLabel(std::string_view label, std::string& next);
+
+// The file work of zeroing, in the input file's folder: refuses a missing
+// input (-37) and the temporary file itself as input; writes the new file
+// completely as "tempfile.grx"; keeps the current "MAIN-DTA.GRX" as
+// "MAIN-DTA.OLD" (a failure stops here, -40, so the old season is never
+// lost); then renames the new file to "MAIN-DTA.GRX" (-39 on failure).
+// Every failure is reported by number; on success written is the path of the
+// new main data file.
+bool UpdateMainData(const std::string& inputPath, bool keep, std::string& written);
+
+}  // namespace prognova
