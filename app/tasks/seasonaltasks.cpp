@@ -1,0 +1,127 @@
+#include "tasks/seasonaltasks.h"
+
+#include "atomicfile.h"
+#include "datafile.h"
+#include "defines.h"
+#include "dialogs/dialogseam.h"
+#include "help/helpsystem.h"
+#include "messages.h"
+#include "schedule.h"
+#include "seasonstate.h"
+#include "startup.h"
+#include "tasks/zeromaindatadlg.h"
+
+#include <QLineEdit>
+
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+namespace prognova {
+
+namespace {
+
+constexpr int RevertQuestion = 501;
+constexpr int ReplaceQuestion = 201;
+constexpr int ReplaceHelpContext = 290;
+
+}  // namespace
+
+tRevertOutcome RevertMainDataFile(const std::string& dataFolder)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string failure;
+    const std::string copyPath = dataFolder + RevertFileName;
+    if (!ReadFileBytes(copyPath, bytes, failure)) {
+        SayError(-44, failure + " \"" + copyPath + "\" ");
+        return tRevertOutcome::Incomplete;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!IsRevertableMainData(text)) {
+        SayError(-43);
+        return tRevertOutcome::Invalid;
+    }
+    if (!WriteFileAtomically(dataFolder + MainDataFileName, text, failure)) {
+        SayError(-46, failure);
+        return tRevertOutcome::Incomplete;
+    }
+    return tRevertOutcome::Done;
+}
+
+tSeasonalTasks::tSeasonalTasks(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
+    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner)
+{
+}
+
+void tSeasonalTasks::smTasksSeasonalZeroClick()
+{
+    // Unsaved weekly data would be lost with the old season: offer it first.
+    if (DataUnsaved(state_) && PromptToSaveChanges && PromptToSaveChanges() == IdCancel)
+        return;
+    try {
+        const QString folder = QString::fromStdString(state_.DataFolder);
+        TZeroMainDataDlg dialog(dialogs_, folder + QStringLiteral("week-17."), folder, owner_);
+        dialogs_.Exec(dialog);
+    } catch (const std::exception& e) {
+        SayError(13, e.what());
+    }
+}
+
+void tSeasonalTasks::smFileRevertClick()
+{
+    if (!AskYesNo(RevertQuestion))
+        return;
+    if (DataUnsaved(state_) && PromptToSaveChanges && PromptToSaveChanges() == IdCancel)
+        return;
+    std::error_code ec;
+    if (!std::filesystem::exists(state_.DataFolder + RevertFileName, ec)) {
+        SayError(-45);
+        return;
+    }
+    if (CloseAllViews)
+        CloseAllViews(true);
+    state_.Rankings.reset();
+    if (DataUnloaded)
+        DataUnloaded();
+    state_.Flags.MainSaved = true;
+    state_.Flags.ArchiveSaved = true;
+
+    switch (RevertMainDataFile(state_.DataFolder)) {
+    case tRevertOutcome::Invalid:
+        return;
+    case tRevertOutcome::Done:
+        Messages().ShowInformation(" Revert", "Reversion successful.");
+        return;
+    case tRevertOutcome::Incomplete:
+        Messages().ShowInformation(" Revert", "Reversion incomplete. Main-dta.grx may be corrupted.");
+        return;
+    }
+}
+
+void tSeasonalTasks::FileSaveAs()
+{
+    if (!state_.Rankings)
+        return;
+    std::string upper = state_.Rankings->FileName;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    if (upper == MainDataFileName) {
+        SayError(-50);
+        return;
+    }
+    if (!state_.Schedule || state_.Rankings->NumTeams != state_.Schedule->NumTeams) {
+        SayError(-51, state_.Rankings->FileName);
+        return;
+    }
+    const int answer = AskYesNoCancel(ReplaceQuestion);
+    if (answer == IdCancel)
+        return;
+    if (answer == IdYes)
+        ShowHelpContext(ReplaceHelpContext);
+    if (!AskYesNo(ReplaceQuestion))
+        return;
+    WriteDataFile(state_, WriteModeFromArchive, state_.DataFolder + MainDataFileName);
+}
+
+}  // namespace prognova
