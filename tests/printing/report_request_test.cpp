@@ -2,6 +2,7 @@
 // it puts in the index, its refusals, and the hand-over to the report window.
 #include "report_fixture.h"
 
+#include "programstate.h"
 #include "reportrequest.h"
 
 #include <gtest/gtest.h>
@@ -247,8 +248,12 @@ TEST_F(PrintRequest, NothingChosenIsRefusedWithTheFlagsStored)
 
 TEST_F(PrintRequest, NoDataLoadedIsRefusedBeforeAnyDialog)
 {
-    tReportSource none = season.Source();
-    none.Rankings = nullptr;
+    // The program's state before any data file is loaded.
+    tProgramState state;
+    state.WeekGameCounts = {18, 16};
+    const tReportSource none = ReportSourceOf(state);
+    EXPECT_EQ(none.Rankings, nullptr);
+    EXPECT_EQ(none.RegularWeeks, 18);
     tReportIndex index;
     bool asked = false;
     PrintOrPreviewClick(none, flags, index, true,
