@@ -114,9 +114,15 @@ const tArchiveSpreadsRecArray& ArchivedSpreads(const tRankings& r)
 
 tReportSource ReportSourceOf(tProgramState& state)
 {
-    return tReportSource{state.Rankings.get(),     state.Quick,      state.Flags,
-                         state.SortCategory,       state.LeagueStructure, state.EraIndex,
-                         state.NamesLists,         state.SortedNamesIndex, state.NameStyle,
+    return tReportSource{state.Rankings.get(),
+                         state.Quick,
+                         state.Flags,
+                         state.SortCategory,
+                         state.LeagueStructure,
+                         state.EraIndex,
+                         state.NamesLists,
+                         state.SortedNamesIndex,
+                         state.NameStyle,
                          state.WeekGameCounts.empty() ? 0 : state.WeekGameCounts[0]};
 }
 
@@ -128,7 +134,7 @@ std::string ReportTeamName(const tReportSource& source, std::int32_t team)
 
 void AddReportHeader(const tReportSource& source, bool nextWeek, tReportLines& lines)
 {
-    const tRankings& r = *source.Rankings;
+    const tRankings& r = Season(source);
     const auto caption = [&](std::int32_t week) {
         return WeekCaption(nextWeek, week, source.Flags, source.Quick, r, source.LeagueStructure,
                            source.RegularWeeks);
