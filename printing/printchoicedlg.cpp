@@ -1,0 +1,123 @@
+#include "printchoicedlg.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace prognova {
+
+namespace {
+
+// The property the program's help handler reads for a widget's help topic.
+constexpr char HelpContextProperty[] = "helpContext";
+
+struct tBoxDesign {
+    tChoiceBox box;
+    const char* name;
+    const char* caption;
+    int helpContext;
+};
+
+// In tab order.
+constexpr tBoxDesign BoxDesigns[NumChoiceBoxes] = {
+    {tChoiceBox::SpreadsPlain, "SpreadsPlainCB", "Spreads &Plain", 110},
+    {tChoiceBox::SpreadsGrid, "SpreadsGridCB", "Spreads &Grid", 110},
+    {tChoiceBox::TeamRank, "TeamRankCB", "&Team Rankings", 120},
+    {tChoiceBox::DivRank, "DivRankCB", "&Division Rankings", 140},
+    {tChoiceBox::CatRank, "CatRankCB", "&Category Rankings", 130},
+    {tChoiceBox::ArchiveScores, "ArchiveScoresCB", "&Scores", 150},
+};
+
+// Top to bottom in the frame.
+constexpr tChoiceBox FrameOrder[NumChoiceBoxes] = {tChoiceBox::TeamRank,    tChoiceBox::DivRank,
+                                                   tChoiceBox::CatRank,     tChoiceBox::SpreadsGrid,
+                                                   tChoiceBox::SpreadsPlain, tChoiceBox::ArchiveScores};
+
+}  // namespace
+
+TPrintChoiceDlg::TPrintChoiceDlg(const tReportChoice& choice, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      choice_(choice),
+      okBtn_(new QPushButton(tr("OK"), this)),
+      cancelBtn_(new QPushButton(tr("Cancel"), this)),
+      helpBtn_(new QPushButton(tr("&Help"), this))
+{
+    setObjectName(QStringLiteral("PrintChoiceDlg"));
+    setWindowTitle(QStringLiteral(" GRX Prognova: Preview/Print"));
+    setProperty(HelpContextProperty, HelpContext);
+
+    auto* frame = new QGroupBox(this);
+    auto* column = new QVBoxLayout(frame);
+    for (const tBoxDesign& design : BoxDesigns) {
+        auto* cb = new QCheckBox(tr(design.caption), frame);
+        cb->setObjectName(QString::fromLatin1(design.name));
+        cb->setProperty(HelpContextProperty, design.helpContext);
+        cb->setEnabled(choice_[design.box].Enabled);
+        cb->setChecked(choice_[design.box].Ticked);
+        boxes_[static_cast<std::size_t>(design.box)] = cb;
+    }
+    for (const tChoiceBox which : FrameOrder)
+        column->addWidget(box(which));
+
+    okBtn_->setObjectName(QStringLiteral("OKBtn"));
+    okBtn_->setDefault(true);
+    cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
+    cancelBtn_->setAutoDefault(false);
+    helpBtn_->setObjectName(QStringLiteral("HelpBtn"));
+    helpBtn_->setAutoDefault(false);
+    connect(okBtn_, &QPushButton::clicked, this, &TPrintChoiceDlg::okBtnClick);
+    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpBtn_, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(okBtn_);
+    buttons->addWidget(cancelBtn_);
+    buttons->addWidget(helpBtn_);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* previous = nullptr;
+    for (const tBoxDesign& design : BoxDesigns) {
+        QWidget* next = box(design.box);
+        if (previous != nullptr)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, okBtn_);
+    setTabOrder(okBtn_, helpBtn_);
+    setTabOrder(helpBtn_, cancelBtn_);
+
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TPrintChoiceDlg::okBtnClick()
+{
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        choice_.Boxes[i].Ticked = boxes_[i]->isChecked();
+    accept();
+}
+
+bool TPrintChoiceDlg::Choose(tReportChoice& choice, QWidget* owner, const std::function<int(QDialog&)>& exec,
+                             const std::function<void(int)>& help)
+{
+    TPrintChoiceDlg dialog(choice, owner);
+    if (help)
+        connect(&dialog, &TPrintChoiceDlg::helpRequested, &dialog, help);
+    if (exec(dialog) != QDialog::Accepted)
+        return false;
+    choice = dialog.choice();
+    return true;
+}
+
+}  // namespace prognova
