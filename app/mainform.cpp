@@ -417,7 +417,7 @@ void TMainForm::FormCreate()
     if (!loaded) {
         library_.Unload();
         LockMenusAfterStartupFailure();
-        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(ProgramFolder)));
+        SayError(ErrLibraryLoad, LibraryFailureDetail(tPigskanLibrary::LibraryPath(ProgramFolder)));
         return;
     }
 
@@ -657,7 +657,7 @@ void TMainForm::smHelpAboutClick()
 {
     // Without the library there is no About box; say why once more.
     if (!library_.IsBound()) {
-        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(ProgramFolder)));
+        SayError(ErrLibraryLoad, LibraryFailureDetail(tPigskanLibrary::LibraryPath(ProgramFolder)));
         return;
     }
     library_.ShowAboutDlg(static_cast<QWidget*>(this));
@@ -666,7 +666,7 @@ void TMainForm::smHelpAboutClick()
 void TMainForm::HelpWebClick()
 {
     if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebSiteAddress))))
-        SayError(-1);
+        SayError(ErrWebSite);
 }
 
 void TMainForm::helpItemsClick(HelpItem item)

@@ -177,7 +177,7 @@ bool StartLeagueStructure(const std::function<void()>& beforeReport)
         return true;
     if (beforeReport)
         beforeReport();
-    SayError(-30, CannotFunctionDetail(StructurePath));
+    SayError(ErrStructureLoad, CannotFunctionDetail(StructurePath));
     return false;
 }
 
@@ -190,7 +190,7 @@ bool StartSchedule(const std::function<void()>& beforeReport)
         return true;
     if (beforeReport)
         beforeReport();
-    SayError(-5, CannotFunctionDetail(SchedulePath));
+    SayError(ErrScheduleRead, CannotFunctionDetail(SchedulePath));
     return false;
 }
 
@@ -204,7 +204,7 @@ bool StartNames(const std::function<void()>& beforeReport)
     if (!IsBareFileName(name) || !LoadNames()) {
         if (beforeReport)
             beforeReport();
-        SayError(-3, CannotFunctionDetail(NamesPath));
+        SayError(ErrNamesRead, CannotFunctionDetail(NamesPath));
         return false;
     }
     SortNamesIndex(SortedNamesIndex);

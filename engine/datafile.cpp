@@ -203,7 +203,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
 
 struct tReadFailure {
     std::string Detail;
-    int Number = 0;  // 0: the kind's read error (-8 or -17)
+    int Number = 0;  // 0: the kind's read error
 };
 
 [[noreturn]] void Fail(std::string detail, int number = 0)
@@ -332,10 +332,10 @@ std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, c
     const std::size_t dot = fileName.find_last_of('.');
     const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
     if (ext.size() != 3)
-        Fail(std::string(), -17);
+        Fail(std::string(), ErrArchiveRead);
     const std::string digits = ext.substr(1);
     if (digits[0] < '0' || digits[0] > '9' || digits[1] < '0' || digits[1] > '9')
-        Fail("'" + digits + "' is not a valid integer value", -17);
+        Fail("'" + digits + "' is not a valid integer value", ErrArchiveRead);
     std::int32_t year = (digits[0] - '0') * 10 + (digits[1] - '0') + 1900;
     if (year < 1984)
         year += 100;
@@ -344,7 +344,7 @@ std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, c
         if (era.NumTeams == numTeams && era.FirstYear <= year && year <= era.LastYear)
             return static_cast<std::int32_t>(e);
     }
-    Fail(std::string(), -17);
+    Fail(std::string(), ErrArchiveRead);
 }
 
 void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& structure, tDataFileContent& out)
@@ -356,16 +356,16 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     in.SkipLine();
     r.Version = std::nearbyint(version * 10.0);
     if (!(r.Version >= 40.0 && r.Version < 60.0))
-        Fail(std::string(), -18);
+        Fail(std::string(), ErrDataFileVersion);
     const bool newFile = r.Version >= 51.0;
 
     // The tag is the whole second line; a file that ends here has an empty tag.
     const std::string tag = in.Line();
     if (kind == KindMain) {
         if (tag != "MD" || !newFile)
-            Fail(std::string(), -11);
+            Fail(std::string(), ErrMainDataInvalid);
     } else if (tag != "AD" && tag != "MD") {
-        Fail(std::string(), -7);
+        Fail(std::string(), ErrArchiveInvalid);
     }
     // A main data file opened as an archive keeps the main layout.
     const bool archiveLayout = tag == "AD";
@@ -526,7 +526,7 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
                    tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
                    const tSchedule70& schedule)
 {
-    const int errorNumber = mode == WriteModeArchive ? -22 : -21;
+    const int errorNumber = mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite;
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
         SayError(errorNumber, "Invalid mode");
         return false;
@@ -578,7 +578,7 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
 tDataFileFailure ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
                                const tLeagueStructure& structure, tDataFileContent& out)
 {
-    const int readError = kind == KindMain ? -8 : -17;
+    const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
     if (kind != KindMain && kind != KindArchive)
         return {readError, "Invalid kind"};
     tDataFileContent content;
@@ -597,8 +597,8 @@ bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& ranking
                   tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,
                   std::int32_t& eraIndex, const tLeagueStructure& structure)
 {
-    const int openError = kind == KindMain ? -9 : -16;
-    const int readError = kind == KindMain ? -8 : -17;
+    const int openError = kind == KindMain ? ErrMainDataOpen : ErrArchiveOpen;
+    const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
 
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -702,7 +702,7 @@ std::int32_t RegularWeeks()
 bool WriteDataFile(std::int32_t mode, const std::string& path)
 {
     if (Rankings == nullptr) {
-        SayError(mode == WriteModeArchive ? -22 : -21, "No data loaded");
+        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, "No data loaded");
         return false;
     }
     return WriteDataFile(mode, path, *Rankings, Quick, Flags, SortCategory, EraIndex, CurrentSchedule());
@@ -711,7 +711,7 @@ bool WriteDataFile(std::int32_t mode, const std::string& path)
 bool SaveWeekFiles()
 {
     if (Rankings == nullptr) {
-        SayError(-21, "No data loaded");
+        SayError(ErrMainDataWrite, "No data loaded");
         return false;
     }
     return SaveWeekFiles(DataFolder, *Rankings, Quick, Flags, SortCategory, EraIndex, CurrentSchedule(),

@@ -224,16 +224,16 @@ tFileFailure ReadScheduleContent(std::span<const std::uint8_t> expanded, tSchedu
     stream.Bytes.assign(expanded.begin(), expanded.end());
     tScheduleContent got;
     tSchedule70& s = got.Schedule;
-    const tFileFailure pastEnd{-5, std::string()};
-    auto malformed = [](std::string text) { return tFileFailure{-5, std::move(text)}; };
+    const tFileFailure pastEnd{ErrScheduleRead, std::string()};
+    auto malformed = [](std::string text) { return tFileFailure{ErrScheduleRead, std::move(text)}; };
 
     std::string text;
     ReadStreamLine(stream, text);
     if (text != ScheduleMagic)
-        return {-20, std::string()};
+        return {ErrScheduleCorrupt, std::string()};
     double version = 0.0;
     if (!ReadStreamDouble(stream, version) || !(version >= 1.0 && version < 2.0))
-        return {-4, std::string()};
+        return {ErrScheduleVersion, std::string()};
 
     std::int32_t unusedInt = 0;
     std::int32_t c = 0;
@@ -255,7 +255,7 @@ tFileFailure ReadScheduleContent(std::span<const std::uint8_t> expanded, tSchedu
     // Week table: "(", N, then N game counts, two characters each; ")" somewhere.
     const std::size_t open = s.WeekTable.find('(');
     if (open == std::string::npos || s.WeekTable.find(')') == std::string::npos)
-        return {-20, std::string()};
+        return {ErrScheduleCorrupt, std::string()};
     std::int32_t weeks = 0;
     if (!ParseWeekField(s.WeekTable, open + 1, weeks, text))
         return malformed(text);
@@ -329,21 +329,21 @@ bool tSchedule70::LoadSchedule(const std::string& path, std::vector<std::int32_t
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        SayError(-6, QuotedPath(path));
+        SayError(ErrScheduleOpen, QuotedPath(path));
         return false;
     }
     std::vector<std::uint8_t> file;
     std::string failure;
     if (!ReadFileBytes(path, file, failure)) {
-        SayError(-5, failure + QuotedPath(path));
+        SayError(ErrScheduleRead, failure + QuotedPath(path));
         return false;
     }
     tMemStream expanded;
     DecompressToMemory(file, expanded);
     tScheduleContent content;
     const tFileFailure result = ReadScheduleContent(expanded.Bytes, content);
-    if (result.Number == -5) {
-        SayError(-5, result.Text + QuotedPath(path));
+    if (result.Number == ErrScheduleRead) {
+        SayError(ErrScheduleRead, result.Text + QuotedPath(path));
         return false;
     }
     if (result.Number != 0) {

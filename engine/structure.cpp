@@ -291,7 +291,7 @@ bool LoadLeagueStructure(const std::string& path, tLeagueStructure& out)
     const std::string detail = " \"" + path + "\" ";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        SayError(-32, detail);
+        SayError(ErrStructureMissing, detail);
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -309,7 +309,7 @@ bool LoadLeagueStructure(const std::string& path, tLeagueStructure& out)
     case tStructureStatus::Ok:
         return true;
     case tStructureStatus::WrongTag:
-        SayError(-29, detail);
+        SayError(ErrStructureVersion, detail);
         return false;
     case tStructureStatus::Malformed:
         break;

@@ -32,22 +32,22 @@ tFileFailure ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesList
 {
     tMemStream stream;
     stream.Bytes.assign(expanded.begin(), expanded.end());
-    const tFileFailure pastEnd{-3, std::string()};
+    const tFileFailure pastEnd{ErrNamesRead, std::string()};
 
     std::string text;
     ReadStreamLine(stream, text);
     if (text != NamesMagic)
-        return {-27, std::string()};
+        return {ErrNamesCorrupt, std::string()};
     double version = 0.0;
     if (!ReadStreamDouble(stream, version) || !(version >= 1.0 && version < 200.0))
-        return {-2, std::string()};
+        return {ErrNamesVersion, std::string()};
 
     ReadStreamLine(stream, text);
     std::int32_t lastRow = 0;
     if (!ReadStreamInt(stream, lastRow))
         return pastEnd;
     if (lastRow < 0)
-        return {-3, "Negative name count"};
+        return {ErrNamesRead, "Negative name count"};
     // Each row needs at least three carriage returns and a 4-byte key, and
     // four strings and an integer follow as well: a larger count cannot fit.
     const std::uint64_t rows = static_cast<std::uint64_t>(lastRow) + 1;
@@ -86,20 +86,20 @@ bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& in
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        SayError(-28, QuotedPath(path));
+        SayError(ErrNamesMissing, QuotedPath(path));
         return false;
     }
     std::vector<std::uint8_t> file;
     std::string failure;
     if (!ReadFileBytes(path, file, failure)) {
-        SayError(-3, BracketedPath(failure, path));
+        SayError(ErrNamesRead, BracketedPath(failure, path));
         return false;
     }
     tMemStream expanded;
     DecompressToMemory(file, expanded);
     const tFileFailure result = ReadNamesContent(expanded.Bytes, lists, index);
-    if (result.Number == -3) {
-        SayError(-3, BracketedPath(result.Text, path));
+    if (result.Number == ErrNamesRead) {
+        SayError(ErrNamesRead, BracketedPath(result.Text, path));
         return false;
     }
     if (result.Number != 0) {
