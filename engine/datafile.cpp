@@ -56,14 +56,13 @@ std::string FileNamePart(const std::string& path)
 
 // --- writing ---
 
-struct tWriteFailure {
-    std::string Text;
-};
+// Failures of the writer and the reader are thrown as tFileError; number 0
+// stands for the operation's own write or read error.
 
 void RequireFinite(double value)
 {
     if (!std::isfinite(value))
-        throw tWriteFailure{"Invalid number"};
+        throw tFileError{0, "Invalid number"};
 }
 
 // A spread rounded half to even, as a whole number of points.
@@ -72,7 +71,7 @@ std::int64_t RoundedSpread(double spread)
     RequireFinite(spread);
     const double rounded = std::nearbyint(spread);
     if (std::fabs(rounded) > 1e9)
-        throw tWriteFailure{"Invalid number"};
+        throw tFileError{0, "Invalid number"};
     return static_cast<std::int64_t>(rounded);
 }
 
@@ -92,13 +91,13 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     const std::int32_t n = rankings.NumTeams;
     if (n < 1 || n > MaxDataFileTeams || rankings.Teams.size() < static_cast<std::size_t>(n) + 1 ||
         rankings.Order.size() < static_cast<std::size_t>(n) + 1)
-        throw tWriteFailure{"Invalid season data"};
+        throw tFileError{0, "Invalid season data"};
     // The reader takes only a permutation of the teams.
     std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t place = rankings.Order[static_cast<std::size_t>(i)];
         if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
-            throw tWriteFailure{"Invalid season data"};
+            throw tFileError{0, "Invalid season data"};
         seen[static_cast<std::size_t>(place)] = true;
     }
 
@@ -145,7 +144,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
             h = schedule.GamesPerWeek;
         if (h < 0 || (h > 0 && (quick.Scores.size() <= static_cast<std::size_t>(2 * h) ||
                                 quick.ScoreTeams.size() <= static_cast<std::size_t>(2 * h))))
-            throw tWriteFailure{"Invalid week record"};
+            throw tFileError{0, "Invalid week record"};
         out += FormatInt(h);
         out += CrLf;
         for (std::int64_t g = 1; g <= h; ++g) {
@@ -161,7 +160,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     if (mode == WriteModeFromArchive) {
         const std::int32_t m = rankings.NumArchiveSpreads;
         if (m < 0 || rankings.ArchiveSpreads.size() < static_cast<std::size_t>(m))
-            throw tWriteFailure{"Invalid season data"};
+            throw tFileError{0, "Invalid season data"};
         out += FormatInt(m);
         out += CrLf;
         for (std::int32_t s = 0; s < m; ++s) {
@@ -176,7 +175,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
         const std::int32_t m = quick.NumSpreads;
         if (m < 0 || (m > 0 && (quick.SpreadTeams.size() < 2 * static_cast<std::size_t>(m) + 1 ||
                                 quick.Spreads.size() < static_cast<std::size_t>(m) + 1)))
-            throw tWriteFailure{"Invalid week record"};
+            throw tFileError{0, "Invalid week record"};
         out += FormatInt(m);
         out += CrLf;
         for (std::int32_t s = 1; s <= m; ++s) {
@@ -201,14 +200,9 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
 
 // --- reading ---
 
-struct tReadFailure {
-    std::string Detail;
-    int Number = 0;  // 0: the kind's read error
-};
-
 [[noreturn]] void Fail(std::string detail, int number = 0)
 {
-    throw tReadFailure{std::move(detail), number};
+    throw tFileError{number, std::move(detail)};
 }
 
 // Tokens split at blanks, tabs and line ends; lines end with LF or CR LF.
@@ -535,8 +529,8 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
     try {
         SortByCategory(rankings, sortCategory);
         text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
-    } catch (const tWriteFailure& failure) {
-        SayError(errorNumber, failure.Text);
+    } catch (const tFileError& failure) {
+        SayError(errorNumber, failure.Detail);
         return false;
     }
     std::string error;
@@ -575,7 +569,7 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
     return mainWritten && archiveWritten;
 }
 
-tDataFileFailure ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
                                const tLeagueStructure& structure, tDataFileContent& out)
 {
     const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
@@ -586,7 +580,7 @@ tDataFileFailure ParseDataFile(std::string_view text, std::int32_t kind, const s
     tTextCursor in(text);
     try {
         ParseInto(in, kind, structure, content);
-    } catch (const tReadFailure& failure) {
+    } catch (const tFileError& failure) {
         return {failure.Number != 0 ? failure.Number : readError, failure.Detail};
     }
     out = std::move(content);
@@ -631,9 +625,9 @@ bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& ranking
     }
 
     tDataFileContent content;
-    const tDataFileFailure result = ParseDataFile(text, kind, FileNamePart(path), structure, content);
-    if (result.Number != 0) {
-        SayError(result.Number, result.Detail);
+    const tFileError result = ParseDataFile(text, kind, FileNamePart(path), structure, content);
+    if (result) {
+        SayError(result);
         return false;
     }
 

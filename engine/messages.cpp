@@ -219,6 +219,11 @@ void SayError(int number, const std::string& detail)
     messages.ShowError(number, ComposeErrorMessage(number, detail), ErrorHelpEnabled(number));
 }
 
+void SayError(const tFileError& error)
+{
+    SayError(error.Number, error.Detail);
+}
+
 bool AskYesNo(int code)
 {
     return Messages().ShowQuestion(QuestionCaption(code, false), QuestionMessage(code, false), false) == IdYes;

@@ -114,8 +114,17 @@ bool ErrorHelpEnabled(int number);
 std::string QuestionMessage(int code, bool withCancel);
 std::string QuestionCaption(int code, bool withCancel);
 
+// A failure of a file (opening, reading, parsing, writing) with the error
+// number it is reported by and its own text.
+struct tFileError {
+    int Number = 0;      // 0 when nothing failed
+    std::string Detail;  // the failure's own text; may be empty
+    explicit operator bool() const { return Number != 0; }
+};
+
 // Beeps and shows the error dialog.
 void SayError(int number, const std::string& detail = std::string());
+void SayError(const tFileError& error);
 bool AskYesNo(int code);
 int AskYesNoCancel(int code);
 

@@ -218,14 +218,14 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
     return true;
 }
 
-tFileFailure ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out)
+tFileError ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out)
 {
     tMemStream stream;
     stream.Bytes.assign(expanded.begin(), expanded.end());
     tScheduleContent got;
     tSchedule70& s = got.Schedule;
-    const tFileFailure pastEnd{ErrScheduleRead, std::string()};
-    auto malformed = [](std::string text) { return tFileFailure{ErrScheduleRead, std::move(text)}; };
+    const tFileError pastEnd{ErrScheduleRead, std::string()};
+    auto malformed = [](std::string text) { return tFileError{ErrScheduleRead, std::move(text)}; };
 
     std::string text;
     ReadStreamLine(stream, text);
@@ -341,9 +341,9 @@ bool tSchedule70::LoadSchedule(const std::string& path, std::vector<std::int32_t
     tMemStream expanded;
     DecompressToMemory(file, expanded);
     tScheduleContent content;
-    const tFileFailure result = ReadScheduleContent(expanded.Bytes, content);
+    const tFileError result = ReadScheduleContent(expanded.Bytes, content);
     if (result.Number == ErrScheduleRead) {
-        SayError(ErrScheduleRead, result.Text + QuotedPath(path));
+        SayError(ErrScheduleRead, result.Detail + QuotedPath(path));
         return false;
     }
     if (result.Number != 0) {

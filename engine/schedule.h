@@ -6,6 +6,7 @@
 #pragma once
 
 #include "defines.h"
+#include "messages.h"
 
 #include <array>
 #include <cstddef>
@@ -71,12 +72,6 @@ constexpr std::size_t GameRecordSize = 20;  // bytes of one game in the file
 constexpr std::string_view ScheduleMagic = "QZSchedule";
 constexpr int MaxRegularWeeks = 51;
 
-// Why a schedule or names file failed, with the number to report.
-struct tFileFailure {
-    int Number = 0;      // 0 when nothing failed
-    std::string Text;    // the failure's own text; empty for reading past the end
-};
-
 class tSchedule70 {
 public:
     tSchedule70() = default;
@@ -109,8 +104,10 @@ struct tScheduleContent {
 };
 
 // Reads the expanded bytes of a schedule file into out (only on success).
-// Returns the failure: number 0 on success, else -20, -4 or -5.
-tFileFailure ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out);
+// Returns the failure: number 0 on success, else ErrScheduleCorrupt,
+// ErrScheduleVersion or ErrScheduleRead (with an empty detail for reading past
+// the end).
+tFileError ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out);
 
 // True when name is a plain file name: not empty, not "." or "..", no folder
 // separators, no drive colon, no control characters.

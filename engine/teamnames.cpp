@@ -28,11 +28,11 @@ std::string BracketedPath(const std::string& text, const std::string& path)
 
 }  // namespace
 
-tFileFailure ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index)
+tFileError ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index)
 {
     tMemStream stream;
     stream.Bytes.assign(expanded.begin(), expanded.end());
-    const tFileFailure pastEnd{ErrNamesRead, std::string()};
+    const tFileError pastEnd{ErrNamesRead, std::string()};
 
     std::string text;
     ReadStreamLine(stream, text);
@@ -97,9 +97,9 @@ bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& in
     }
     tMemStream expanded;
     DecompressToMemory(file, expanded);
-    const tFileFailure result = ReadNamesContent(expanded.Bytes, lists, index);
+    const tFileError result = ReadNamesContent(expanded.Bytes, lists, index);
     if (result.Number == ErrNamesRead) {
-        SayError(ErrNamesRead, BracketedPath(result.Text, path));
+        SayError(ErrNamesRead, BracketedPath(result.Detail, path));
         return false;
     }
     if (result.Number != 0) {

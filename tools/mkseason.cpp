@@ -287,7 +287,7 @@ void VerifyNames(const std::vector<std::uint8_t>& packed, const std::vector<tNam
     DecompressToMemory(packed, expanded);
     tNamesLists lists;
     tNamesIndexArray index;
-    const tFileFailure f = ReadNamesContent(expanded.Bytes, lists, index);
+    const tFileError f = ReadNamesContent(expanded.Bytes, lists, index);
     Check(f.Number == 0, "names: read back failed with " + std::to_string(f.Number));
     SortNamesIndex(index);
     Check(lists[CityNameList].size() == rows.size() && lists[NicknameList].size() == rows.size(),
@@ -306,8 +306,8 @@ void VerifySchedule(const std::vector<std::uint8_t>& packed, const tScheduleSour
     tMemStream expanded;
     DecompressToMemory(packed, expanded);
     tScheduleContent c;
-    const tFileFailure f = ReadScheduleContent(expanded.Bytes, c);
-    Check(f.Number == 0, "schedule: read back failed with " + std::to_string(f.Number) + " " + f.Text);
+    const tFileError f = ReadScheduleContent(expanded.Bytes, c);
+    Check(f.Number == 0, "schedule: read back failed with " + std::to_string(f.Number) + " " + f.Detail);
     const std::vector<tGameRec> games = GameRecords(s);
     Check(c.Schedule.Games.size() == games.size(), "schedule: read back game count differs");
     for (std::size_t i = 0; i < games.size(); ++i) {
