@@ -5,14 +5,9 @@
 #include "messages.h"
 #include "rankorders.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 namespace prognova {
 
@@ -21,8 +16,6 @@ namespace {
 constexpr const char* CrLf = "\r\n";
 constexpr const char* UnexpectedEnd = "Unexpected end of file";
 constexpr const char* InvalidNumber = "Invalid numeric input";
-// A season file is a few kilobytes; anything far larger is not one.
-constexpr long MaxDataFileBytes = 8L * 1024 * 1024;
 constexpr std::int32_t MaxWeekCode = FirstRoundCode + RoundNameSlots - 1;
 
 // Scientific notation with the given digits after the point and a four-digit
@@ -594,33 +587,9 @@ bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& ranking
     const int openError = kind == KindMain ? ErrMainDataOpen : ErrArchiveOpen;
     const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
 
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        SayError(openError, ErrnoText(errno));
-        return false;
-    }
     std::string text;
-    int failure = 0;
-    bool tooLarge = false;
-    char buffer[16384];
-    for (;;) {
-        errno = 0;
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        text.append(buffer, got);
-        if (text.size() > static_cast<std::size_t>(MaxDataFileBytes)) {
-            tooLarge = true;
-            break;
-        }
-        if (got < sizeof buffer) {
-            if (std::ferror(file))
-                failure = errno != 0 ? errno : EIO;
-            break;
-        }
-    }
-    std::fclose(file);
-    if (tooLarge || failure != 0) {
-        SayError(readError, tooLarge ? std::string("File too large") : ErrnoText(failure));
+    if (const tFileError failure = ReadWholeFile(path, MaxDataFileBytes, {openError, readError}, text)) {
+        SayError(failure);
         return false;
     }
 

@@ -9,6 +9,7 @@
 #include "schedule.h"
 #include "structure.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ constexpr double StartOff = 101.0;
 constexpr double StartDef = 99.0;
 
 constexpr std::int32_t MaxDataFileTeams = 99;
+// A season file is a few kilobytes; anything far larger is not one.
+constexpr std::size_t MaxDataFileBytes = 8u << 20;
 
 // --- Number formatting of the file (locale independent) ---
 

@@ -1,5 +1,7 @@
 #include "schedule.h"
 
+#include "atomicfile.h"
+
 #include "messages.h"
 #include "qzcontainer.h"
 
@@ -9,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace prognova {
@@ -166,8 +167,6 @@ bool ParseWeekField(std::string_view table, std::size_t at, std::int32_t& value,
     return true;
 }
 
-constexpr std::uintmax_t MaxCompressedFileSize = 64u << 20;
-
 }  // namespace
 
 int DateYear(double date)
@@ -190,32 +189,13 @@ int DateDayOfWeek(double date)
     return static_cast<int>(((days % 7) + 7 + 6) % 7) + 1;
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& failure)
+tFileError ReadCompressedFile(const std::string& path, int readError, tMemStream& expanded)
 {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        failure = "Cannot open file";
-        return false;
-    }
-    if (size > MaxCompressedFileSize) {
-        failure = "File too large";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        failure = "Cannot open file";
-        return false;
-    }
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-    if (size > 0)
-        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
-    if (!in || in.gcount() != static_cast<std::streamsize>(size) || in.peek() != std::char_traits<char>::eof()) {
-        failure = "Read error";
-        return false;
-    }
-    bytes = std::move(data);
-    return true;
+    std::string file;
+    if (tFileError failure = ReadWholeFile(path, MaxCompressedFileSize, {readError, readError}, file))
+        return failure;
+    DecompressToMemory(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()), expanded);
+    return {};
 }
 
 tFileError ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out)
@@ -332,14 +312,11 @@ bool tSchedule70::LoadSchedule(const std::string& path, std::vector<std::int32_t
         SayError(ErrScheduleOpen, QuotedPath(path));
         return false;
     }
-    std::vector<std::uint8_t> file;
-    std::string failure;
-    if (!ReadFileBytes(path, file, failure)) {
-        SayError(ErrScheduleRead, failure + QuotedPath(path));
+    tMemStream expanded;
+    if (const tFileError failure = ReadCompressedFile(path, ErrScheduleRead, expanded)) {
+        SayError(failure.Number, failure.Detail + QuotedPath(path));
         return false;
     }
-    tMemStream expanded;
-    DecompressToMemory(file, expanded);
     tScheduleContent content;
     const tFileError result = ReadScheduleContent(expanded.Bytes, content);
     if (result.Number == ErrScheduleRead) {

@@ -41,9 +41,14 @@ void AppendStreamLine(std::vector<std::uint8_t>& bytes, std::string_view text);
 void AppendStreamInt(std::vector<std::uint8_t>& bytes, std::int32_t value);
 void AppendStreamDouble(std::vector<std::uint8_t>& bytes, double value);
 
-// Reads a whole file of at most 64 MiB into bytes; on failure failure holds
-// a short text and bytes is unchanged.
-bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& failure);
+// The compressed files hold a few kilobytes; anything far larger is refused.
+constexpr std::size_t MaxCompressedFileSize = 64u << 20;
+
+// Reads the compressed file at path and appends its expanded bytes to
+// expanded (DecompressToMemory). A file that cannot be opened or read, or
+// holds more than MaxCompressedFileSize bytes, gives readError with the
+// failure's own text.
+tFileError ReadCompressedFile(const std::string& path, int readError, tMemStream& expanded);
 
 // Expands the container in input and appends the expanded bytes to output.
 // A failed expansion is not reported: output keeps what was expanded, possibly

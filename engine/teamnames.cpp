@@ -89,14 +89,11 @@ bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& in
         SayError(ErrNamesMissing, QuotedPath(path));
         return false;
     }
-    std::vector<std::uint8_t> file;
-    std::string failure;
-    if (!ReadFileBytes(path, file, failure)) {
-        SayError(ErrNamesRead, BracketedPath(failure, path));
+    tMemStream expanded;
+    if (const tFileError failure = ReadCompressedFile(path, ErrNamesRead, expanded)) {
+        SayError(failure.Number, BracketedPath(failure.Detail, path));
         return false;
     }
-    tMemStream expanded;
-    DecompressToMemory(file, expanded);
     const tFileError result = ReadNamesContent(expanded.Bytes, lists, index);
     if (result.Number == ErrNamesRead) {
         SayError(ErrNamesRead, BracketedPath(result.Detail, path));

@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 #include "datafile.h"
 #include "message_recorder.h"
+#include "unwritable_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace prognova;
+using prognova::testing::TempFileLeftFor;
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,7 +210,7 @@ TEST_F(DataFileTest, MainFileMatchesGoldenFile)
     EXPECT_EQ(season.rankings.Order, (tNumOfTeamsIntArray{0, 1, 3, 2}));
     EXPECT_TRUE(season.flags.MainSaved);
     EXPECT_FALSE(season.flags.ArchiveSaved);
-    EXPECT_FALSE(fs::exists(AtomicTempPath(path.string())));
+    EXPECT_FALSE(TempFileLeftFor(path));
 }
 
 TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
@@ -542,14 +544,19 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFile)
 {
     const fs::path path = dir / MainDataFileName;
     WriteAll(path, "the old file\r\n");
-
-    // A folder where the temporary file must go.
-    fs::create_directory(AtomicTempPath(path.string()));
+    fs::permissions(path, fs::perms(0640));
     tSeason season;
-    EXPECT_FALSE(season.Write(WriteModeMain, path));
-    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+
+    // A folder that cannot be written into.
+    {
+        prognova::testing::tUnwritableFolder unwritable(dir);
+        ASSERT_TRUE(unwritable.Holds());
+        EXPECT_FALSE(season.Write(WriteModeMain, path));
+    }
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_NE(rec.errors[0].message.find("Permission denied"), std::string::npos);
     EXPECT_EQ(ReadAll(path), "the old file\r\n");
-    EXPECT_TRUE(fs::is_directory(AtomicTempPath(path.string())));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
     EXPECT_FALSE(season.flags.MainSaved);
 
     // A folder that does not exist.
@@ -558,19 +565,30 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFile)
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-22});
     EXPECT_FALSE(season.flags.ArchiveSaved);
 
+    // A folder in the archive's place: the rename fails, the folder and what
+    // it holds stay, the temporary file goes.
+    rec.Clear();
+    const fs::path archive = dir / "WEEK-04.03";
+    fs::create_directories(archive / "inside");
+    EXPECT_FALSE(season.Write(WriteModeArchive, archive));
+    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-22});
+    EXPECT_TRUE(fs::is_directory(archive / "inside"));
+    EXPECT_FALSE(TempFileLeftFor(archive));
+    EXPECT_FALSE(season.flags.ArchiveSaved);
+
     // Replacement that fails shows no completion box.
     rec.Clear();
-    EXPECT_FALSE(season.Write(WriteModeFromArchive, path));
+    EXPECT_FALSE(season.Write(WriteModeFromArchive, archive));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_TRUE(rec.plains.empty());
 
     // A rating that is not a number is refused before anything is written.
-    fs::remove(AtomicTempPath(path.string()));
     rec.Clear();
     season.rankings.Teams[2].Off = std::nan("");
     EXPECT_FALSE(season.Write(WriteModeMain, path));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_EQ(ReadAll(path), "the old file\r\n");
+    EXPECT_FALSE(TempFileLeftFor(path));
 }
 
 // The disk fills half way: the file-size limit stops writes past 200 bytes,
@@ -596,7 +614,7 @@ TEST_F(DataFileTest, WriteThatFailsHalfWayLeavesTheOldFileByteForByte)
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_NE(rec.errors[0].message.find("File too large"), std::string::npos);
     EXPECT_EQ(ReadAll(path), old);
-    EXPECT_FALSE(fs::exists(AtomicTempPath(path.string())));
+    EXPECT_FALSE(TempFileLeftFor(path));
     EXPECT_FALSE(season.flags.MainSaved);
 
     // With room again the same save goes through.
@@ -633,7 +651,8 @@ TEST_F(DataFileTest, SaveWeekFilesBeforeWeekOne)
     rec.Clear();
     season.flags = tSaveFlags{};
     season.quick.WeekNumber = 100;
-    fs::create_directory(AtomicTempPath((dir / MainDataFileName).string()));
+    fs::remove(dir / MainDataFileName);
+    fs::create_directories(dir / MainDataFileName / "inside");
     EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
                                season.eraIndex, season.schedule, {18}));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
