@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -621,6 +623,66 @@ TEST_F(DataFileTest, WriteThatFailsHalfWayLeavesTheOldFileByteForByte)
     rec.Clear();
     EXPECT_TRUE(season.Write(WriteModeMain, path));
     EXPECT_EQ(ReadAll(path), ReadAll(Fixture("golden-main.grx")));
+}
+
+// A process that saves the main data file in a loop is killed at random
+// moments: every time the file reads back as one whole season or the other,
+// and what a killed save leaves behind never stops the next one.
+TEST_F(DataFileTest, ASaveKilledAtAnyMomentLeavesTheOldSeasonOrTheNew)
+{
+    constexpr int Kills = 200;
+    const fs::path path = dir / MainDataFileName;
+    tSeason seasons[2];
+    seasons[1].rankings.Teams[1] = Team(110.5, 104.25, 96.0, 1.0, 150, 95, 4, 0, 0);
+    seasons[1].quick.WeekNumber = 6;
+    seasons[1].quick.NumSpreads = 1;
+    std::string texts[2];
+    for (int s : {1, 0}) {
+        ASSERT_TRUE(seasons[s].Write(WriteModeMain, path));
+        texts[s] = ReadAll(path);
+    }
+    ASSERT_NE(texts[0], texts[1]);
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 1500);
+    for (int kill = 0; kill < Kills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            for (unsigned i = 0;; ++i) {
+                if (!seasons[i % 2].Write(WriteModeMain, path))
+                    ::_exit(1);
+                if (i == 0 && ::write(ready[1], "s", 1) != 1)
+                    ::_exit(2);
+            }
+        }
+        ::close(ready[1]);
+        char saved = 0;
+        const bool savedOnce = ::read(ready[0], &saved, 1) == 1;
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(savedOnce && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "kill " << kill << ": a save failed in the child";
+
+        const std::string now = ReadAll(path);
+        ASSERT_TRUE(now == texts[0] || now == texts[1]) << "kill " << kill << ":\n" << now;
+        tLoadTarget t;
+        ASSERT_TRUE(t.Load(path, KindMain, structure)) << "kill " << kill;
+        EXPECT_EQ(t.quick.WeekNumber, now == texts[0] ? 5 : 6);
+    }
+    EXPECT_TRUE(rec.errors.empty());
+
+    // Whatever temporary files the killed saves left, this save goes through.
+    ASSERT_TRUE(seasons[1].Write(WriteModeMain, path));
+    EXPECT_EQ(ReadAll(path), texts[1]);
 }
 
 TEST(DataFileNames, ArchiveFileNames)
