@@ -411,7 +411,7 @@ void TMainForm::FormCreate()
     if (!loaded) {
         library_.Unload();
         LockMenusAfterStartupFailure();
-        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(state_.ProgramFolder)));
+        SayError(ErrLibraryLoad, LibraryFailureDetail(tPigskanLibrary::LibraryPath(state_.ProgramFolder)));
         return;
     }
 

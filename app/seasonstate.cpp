@@ -30,7 +30,7 @@ std::int32_t RegularWeeks(const tProgramState& state)
 bool WriteDataFile(tProgramState& state, std::int32_t mode, const std::string& path)
 {
     if (!state.Rankings) {
-        SayError(mode == WriteModeArchive ? -22 : -21, "No data loaded");
+        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, "No data loaded");
         return false;
     }
     return WriteDataFile(mode, path, *state.Rankings, state.Quick, state.Flags, state.SortCategory, state.EraIndex,
@@ -40,7 +40,7 @@ bool WriteDataFile(tProgramState& state, std::int32_t mode, const std::string& p
 bool SaveWeekFiles(tProgramState& state)
 {
     if (!state.Rankings) {
-        SayError(-21, "No data loaded");
+        SayError(ErrMainDataWrite, "No data loaded");
         return false;
     }
     return SaveWeekFiles(state.DataFolder, *state.Rankings, state.Quick, state.Flags, state.SortCategory,

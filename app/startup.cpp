@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "atomicfile.h"
 #include "datafile.h"
 #include "defines.h"
 #include "messages.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -21,36 +21,23 @@ namespace prognova {
 
 namespace {
 
-// No data file of ours comes near this; anything larger is not copied.
-constexpr qint64 MaxCopiedFileSize = 64 * 1024 * 1024;
-
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-// Reads a whole file of a sane size; false when it cannot be read.
-bool ReadWhole(const QString& path, QByteArray& bytes)
+// Copies a main data file whole through the engine's reader and atomic
+// writer; false when it cannot be read, is not one that check accepts, or
+// cannot be written.
+bool CopyDataFile(const std::string& from, const std::string& to, bool (*check)(std::string_view) = nullptr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxCopiedFileSize)
+    std::string bytes;
+    if (ReadWholeFile(from, MaxDataFileBytes, {ErrMainDataOpen, ErrMainDataRead}, bytes))
         return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
-// Writes bytes to a temporary file in the target's folder and renames it over
-// the target.
-bool WriteAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (check != nullptr && !check(bytes))
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    std::string failure;
+    return WriteFileAtomically(to, bytes, failure);
 }
 
 // The next line of text from pos (CR LF or LF ends it), without its end.
@@ -127,10 +114,7 @@ bool InstallStarterDataFile(const std::string& programFolder, const std::string&
     const QString target = Q(dataFolder + MainDataFileName);
     if (QFileInfo::exists(target))
         return false;
-    QByteArray bytes;
-    if (!ReadWhole(Q(programFolder + StarterFileName), bytes))
-        return false;
-    return WriteAtomically(target, bytes);
+    return CopyDataFile(programFolder + StarterFileName, dataFolder + MainDataFileName);
 }
 
 std::string CannotFunctionDetail(const std::string& path)
@@ -153,12 +137,7 @@ bool IsRevertableMainData(std::string_view text)
 
 bool MakeRevertCopy(const std::string& dataFolder)
 {
-    QByteArray bytes;
-    if (!ReadWhole(Q(dataFolder + MainDataFileName), bytes))
-        return false;
-    if (!IsRevertableMainData(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return false;
-    return WriteAtomically(Q(dataFolder + RevertFileName), bytes);
+    return CopyDataFile(dataFolder + MainDataFileName, dataFolder + RevertFileName, IsRevertableMainData);
 }
 
 void DeleteRevertCopy(const std::string& dataFolder)
@@ -172,7 +151,7 @@ bool StartLeagueStructure(tProgramState& state, const std::function<void()>& bef
         return true;
     if (beforeReport)
         beforeReport();
-    SayError(-30, CannotFunctionDetail(state.StructurePath));
+    SayError(ErrStructureLoad, CannotFunctionDetail(state.StructurePath));
     return false;
 }
 
@@ -185,7 +164,7 @@ bool StartSchedule(tProgramState& state, const std::function<void()>& beforeRepo
         return true;
     if (beforeReport)
         beforeReport();
-    SayError(-5, CannotFunctionDetail(state.SchedulePath));
+    SayError(ErrScheduleRead, CannotFunctionDetail(state.SchedulePath));
     return false;
 }
 
@@ -199,7 +178,7 @@ bool StartNames(tProgramState& state, const std::function<void()>& beforeReport)
     if (!IsBareFileName(name) || !LoadNames(state.NamesPath, state.NamesLists, state.SortedNamesIndex)) {
         if (beforeReport)
             beforeReport();
-        SayError(-3, CannotFunctionDetail(state.NamesPath));
+        SayError(ErrNamesRead, CannotFunctionDetail(state.NamesPath));
         return false;
     }
     SortNamesIndex(state.SortedNamesIndex);

@@ -1,67 +1,190 @@
 #include "atomicfile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
+#include <random>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace prognova {
+
+namespace {
+
+constexpr int TempNameAttempts = 100;
+constexpr int TempSuffixLength = 6;
+
+// Closes a descriptor on every path; Close reports the result once.
+class tDescriptor {
+public:
+    explicit tDescriptor(int fd) : fd_(fd) {}
+    tDescriptor(const tDescriptor&) = delete;
+    tDescriptor& operator=(const tDescriptor&) = delete;
+    ~tDescriptor() { Close(); }
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+
+    // 0 or the errno of a failed close. EINTR still closes the descriptor on
+    // Linux, and the data was synced before, so it is no failure here.
+    int Close()
+    {
+        if (fd_ < 0)
+            return 0;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result != 0 && errno != EINTR ? errno : 0;
+    }
+
+private:
+    int fd_;
+};
+
+int LastError()
+{
+    return errno != 0 ? errno : EIO;
+}
+
+// The folder part of path: "." for a bare name, "/" for a file in the root.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a new temporary file for path, exclusively and with mode 0666 so
+// that the umask gives a new file its usual permission bits.
+int CreateTemp(const std::string& path, std::string& temp)
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
+        temp = AtomicTempPrefix(path);
+        for (int i = 0; i < TempSuffixLength; ++i)
+            temp += Letters[pick(random)];
+        errno = 0;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes all of content, going on after partial writes and interruptions.
+int WriteAll(int fd, std::string_view content)
+{
+    while (!content.empty()) {
+        errno = 0;
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return LastError();
+        }
+        if (written == 0)
+            return EIO;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// Syncs the folder so that a rename in it survives a crash.
+void SyncFolder(const std::string& folder)
+{
+    tDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Valid())
+        ::fsync(dir.Get());
+}
+
+}  // namespace
 
 std::string ErrnoText(int error)
 {
     return std::generic_category().message(error != 0 ? error : EIO);
 }
 
-std::string AtomicTempPath(const std::string& path)
+std::string AtomicTempPrefix(const std::string& path)
 {
-    return path + ".tmp";
+    return path + ".tmp-";
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error)
+tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tReadErrors& errors,
+                         std::string& content)
 {
-    namespace fs = std::filesystem;
-    const std::string temp = AtomicTempPath(path);
-    std::error_code ec;
-    // A stale temporary file (or a link in its place) is replaced, never written through.
-    const auto status = fs::symlink_status(temp, ec);
-    if (!ec && (fs::is_regular_file(status) || fs::is_symlink(status)))
-        fs::remove(temp, ec);
+    // Non-blocking, so that opening a pipe does not wait for a writer; it
+    // does not change reading a regular file.
+    errno = 0;
+    tDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.Valid())
+        return {errors.Open, ErrnoText(LastError())};
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        return {errors.Read, ErrnoText(LastError())};
+    if (!S_ISREG(status.st_mode))
+        return {errors.Open, "Not a regular file"};
+    if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        return {errors.Read, "File too large"};
 
-    errno = 0;
-    std::FILE* file = std::fopen(temp.c_str(), "wbx");  // exclusive: fails on anything left there
-    if (file == nullptr) {
-        error = ErrnoText(errno == 0 ? EIO : errno);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[16384];
+    for (;;) {
+        errno = 0;
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return {errors.Read, ErrnoText(LastError())};
+        }
+        if (got == 0)
+            break;
+        // The file may have grown since its size was checked.
+        if (static_cast<std::size_t>(got) > maxBytes - text.size())
+            return {errors.Read, "File too large"};
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    content = std::move(text);
+    return {};
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& failure)
+{
+    // The file being replaced gives the new one its permission bits.
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    std::string temp;
+    tDescriptor file(CreateTemp(path, temp));
+    if (!file.Valid()) {
+        failure = ErrnoText(LastError());
         return false;
     }
-    // The first failure of write, flush and close is the one reported.
-    int failure = 0;
-    const auto fail = [&failure](int code) {
-        if (failure == 0)
-            failure = code == 0 ? EIO : code;
-    };
-    errno = 0;
-    if (!content.empty() && std::fwrite(content.data(), 1, content.size(), file) != content.size())
-        fail(errno);
-    errno = 0;
-    if (std::fflush(file) != 0)
-        fail(errno);
-    if (std::ferror(file) != 0)
-        fail(EIO);
-    errno = 0;
-    if (std::fclose(file) != 0)
-        fail(errno);
-    if (failure != 0) {
-        error = ErrnoText(failure);
-        fs::remove(temp, ec);
+    // The first failure is the one reported; after it the temporary file goes.
+    int error = 0;
+    if (replacing && ::fchmod(file.Get(), old.st_mode & 0777) != 0)
+        error = LastError();
+    if (error == 0)
+        error = WriteAll(file.Get(), content);
+    if (error == 0 && ::fsync(file.Get()) != 0)
+        error = LastError();
+    const int closeError = file.Close();
+    if (error == 0)
+        error = closeError;
+    if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0)
+        error = LastError();
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        failure = ErrnoText(error);
         return false;
     }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = ec.message();
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return false;
-    }
+    SyncFolder(FolderOf(path));
     return true;
 }
 

@@ -5,14 +5,9 @@
 #include "messages.h"
 #include "rankorders.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 namespace prognova {
 
@@ -21,8 +16,6 @@ namespace {
 constexpr const char* CrLf = "\r\n";
 constexpr const char* UnexpectedEnd = "Unexpected end of file";
 constexpr const char* InvalidNumber = "Invalid numeric input";
-// A season file is a few kilobytes; anything far larger is not one.
-constexpr long MaxDataFileBytes = 8L * 1024 * 1024;
 constexpr std::int32_t MaxWeekCode = FirstRoundCode + RoundNameSlots - 1;
 
 // Scientific notation with the given digits after the point and a four-digit
@@ -56,14 +49,13 @@ std::string FileNamePart(const std::string& path)
 
 // --- writing ---
 
-struct tWriteFailure {
-    std::string Text;
-};
+// Failures of the writer and the reader are thrown as tFileError; number 0
+// stands for the operation's own write or read error.
 
 void RequireFinite(double value)
 {
     if (!std::isfinite(value))
-        throw tWriteFailure{"Invalid number"};
+        throw tFileError{0, "Invalid number"};
 }
 
 // A spread rounded half to even, as a whole number of points.
@@ -72,7 +64,7 @@ std::int64_t RoundedSpread(double spread)
     RequireFinite(spread);
     const double rounded = std::nearbyint(spread);
     if (std::fabs(rounded) > 1e9)
-        throw tWriteFailure{"Invalid number"};
+        throw tFileError{0, "Invalid number"};
     return static_cast<std::int64_t>(rounded);
 }
 
@@ -92,13 +84,13 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     const std::int32_t n = rankings.NumTeams;
     if (n < 1 || n > MaxDataFileTeams || rankings.Teams.size() < static_cast<std::size_t>(n) + 1 ||
         rankings.Order.size() < static_cast<std::size_t>(n) + 1)
-        throw tWriteFailure{"Invalid season data"};
+        throw tFileError{0, "Invalid season data"};
     // The reader takes only a permutation of the teams.
     std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t place = rankings.Order[static_cast<std::size_t>(i)];
         if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
-            throw tWriteFailure{"Invalid season data"};
+            throw tFileError{0, "Invalid season data"};
         seen[static_cast<std::size_t>(place)] = true;
     }
 
@@ -145,7 +137,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
             h = schedule.GamesPerWeek;
         if (h < 0 || (h > 0 && (quick.Scores.size() <= static_cast<std::size_t>(2 * h) ||
                                 quick.ScoreTeams.size() <= static_cast<std::size_t>(2 * h))))
-            throw tWriteFailure{"Invalid week record"};
+            throw tFileError{0, "Invalid week record"};
         out += FormatInt(h);
         out += CrLf;
         for (std::int64_t g = 1; g <= h; ++g) {
@@ -161,7 +153,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     if (mode == WriteModeFromArchive) {
         const std::int32_t m = rankings.NumArchiveSpreads;
         if (m < 0 || rankings.ArchiveSpreads.size() < static_cast<std::size_t>(m))
-            throw tWriteFailure{"Invalid season data"};
+            throw tFileError{0, "Invalid season data"};
         out += FormatInt(m);
         out += CrLf;
         for (std::int32_t s = 0; s < m; ++s) {
@@ -176,7 +168,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
         const std::int32_t m = quick.NumSpreads;
         if (m < 0 || (m > 0 && (quick.SpreadTeams.size() < 2 * static_cast<std::size_t>(m) + 1 ||
                                 quick.Spreads.size() < static_cast<std::size_t>(m) + 1)))
-            throw tWriteFailure{"Invalid week record"};
+            throw tFileError{0, "Invalid week record"};
         out += FormatInt(m);
         out += CrLf;
         for (std::int32_t s = 1; s <= m; ++s) {
@@ -201,14 +193,9 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
 
 // --- reading ---
 
-struct tReadFailure {
-    std::string Detail;
-    int Number = 0;  // 0: the kind's read error (-8 or -17)
-};
-
 [[noreturn]] void Fail(std::string detail, int number = 0)
 {
-    throw tReadFailure{std::move(detail), number};
+    throw tFileError{number, std::move(detail)};
 }
 
 // Tokens split at blanks, tabs and line ends; lines end with LF or CR LF.
@@ -332,10 +319,10 @@ std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, c
     const std::size_t dot = fileName.find_last_of('.');
     const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
     if (ext.size() != 3)
-        Fail(std::string(), -17);
+        Fail(std::string(), ErrArchiveRead);
     const std::string digits = ext.substr(1);
     if (digits[0] < '0' || digits[0] > '9' || digits[1] < '0' || digits[1] > '9')
-        Fail("'" + digits + "' is not a valid integer value", -17);
+        Fail("'" + digits + "' is not a valid integer value", ErrArchiveRead);
     std::int32_t year = (digits[0] - '0') * 10 + (digits[1] - '0') + 1900;
     if (year < 1984)
         year += 100;
@@ -344,7 +331,7 @@ std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, c
         if (era.NumTeams == numTeams && era.FirstYear <= year && year <= era.LastYear)
             return static_cast<std::int32_t>(e);
     }
-    Fail(std::string(), -17);
+    Fail(std::string(), ErrArchiveRead);
 }
 
 void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& structure, tDataFileContent& out)
@@ -356,16 +343,16 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     in.SkipLine();
     r.Version = std::nearbyint(version * 10.0);
     if (!(r.Version >= 40.0 && r.Version < 60.0))
-        Fail(std::string(), -18);
+        Fail(std::string(), ErrDataFileVersion);
     const bool newFile = r.Version >= 51.0;
 
     // The tag is the whole second line; a file that ends here has an empty tag.
     const std::string tag = in.Line();
     if (kind == KindMain) {
         if (tag != "MD" || !newFile)
-            Fail(std::string(), -11);
+            Fail(std::string(), ErrMainDataInvalid);
     } else if (tag != "AD" && tag != "MD") {
-        Fail(std::string(), -7);
+        Fail(std::string(), ErrArchiveInvalid);
     }
     // A main data file opened as an archive keeps the main layout.
     const bool archiveLayout = tag == "AD";
@@ -526,7 +513,7 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
                    tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
                    const tSchedule70& schedule)
 {
-    const int errorNumber = mode == WriteModeArchive ? -22 : -21;
+    const int errorNumber = mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite;
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
         SayError(errorNumber, "Invalid mode");
         return false;
@@ -535,8 +522,8 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
     try {
         SortByCategory(rankings, sortCategory);
         text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
-    } catch (const tWriteFailure& failure) {
-        SayError(errorNumber, failure.Text);
+    } catch (const tFileError& failure) {
+        SayError(errorNumber, failure.Detail);
         return false;
     }
     std::string error;
@@ -575,10 +562,10 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
     return mainWritten && archiveWritten;
 }
 
-tDataFileFailure ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
                                const tLeagueStructure& structure, tDataFileContent& out)
 {
-    const int readError = kind == KindMain ? -8 : -17;
+    const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
     if (kind != KindMain && kind != KindArchive)
         return {readError, "Invalid kind"};
     tDataFileContent content;
@@ -586,7 +573,7 @@ tDataFileFailure ParseDataFile(std::string_view text, std::int32_t kind, const s
     tTextCursor in(text);
     try {
         ParseInto(in, kind, structure, content);
-    } catch (const tReadFailure& failure) {
+    } catch (const tFileError& failure) {
         return {failure.Number != 0 ? failure.Number : readError, failure.Detail};
     }
     out = std::move(content);
@@ -597,43 +584,19 @@ bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& ranking
                   tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,
                   std::int32_t& eraIndex, const tLeagueStructure& structure)
 {
-    const int openError = kind == KindMain ? -9 : -16;
-    const int readError = kind == KindMain ? -8 : -17;
+    const int openError = kind == KindMain ? ErrMainDataOpen : ErrArchiveOpen;
+    const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
 
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        SayError(openError, ErrnoText(errno));
-        return false;
-    }
     std::string text;
-    int failure = 0;
-    bool tooLarge = false;
-    char buffer[16384];
-    for (;;) {
-        errno = 0;
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        text.append(buffer, got);
-        if (text.size() > static_cast<std::size_t>(MaxDataFileBytes)) {
-            tooLarge = true;
-            break;
-        }
-        if (got < sizeof buffer) {
-            if (std::ferror(file))
-                failure = errno != 0 ? errno : EIO;
-            break;
-        }
-    }
-    std::fclose(file);
-    if (tooLarge || failure != 0) {
-        SayError(readError, tooLarge ? std::string("File too large") : ErrnoText(failure));
+    if (const tFileError failure = ReadWholeFile(path, MaxDataFileBytes, {openError, readError}, text)) {
+        SayError(failure);
         return false;
     }
 
     tDataFileContent content;
-    const tDataFileFailure result = ParseDataFile(text, kind, FileNamePart(path), structure, content);
-    if (result.Number != 0) {
-        SayError(result.Number, result.Detail);
+    const tFileError result = ParseDataFile(text, kind, FileNamePart(path), structure, content);
+    if (result) {
+        SayError(result);
         return false;
     }
 

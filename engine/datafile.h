@@ -5,9 +5,11 @@
 #pragma once
 
 #include "defines.h"
+#include "messages.h"
 #include "schedule.h"
 #include "structure.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +35,8 @@ constexpr double StartOff = 101.0;
 constexpr double StartDef = 99.0;
 
 constexpr std::int32_t MaxDataFileTeams = 99;
+// A season file is a few kilobytes; anything far larger is not one.
+constexpr std::size_t MaxDataFileBytes = 8u << 20;
 
 // --- Number formatting of the file (locale independent) ---
 
@@ -82,16 +86,10 @@ struct tDataFileContent {
     std::vector<double> Spreads;            // 1..n
 };
 
-// Why a read failed: the number to report and the detail to show with it.
-struct tDataFileFailure {
-    int Number = 0;      // 0 when the read succeeded
-    std::string Detail;  // the failure's own text; may be empty
-};
-
 // Parses the whole text of a data file read as kind (101 main, 102 archive).
 // fileName (no folder) gives an old archive's extension for the era rule.
-// out is filled only on success.
-tDataFileFailure ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+// out is filled only on success; the failure's number is 0 then.
+tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
                                const tLeagueStructure& structure, tDataFileContent& out);
 
 // Reads the data file at path as kind 101 or 102. On success replaces what

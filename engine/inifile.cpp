@@ -2,9 +2,7 @@
 
 #include "atomicfile.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -139,34 +137,11 @@ void tIniFile::Load()
         indexed_ = false;
         return;
     }
-    if (ec)
-        throw tIniError(Failure(ec.message(), path_));
-    if (status.type() != fs::file_type::regular)
-        throw tIniError(Failure("Not a regular file", path_));
-
-    std::FILE* file = std::fopen(path_.c_str(), "rb");
-    if (file == nullptr)
-        throw tIniError(Failure(ErrnoText(errno), path_));
+    // The program's one INI file is the preferences file; whoever loads it
+    // reports the failure under its own number.
     std::string text;
-    char buffer[8192];
-    bool tooLarge = false;
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        if (text.size() + got > MaxIniFileSize) {
-            tooLarge = true;
-            break;
-        }
-        text.append(buffer, got);
-        if (got < sizeof buffer)
-            break;
-    }
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (tooLarge)
-        throw tIniError(Failure("The file is too large", path_));
-    if (failed)
-        throw tIniError(Failure(ErrnoText(error == 0 ? EIO : error), path_));
+    if (const tFileError failure = ReadWholeFile(path_, MaxIniFileSize, {ErrPrefsRead, ErrPrefsRead}, text))
+        throw tIniError(Failure(failure.Detail, path_));
     SetText(text);
 }
 

@@ -30,69 +30,67 @@ struct tErrorText {
 
 // Several texts end with a blank that belongs to them.
 constexpr tErrorText ErrorTexts[] = {
-    {-53, "HTML Help is not installed on this computer."},
-    {-52, "The help file cannot be found"},
-    {-51, "contains data for more/fewer teams than are currently in the GRX. Prognova will no longer work correctly!"},
-    {-50, "You cannot replace main-dta.grx with the contents of main-dta.grx; choose an archive file."},
-    {-49, "Invalid page number."},
-    {-48, "Error previewing schedule."},
-    {-47, "Invalid zoom size."},
-    {-46, "Error reading the reversion file or writing the main data file."},
-    {-45, "Cannot find the reversion file."},
-    {-44, "Cannot open the reversion file."},
-    {-43, "The reversion file is invalid."},
-    {-42, "Read/write error zeroing the main data file."},
-    {-41, "Error renaming the main data file."},
-    {-40, "Error deleting the old main data file."},
-    {-39, "Error renaming the temporary file."},
-    {-38, "Cannot open the temporary file."},
-    {-37, "The file you have chosen does not exit."},
-    {-36, "There are no games to print/preview."},
-    {-35, "Error printing the reports(s)."},
-    {-34, "You haven't chosen any reports to print."},
-    {-33, "Error printing the schedule."},
-    {-32, "Cannot find the league structure file. "},
-    {-31, "Error loading Pigskan.DLL. "},
-    {-30, "Error loading the league structure. "},
-    {-29, "The league structure file is the wrong version. "},
-    {-28, "Cannot find the names file."},
-    {-27, "The names file is corrupt."},
-    {-26, "There are no scores to print/preview."},
-    {-25, "There are no spreads to print/preview."},
-    {-24, "You must choose TWO DIFFERENT teams."},
-    {-23, "You must enter a score between 0 and 98."},
-    {-22, "Error writing the archive data file."},
-    {-21, "Error writing the main data file."},
-    {-20, "The schedule file is corrupt."},
-    {-19, "The versions of main-dta.grx and schedule.grx do not match."},
-    {-18, "The file is not a Prognova data file or the wrong version."},
-    {-17, "Error reading the archive file."},
-    {-16, "Cannot open the archive file."},
-    {-15, "Error loading the windows layout."},
-    {-14, "Error saving the windows layout."},
-    {-13, "Error reading the preferences."},
-    {-11, "The file MAIN-DTA.GRX is not a valid main data file."},
-    {-10, "Cannot restore the windows layout; none were open when layout was saved."},
-    {-9, "Cannot open the main data file."},
-    {-8, "Error reading the main data file."},
-    {-7, "The file is not a valid Prognova archive data file."},
-    {-6, "Cannot open the schedule file. "},
-    {-5, "Error reading the schedule file."},
-    {-4, "The schedule file is the wrong version."},
-    {-3, "Error reading the names file."},
-    {-2, "The names file is wrong version."},
-    {-1, "Unable to connect to Quarry Software Web Site"},
-    {4, "Unable to copy the data to the clipboard"},
-    {5, "Unable to display the current rankings"},
-    {6, "Error opening the display window"},
-    {7, "Error opening the options/preferences window"},
-    {11, "Error displaying the print dialog; unable to print"},
-    {12, "Error creating a string list"},
-    {13, "Error creating the zero-main-data dialog"},
-    {14, ". Memory or resources may be low."},  // suffix of every positive number
+    {ErrHelpNotInstalled, "HTML Help is not installed on this computer."},
+    {ErrHelpFileMissing, "The help file cannot be found"},
+    {ErrTeamCountDiffers, "contains data for more/fewer teams than are currently in the GRX. Prognova will no longer work correctly!"},
+    {ErrReplaceWithMainData, "You cannot replace main-dta.grx with the contents of main-dta.grx; choose an archive file."},
+    {ErrInvalidPageNumber, "Invalid page number."},
+    {ErrPreviewSchedule, "Error previewing schedule."},
+    {ErrInvalidZoom, "Invalid zoom size."},
+    {ErrRevert, "Error reading the reversion file or writing the main data file."},
+    {ErrRevertFileMissing, "Cannot find the reversion file."},
+    {ErrRevertFileOpen, "Cannot open the reversion file."},
+    {ErrRevertFileInvalid, "The reversion file is invalid."},
+    {ErrZeroReadWrite, "Read/write error zeroing the main data file."},
+    {ErrZeroRenameMain, "Error renaming the main data file."},
+    {ErrZeroDeleteOld, "Error deleting the old main data file."},
+    {ErrZeroRenameTemp, "Error renaming the temporary file."},
+    {ErrZeroTempOpen, "Cannot open the temporary file."},
+    {ErrChosenFileMissing, "The file you have chosen does not exit."},
+    {ErrNoGamesToPrint, "There are no games to print/preview."},
+    {ErrPrintReports, "Error printing the reports(s)."},
+    {ErrNoReportsChosen, "You haven't chosen any reports to print."},
+    {ErrPrintSchedule, "Error printing the schedule."},
+    {ErrStructureMissing, "Cannot find the league structure file. "},
+    {ErrLibraryLoad, "Error loading Pigskan.DLL. "},
+    {ErrStructureLoad, "Error loading the league structure. "},
+    {ErrStructureVersion, "The league structure file is the wrong version. "},
+    {ErrNamesMissing, "Cannot find the names file."},
+    {ErrNamesCorrupt, "The names file is corrupt."},
+    {ErrNoScoresToPrint, "There are no scores to print/preview."},
+    {ErrNoSpreadsToPrint, "There are no spreads to print/preview."},
+    {ErrTwoDifferentTeams, "You must choose TWO DIFFERENT teams."},
+    {ErrScoreRange, "You must enter a score between 0 and 98."},
+    {ErrArchiveWrite, "Error writing the archive data file."},
+    {ErrMainDataWrite, "Error writing the main data file."},
+    {ErrScheduleCorrupt, "The schedule file is corrupt."},
+    {ErrScheduleMismatch, "The versions of main-dta.grx and schedule.grx do not match."},
+    {ErrDataFileVersion, "The file is not a Prognova data file or the wrong version."},
+    {ErrArchiveRead, "Error reading the archive file."},
+    {ErrArchiveOpen, "Cannot open the archive file."},
+    {ErrLayoutLoad, "Error loading the windows layout."},
+    {ErrLayoutSave, "Error saving the windows layout."},
+    {ErrPrefsRead, "Error reading the preferences."},
+    {ErrMainDataInvalid, "The file MAIN-DTA.GRX is not a valid main data file."},
+    {ErrLayoutNoViews, "Cannot restore the windows layout; none were open when layout was saved."},
+    {ErrMainDataOpen, "Cannot open the main data file."},
+    {ErrMainDataRead, "Error reading the main data file."},
+    {ErrArchiveInvalid, "The file is not a valid Prognova archive data file."},
+    {ErrScheduleOpen, "Cannot open the schedule file. "},
+    {ErrScheduleRead, "Error reading the schedule file."},
+    {ErrScheduleVersion, "The schedule file is the wrong version."},
+    {ErrNamesRead, "Error reading the names file."},
+    {ErrNamesVersion, "The names file is wrong version."},
+    {ErrWebSite, "Unable to connect to Quarry Software Web Site"},
+    {ErrClipboard, "Unable to copy the data to the clipboard"},
+    {ErrShowRankings, "Unable to display the current rankings"},
+    {ErrOpenView, "Error opening the display window"},
+    {ErrOpenOptions, "Error opening the options/preferences window"},
+    {ErrPrintDialog, "Error displaying the print dialog; unable to print"},
+    {ErrStringList, "Error creating a string list"},
+    {ErrZeroDialog, "Error creating the zero-main-data dialog"},
+    {ErrResourceSuffix, ". Memory or resources may be low."},  // suffix of every positive number
 };
-
-constexpr int ResourceSuffixNumber = 14;
 
 // Statements by index; 2 is empty, unlisted indices are empty as well.
 const char* Statement(int index)
@@ -179,7 +177,7 @@ std::string ComposeErrorMessage(int number, const std::string& detail)
 {
     std::string message = detail.empty() ? ErrorText(number) : detail + ": " + ErrorText(number);
     if (number > 0)
-        message += ErrorText(ResourceSuffixNumber);
+        message += ErrorText(ErrResourceSuffix);
     return message;
 }
 
@@ -190,7 +188,7 @@ std::string ErrorCaption()
 
 bool ErrorHelpEnabled(int number)
 {
-    return number != -52 && number != -53;
+    return number != ErrHelpFileMissing && number != ErrHelpNotInstalled;
 }
 
 std::string QuestionMessage(int code, bool withCancel)
@@ -219,6 +217,11 @@ void SayError(int number, const std::string& detail)
     tMessages& messages = Messages();
     messages.Beep();
     messages.ShowError(number, ComposeErrorMessage(number, detail), ErrorHelpEnabled(number));
+}
+
+void SayError(const tFileError& error)
+{
+    SayError(error.Number, error.Detail);
 }
 
 bool AskYesNo(int code)

@@ -12,6 +12,70 @@ constexpr int IdYes = 6;
 constexpr int IdNo = 7;
 constexpr int IdCancel = 2;
 
+// Error numbers, one per text of the message table (messages.cpp). Negative
+// numbers are file, data and input errors; positive ones resource failures,
+// whose text gains the text of ErrResourceSuffix.
+constexpr int ErrHelpNotInstalled = -53;     // "HTML Help is not installed ..."
+constexpr int ErrHelpFileMissing = -52;      // "The help file cannot be found"
+constexpr int ErrTeamCountDiffers = -51;     // "contains data for more/fewer teams ..."
+constexpr int ErrReplaceWithMainData = -50;  // "You cannot replace main-dta.grx with ..."
+constexpr int ErrInvalidPageNumber = -49;
+constexpr int ErrPreviewSchedule = -48;
+constexpr int ErrInvalidZoom = -47;
+constexpr int ErrRevert = -46;               // reading the reversion file or writing the main data file
+constexpr int ErrRevertFileMissing = -45;
+constexpr int ErrRevertFileOpen = -44;
+constexpr int ErrRevertFileInvalid = -43;
+constexpr int ErrZeroReadWrite = -42;        // zeroing the main data file
+constexpr int ErrZeroRenameMain = -41;
+constexpr int ErrZeroDeleteOld = -40;
+constexpr int ErrZeroRenameTemp = -39;
+constexpr int ErrZeroTempOpen = -38;
+constexpr int ErrChosenFileMissing = -37;
+constexpr int ErrNoGamesToPrint = -36;
+constexpr int ErrPrintReports = -35;
+constexpr int ErrNoReportsChosen = -34;
+constexpr int ErrPrintSchedule = -33;
+constexpr int ErrStructureMissing = -32;
+constexpr int ErrLibraryLoad = -31;
+constexpr int ErrStructureLoad = -30;
+constexpr int ErrStructureVersion = -29;
+constexpr int ErrNamesMissing = -28;
+constexpr int ErrNamesCorrupt = -27;
+constexpr int ErrNoScoresToPrint = -26;
+constexpr int ErrNoSpreadsToPrint = -25;
+constexpr int ErrTwoDifferentTeams = -24;
+constexpr int ErrScoreRange = -23;
+constexpr int ErrArchiveWrite = -22;
+constexpr int ErrMainDataWrite = -21;
+constexpr int ErrScheduleCorrupt = -20;
+constexpr int ErrScheduleMismatch = -19;     // main data and schedule versions differ
+constexpr int ErrDataFileVersion = -18;
+constexpr int ErrArchiveRead = -17;
+constexpr int ErrArchiveOpen = -16;
+constexpr int ErrLayoutLoad = -15;
+constexpr int ErrLayoutSave = -14;
+constexpr int ErrPrefsRead = -13;
+constexpr int ErrMainDataInvalid = -11;
+constexpr int ErrLayoutNoViews = -10;        // a layout saved with no view open
+constexpr int ErrMainDataOpen = -9;
+constexpr int ErrMainDataRead = -8;
+constexpr int ErrArchiveInvalid = -7;
+constexpr int ErrScheduleOpen = -6;
+constexpr int ErrScheduleRead = -5;
+constexpr int ErrScheduleVersion = -4;
+constexpr int ErrNamesRead = -3;
+constexpr int ErrNamesVersion = -2;
+constexpr int ErrWebSite = -1;
+constexpr int ErrClipboard = 4;
+constexpr int ErrShowRankings = 5;
+constexpr int ErrOpenView = 6;
+constexpr int ErrOpenOptions = 7;
+constexpr int ErrPrintDialog = 11;
+constexpr int ErrStringList = 12;
+constexpr int ErrZeroDialog = 13;
+constexpr int ErrResourceSuffix = 14;        // ". Memory or resources may be low."
+
 // What the user interface must offer the engine.
 class tMessages {
 public:
@@ -38,11 +102,11 @@ tMessages& Messages();
 // The text of an error number; empty for numbers that are not used.
 std::string ErrorText(int number);
 // Detail + ": " + text (text alone when detail is empty); positive numbers gain
-// the text of 14.
+// the text of ErrResourceSuffix.
 std::string ComposeErrorMessage(int number, const std::string& detail);
 // The caption of the error dialog: " GRX Prognova: Warning!".
 std::string ErrorCaption();
-// Help is offered for every number but -52 and -53.
+// Help is offered for every number but the two that say help is missing.
 bool ErrorHelpEnabled(int number);
 
 // Question message (statement + ending) and caption of a code; empty message
@@ -50,8 +114,17 @@ bool ErrorHelpEnabled(int number);
 std::string QuestionMessage(int code, bool withCancel);
 std::string QuestionCaption(int code, bool withCancel);
 
+// A failure of a file (opening, reading, parsing, writing) with the error
+// number it is reported by and its own text.
+struct tFileError {
+    int Number = 0;      // 0 when nothing failed
+    std::string Detail;  // the failure's own text; may be empty
+    explicit operator bool() const { return Number != 0; }
+};
+
 // Beeps and shows the error dialog.
 void SayError(int number, const std::string& detail = std::string());
+void SayError(const tFileError& error);
 bool AskYesNo(int code);
 int AskYesNoCancel(int code);
 

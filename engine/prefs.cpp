@@ -344,7 +344,7 @@ void ReadPrefs(const std::string& path, bool inches, tPrefsRec& prefs, tSchedPri
         sched = std::move(newSched);
         nameStyle = newNameStyle;
     } catch (const std::exception& e) {
-        SayError(-13, e.what());
+        SayError(ErrPrefsRead, e.what());
         SetBuiltInPrefs(inches, prefs, sched, nameStyle);
     }
 }

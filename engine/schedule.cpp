@@ -1,5 +1,7 @@
 #include "schedule.h"
 
+#include "atomicfile.h"
+
 #include "messages.h"
 #include "qzcontainer.h"
 
@@ -9,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace prognova {
@@ -164,8 +165,6 @@ bool ParseWeekField(std::string_view table, std::size_t at, std::int32_t& value,
     return true;
 }
 
-constexpr std::uintmax_t MaxCompressedFileSize = 64u << 20;
-
 }  // namespace
 
 int DateYear(double date)
@@ -188,50 +187,31 @@ int DateDayOfWeek(double date)
     return static_cast<int>(((days % 7) + 7 + 6) % 7) + 1;
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& failure)
+tFileError ReadCompressedFile(const std::string& path, int readError, tMemStream& expanded)
 {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        failure = "Cannot open file";
-        return false;
-    }
-    if (size > MaxCompressedFileSize) {
-        failure = "File too large";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        failure = "Cannot open file";
-        return false;
-    }
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-    if (size > 0)
-        in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
-    if (!in || in.gcount() != static_cast<std::streamsize>(size) || in.peek() != std::char_traits<char>::eof()) {
-        failure = "Read error";
-        return false;
-    }
-    bytes = std::move(data);
-    return true;
+    std::string file;
+    if (tFileError failure = ReadWholeFile(path, MaxCompressedFileSize, {readError, readError}, file))
+        return failure;
+    DecompressToMemory(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()), expanded);
+    return {};
 }
 
-tFileFailure ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out)
+tFileError ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out)
 {
     tMemStream stream;
     stream.Bytes.assign(expanded.begin(), expanded.end());
     tScheduleContent got;
     tSchedule70& s = got.Schedule;
-    const tFileFailure pastEnd{-5, std::string()};
-    auto malformed = [](std::string text) { return tFileFailure{-5, std::move(text)}; };
+    const tFileError pastEnd{ErrScheduleRead, std::string()};
+    auto malformed = [](std::string text) { return tFileError{ErrScheduleRead, std::move(text)}; };
 
     std::string text;
     ReadStreamLine(stream, text);
     if (text != ScheduleMagic)
-        return {-20, std::string()};
+        return {ErrScheduleCorrupt, std::string()};
     double version = 0.0;
     if (!ReadStreamDouble(stream, version) || !(version >= 1.0 && version < 2.0))
-        return {-4, std::string()};
+        return {ErrScheduleVersion, std::string()};
 
     std::int32_t unusedInt = 0;
     std::int32_t c = 0;
@@ -253,7 +233,7 @@ tFileFailure ReadScheduleContent(std::span<const std::uint8_t> expanded, tSchedu
     // Week table: "(", N, then N game counts, two characters each; ")" somewhere.
     const std::size_t open = s.WeekTable.find('(');
     if (open == std::string::npos || s.WeekTable.find(')') == std::string::npos)
-        return {-20, std::string()};
+        return {ErrScheduleCorrupt, std::string()};
     std::int32_t weeks = 0;
     if (!ParseWeekField(s.WeekTable, open + 1, weeks, text))
         return malformed(text);
@@ -327,21 +307,18 @@ bool tSchedule70::LoadSchedule(const std::string& path, std::vector<std::int32_t
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        SayError(-6, QuotedPath(path));
-        return false;
-    }
-    std::vector<std::uint8_t> file;
-    std::string failure;
-    if (!ReadFileBytes(path, file, failure)) {
-        SayError(-5, failure + QuotedPath(path));
+        SayError(ErrScheduleOpen, QuotedPath(path));
         return false;
     }
     tMemStream expanded;
-    DecompressToMemory(file, expanded);
+    if (const tFileError failure = ReadCompressedFile(path, ErrScheduleRead, expanded)) {
+        SayError(failure.Number, failure.Detail + QuotedPath(path));
+        return false;
+    }
     tScheduleContent content;
-    const tFileFailure result = ReadScheduleContent(expanded.Bytes, content);
-    if (result.Number == -5) {
-        SayError(-5, result.Text + QuotedPath(path));
+    const tFileError result = ReadScheduleContent(expanded.Bytes, content);
+    if (result.Number == ErrScheduleRead) {
+        SayError(ErrScheduleRead, result.Detail + QuotedPath(path));
         return false;
     }
     if (result.Number != 0) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "defines.h"
+#include "messages.h"
 
 #include <array>
 #include <cstddef>
@@ -40,9 +41,14 @@ void AppendStreamLine(std::vector<std::uint8_t>& bytes, std::string_view text);
 void AppendStreamInt(std::vector<std::uint8_t>& bytes, std::int32_t value);
 void AppendStreamDouble(std::vector<std::uint8_t>& bytes, double value);
 
-// Reads a whole file of at most 64 MiB into bytes; on failure failure holds
-// a short text and bytes is unchanged.
-bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& failure);
+// The compressed files hold a few kilobytes; anything far larger is refused.
+constexpr std::size_t MaxCompressedFileSize = 64u << 20;
+
+// Reads the compressed file at path and appends its expanded bytes to
+// expanded (DecompressToMemory). A file that cannot be opened or read, or
+// holds more than MaxCompressedFileSize bytes, gives readError with the
+// failure's own text.
+tFileError ReadCompressedFile(const std::string& path, int readError, tMemStream& expanded);
 
 // Expands the container in input and appends the expanded bytes to output.
 // A failed expansion is not reported: output keeps what was expanded, possibly
@@ -70,12 +76,6 @@ constexpr std::size_t GameRecordSize = 20;  // bytes of one game in the file
 
 constexpr std::string_view ScheduleMagic = "QZSchedule";
 constexpr int MaxRegularWeeks = 51;
-
-// Why a schedule or names file failed, with the number to report.
-struct tFileFailure {
-    int Number = 0;      // 0 when nothing failed
-    std::string Text;    // the failure's own text; empty for reading past the end
-};
 
 class tSchedule70 {
 public:
@@ -107,8 +107,10 @@ struct tScheduleContent {
 };
 
 // Reads the expanded bytes of a schedule file into out (only on success).
-// Returns the failure: number 0 on success, else -20, -4 or -5.
-tFileFailure ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out);
+// Returns the failure: number 0 on success, else ErrScheduleCorrupt,
+// ErrScheduleVersion or ErrScheduleRead (with an empty detail for reading past
+// the end).
+tFileError ReadScheduleContent(std::span<const std::uint8_t> expanded, tScheduleContent& out);
 
 // True when name is a plain file name: not empty, not "." or "..", no folder
 // separators, no drive colon, no control characters.

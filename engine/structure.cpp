@@ -1,11 +1,11 @@
 #include "structure.h"
 
+#include "atomicfile.h"
 #include "defines.h"
 #include "messages.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr char StructureTag[] = "GRXS1";
 // The shipped file is a few kilobytes; anything far larger is not one.
-constexpr std::uintmax_t MaxStructureFileSize = 1u << 20;
+constexpr std::size_t MaxStructureFileSize = 1u << 20;
 
 // Reads the structure text by tokens and lines. Tokens are separated by
 // blanks, tabs and line ends; "skip" passes over the rest of the current line.
@@ -290,25 +290,19 @@ bool LoadLeagueStructure(const std::string& path, tLeagueStructure& out)
     const std::string detail = " \"" + path + "\" ";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        SayError(-32, detail);
+        SayError(ErrStructureMissing, detail);
         return false;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > MaxStructureFileSize)
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::string text(static_cast<std::size_t>(size), '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.gcount() != static_cast<std::streamsize>(text.size()))
+    // Any other failure is reported by the caller as a failed load.
+    std::string text;
+    if (ReadWholeFile(path, MaxStructureFileSize, {ErrStructureLoad, ErrStructureLoad}, text))
         return false;
 
     switch (ParseLeagueStructure(text, out)) {
     case tStructureStatus::Ok:
         return true;
     case tStructureStatus::WrongTag:
-        SayError(-29, detail);
+        SayError(ErrStructureVersion, detail);
         return false;
     case tStructureStatus::Malformed:
         break;

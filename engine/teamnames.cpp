@@ -26,26 +26,26 @@ std::string BracketedPath(const std::string& text, const std::string& path)
 
 }  // namespace
 
-tFileFailure ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index)
+tFileError ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index)
 {
     tMemStream stream;
     stream.Bytes.assign(expanded.begin(), expanded.end());
-    const tFileFailure pastEnd{-3, std::string()};
+    const tFileError pastEnd{ErrNamesRead, std::string()};
 
     std::string text;
     ReadStreamLine(stream, text);
     if (text != NamesMagic)
-        return {-27, std::string()};
+        return {ErrNamesCorrupt, std::string()};
     double version = 0.0;
     if (!ReadStreamDouble(stream, version) || !(version >= 1.0 && version < 200.0))
-        return {-2, std::string()};
+        return {ErrNamesVersion, std::string()};
 
     ReadStreamLine(stream, text);
     std::int32_t lastRow = 0;
     if (!ReadStreamInt(stream, lastRow))
         return pastEnd;
     if (lastRow < 0)
-        return {-3, "Negative name count"};
+        return {ErrNamesRead, "Negative name count"};
     // Each row needs at least three carriage returns and a 4-byte key, and
     // four strings and an integer follow as well: a larger count cannot fit.
     const std::uint64_t rows = static_cast<std::uint64_t>(lastRow) + 1;
@@ -84,20 +84,17 @@ bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& in
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        SayError(-28, QuotedPath(path));
-        return false;
-    }
-    std::vector<std::uint8_t> file;
-    std::string failure;
-    if (!ReadFileBytes(path, file, failure)) {
-        SayError(-3, BracketedPath(failure, path));
+        SayError(ErrNamesMissing, QuotedPath(path));
         return false;
     }
     tMemStream expanded;
-    DecompressToMemory(file, expanded);
-    const tFileFailure result = ReadNamesContent(expanded.Bytes, lists, index);
-    if (result.Number == -3) {
-        SayError(-3, BracketedPath(result.Text, path));
+    if (const tFileError failure = ReadCompressedFile(path, ErrNamesRead, expanded)) {
+        SayError(failure.Number, BracketedPath(failure.Detail, path));
+        return false;
+    }
+    const tFileError result = ReadNamesContent(expanded.Bytes, lists, index);
+    if (result.Number == ErrNamesRead) {
+        SayError(ErrNamesRead, BracketedPath(result.Detail, path));
         return false;
     }
     if (result.Number != 0) {

@@ -27,8 +27,8 @@ using tNamesIndexArray = std::vector<tNamesIndexRow>;
 
 // Reads the expanded bytes of a names file into lists and index (only on
 // success; the index in row order, unsorted). Returns the failure: number 0 on
-// success, else -27, -2 or -3.
-tFileFailure ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index);
+// success, else ErrNamesCorrupt, ErrNamesVersion or ErrNamesRead.
+tFileError ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index);
 
 // Reads the names file at path. On success fills lists and index (unsorted)
 // and returns true; on failure reports -28, -27, -2 or -3 and changes nothing.

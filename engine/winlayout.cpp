@@ -259,7 +259,7 @@ bool SaveWinLayout(const std::string& path, const tWinLayoutRec& layout, std::in
         ini.Save();
         return true;
     } catch (const std::exception& e) {
-        SayError(-14, e.what());
+        SayError(ErrLayoutSave, e.what());
         return false;
     }
 }
@@ -280,7 +280,7 @@ bool LoadWinLayout(const std::string& path, tWinLayoutRec& layout, std::int32_t&
     }
     if (problem.empty())
         return true;
-    SayError(-15, problem);
+    SayError(ErrLayoutLoad, problem);
     return false;
 }
 

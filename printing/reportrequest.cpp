@@ -70,7 +70,7 @@ tReportIndex ReportIndexOfFlags(const tReportsRec& flags, bool archive)
 int ReportRefusal(const tReportSource& source, std::int32_t kind)
 {
     if (source.Rankings == nullptr)
-        return ErrReportBuildFailed;
+        return ErrStringList;
     const tRankings& r = *source.Rankings;
     switch (static_cast<TReportKind>(kind)) {
     case TReportKind::SpreadsPlain:
@@ -96,7 +96,7 @@ bool SetupToPrintOrPreview(const tReportSource& source, tReportIndex& index, boo
                            const tReportWindow& window)
 {
     if (source.Rankings == nullptr) {
-        SayError(ErrReportBuildFailed, NoDataText);
+        SayError(ErrStringList, NoDataText);
         return false;
     }
     for (std::size_t s = 1; s <= ReportSlots; ++s) {
@@ -113,9 +113,9 @@ bool SetupToPrintOrPreview(const tReportSource& source, tReportIndex& index, boo
         window(lines, index, ReportsTitle, preview);
         return true;
     } catch (const std::exception& e) {
-        SayError(ErrReportBuildFailed, e.what());
+        SayError(ErrStringList, e.what());
     } catch (...) {
-        SayError(ErrReportBuildFailed);
+        SayError(ErrStringList);
     }
     return false;
 }
@@ -124,7 +124,7 @@ void PrintOrPreviewClick(const tReportSource& source, tReportsRec& flags, tRepor
                          const tChooseReports& choose, const tReportWindow& window)
 {
     if (source.Rankings == nullptr) {
-        SayError(ErrPrintDialogFailed, NoDataText);
+        SayError(ErrPrintDialog, NoDataText);
         return;
     }
     tReportIndex chosen;
@@ -135,14 +135,14 @@ void PrintOrPreviewClick(const tReportSource& source, tReportsRec& flags, tRepor
         StoreReportChoice(choice, flags);
         chosen = ReportIndexOfFlags(flags, choice.Archive);
     } catch (const std::exception& e) {
-        SayError(ErrPrintDialogFailed, e.what());
+        SayError(ErrPrintDialog, e.what());
         return;
     } catch (...) {
-        SayError(ErrPrintDialogFailed);
+        SayError(ErrPrintDialog);
         return;
     }
     if (chosen.Count == 0) {
-        SayError(ErrNoReportChosen);
+        SayError(ErrNoReportsChosen);
         return;
     }
     reportIndex.Kind = chosen.Kind;

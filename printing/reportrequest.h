@@ -8,19 +8,14 @@
 #include "prefs.h"
 #include "reportlines.h"
 
+#include "messages.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace prognova {
-
-// Numbered errors of the request.
-constexpr int ErrPrintDialogFailed = 11;     // the choice could not be shown or taken
-constexpr int ErrReportBuildFailed = 12;     // building or handing over the lines failed
-constexpr int ErrNoSpreadsToPrint = -25;
-constexpr int ErrNoScoresToPrint = -26;
-constexpr int ErrNoReportChosen = -34;
 
 // The title the report window shows for a request.
 inline constexpr const char* ReportsTitle = "GRX Prognova Reports";
@@ -72,7 +67,7 @@ void StoreReportChoice(const tReportChoice& choice, tReportsRec& flags);
 tReportIndex ReportIndexOfFlags(const tReportsRec& flags, bool archive);
 
 // The error that refuses a report kind for the data: the season missing
-// (ErrReportBuildFailed), the spreads with no forecast or an archive without
+// (ErrStringList), the spreads with no forecast or an archive without
 // spreads (-25), an archive without scores (-26); 0 when it can be built.
 int ReportRefusal(const tReportSource& source, std::int32_t kind);
 

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -51,13 +50,16 @@ void Check(bool ok, const std::string& message)
         Fail(message);
 }
 
-std::string ReadText(const std::string& path)
+// The readable sources are tens of kilobytes; anything far larger is not one.
+constexpr std::size_t MaxSourceBytes = 16u << 20;
+
+// Reads a source; errors are the numbers of the file it is the source of.
+std::string ReadText(const std::string& path, const tReadErrors& errors)
 {
-    std::vector<std::uint8_t> bytes;
-    std::string failure;
-    if (!ReadFileBytes(path, bytes, failure))
-        Fail(path + ": " + failure);
-    return std::string(bytes.begin(), bytes.end());
+    std::string text;
+    if (const tFileError failure = ReadWholeFile(path, MaxSourceBytes, errors, text))
+        Fail(path + ": " + failure.Detail);
+    return text;
 }
 
 void WriteAtomically(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes)
@@ -287,7 +289,7 @@ void VerifyNames(const std::vector<std::uint8_t>& packed, const std::vector<tNam
     DecompressToMemory(packed, expanded);
     tNamesLists lists;
     tNamesIndexArray index;
-    const tFileFailure f = ReadNamesContent(expanded.Bytes, lists, index);
+    const tFileError f = ReadNamesContent(expanded.Bytes, lists, index);
     Check(f.Number == 0, "names: read back failed with " + std::to_string(f.Number));
     SortNamesIndex(index);
     Check(lists[CityNameList].size() == rows.size() && lists[NicknameList].size() == rows.size(),
@@ -306,8 +308,8 @@ void VerifySchedule(const std::vector<std::uint8_t>& packed, const tScheduleSour
     tMemStream expanded;
     DecompressToMemory(packed, expanded);
     tScheduleContent c;
-    const tFileFailure f = ReadScheduleContent(expanded.Bytes, c);
-    Check(f.Number == 0, "schedule: read back failed with " + std::to_string(f.Number) + " " + f.Text);
+    const tFileError f = ReadScheduleContent(expanded.Bytes, c);
+    Check(f.Number == 0, "schedule: read back failed with " + std::to_string(f.Number) + " " + f.Detail);
     const std::vector<tGameRec> games = GameRecords(s);
     Check(c.Schedule.Games.size() == games.size(), "schedule: read back game count differs");
     for (std::size_t i = 0; i < games.size(); ++i) {
@@ -338,16 +340,16 @@ int Run(int argc, char** argv)
     const std::filesystem::path outFolder = argv[4];
 
     tLeagueStructure league;
-    const tStructureStatus st = ParseLeagueStructure(ReadText(structurePath), league);
+    const tStructureStatus st = ParseLeagueStructure(ReadText(structurePath, {ErrStructureMissing, ErrStructureLoad}), league);
     Check(st == tStructureStatus::Ok, structurePath + ": the league structure does not read");
 
     std::vector<tNameRow> rows;
-    const tSourceError ne = ParseNamesSource(ReadText(namesPath), namesPath, rows);
+    const tSourceError ne = ParseNamesSource(ReadText(namesPath, {ErrNamesMissing, ErrNamesRead}), namesPath, rows);
     Check(!ne.Failed(), ne.Message);
     CheckNames(rows, league);
 
     tScheduleSource schedule;
-    const tSourceError se = ParseScheduleSource(ReadText(schedulePath), schedulePath, rows, schedule);
+    const tSourceError se = ParseScheduleSource(ReadText(schedulePath, {ErrScheduleOpen, ErrScheduleRead}), schedulePath, rows, schedule);
     Check(!se.Failed(), se.Message);
     int era = -1;
     CheckSchedule(schedule, rows, league, era);

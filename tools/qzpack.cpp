@@ -5,20 +5,14 @@
 //
 // The output is written to a temporary file beside it and renamed into place
 // only when complete, so a failure leaves any earlier OUTPUT as it was.
+#include "atomicfile.h"
 #include "qzcontainer.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,47 +24,8 @@ int Usage() {
     return 2;
 }
 
-tQzStatus ReadWhole(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return QzOpenInput;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return QzNoInputSize;
-    std::vector<unsigned char> data(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
-        return QzReadError;
-    // The file must not have grown since its size was taken.
-    if (in.peek() != std::ifstream::traits_type::eof()) return QzReadError;
-    bytes.swap(data);
-    return QzOk;
-}
-
-tQzStatus WriteAtomically(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return QzOpenOutput;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-        } else {
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    if (ok && fsync(fd) != 0) ok = false;
-    if (close(fd) != 0) ok = false;
-    // mkstemp creates the file for the owner only; give it the usual mode.
-    if (ok && chmod(temp.c_str(), 0644) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        unlink(temp.c_str());
-        return QzWriteError;
-    }
-    return QzOk;
-}
+// The container counts sizes in signed 32 bits.
+constexpr std::size_t MaxInputBytes = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
@@ -99,13 +54,18 @@ int main(int argc, char** argv) {
         return Usage();
     }
 
-    std::vector<unsigned char> in;
-    std::vector<unsigned char> out;
-    tQzStatus status = ReadWhole(input, in);
+    // A read failure carries the component's own status as its number.
+    std::string in;
+    std::string out;
+    const tFileError readFailure = ReadWholeFile(input, MaxInputBytes, {QzOpenInput, QzReadError}, in);
+    auto status = static_cast<tQzStatus>(readFailure.Number);
+    std::string failure = readFailure.Detail;
     if (status == QzOk) status = pack ? QzCompress(in, mode, out) : QzExpand(in, out);
-    if (status == QzOk) status = WriteAtomically(output, out);
+    if (status == QzOk && !WriteFileAtomically(output, out, failure)) status = QzWriteError;
     if (status != QzOk) {
-        std::cerr << "qzpack: " << QzStatusFileText(status, input, output) << '\n';
+        std::cerr << "qzpack: " << QzStatusFileText(status, input, output);
+        if (!failure.empty()) std::cerr << " (" << failure << ')';
+        std::cerr << '\n';
         return 1;
     }
     return 0;

@@ -34,13 +34,13 @@ void tHelpCommands::HelpItemsClick(HelpItem item)
 void tHelpCommands::HelpWebClick()
 {
     if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebSiteAddress))))
-        SayError(-1);
+        SayError(ErrWebSite);
 }
 
 void tHelpCommands::AboutClick()
 {
     if (!library_.IsBound()) {
-        SayError(-31, LibraryFailureDetail(tPigskanLibrary::LibraryPath(state_.ProgramFolder)));
+        SayError(ErrLibraryLoad, LibraryFailureDetail(tPigskanLibrary::LibraryPath(state_.ProgramFolder)));
         return;
     }
     library_.ShowAboutDlg(static_cast<QWidget*>(owner_));

@@ -4,6 +4,8 @@
 // names a page by its context number.
 #pragma once
 
+#include "messages.h"
+
 #include <QString>
 
 class QAction;
@@ -22,8 +24,8 @@ inline constexpr char HelpContextProperty[] = "helpContext";
 
 // HelpState values.
 constexpr int HelpUsable = 1;
-constexpr int HelpFileMissing = -52;
-constexpr int HelpNotInstalled = -53;
+constexpr int HelpFileMissing = ErrHelpFileMissing;
+constexpr int HelpNotInstalled = ErrHelpNotInstalled;
 
 // Topics that the Help menu and other callers name directly.
 constexpr int HelpTopicHelpOnHelp = 740;

@@ -15,7 +15,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <vector>
 
 namespace prognova {
 
@@ -29,20 +28,19 @@ constexpr int ReplaceHelpContext = 290;
 
 tRevertOutcome RevertMainDataFile(const std::string& dataFolder)
 {
-    std::vector<std::uint8_t> bytes;
-    std::string failure;
-    const std::string copyPath = dataFolder + RevertFileName;
-    if (!ReadFileBytes(copyPath, bytes, failure)) {
-        SayError(-44, failure + " \"" + copyPath + "\" ");
+    std::string text;
+    if (const tFileError failed =
+            ReadWholeFile(dataFolder + RevertFileName, MaxDataFileBytes, {ErrRevertFileOpen, ErrRevert}, text)) {
+        SayError(failed);
         return tRevertOutcome::Incomplete;
     }
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string failure;
     if (!IsRevertableMainData(text)) {
-        SayError(-43);
+        SayError(ErrRevertFileInvalid);
         return tRevertOutcome::Invalid;
     }
     if (!WriteFileAtomically(dataFolder + MainDataFileName, text, failure)) {
-        SayError(-46, failure);
+        SayError(ErrRevert, failure);
         return tRevertOutcome::Incomplete;
     }
     return tRevertOutcome::Done;
@@ -63,7 +61,7 @@ void tSeasonalTasks::smTasksSeasonalZeroClick()
         TZeroMainDataDlg dialog(dialogs_, folder + QStringLiteral("week-17."), folder, owner_);
         dialogs_.Exec(dialog);
     } catch (const std::exception& e) {
-        SayError(13, e.what());
+        SayError(ErrZeroDialog, e.what());
     }
 }
 
@@ -75,7 +73,7 @@ void tSeasonalTasks::smFileRevertClick()
         return;
     std::error_code ec;
     if (!std::filesystem::exists(state_.DataFolder + RevertFileName, ec)) {
-        SayError(-45);
+        SayError(ErrRevertFileMissing);
         return;
     }
     if (CloseAllViews)
@@ -107,11 +105,11 @@ void tSeasonalTasks::FileSaveAs()
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     if (upper == MainDataFileName) {
-        SayError(-50);
+        SayError(ErrReplaceWithMainData);
         return;
     }
     if (!state_.Schedule || state_.Rankings->NumTeams != state_.Schedule->NumTeams) {
-        SayError(-51, state_.Rankings->FileName);
+        SayError(ErrTeamCountDiffers, state_.Rankings->FileName);
         return;
     }
     const int answer = AskYesNoCancel(ReplaceQuestion);

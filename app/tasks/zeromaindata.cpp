@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <vector>
 
 namespace prognova {
 
@@ -152,12 +151,12 @@ tZeroResult ZeroMainDataText(std::string_view input, bool keep)
         in.SkipLine();
         const double tenths = std::nearbyint(version * 10.0);
         if (tenths < 51.0 || tenths >= 60.0) {
-            result.Number = -18;
+            result.Number = ErrDataFileVersion;
             return result;
         }
         const std::string_view kind = in.Line();
         if (kind != "MD" && kind != "AD") {
-            result.Number = -7;
+            result.Number = ErrArchiveInvalid;
             return result;
         }
         const bool archive = kind == "AD";
@@ -239,7 +238,7 @@ tZeroResult ZeroMainDataText(std::string_view input, bool keep)
         out += CrLf;
         result.Text = std::move(out);
     } catch (const tReadFailure& failure) {
-        result.Number = -42;
+        result.Number = ErrZeroReadWrite;
         result.Detail = failure.Text;
         result.Text.clear();
     }
@@ -250,48 +249,48 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
 {
     std::error_code ec;
     if (inputPath.empty() || !std::filesystem::is_regular_file(inputPath, ec)) {
-        SayError(-37);
+        SayError(ErrChosenFileMissing);
         return false;
     }
     if (SameNameIgnoringCase(FileNamePart(inputPath), TempFileName)) {
-        SayError(-42, "The temporary file \"" + std::string(TempFileName) + "\" cannot be zeroed. ");
+        SayError(ErrZeroReadWrite, "The temporary file \"" + std::string(TempFileName) + "\" cannot be zeroed. ");
         return false;
     }
-    std::vector<std::uint8_t> bytes;
-    std::string failure;
-    if (!ReadFileBytes(inputPath, bytes, failure)) {
-        SayError(-42, failure + " \"" + inputPath + "\" ");
+    std::string input;
+    if (const tFileError failed = ReadWholeFile(inputPath, MaxDataFileBytes, {ErrZeroReadWrite, ErrZeroReadWrite}, input)) {
+        SayError(failed);
         return false;
     }
-    const tZeroResult zeroed =
-        ZeroMainDataText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), keep);
+    const tZeroResult zeroed = ZeroMainDataText(input, keep);
     if (zeroed.Number != 0) {
         SayError(zeroed.Number, zeroed.Detail);
         return false;
     }
 
+    std::string failure;
     const std::string folder = Folder(inputPath);
     const std::string tempPath = folder + TempFileName;
     const std::string mainPath = folder + MainDataFileName;
     const std::string oldPath = folder + OldMainFileName;
     if (!WriteFileAtomically(tempPath, zeroed.Text, failure)) {
-        SayError(-38, failure);
+        SayError(ErrZeroTempOpen, failure);
         return false;
     }
     // The season being replaced is kept as the old copy before anything
     // replaces it; without that copy nothing is replaced.
     if (std::filesystem::exists(mainPath, ec)) {
-        std::vector<std::uint8_t> current;
-        if (!ReadFileBytes(mainPath, current, failure) ||
-            !WriteFileAtomically(oldPath,
-                                 std::string_view(reinterpret_cast<const char*>(current.data()), current.size()),
-                                 failure)) {
-            SayError(-40, failure);
+        std::string current;
+        if (const tFileError failed = ReadWholeFile(mainPath, MaxDataFileBytes, {ErrZeroDeleteOld, ErrZeroDeleteOld}, current)) {
+            SayError(failed);
+            return false;
+        }
+        if (!WriteFileAtomically(oldPath, current, failure)) {
+            SayError(ErrZeroDeleteOld, failure);
             return false;
         }
     }
     if (std::rename(tempPath.c_str(), mainPath.c_str()) != 0) {
-        SayError(-39, ErrnoText(errno));
+        SayError(ErrZeroRenameTemp, ErrnoText(errno));
         return false;
     }
     written = mainPath;

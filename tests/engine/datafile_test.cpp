@@ -1,10 +1,12 @@
 #include "atomicfile.h"
 #include "datafile.h"
 #include "message_recorder.h"
+#include "unwritable_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,11 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 using namespace prognova;
+using prognova::testing::TempFileLeftFor;
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,7 +212,7 @@ TEST_F(DataFileTest, MainFileMatchesGoldenFile)
     EXPECT_EQ(season.rankings.Order, (tNumOfTeamsIntArray{0, 1, 3, 2}));
     EXPECT_TRUE(season.flags.MainSaved);
     EXPECT_FALSE(season.flags.ArchiveSaved);
-    EXPECT_FALSE(fs::exists(AtomicTempPath(path.string())));
+    EXPECT_FALSE(TempFileLeftFor(path));
 }
 
 TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
@@ -542,14 +546,19 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFile)
 {
     const fs::path path = dir / MainDataFileName;
     WriteAll(path, "the old file\r\n");
-
-    // A folder where the temporary file must go.
-    fs::create_directory(AtomicTempPath(path.string()));
+    fs::permissions(path, fs::perms(0640));
     tSeason season;
-    EXPECT_FALSE(season.Write(WriteModeMain, path));
-    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+
+    // A folder that cannot be written into.
+    {
+        prognova::testing::tUnwritableFolder unwritable(dir);
+        ASSERT_TRUE(unwritable.Holds());
+        EXPECT_FALSE(season.Write(WriteModeMain, path));
+    }
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_NE(rec.errors[0].message.find("Permission denied"), std::string::npos);
     EXPECT_EQ(ReadAll(path), "the old file\r\n");
-    EXPECT_TRUE(fs::is_directory(AtomicTempPath(path.string())));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
     EXPECT_FALSE(season.flags.MainSaved);
 
     // A folder that does not exist.
@@ -558,19 +567,30 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFile)
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-22});
     EXPECT_FALSE(season.flags.ArchiveSaved);
 
+    // A folder in the archive's place: the rename fails, the folder and what
+    // it holds stay, the temporary file goes.
+    rec.Clear();
+    const fs::path archive = dir / "WEEK-04.03";
+    fs::create_directories(archive / "inside");
+    EXPECT_FALSE(season.Write(WriteModeArchive, archive));
+    EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-22});
+    EXPECT_TRUE(fs::is_directory(archive / "inside"));
+    EXPECT_FALSE(TempFileLeftFor(archive));
+    EXPECT_FALSE(season.flags.ArchiveSaved);
+
     // Replacement that fails shows no completion box.
     rec.Clear();
-    EXPECT_FALSE(season.Write(WriteModeFromArchive, path));
+    EXPECT_FALSE(season.Write(WriteModeFromArchive, archive));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_TRUE(rec.plains.empty());
 
     // A rating that is not a number is refused before anything is written.
-    fs::remove(AtomicTempPath(path.string()));
     rec.Clear();
     season.rankings.Teams[2].Off = std::nan("");
     EXPECT_FALSE(season.Write(WriteModeMain, path));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_EQ(ReadAll(path), "the old file\r\n");
+    EXPECT_FALSE(TempFileLeftFor(path));
 }
 
 // The disk fills half way: the file-size limit stops writes past 200 bytes,
@@ -596,13 +616,73 @@ TEST_F(DataFileTest, WriteThatFailsHalfWayLeavesTheOldFileByteForByte)
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_NE(rec.errors[0].message.find("File too large"), std::string::npos);
     EXPECT_EQ(ReadAll(path), old);
-    EXPECT_FALSE(fs::exists(AtomicTempPath(path.string())));
+    EXPECT_FALSE(TempFileLeftFor(path));
     EXPECT_FALSE(season.flags.MainSaved);
 
     // With room again the same save goes through.
     rec.Clear();
     EXPECT_TRUE(season.Write(WriteModeMain, path));
     EXPECT_EQ(ReadAll(path), ReadAll(Fixture("golden-main.grx")));
+}
+
+// A process that saves the main data file in a loop is killed at random
+// moments: every time the file reads back as one whole season or the other,
+// and what a killed save leaves behind never stops the next one.
+TEST_F(DataFileTest, ASaveKilledAtAnyMomentLeavesTheOldSeasonOrTheNew)
+{
+    constexpr int Kills = 200;
+    const fs::path path = dir / MainDataFileName;
+    tSeason seasons[2];
+    seasons[1].rankings.Teams[1] = Team(110.5, 104.25, 96.0, 1.0, 150, 95, 4, 0, 0);
+    seasons[1].quick.WeekNumber = 6;
+    seasons[1].quick.NumSpreads = 1;
+    std::string texts[2];
+    for (int s : {1, 0}) {
+        ASSERT_TRUE(seasons[s].Write(WriteModeMain, path));
+        texts[s] = ReadAll(path);
+    }
+    ASSERT_NE(texts[0], texts[1]);
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 1500);
+    for (int kill = 0; kill < Kills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            for (unsigned i = 0;; ++i) {
+                if (!seasons[i % 2].Write(WriteModeMain, path))
+                    ::_exit(1);
+                if (i == 0 && ::write(ready[1], "s", 1) != 1)
+                    ::_exit(2);
+            }
+        }
+        ::close(ready[1]);
+        char saved = 0;
+        const bool savedOnce = ::read(ready[0], &saved, 1) == 1;
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(savedOnce && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "kill " << kill << ": a save failed in the child";
+
+        const std::string now = ReadAll(path);
+        ASSERT_TRUE(now == texts[0] || now == texts[1]) << "kill " << kill << ":\n" << now;
+        tLoadTarget t;
+        ASSERT_TRUE(t.Load(path, KindMain, structure)) << "kill " << kill;
+        EXPECT_EQ(t.quick.WeekNumber, now == texts[0] ? 5 : 6);
+    }
+    EXPECT_TRUE(rec.errors.empty());
+
+    // Whatever temporary files the killed saves left, this save goes through.
+    ASSERT_TRUE(seasons[1].Write(WriteModeMain, path));
+    EXPECT_EQ(ReadAll(path), texts[1]);
 }
 
 TEST(DataFileNames, ArchiveFileNames)
@@ -633,7 +713,8 @@ TEST_F(DataFileTest, SaveWeekFilesBeforeWeekOne)
     rec.Clear();
     season.flags = tSaveFlags{};
     season.quick.WeekNumber = 100;
-    fs::create_directory(AtomicTempPath((dir / MainDataFileName).string()));
+    fs::remove(dir / MainDataFileName);
+    fs::create_directories(dir / MainDataFileName / "inside");
     EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
                                season.eraIndex, season.schedule, {18}));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});

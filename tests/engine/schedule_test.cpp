@@ -178,8 +178,8 @@ TEST(ScheduleContent, GoodFileGivesWeeksTeamsAndSeasonStrings)
 {
     const tScheduleFixture f;
     tScheduleContent c;
-    const tFileFailure r = ReadScheduleContent(f.Bytes(), c);
-    ASSERT_EQ(r.Number, 0) << r.Text;
+    const tFileError r = ReadScheduleContent(f.Bytes(), c);
+    ASSERT_EQ(r.Number, 0) << r.Detail;
 
     ASSERT_EQ(c.WeekGameCounts.size(), 18u);
     EXPECT_EQ(c.WeekGameCounts[0], 17);
@@ -261,7 +261,7 @@ TEST(ScheduleContent, MalformedFilesGiveTheirNumberAndChangeNothing)
         mc.change(f);
         tScheduleContent c;
         c.ArchiveExt = "kept";
-        const tFileFailure r = ReadScheduleContent(f.Bytes(), c);
+        const tFileError r = ReadScheduleContent(f.Bytes(), c);
         EXPECT_EQ(r.Number, mc.number) << mc.name;
         EXPECT_EQ(c.ArchiveExt, "kept") << mc.name;
         EXPECT_TRUE(c.Schedule.Games.empty()) << mc.name;

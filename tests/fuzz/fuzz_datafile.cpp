@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     tDataFileContent out;
-    const tDataFileFailure failure = ParseDataFile(text, kind, name, Structure(), out);
+    const tFileError failure = ParseDataFile(text, kind, name, Structure(), out);
     if (failure.Number != 0)
         return 0;
 

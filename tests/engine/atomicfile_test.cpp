@@ -1,0 +1,155 @@
+// The file layer: the bounded whole-file reader and the atomic writer.
+#include "atomicfile.h"
+#include "unwritable_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace prognova {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFileLeftFor;
+
+constexpr tReadErrors Numbers{-9, -8};
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+fs::perms Mode(const fs::path& path)
+{
+    return fs::status(path).permissions();
+}
+
+class FileLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("prognova-filelayer-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+    static inline std::atomic<int> counter{0};
+};
+
+TEST_F(FileLayerTest, TheReaderRefusesWhatItMustNotReadAndLeavesTheContent)
+{
+    WriteAll(dir / "limit", std::string(100, 'x'));
+    WriteAll(dir / "over", std::string(101, 'x'));
+    WriteAll(dir / "empty", "");
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+
+    const struct {
+        const char* name;
+        int number;
+        const char* detail;
+    } cases[] = {
+        {"limit", 0, ""},
+        {"empty", 0, ""},
+        {"over", -8, "File too large"},
+        {"absent", -9, "No such file or directory"},
+        {"folder", -9, "Not a regular file"},
+        {"pipe", -9, "Not a regular file"},  // refused without waiting for a writer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string content = "before";
+        const tFileError failure = ReadWholeFile((dir / c.name).string(), 100, Numbers, content);
+        EXPECT_EQ(failure.Number, c.number);
+        EXPECT_EQ(failure.Detail, c.detail);
+        EXPECT_EQ(static_cast<bool>(failure), c.number != 0);
+        EXPECT_EQ(content, c.number == 0 ? ReadAll(dir / c.name) : "before");
+    }
+}
+
+TEST_F(FileLayerTest, TheNewFileTakesTheBitsOfTheOneItReplacesOrTheUmasks)
+{
+    const fs::path secret = dir / "Pigskan.cfg";
+    WriteAll(secret, "old");
+    fs::permissions(secret, fs::perms(0600));
+    const fs::path shared = dir / "MAIN-DTA.GRX";
+    WriteAll(shared, "old");
+    fs::permissions(shared, fs::perms(0664));
+
+    const mode_t savedMask = ::umask(027);
+    std::string failure;
+    const bool written = WriteFileAtomically(secret.string(), "new prefs", failure) &&
+                         WriteFileAtomically(shared.string(), "new data", failure) &&
+                         WriteFileAtomically((dir / "fresh").string(), "fresh", failure);
+    ::umask(savedMask);
+
+    ASSERT_TRUE(written) << failure;
+    EXPECT_EQ(ReadAll(secret), "new prefs");
+    EXPECT_EQ(Mode(secret), fs::perms(0600));
+    EXPECT_EQ(Mode(shared), fs::perms(0664));
+    EXPECT_EQ(Mode(dir / "fresh"), fs::perms(0640));
+    EXPECT_FALSE(TempFileLeftFor(secret));
+}
+
+TEST_F(FileLayerTest, LeftoversOfEarlierWritesNeitherStopASaveNorAreWrittenThrough)
+{
+    const fs::path target = dir / "MAIN-DTA.GRX";
+    const fs::path elsewhere = dir / "elsewhere";
+    WriteAll(elsewhere, "untouched");
+    // A temporary file a killed writer left, a link in a temporary file's
+    // name, and a folder where the fixed-name writers put theirs.
+    WriteAll(AtomicTempPrefix(target.string()) + "Ab3dE6", "half a fi");
+    fs::create_symlink(elsewhere, AtomicTempPrefix(target.string()) + "link00");
+    fs::create_directory(target.string() + ".tmp");
+
+    for (const char* content : {"first", "second"}) {
+        std::string failure;
+        ASSERT_TRUE(WriteFileAtomically(target.string(), content, failure)) << failure;
+        EXPECT_EQ(ReadAll(target), content);
+    }
+    EXPECT_EQ(ReadAll(elsewhere), "untouched");
+    EXPECT_EQ(ReadAll(AtomicTempPrefix(target.string()) + "Ab3dE6"), "half a fi");
+}
+
+TEST_F(FileLayerTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
+{
+    const fs::path target = dir / "MAIN-DTA.GRX";
+    WriteAll(target, "old");
+    std::string failure;
+    {
+        testing::tUnwritableFolder unwritable(dir);
+        ASSERT_TRUE(unwritable.Holds());
+        EXPECT_FALSE(WriteFileAtomically(target.string(), "new", failure));
+    }
+    EXPECT_EQ(failure, "Permission denied");
+    EXPECT_EQ(ReadAll(target), "old");
+
+    // The rename fails: a folder holding a file is in the target's place.
+    const fs::path folder = dir / "WEEK-01.26";
+    fs::create_directories(folder / "inside");
+    EXPECT_FALSE(WriteFileAtomically(folder.string(), "new", failure));
+    EXPECT_FALSE(failure.empty());
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_FALSE(TempFileLeftFor(folder));
+    EXPECT_FALSE(TempFileLeftFor(target));
+}
+
+}  // namespace
+}  // namespace prognova
