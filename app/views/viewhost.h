@@ -1,0 +1,21 @@
+// What the rest of the program asks of the view windows: the tasks and
+// dialogs close, redraw and reopen the views through this interface without
+// knowing the view classes. The main window's view manager implements it.
+#pragma once
+
+namespace prognova {
+
+class tViewHost {
+public:
+    virtual ~tViewHost() = default;
+
+    // Closes every open view window; frees `Rankings` first when asked.
+    virtual void CloseAllViews(bool freeRankings) = 0;
+    // Redraws every open view window, the last one first.
+    virtual void RedrawChildren(bool resetPosition, bool resetWidths) = 0;
+    // Closes the views and opens the default list (font mode 0: default font,
+    // 2: current font).
+    virtual void RestoreDefaultLayout(int fontMode) = 0;
+};
+
+}  // namespace prognova
