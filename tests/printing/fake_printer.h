@@ -101,10 +101,7 @@ public:
     {
     }
     void Show(const tPrintProgressState& state) override { shown_.push_back(state); }
-    bool ProcessEvents() override
-    {
-        return cancelAt_ > 0 && static_cast<int>(shown_.size()) + 1 >= cancelAt_;
-    }
+    bool ProcessEvents() override { return cancelAt_ > 0 && static_cast<int>(shown_.size()) + 1 >= cancelAt_; }
 
 private:
     std::vector<tPrintProgressState>& shown_;

@@ -232,8 +232,8 @@ TEST(LineSpacing, AdvanceAndLinesPerPage)
         int linesPerPage;  // text area of 2700 pixels (1 in margins on Letter)
     };
     const tRow rows[] = {
-        {TLineSpacing::lsHalfSpace, 21, 128},         {TLineSpacing::lsSingleSpace, 42, 64},
-        {TLineSpacing::lsSingleAndAQuarter, 52, 51},  {TLineSpacing::lsSingleAndAHalf, 63, 42},
+        {TLineSpacing::lsHalfSpace, 21, 128},        {TLineSpacing::lsSingleSpace, 42, 64},
+        {TLineSpacing::lsSingleAndAQuarter, 52, 51}, {TLineSpacing::lsSingleAndAHalf, 63, 42},
         {TLineSpacing::lsDoubleSpace, 84, 32},
     };
     for (const tRow& r : rows) {
