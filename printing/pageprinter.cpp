@@ -1064,7 +1064,7 @@ void TPagePrinter::SetLastPage(int page)
 }
 
 void TPagePrinter::PrintPage(tPrinterDevice& target, QPainter& painter, int page, int first, int last, int sheet,
-                             int sheets, bool isLast, tPrintProgress* progress)
+                             int sheets, tPrintProgress* progress)
 {
     if (progress && showCancel_ && progress->ProcessEvents())
         throw ECancelPrinting("Printing Cancelled");
@@ -1082,10 +1082,12 @@ void TPagePrinter::PrintPage(tPrinterDevice& target, QPainter& painter, int page
         state.position = sheet;
         progress->Show(state);
     }
+    // A sheet is started only for a page that is drawn on it, so a cancelled
+    // job never ends with a blank sheet.
+    if (sheet > 1 && !target.NewPage())
+        throw EPagePrinter("The printer refused a new page");
     ReplayPageOnDevice(painter, pages_.Page(static_cast<std::size_t>(page)), target.ResolutionX(), target.ResolutionY(),
                        QPoint(0, 0));
-    if (!isLast && !target.NewPage())
-        throw EPagePrinter("The printer refused a new page");
 }
 
 bool TPagePrinter::Print(tPrinterDevice& target)
@@ -1131,13 +1133,13 @@ bool TPagePrinter::Print(tPrinterDevice& target)
             for (int copy = 1; copy <= copies; ++copy)
                 for (int page = first; page <= last; ++page) {
                     ++sheet;
-                    PrintPage(target, *painter, page, first, last, sheet, sheets, sheet == sheets, progress.get());
+                    PrintPage(target, *painter, page, first, last, sheet, sheets, progress.get());
                 }
         } else {
             for (int page = first; page <= last; ++page)
                 for (int copy = 1; copy <= copies; ++copy) {
                     ++sheet;
-                    PrintPage(target, *painter, page, first, last, sheet, sheets, sheet == sheets, progress.get());
+                    PrintPage(target, *painter, page, first, last, sheet, sheets, progress.get());
                 }
         }
         jobOpen = false;

@@ -373,7 +373,7 @@ private:
     void DrawCellGrid(int width, bool top, bool fill, bool bottom);
     int TextWidth(const QString& text) const { return canvas_.TextWidth(text); }
     void PrintPage(tPrinterDevice& target, QPainter& painter, int page, int first, int last, int sheet, int sheets,
-                   bool isLast, tPrintProgress* progress);
+                   tPrintProgress* progress);
 };
 
 }  // namespace prognova
