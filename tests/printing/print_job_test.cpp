@@ -2,6 +2,7 @@
 // failures on the fake device; then real PDF files through QPrinter, checked
 // with poppler-utils (pdfinfo, pdftotext).
 #include "fake_printer.h"
+#include "framedrows.h"
 #include "pageprinter.h"
 #include "printerdevice.h"
 #include "printprogressdlg.h"
@@ -360,7 +361,7 @@ TEST_F(PdfPrint, PageCountAndText)
     EXPECT_EQ(PdfPages(file), 3);
     EXPECT_EQ(PdfPageTexts(file), QStringList({"PAGE-1", "PAGE-2", "PAGE-3"}));
     // Letter, as the substitute's sheet in inches.
-    EXPECT_TRUE(RunTool(Tool("pdfinfo"), {file}).contains("612 x 792 pts"));
+    EXPECT_TRUE(RunTool(Tool("pdfinfo"), {file}).contains("612 x 792 pts (letter)"));
 }
 
 TEST_F(PdfPrint, CollatedAndUncollatedCopies)
@@ -413,6 +414,71 @@ TEST_F(PdfPrint, CancelledSetupPrintsNothingAndAbortRemovesTheFile)
     EXPECT_FALSE(p.Print(target));
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(PdfPrint, ATableWithTitleAndRulesReadsInOrder)
+{
+    if (AnyPrinterInstalled())
+        GTEST_SKIP() << "a printer queue is installed";
+    tSubstituteDevice substitute(TMeasureUnit::muMillimeters);
+    TPagePrinter p(substitute);  // QFontMetrics on the 300-dpi substitute
+    p.SetShowProgress(false);
+    p.SetMarginLeft(25);
+    p.SetMarginRight(25);
+    p.SetMarginTop(20);
+    p.SetMarginBottom(20);
+    p.SetTitle("GRX Prognova: Team Rankings");
+    QStringList rows;
+    for (int i = 1; i <= 80; ++i)
+        rows << QString("%1|Team %2|%3|%4")
+                    .arg(i)
+                    .arg(QChar('A' + (i - 1) % 26))
+                    .arg(100.0 + i / 4.0, 0, 'f', 1)
+                    .arg(i * 7);
+    ASSERT_TRUE(p.Compose([&](TPagePrinter& pp) {
+        const tReportFrame frame = TextAreaFrame(pp);
+        QFont bold = pp.Font();
+        bold.setBold(true);
+        pp.Canvas().SetFont(bold);
+        const int tw = pp.Canvas().TextWidth(" Week 3 ");
+        const int cw = pp.Canvas().TextWidth("Sorted by Total ");
+        pp.Canvas().SetFont(pp.Font());
+        pp.SetTableFormat(TitleRowFormat(pp, frame.right - frame.left, tw, cw));
+        WriteFramedRow(pp, frame, "{$B} Week 3 |{$TITLE}|Sorted by Total ");
+        DrawHighlightRule(pp, frame);
+        pp.SetTableFormat(">12|<50|>25|>20");
+        for (const QString& row : rows)
+            WriteFramedRow(pp, frame, row);
+        DrawFrame(pp, frame);
+    }));
+    const QString file = dir_.filePath("table.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    ASSERT_TRUE(PrepareQtPrinter(printer, substitute, TMeasureUnit::muMillimeters, [&](QPrinter& chosen) {
+        chosen.setOutputFileName(file);
+        return true;
+    }));
+    tQtPrinterDevice target(printer);
+    ASSERT_TRUE(p.Print(target));
+    EXPECT_EQ(PdfPages(file), 1);
+    EXPECT_TRUE(RunTool(Tool("pdfinfo"), {file}).contains("(A4)"));
+    const QString text = PdfPageTexts(file).value(0);
+    EXPECT_TRUE(text.startsWith("Week 3 GRX Prognova: Team Rankings Sorted by Total 1 Team A 100.3 7 2 Team B"))
+        << text.left(200).toStdString();
+    // The rows that fit above the bottom margin, the last of them complete.
+    const int lastRow = static_cast<int>(text.count("Team ")) - 1;  // less the title's
+    EXPECT_GT(lastRow, 40);
+    EXPECT_LT(lastRow, 80);
+    EXPECT_TRUE(text.endsWith(QString("%1 Team %2 %3 %4")
+                                  .arg(lastRow)
+                                  .arg(QChar('A' + (lastRow - 1) % 26))
+                                  .arg(100.0 + lastRow / 4.0, 0, 'f', 1)
+                                  .arg(lastRow * 7)))
+        << text.right(80).toStdString();
+    if (const QByteArray dir = qgetenv("PROGNOVA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        QFile::remove(QString::fromLocal8Bit(dir) + "/table.pdf");
+        QFile::copy(file, QString::fromLocal8Bit(dir) + "/table.pdf");
+    }
 }
 
 }  // namespace
