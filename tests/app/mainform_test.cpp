@@ -73,11 +73,8 @@ bool Shipped()
     return true;
 }
 
-#define REQUIRE_SHIPPED_FILES()                                        \
-    do {                                                               \
-        if (!Shipped())                                                \
-            GTEST_SKIP() << "the shipped files are not all built yet"; \
-    } while (false)
+// The test build always builds the shipped files: missing ones fail the test.
+#define REQUIRE_SHIPPED_FILES() ASSERT_TRUE(Shipped()) << "the shipped files are not all built"
 
 // Locked: only File (without Printer Setup) and Help, no tool button.
 void ExpectLocked(const TMainForm& form)
@@ -385,8 +382,7 @@ TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
 {
     REQUIRE_SHIPPED_FILES();
     const QString program = testing::BinDir() + "/prognova";
-    if (!QFileInfo::exists(program))
-        GTEST_SKIP() << "the program is not built";
+    ASSERT_TRUE(QFileInfo::exists(program)) << "the program is not built";
     QTemporaryDir home;
     const QString data = home.path() + "/share/Quarry/Prognova/";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
