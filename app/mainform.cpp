@@ -56,9 +56,10 @@ void TMainForm::wire(QAction* action, Slot slot)
     action->setEnabled(action->property(WantedProperty).toBool());
 }
 
-TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidget* parent)
+TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupOptions& options, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
+      dialogs_(dialogs),
       options_(options),
       mdiArea_(new QMdiArea(this)),
       mainTimer_(new QTimer(this))
@@ -79,7 +80,7 @@ TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidg
     connect(mainTimer_, &QTimer::timeout, this, &TMainForm::MainTimerClick);
 
     helpCommands_ = new tHelpCommands(state_, library_, this);
-    printCommands_ = new tPrintCommands(state_, this);
+    printCommands_ = new tPrintCommands(state_, dialogs_, this);
 
     createActions();
     createMenus();

@@ -18,6 +18,7 @@ class QToolBar;
 
 namespace prognova {
 
+class tDialogSeam;
 class tHelpCommands;
 class tPrintCommands;
 class tWindowCommands;
@@ -28,8 +29,9 @@ class TMainForm : public QMainWindow {
 public:
     static constexpr int HelpContext = 810;
 
-    explicit TMainForm(tProgramState& state, const tStartupOptions& options = tStartupOptions(),
-                       QWidget* parent = nullptr);
+    // Every modal step of the window and its rooms goes through dialogs.
+    TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupOptions& options = tStartupOptions(),
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The start-up sequence; the window is shown afterwards by the caller.
@@ -45,6 +47,7 @@ public:
     QTimer* mainTimer() const { return mainTimer_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
     const tPigskanLibrary& library() const { return library_; }
+    tDialogSeam& dialogs() const { return dialogs_; }
     // The printer chosen in File|Printer Setup.
     QPrinter& printer();
     // The font the view windows take.
@@ -89,6 +92,7 @@ private:
     void closeSplash();
 
     tProgramState& state_;
+    tDialogSeam& dialogs_;
     tStartupOptions options_;
     tPigskanLibrary library_;
     tSplashTimer splash_;

@@ -2,6 +2,7 @@
 // start-up from a program folder of its own.
 #include "testfolders.h"
 #include "messagerecorder.h"
+#include "testdialogs.h"
 
 #include "datafile.h"
 #include "defines.h"
@@ -17,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
 #include <QThread>
 #include <QStatusBar>
@@ -32,6 +34,7 @@ namespace prognova {
 namespace {
 
 using testing::ReadAll;
+using testing::tTestDialogs;
 using testing::tTestFolders;
 
 const QStringList TopMenus = {"mmFile", "mmTasks", "mmView", "mmEdit", "mmOptions", "mmWindow", "mmHelp"};
@@ -152,7 +155,9 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
         c.spoil(folders);
         tLockWatchingMessages recorder;
         {
-            tProgramState state;            TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+            tProgramState state;
+            tTestDialogs dialogs;
+            TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
             recorder.form = &form;
             form.FormCreate();
 
@@ -210,7 +215,9 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     ASSERT_TRUE(recorder.errors.empty());
     EXPECT_TRUE(form.mainTimer()->isActive());
@@ -238,13 +245,42 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     EXPECT_EQ(form.timerTicks(), 4);
 }
 
+// File|Printer Setup goes through the dialog seam and keeps the printer chosen.
+TEST(MainFormCommands, PrinterSetupGoesThroughTheSeam)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    ASSERT_TRUE(recorder.errors.empty());
+
+    dialogs.ExpectPrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); })
+        .ExpectPrinterSetupCancel();
+    QAction* setup = form.findChild<QAction*>("smFilePrinterSetup");
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isEnabled());
+    setup->trigger();
+    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    setup->trigger();
+    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
 TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
 {
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     folders.remove("GRXStructure.txt");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.MainTimerClick();
     EXPECT_TRUE(SplashShown());
@@ -258,7 +294,9 @@ TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     ASSERT_TRUE(SplashShown());
@@ -278,7 +316,9 @@ TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
     const QString config = folders.data() + "Pigskan.cfg";
     tRecordedMessages recorder;
     {
-        tProgramState state;        TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
         form.FormCreate();
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
         EXPECT_FALSE(QFileInfo::exists(config));
@@ -301,7 +341,9 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedSta
     const QString copy = folders.data() + "main-dta.rvt";
     ASSERT_TRUE(folders.write(copy, "5.1\r\nMD\r\n"));
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.close();
     EXPECT_FALSE(QFileInfo::exists(copy));
@@ -312,7 +354,9 @@ TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     recorder.Clear();
@@ -341,7 +385,9 @@ TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
     tRecordedMessages recorder;
     {
         // No data folder given: the program takes the user's own.
-        tProgramState state;        TMainForm form(state, {folders.programFolder(), std::string()});
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), std::string()});
         form.FormCreate();
         EXPECT_TRUE(recorder.errors.empty());
         EXPECT_EQ(state.DataFolder, data.toStdString());
@@ -393,7 +439,9 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
 
     const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
@@ -428,7 +476,9 @@ TEST(MainFormCommands, WindowMenuListsTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     QMenu* window = form.findChild<QMenu*>("mmWindow");
     ASSERT_NE(window, nullptr);
@@ -470,7 +520,9 @@ TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     const struct {
@@ -502,7 +554,9 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
                               "[General]\r\nToolbar=0\r\nStatusLine=0\r\n"
                               "[View]\r\nFontName=Courier\r\nFontSize=14\r\nFontStyle=3\r\n"));
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     EXPECT_FALSE(form.findChild<QToolBar*>("MainToolBar")->isVisible());
@@ -519,7 +573,9 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     QMenu* file = form.findChild<QMenu*>("mmFile");
     const struct {
@@ -548,7 +604,9 @@ TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     recorder.Clear();
 
@@ -571,7 +629,9 @@ TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
     tTestFolders folders;
     folders.remove("Pigskan.rcc");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
     form.findChild<QAction*>("smHelpContents")->trigger();
