@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -21,6 +23,7 @@ namespace prognova {
 class tDialogSeam;
 class tHelpCommands;
 class tPrintCommands;
+class tViewManager;
 class tWindowCommands;
 
 class TMainForm : public QMainWindow {
@@ -51,7 +54,9 @@ public:
     // The printer chosen in File|Printer Setup.
     QPrinter& printer();
     // The font the view windows take.
-    QFont viewFont() const { return viewFont_; }
+    QFont viewFont() const;
+    // The view windows: creating, closing, redrawing, loading data for viewing.
+    tViewManager& viewManager() const { return *viewManager_; }
     // The state the start-up, the timer and the enablers ask of a command,
     // before its availability is taken into account: a command whose handler
     // is not connected yet stays disabled whatever is asked of it.
@@ -65,6 +70,7 @@ private slots:
     void smFileExitClick();
     void mmFileClick();
     void mmEditClick();
+    void mmViewClick();
     void mmWindowClick();
     void ApplicationIdleHandler();
 
@@ -73,6 +79,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void wireViewCommands();
 
     QMenu* addTopMenu(const char* name, const QString& caption, int context, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
@@ -119,6 +126,7 @@ private:
     tHelpCommands* helpCommands_ = nullptr;
     tPrintCommands* printCommands_ = nullptr;
     tWindowCommands* windowCommands_ = nullptr;
+    tViewManager* viewManager_ = nullptr;
 
     QAction* smFilePrint = nullptr;
     QAction* smFilePrintPreview = nullptr;

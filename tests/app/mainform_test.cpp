@@ -13,18 +13,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
-#include <QThread>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QToolBar>
+#include <QThread>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -76,10 +76,10 @@ bool Shipped()
     return true;
 }
 
-#define REQUIRE_SHIPPED_FILES()                                              \
-    do {                                                                     \
-        if (!Shipped())                                                      \
-            GTEST_SKIP() << "the shipped files are not all built yet";       \
+#define REQUIRE_SHIPPED_FILES()                                        \
+    do {                                                               \
+        if (!Shipped())                                                \
+            GTEST_SKIP() << "the shipped files are not all built yet"; \
     } while (false)
 
 // Locked: only File (without Printer Setup) and Help, no tool button.
@@ -89,8 +89,8 @@ void ExpectLocked(const TMainForm& form)
     EXPECT_EQ(EnabledMenus(form), (QStringList{"mmFile", "mmHelp"}));
     EXPECT_FALSE(ActionEnabled(form, "smFilePrinterSetup"));
     EXPECT_TRUE(ActionEnabled(form, "smFileExit"));
-    for (const char* button : {"QuickSBtn", "RestoreLayoutSBtn", "XversusYSBtn", "Copy2ClipSBtn", "PrintSBtn",
-                               "PrintPreviewSBtn"}) {
+    for (const char* button :
+         {"QuickSBtn", "RestoreLayoutSBtn", "XversusYSBtn", "Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"}) {
         EXPECT_FALSE(form.commandWanted(button)) << button;
         EXPECT_FALSE(ActionEnabled(form, button)) << button;
     }
@@ -139,13 +139,27 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
              f.remove("libPigskan.so");
              QFile::copy(QStringLiteral(PROGNOVA_SHORT_LIBRARY_DIR "/libPigskan.so"), f.program() + "libPigskan.so");
          },
-         {-31}, "libPigskan.so", true, false},
-        {"structure file missing", [](tTestFolders& f) { f.remove("GRXStructure.txt"); }, {-32, -30},
-         "GRXStructure.txt", true, true},
+         {-31},
+         "libPigskan.so",
+         true,
+         false},
+        {"structure file missing",
+         [](tTestFolders& f) { f.remove("GRXStructure.txt"); },
+         {-32, -30},
+         "GRXStructure.txt",
+         true,
+         true},
         {"corrupt schedule",
-         [](tTestFolders& f) { f.write(f.program() + "GRXSchedule.qzs", QByteArray(300, '\x5a')); }, {-20, -5},
-         "GRXSchedule.qzs", true, true},
-        {"names file missing", [](tTestFolders& f) { f.remove("GRXNames.qzn"); }, {-28, -3}, "GRXNames.qzn", true,
+         [](tTestFolders& f) { f.write(f.program() + "GRXSchedule.qzs", QByteArray(300, '\x5a')); },
+         {-20, -5},
+         "GRXSchedule.qzs",
+         true,
+         true},
+        {"names file missing",
+         [](tTestFolders& f) { f.remove("GRXNames.qzn"); },
+         {-28, -3},
+         "GRXNames.qzn",
+         true,
          true},
         {"help file missing", [](tTestFolders& f) { f.remove("Pigskan.rcc"); }, {-52}, "Pigskan.rcc", false, true},
     };
@@ -424,8 +438,7 @@ TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
     // The reversion copy is the last file start-up makes.
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(data + "main-dta.rvt") && clock.elapsed() < 30000 &&
-           process.state() == QProcess::Running)
+    while (!QFileInfo::exists(data + "main-dta.rvt") && clock.elapsed() < 30000 && process.state() == QProcess::Running)
         QThread::msleep(50);
     EXPECT_EQ(process.state(), QProcess::Running);
     EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(testing::BinDir() + "/" + StarterFileName));
