@@ -2,7 +2,7 @@
 
 #include "datafile.h"
 #include "defines.h"
-#include "dialogs/qtdialogs.h"
+#include "dialogs/dialogseam.h"
 #include "help/helpcommands.h"
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -60,8 +60,13 @@ void TMainForm::wire(QAction* action, Slot slot)
     action->setEnabled(action->property(WantedProperty).toBool());
 }
 
-TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidget* parent)
-    : QMainWindow(parent), state_(state), options_(options), mdiArea_(new QMdiArea(this)), mainTimer_(new QTimer(this))
+TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupOptions& options, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      dialogs_(dialogs),
+      options_(options),
+      mdiArea_(new QMdiArea(this)),
+      mainTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromLatin1(NoFileCaption));
@@ -79,11 +84,9 @@ TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidg
     connect(mainTimer_, &QTimer::timeout, this, &TMainForm::MainTimerClick);
 
     helpCommands_ = new tHelpCommands(state_, library_, this);
-    printCommands_ = new tPrintCommands(state_, this);
-    qtDialogs_ = std::make_unique<tQtDialogs>();
-    dialogs_ = qtDialogs_.get();
+    printCommands_ = new tPrintCommands(state_, dialogs_, this);
     viewManager_ = new tViewManager(state_, mdiArea_, this);
-    viewManager_->SetDialogs(dialogs_);
+    viewManager_->SetDialogs(&dialogs_);
     viewManager_->SetPromptToSaveChanges([this] { return promptToSaveChanges(); });
 
     createActions();
@@ -545,12 +548,6 @@ QPrinter& TMainForm::printer()
 QFont TMainForm::viewFont() const
 {
     return mdiArea_->font();
-}
-
-void TMainForm::SetDialogs(tDialogSeam& dialogs)
-{
-    dialogs_ = &dialogs;
-    viewManager_->SetDialogs(dialogs_);
 }
 
 void TMainForm::wireViewCommands()
