@@ -2,6 +2,7 @@
 
 #include "displayformat.h"
 #include "programstate.h"
+#include "messages.h"
 #include "teamnames.h"
 
 #include <QLocale>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <exception>
 
 namespace prognova {
 
@@ -178,6 +180,42 @@ bool BuildScheduleView(const tProgramState& state, std::int32_t choice, const QL
 
     content = std::move(out);
     return true;
+}
+
+}  // namespace prognova
+
+namespace prognova {
+
+bool BuildSchedulePrint(const tScheduleViewContent& view, std::int32_t regularWeeks, const std::string& title,
+                        bool preview, const std::function<int()>& chooseColumns, tSchedulePrint& print)
+{
+    if (ScheduleGridHasNoGames(view.Rows)) {
+        SayError(ErrNoGamesToPrint);
+        return false;
+    }
+    std::int32_t mode = view.Choice;
+    if (mode == ScheduleComplete) {
+        const int columns = chooseColumns ? chooseColumns() : 1;
+        if (columns < 1 || columns > 3)
+            return false;
+        mode = columns == 1 ? 0 : columns == 2 ? ScheduleTwoColumns : ScheduleThreeColumns;
+    }
+    try {
+        tSchedulePrint built;
+        built.Mode = mode;
+        built.Title = title;
+        built.Preview = preview;
+        if (mode < 0)
+            BuildMultiColumnLines(view.Rows, mode, built.Lines);
+        else
+            BuildOneColumnLines(view.Rows, mode, regularWeeks, view.Items.at(static_cast<std::size_t>(mode)),
+                                built.Title, built.Lines);
+        print = std::move(built);
+        return true;
+    } catch (const std::exception& failure) {
+        SayError(ErrStringList, failure.what());
+    }
+    return false;
 }
 
 }  // namespace prognova

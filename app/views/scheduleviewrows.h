@@ -59,3 +59,25 @@ bool BuildScheduleView(const tProgramState& state, std::int32_t choice, const QL
                        tScheduleViewContent& content);
 
 }  // namespace prognova
+
+#include <functional>
+
+namespace prognova {
+
+// What one print or preview of the schedule hands the report window.
+struct tSchedulePrint {
+    tReportLines Lines;
+    std::int32_t Mode = 0;  // 0 complete in one column, 1.. a filter, -1 two columns, -2 three
+    std::string Title;
+    bool Preview = false;
+};
+
+// The print of what the view shows. Only the " No Games" row: error -36.
+// The complete schedule asks chooseColumns (0 cancelled, 1, 2 or 3) and stops
+// silently on 0. A filter prints in one column under the schedule title, ": "
+// and the filter's name. A failure while building is reported as error 12.
+// True when print holds lines to print.
+bool BuildSchedulePrint(const tScheduleViewContent& view, std::int32_t regularWeeks, const std::string& title,
+                        bool preview, const std::function<int()>& chooseColumns, tSchedulePrint& print);
+
+}  // namespace prognova
