@@ -4,7 +4,7 @@
 #pragma once
 
 #include "datafile.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "programstate.h"
 #include "views/displayform.h"
 #include "views/viewmanager.h"
