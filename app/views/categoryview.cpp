@@ -99,7 +99,8 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
 
     HighlightLabel = new QLabel;
     HighlightLabel->setObjectName(QStringLiteral("HighlightLabel"));
-    HighlightLabel->setMinimumWidth(QFontMetrics(HighlightLabel->font()).horizontalAdvance(QString(44, QLatin1Char('n'))));
+    HighlightLabel->setMinimumWidth(
+        QFontMetrics(HighlightLabel->font()).horizontalAdvance(QString(44, QLatin1Char('n'))));
 
     toolbarLayout->addWidget(NameLengthLabel);
     toolbarLayout->addWidget(NameLengthSpin);

@@ -1,8 +1,8 @@
 #include "views/scheduleviewrows.h"
 
 #include "displayformat.h"
-#include "programstate.h"
 #include "messages.h"
+#include "programstate.h"
 #include "teamnames.h"
 
 #include <QLocale>
