@@ -3,8 +3,10 @@
 // length, the schedule's filters and window height, a schedule view without
 // season data, a failed opening, and the columns-per-page dialog.
 #include "catsched_fixture.h"
+#include "mainform.h"
 #include "messagerecorder.h"
 #include "testdialogs.h"
+#include "testfolders.h"
 #include "views/categoryview.h"
 #include "views/categoryviewrows.h"
 #include "views/scheduleview.h"
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -458,6 +461,65 @@ TEST_F(CatSchedViews, SchedulePrintRefusesNothingAndHonoursCancel)
     EXPECT_EQ(print.Mode, 9);
     EXPECT_EQ(print.Title, "T: Bayside");
     EXPECT_EQ(print.Lines[1], "||| Open Date");
+}
+
+// ---- the main window's commands ----
+
+TEST_F(CatSchedViews, MainWindowOpensBothViewsAndTheScheduleButtonFollows)
+{
+    for (const QString& name : testing::ShippedFiles())
+        ASSERT_TRUE(QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name)) << name.toStdString();
+    testing::tTestFolders folders;
+    tRecordedMessages messages;
+    tTestDialogs dialogs;
+    tProgramState state;
+    TMainForm form{state, {folders.programFolder(), folders.dataFolder()}};
+    form.SetDialogs(dialogs);
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    ASSERT_FALSE(form.startupFailed());
+    const auto action = [&form](const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); };
+    const auto settle = [&form] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        Q_EMIT form.findChild<QMenu*>(QStringLiteral("mmView"))->aboutToShow();
+        Q_EMIT form.findChild<QMenu*>(QStringLiteral("mmWindow"))->aboutToShow();
+    };
+
+    // No data loaded: the schedule opens from its button; the button and
+    // View|Schedule are off while it is open.
+    settle();
+    EXPECT_TRUE(action("XversusYSBtn")->isEnabled());
+    EXPECT_TRUE(action("smViewSchedule")->isEnabled());
+    EXPECT_FALSE(action("smWindowCatRank")->isEnabled());
+    action("XversusYSBtn")->trigger();
+    settle();
+    ASSERT_TRUE(state.ViewOpen[ViewSchedule]);
+    EXPECT_FALSE(action("XversusYSBtn")->isEnabled());
+    EXPECT_FALSE(action("smViewSchedule")->isEnabled());
+    form.viewManager().View(ViewSchedule)->close();
+    settle();
+    EXPECT_FALSE(state.ViewOpen[ViewSchedule]);
+    EXPECT_TRUE(action("XversusYSBtn")->isEnabled());
+    action("smViewSchedule")->trigger();
+    settle();
+    EXPECT_TRUE(state.ViewOpen[ViewSchedule]);
+
+    // With data, Window|Category Rankings opens the category view once.
+    action("smViewCurrent")->trigger();
+    settle();
+    ASSERT_NE(state.Rankings, nullptr);
+    if (form.viewManager().View(ViewCategoryRank) != nullptr)
+        form.viewManager().View(ViewCategoryRank)->close();
+    settle();
+    ASSERT_TRUE(action("smWindowCatRank")->isEnabled());
+    action("smWindowCatRank")->trigger();
+    settle();
+    EXPECT_TRUE(state.ViewOpen[ViewCategoryRank]);
+    EXPECT_FALSE(action("smWindowCatRank")->isEnabled());
+    EXPECT_TRUE(messages.errors.empty());
 }
 
 }  // namespace
