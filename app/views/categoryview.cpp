@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
 
@@ -92,10 +91,10 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
         connect(widget, &QWidget::customContextMenuRequested, this,
                 [this, widget](const QPoint& at) { InstantForecastPopupMenu->popup(widget->mapToGlobal(at)); });
     }
-    // The label's mnemonic opens the list's menu.
-    auto* altI = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
-    altI->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(altI, &QShortcut::activated, this, [this] { PopupInstantMenu(); });
+    // The label's mnemonic (Alt+I) opens the list's menu rather than moving
+    // the focus; while the toolbar is hidden it does nothing.
+    InstantLabel->setBuddy(InstantSpreadsCB);
+    InstantLabel->installEventFilter(this);
 
     HighlightLabel = new QLabel;
     HighlightLabel->setObjectName(QStringLiteral("HighlightLabel"));
@@ -296,6 +295,10 @@ void TCategoryRankForm::NameLengthSpinClick(int length)
 
 bool TCategoryRankForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == InstantLabel && event->type() == QEvent::Shortcut) {
+        PopupInstantMenu();
+        return true;
+    }
     if (watched == Grid() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -138,6 +138,16 @@ TEST_F(CatSchedViews, CategoryViewClipboardPicksAndForecastTexts)
     EXPECT_EQ(form->HighlightLabel->text(), QStringLiteral("Cedar Falls at Eastport"));
     EXPECT_EQ(form->InstantSpreadsCB->currentIndex(), 0);
 
+    // Alt+I pops up the list's menu while the toolbar is shown.
+    desk.area.show();
+    desk.area.activateWindow();
+    QApplication::setActiveWindow(&desk.area);
+    desk.area.setActiveSubWindow(form);
+    form->Grid()->setFocus();
+    QTest::keyClick(form->Grid(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(form->InstantForecastPopupMenu->isVisible());
+    form->InstantForecastPopupMenu->close();
+
     form->InstantCopyClick();
     EXPECT_EQ(CrLfLines(ClipboardText()), (std::vector<std::string>{
                                               "GRX Prognova",
@@ -193,6 +203,10 @@ TEST_F(CatSchedViews, CategoryViewPicksOnlyFromCategoryCells)
 
     // Alt+I does nothing while the toolbar is hidden.
     EXPECT_FALSE(form->TheToolbar->isVisible());
+    desk.area.show();
+    desk.area.setActiveSubWindow(form);
+    QTest::keyClick(form->Grid(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_FALSE(form->InstantForecastPopupMenu->isVisible());
     EXPECT_FALSE(form->PopupInstantMenu());
 }
 
