@@ -498,6 +498,9 @@ void TMainForm::ApplicationIdleHandler()
     setCommandEnabled(Copy2ClipSBtn, anyView);
     setCommandEnabled(PrintSBtn, anyView);
     setCommandEnabled(PrintPreviewSBtn, anyView);
+    // The schedule button, on since start-up, is off while the schedule view is open.
+    if (mmView->menuAction()->isEnabled())
+        setCommandEnabled(XversusYSBtn, !state_.ViewOpen[ViewSchedule]);
     // Shortcuts of menu items work only while the item is enabled, so the
     // enablers also run whenever the views change, not only when a menu drops down.
     mmFileClick();
@@ -567,6 +570,10 @@ void TMainForm::wireViewCommands()
                                                  {"smWindowArchSpreads", ViewArchiveSpreads}};
     for (const auto& [name, kind] : views)
         wire(item(name), [this, kind = kind] { viewManager_->CreateView(kind); });
+    // The category and schedule views; the schedule view needs no season data.
+    wire(item("smWindowCatRank"), [this] { viewManager_->CreateView(ViewCategoryRank); });
+    wire(item("smViewSchedule"), [this] { viewManager_->CreateView(ViewSchedule); });
+    wire(XversusYSBtn, [this] { viewManager_->CreateView(ViewSchedule); });
     wire(item("smWindowRestoreDefaultWithDefaultFont"),
          [this] { viewManager_->RestoreDefaultLayout(FontModeDefault); });
     wire(item("smWindowRestoreDefaultWithCurrentFont"),
