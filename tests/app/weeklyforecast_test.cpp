@@ -5,7 +5,7 @@
 #include "tasks/weeklyplan.h"
 
 #include "forecast.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "weekly_fixture.h"
 
 #include <gtest/gtest.h>

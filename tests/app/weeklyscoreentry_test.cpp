@@ -2,7 +2,7 @@
 #include "tasks/scoreentrydlg.h"
 #include "tasks/scoreentrygrid.h"
 
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "ratings.h"
 #include "weekly_fixture.h"
 
