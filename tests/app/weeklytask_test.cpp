@@ -340,6 +340,25 @@ TEST_F(WeeklyTask, WeekOneForecastsWithoutScoresAndAsksQuestionThree)
     EXPECT_FALSE(DataUnsaved(state_));
 }
 
+TEST_F(WeeklyTask, AWeekWithoutGamesRunsNeitherTheScoreDialogNorTheForecast)
+{
+    // Weeks 1 and 2 without games: row 1 has nothing to score and nothing to forecast.
+    state_.WeekGameCounts[1] = 0;
+    state_.WeekGameCounts[2] = 0;
+    HandTablesToLibrary(library_, state_);
+    dialogs_.ExpectWeek(1);
+    for (const int answer : {IdNo, IdNo, IdNo})
+        messages_.QueueAnswer(answer);
+    task_->smTasksWeeklyClick();
+    EXPECT_TRUE(messages_.errors.empty());
+    EXPECT_EQ(messages_.questions.size(), 3u);
+    EXPECT_EQ(state_.Quick.NumScored, 0);
+    EXPECT_EQ(state_.Quick.NumToForecast, 0);
+    EXPECT_EQ(state_.Quick.NumSpreads, 0);
+    EXPECT_FALSE(DataUnsaved(state_));
+    EXPECT_EQ(FolderBytes(folders_.data()), starter_);
+}
+
 // Picks the teams of each game in the forecast choice (team numbers) and ends with Done.
 tTestDialogs::tExecAnswer ChooseGames(std::vector<std::pair<int, int>> games)
 {
