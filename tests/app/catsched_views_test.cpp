@@ -487,8 +487,7 @@ TEST_F(CatSchedViews, MainWindowOpensBothViewsAndTheScheduleButtonFollows)
     tRecordedMessages messages;
     tTestDialogs dialogs;
     tProgramState state;
-    TMainForm form{state, {folders.programFolder(), folders.dataFolder()}};
-    form.SetDialogs(dialogs);
+    TMainForm form{state, dialogs, {folders.programFolder(), folders.dataFolder()}};
     form.FormCreate();
     form.show();
     form.MainTimerClick();
