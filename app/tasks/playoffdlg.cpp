@@ -520,14 +520,14 @@ void TSlowScoresForm::ResetScoreBoxes()
 
 void TSlowScoresForm::SetGridRow(int row)
 {
+    // The grid's own changes are not edits of the user.
+    fillingGrid_ = true;
     const bool entered = entry_.RowSelectable(row);
     for (int column = 0; column < 4; ++column) {
         QTableWidgetItem* item = scoresGrid_->item(row, column);
         if (!item) {
             item = new QTableWidgetItem;
-            fillingGrid_ = true;
             scoresGrid_->setItem(row, column, item);
-            fillingGrid_ = false;
         }
         Qt::ItemFlags flags = Qt::ItemIsEnabled;
         if (entered)
@@ -535,16 +535,9 @@ void TSlowScoresForm::SetGridRow(int row)
         if (entered && (column == 1 || column == 3))
             flags |= Qt::ItemIsEditable;
         item->setFlags(flags);
-        SetGridCell(row, column,
-                    entered ? entry_.Rows()[static_cast<std::size_t>(row)].Cells[static_cast<std::size_t>(column)]
-                            : std::string());
+        item->setText(entered ? Q(entry_.Rows()[static_cast<std::size_t>(row)].Cells[static_cast<std::size_t>(column)])
+                              : QString());
     }
-}
-
-void TSlowScoresForm::SetGridCell(int row, int column, const std::string& text)
-{
-    fillingGrid_ = true;
-    scoresGrid_->item(row, column)->setText(Q(text));
     fillingGrid_ = false;
 }
 

@@ -58,7 +58,6 @@ private:
     void ShowPickLabels();
     void ResetScoreBoxes();
     void SetGridRow(int row);
-    void SetGridCell(int row, int column, const std::string& text);
     void CommitOpenEdit();
 
     tProgramState& state_;
