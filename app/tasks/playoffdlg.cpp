@@ -172,8 +172,7 @@ QComboBox* ScoreBox(QWidget* parent)
 TSlowScoresForm::TSlowScoresForm(tProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
-      entry_(PlayoffWeekOf(state), tTeamPicker(state.LeagueStructure, state.EraIndex,
-                                               [&state](std::int32_t team) { return state.TeamName(team); }))
+      entry_(PlayoffWeekOf(state), tTeamPicker(state.LeagueStructure, state.EraIndex))
 {
     setObjectName(QStringLiteral("TSlowScoresForm"));
     setWindowTitle(Q(PlayoffCaption(state.LeagueStructure, state.Quick.WeekNumber)));
@@ -197,7 +196,7 @@ TSlowScoresForm::TSlowScoresForm(tProgramState& state, QWidget* parent)
     teamsGrid_->horizontalHeader()->setSectionsClickable(false);
     teamsGrid_->horizontalHeader()->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral(" San Francisco ")));
     for (int column = 0; column < picker.Columns(); ++column)
-        teamsGrid_->setHorizontalHeaderItem(column, new QTableWidgetItem(Q(picker.Text(column, 0))));
+        teamsGrid_->setHorizontalHeaderItem(column, new QTableWidgetItem(Q(picker.DivisionName(column))));
     teamsGrid->Pick = [this](int column, int row) { PickTeam(column, row); };
 
     // The two teams and their scores, and the panel that covers them while checking.
@@ -324,7 +323,7 @@ TSlowScoresForm::TSlowScoresForm(tProgramState& state, QWidget* parent)
 
 void TSlowScoresForm::PickTeam(int column, int row)
 {
-    if (!entry_.EnteringScores() || !entry_.Picker().PickTeam(column, row))
+    if (!entry_.EnteringScores() || !entry_.Picker().PickCell(column, row))
         return;
     ShowPickLabels();
     RefreshPicker();
@@ -492,7 +491,13 @@ void TSlowScoresForm::RefreshPicker()
                 item->setFlags(Qt::ItemIsEnabled);
                 teamsGrid_->setItem(row - 1, column, item);
             }
-            item->setText(Q(picker.Text(column, row)));
+            const std::int32_t team = picker.TeamAt(column, row);
+            if (team < 0)
+                item->setText(QString());
+            else if (picker.IsUsed(team))
+                item->setText(QString::fromLatin1(UsedTeamMark));
+            else
+                item->setText(Q(" " + state_.TeamName(team)));
             if (picker.Highlighted(column, row)) {
                 item->setBackground(palette.brush(QPalette::Highlight));
                 item->setForeground(palette.brush(QPalette::HighlightedText));
@@ -506,8 +511,12 @@ void TSlowScoresForm::RefreshPicker()
 
 void TSlowScoresForm::ShowPickLabels()
 {
-    teamLabel1_->setText(Q(entry_.Picker().PickLabel(0)));
-    teamLabel2_->setText(Q(entry_.Picker().PickLabel(1)));
+    const auto label = [this](int slot) {
+        const std::int32_t team = entry_.Picker().Pick(slot);
+        return team == NoPick ? QString() : Q(state_.TeamName(team));
+    };
+    teamLabel1_->setText(label(1));
+    teamLabel2_->setText(label(2));
 }
 
 void TSlowScoresForm::ResetScoreBoxes()
@@ -535,8 +544,25 @@ void TSlowScoresForm::SetGridRow(int row)
         if (entered && (column == 1 || column == 3))
             flags |= Qt::ItemIsEditable;
         item->setFlags(flags);
-        item->setText(entered ? Q(entry_.Rows()[static_cast<std::size_t>(row)].Cells[static_cast<std::size_t>(column)])
-                              : QString());
+        QString text;
+        if (entered) {
+            const tScoreRow& game = entry_.Rows()[static_cast<std::size_t>(row)];
+            switch (column) {
+                case 0:
+                    text = Q(" " + state_.TeamName(game.Team1));
+                    break;
+                case 1:
+                    text = Q(game.Score1);
+                    break;
+                case 2:
+                    text = Q(" " + state_.TeamName(game.Team2));
+                    break;
+                default:
+                    text = Q(game.Score2);
+                    break;
+            }
+        }
+        item->setText(text);
     }
     fillingGrid_ = false;
 }

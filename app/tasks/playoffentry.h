@@ -1,17 +1,17 @@
 // Score entry for the weeks whose games are not in the schedule: the playoff
-// rounds and other games. The user picks the two teams of each game in a
-// picker laid out by division, types the two scores and enters the game; then
-// checks the scores in a grid and confirms them. Everything the dialog decides
-// lives here, so tests reach it without widgets.
+// rounds and other games. The user picks the two teams of each game in the
+// division picker, types the two scores and enters the game; then checks the
+// scores in a grid and confirms them. Everything the dialog decides lives
+// here, so tests reach it without widgets.
 #pragma once
 
 #include "defines.h"
 #include "structure.h"
+#include "tasks/scoreentry.h"
+#include "tasks/teampicker.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,66 +19,6 @@
 namespace prognova {
 
 struct tProgramState;
-
-// A score typed in a box or a grid cell: a whole number 0..98 written with
-// digits only (leading zeros allowed, "07" is 7); nothing for anything else.
-std::optional<std::int32_t> ParseScore(std::string_view text);
-
-// The text a used team shows in the picker.
-inline constexpr const char* UsedTeamText = "----------";
-
-// The team picker: one column per division of the era, conference after
-// conference; row 0 holds the division names, rows 1.. a blank and the name of
-// each team of the division. Picks are team numbers.
-class tTeamPicker {
-public:
-    tTeamPicker() = default;
-    tTeamPicker(const tLeagueStructure& structure, int era, const std::function<std::string(std::int32_t)>& teamName);
-
-    int Columns() const { return static_cast<int>(columns_.size()); }
-    // The largest division's teams + 1 (the header row).
-    int Rows() const { return rows_; }
-    // The team in a body cell; 0 for the header row and empty cells.
-    std::int32_t TeamAt(int column, int row) const;
-    // The cell's text: the division name in row 0, " " + the team's name, or
-    // UsedTeamText once the team has played this week; empty where no team is.
-    std::string Text(int column, int row) const;
-    std::string TeamName(std::int32_t team) const;
-    // Where a team sits; false when it is in no division of the era.
-    bool Find(std::int32_t team, int& column, int& row) const;
-
-    bool Used(std::int32_t team) const;
-    void MarkUsed(std::int32_t team);
-
-    // Picks the team of a cell into the current slot and moves to the other
-    // slot, so a third pick replaces the first. Header, empty and used cells
-    // are ignored (false).
-    bool PickTeam(int column, int row);
-    // Picks[0] and Picks[1]; NoEntry when that slot holds no team.
-    const std::array<std::int32_t, 2>& Picks() const { return picks_; }
-    int PickSlot() const { return pickSlot_; }
-    bool HighlightPicks() const { return highlightPicks_; }
-    // The label of slot 0 or 1: the picked team's name, empty without a pick.
-    std::string PickLabel(int slot) const;
-    // True when the cell's team is one of the picks and picks are highlighted.
-    bool Highlighted(int column, int row) const;
-
-    void ClearPicks();
-    void ResetPickSlot() { pickSlot_ = 1; }
-
-private:
-    struct tColumn {
-        std::string Name;
-        std::vector<std::int32_t> Teams;
-    };
-    std::vector<tColumn> columns_;
-    int rows_ = 1;
-    std::vector<std::string> names_;  // by team number; 0 unused
-    std::vector<bool> used_;          // by team number
-    std::array<std::int32_t, 2> picks_{NoEntry, NoEntry};
-    int pickSlot_ = 1;
-    bool highlightPicks_ = false;
-};
 
 // What the entry needs to know of the week.
 struct tPlayoffWeek {
@@ -90,11 +30,6 @@ struct tPlayoffWeek {
 };
 
 tPlayoffWeek PlayoffWeekOf(const tProgramState& state);
-
-// One game as the score grid shows it: columns 0..3.
-struct tScoreRow {
-    std::array<std::string, 4> Cells;  // " " + name, score as typed, " " + name, score as typed
-};
 
 class tPlayoffEntry {
 public:
@@ -142,9 +77,11 @@ public:
     // only the rows of entered games can be selected or edited.
     int GridRows() const;
     bool RowSelectable(int row) const { return row >= 0 && row < GamesEntered(); }
+    // The entered games: their teams and their scores as typed or edited.
     const std::vector<tScoreRow>& Rows() const { return rows_; }
     // An edit of a score cell (columns 1 and 3 of an entered row).
     void SetScoreText(int row, int column, const std::string& text);
+    std::string ScoreText(int row, int column) const;
 
     // Where a move of the current grid cell from (fromColumn, fromRow) to
     // (column, row) lands: refused for rows beyond the last game and, while
@@ -184,7 +121,6 @@ private:
     bool allScoresOkEnabled_ = false;
     bool notDoneShown_ = false;
     std::vector<tScoreRow> rows_;
-    std::vector<std::array<std::int32_t, 2>> games_;  // the teams of each entered game
 };
 
 // The dialog's caption for the week code.

@@ -44,11 +44,21 @@ struct tShippedSeason {
     if (!(season).loaded)       \
     GTEST_SKIP() << "the shipped files are not all built yet"
 
+// The picker cell of a team: column and row (row 1 is the first team row).
+std::pair<int, int> PickerCell(const TSlowScoresForm& form, std::int32_t team)
+{
+    const tTeamPicker& picker = form.Entry().Picker();
+    for (int column = 0; column < picker.Columns(); ++column)
+        for (int row = 1; row < picker.Rows(); ++row)
+            if (picker.TeamAt(column, row) == team)
+                return {column, row};
+    return {-1, -1};
+}
+
 void ClickTeam(TSlowScoresForm& form, std::int32_t team)
 {
-    int column = -1;
-    int row = -1;
-    ASSERT_TRUE(form.Entry().Picker().Find(team, column, row)) << team;
+    const auto [column, row] = PickerCell(form, team);
+    ASSERT_GE(column, 0) << team;
     QTableWidget* grid = form.TeamsGrid();
     const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -116,9 +126,7 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
     EXPECT_EQ(form.ScoresGrid()->item(0, 0)->text().toStdString(), " " + state.TeamName(1));
     EXPECT_TRUE(form.TeamLabel1()->text().isEmpty());
     EXPECT_EQ(form.ScoresCombo1()->currentText(), QStringLiteral("21"));
-    int column = -1;
-    int row = -1;
-    form.Entry().Picker().Find(1, column, row);
+    const auto [column, row] = PickerCell(form, 1);
     EXPECT_EQ(form.TeamsGrid()->item(row - 1, column)->text(), QStringLiteral("----------"));
     EXPECT_FALSE(form.AllScoresOKBtn()->isEnabled());
 

@@ -23,12 +23,6 @@ tLeagueStructure Structure()
     return s;
 }
 
-// Teams 1 and 3 share a name, as two teams of one city would.
-std::string Name(std::int32_t team)
-{
-    return team == 1 || team == 3 ? "Twin" : "Team " + std::to_string(team);
-}
-
 struct tWeek {
     tLeagueStructure structure = Structure();
     tQuickRec quick;
@@ -47,15 +41,17 @@ struct tWeek {
         week.Rounds = PlayoffRounds(structure, 0);
         if (weekNumber > 100 && weekNumber <= 100 + week.Rounds)
             week.RoundGames = PlayoffRoundGames(structure, 0, weekNumber - 100);
-        entry.emplace(week, tTeamPicker(structure, 0, Name));
+        entry.emplace(week, tTeamPicker(structure, 0));
         entry->Start(quick);
     }
 
     bool Pick(std::int32_t team)
     {
-        int column = -1;
-        int row = -1;
-        return entry->Picker().Find(team, column, row) && entry->Picker().PickTeam(column, row);
+        for (int column = 0; column < entry->Picker().Columns(); ++column)
+            for (int row = 1; row < entry->Picker().Rows(); ++row)
+                if (entry->Picker().TeamAt(column, row) == team)
+                    return entry->Picker().PickCell(column, row);
+        return false;
     }
 
     tPlayoffEntry::tEnterResult Game(std::int32_t a, std::int32_t b, const char* scoreA = "21",
@@ -95,61 +91,6 @@ void ExpectSameTeams(const tRankings& a, const tRankings& b)
     EXPECT_EQ(a.WeekAvg, b.WeekAvg);
 }
 
-TEST(PlayoffScore, WholeNumbersFrom0To98FromTheWholeText)
-{
-    const struct {
-        const char* text;
-        std::optional<std::int32_t> value;
-    } cases[] = {
-        {"0", 0},
-        {"98", 98},
-        {"07", 7},
-        {"0098", 98},
-        {"99", std::nullopt},
-        {"", std::nullopt},
-        {"-1", std::nullopt},
-        {"+5", std::nullopt},
-        {" 5", std::nullopt},
-        {"5 ", std::nullopt},
-        {"0x1", std::nullopt},
-        {"1e1", std::nullopt},
-        {"5a", std::nullopt},
-        {"99999999999999999999", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseScore(c.text), c.value) << '"' << c.text << '"';
-}
-
-TEST(PlayoffPicker, DivisionsInColumnsAndPicksByTeamNumber)
-{
-    tWeek w(101);
-    tTeamPicker& p = w.entry->Picker();
-    ASSERT_EQ(p.Columns(), 3);
-    EXPECT_EQ(p.Rows(), 4);  // three teams in the largest division, plus the header
-    EXPECT_EQ(p.Text(0, 0), "North Division");
-    EXPECT_EQ(p.Text(0, 1), " Twin");
-    EXPECT_EQ(p.TeamAt(0, 1), 3);
-    EXPECT_EQ(p.TeamAt(2, 1), 4);
-    EXPECT_EQ(p.Text(2, 2), "");
-
-    // The header and empty cells pick nothing.
-    EXPECT_FALSE(p.PickTeam(0, 0));
-    EXPECT_FALSE(p.PickTeam(2, 2));
-    EXPECT_EQ(p.Picks(), (std::array<std::int32_t, 2>{NoEntry, NoEntry}));
-
-    // Picks alternate between the two slots; a third replaces the first.
-    EXPECT_TRUE(w.Pick(3));
-    EXPECT_TRUE(w.Pick(1));
-    EXPECT_EQ(p.Picks(), (std::array<std::int32_t, 2>{3, 1}));
-    EXPECT_EQ(p.PickLabel(0), "Twin");
-    EXPECT_EQ(p.PickLabel(1), "Twin");
-    EXPECT_TRUE(p.Highlighted(0, 1));
-    EXPECT_TRUE(p.Highlighted(0, 2));
-    EXPECT_FALSE(p.Highlighted(1, 1));
-    EXPECT_TRUE(w.Pick(6));
-    EXPECT_EQ(p.Picks(), (std::array<std::int32_t, 2>{6, 1}));
-}
-
 TEST(PlayoffEntry, TeamsMustBeTwoDifferentTeamsByNumberAndUnused)
 {
     tWeek w(101);
@@ -161,23 +102,23 @@ TEST(PlayoffEntry, TeamsMustBeTwoDifferentTeamsByNumberAndUnused)
     EXPECT_EQ(w.entry->EnterGame(w.quick, "21", "14").Error, ErrTwoDifferentTeams);
     EXPECT_EQ(w.entry->GamesEntered(), 0);
 
-    // Two teams of one name are two teams.
-    const auto twins = w.Game(3, 1);
-    EXPECT_EQ(twins.Error, 0);
-    EXPECT_TRUE(twins.Entered);
+    // Teams are told apart by number only (teams 1 and 3 may well share a name).
+    const auto first = w.Game(3, 1);
+    EXPECT_EQ(first.Error, 0);
+    EXPECT_TRUE(first.Entered);
     EXPECT_EQ(w.quick.ScoreTeams[1], 3);
     EXPECT_EQ(w.quick.ScoreTeams[2], 1);
 
-    // A team that has played shows the marker and cannot be picked again.
+    // A team that has played cannot be picked again, nor play a second game.
     tTeamPicker& p = w.entry->Picker();
-    EXPECT_EQ(p.Text(0, 1), UsedTeamText);
-    EXPECT_EQ(p.Text(0, 2), UsedTeamText);
+    EXPECT_TRUE(p.IsUsed(3));
+    EXPECT_TRUE(p.IsUsed(1));
     EXPECT_FALSE(w.Pick(3));
-    EXPECT_EQ(p.Picks(), (std::array<std::int32_t, 2>{NoEntry, NoEntry}));
-    EXPECT_EQ(p.PickLabel(0), "");
+    EXPECT_EQ(p.Pick(1), NoPick);
     w.Pick(5);
     EXPECT_FALSE(w.Pick(1));
     EXPECT_EQ(w.entry->EnterGame(w.quick, "21", "14").Error, ErrTwoDifferentTeams);
+    EXPECT_EQ(w.entry->GamesEntered(), 1);
 }
 
 TEST(PlayoffEntry, BadScoresNameTheFirstBadBoxAndEnterNothing)
@@ -195,7 +136,10 @@ TEST(PlayoffEntry, BadScoresNameTheFirstBadBoxAndEnterNothing)
         EXPECT_EQ(w.entry->GamesEntered(), c.badBox ? 0 : 1);
         if (!c.badBox) {
             // Shown as typed.
-            EXPECT_EQ(w.entry->Rows()[0].Cells, (std::array<std::string, 4>{" Team 2", "07", " Team 6", "98"}));
+            EXPECT_EQ(w.entry->Rows()[0].Team1, 2);
+            EXPECT_EQ(w.entry->Rows()[0].Score1, "07");
+            EXPECT_EQ(w.entry->Rows()[0].Team2, 6);
+            EXPECT_EQ(w.entry->Rows()[0].Score2, "98");
         }
     }
 }
@@ -244,6 +188,7 @@ TEST(PlayoffEntry, OtherGamesGoBackAndForthAndFillBeyondTheGamesPerWeek)
     EXPECT_TRUE(w.entry->EnteringScores());
     EXPECT_FALSE(w.entry->NotDoneShown());
     EXPECT_EQ(w.entry->Picker().PickSlot(), 1);
+    EXPECT_EQ(w.entry->Picker().Pick(1), NoPick);
 
     // No to Cancel while checking goes back to entering too.
     w.entry->EnterVerifyMode(true, w.quick);
@@ -301,11 +246,10 @@ TEST(PlayoffEntry, GridRowsBeyondTheLastGameCannotBeSelected)
     EXPECT_FALSE(refused.Allowed);
     EXPECT_EQ(refused.Error, ErrScoreRange);
     EXPECT_TRUE(w.entry->SelectCell(1, 0, 3, 0).Allowed);
-    // Name cells and rows beyond take no text.
-    w.entry->SetScoreText(1, 0, "x");
+    // Rows beyond take no text.
     w.entry->SetScoreText(2, 1, "5");
-    EXPECT_EQ(w.entry->Rows()[1].Cells[0], " Twin");
     EXPECT_EQ(w.entry->Rows().size(), 2u);
+    EXPECT_EQ(w.entry->ScoreText(1, 3), "99");
 }
 
 TEST(PlayoffEntry, DoneChecksEveryRowThenUpdatesTheRankingsAsTheEngineDoes)
