@@ -45,10 +45,11 @@ bool IsProgramFileName(const tProgramState& state, const std::string& path)
 int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
 {
     const QString folder = QString::fromStdString(state.DataFolder);
-    QString preset = folder + QString::fromStdString(SaveWeekAsPreset(state));
+    QString preset = QString::fromStdString(SaveWeekAsPreset(state));
     for (;;) {
-        const std::optional<QString> chosen = dialogs.SaveFileName(owner, QString::fromLatin1(SaveWeekAsTitle), folder,
-                                                                   preset, QString::fromLatin1(SaveWeekAsFilter));
+        const std::optional<QString> chosen =
+            dialogs.SaveFileNameWithHelp(owner, QString::fromLatin1(SaveWeekAsTitle), folder, preset,
+                                         QString::fromLatin1(SaveWeekAsFilter), SaveWeekAsHelpContext);
         if (!chosen || chosen->isEmpty())
             return IdCancel;
         std::string path = chosen->toStdString();
@@ -57,7 +58,7 @@ int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
         if (IsProgramFileName(state, path)) {
             // An archive must never replace the season's own files.
             SayError(ErrArchiveWrite, "Reserved for a file of the program \"" + path + "\"");
-            preset = *chosen;
+            preset = QString::fromStdString(std::filesystem::path(path).filename().string());
             continue;
         }
         const bool mainWritten = WriteDataFile(state, WriteModeMain, state.DataFolder + MainDataFileName);

@@ -1,12 +1,9 @@
 #include "tasks/playoffdlg.h"
 
-#include "app_test_support.h"
-#include "datafile.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
+#include "playoffseason.h"
 #include "programstate.h"
 #include "ratings.h"
-#include "seasonstate.h"
-#include "startup.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +17,7 @@
 namespace prognova {
 namespace {
 
-using testing::tTestFolders;
-
-// The shipped season: structure, schedule, names and the starter main data.
-struct tShippedSeason {
-    tTestFolders folders;
-    tProgramState state;
-    bool loaded = false;
-
-    tShippedSeason()
-    {
-        SetPaths(state, {folders.programFolder(), folders.dataFolder()});
-        loaded = EnsureDataFolder(state.DataFolder) && InstallStarterDataFile(state.ProgramFolder, state.DataFolder) &&
-                 StartLeagueStructure(state) && StartSchedule(state) && StartNames(state);
-        if (loaded) {
-            state.Rankings = std::make_unique<tRankings>();
-            loaded = LoadDataFile(state, state.DataFolder + MainDataFileName, KindMain);
-        }
-    }
-};
-
-#define REQUIRE_SHIPPED(season) \
-    if (!(season).loaded)       \
-    GTEST_SKIP() << "the shipped files are not all built yet"
+using testing::tShippedSeason;
 
 // The picker cell of a team: column and row (row 1 is the first team row).
 std::pair<int, int> PickerCell(const TSlowScoresForm& form, std::int32_t team)
