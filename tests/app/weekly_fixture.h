@@ -5,12 +5,17 @@
 #pragma once
 
 #include "defines.h"
+#include "programstate.h"
 #include "schedule.h"
 #include "structure.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace prognova::testing {
 
@@ -49,5 +54,45 @@ inline tSchedule70 SmallSchedule()
         s.Games.push_back({g[0] + 2, g[1] + 2, 0, 0.0});
     return s;
 }
+
+// A program state on the small league: structure, schedule, names (teams 1
+// and 2 share a city name), rankings loaded, a week record preset.
+struct tSmallSeason {
+    tProgramState state;
+
+    explicit tSmallSeason(std::int32_t weekCode = 2)
+    {
+        state.LeagueStructure = SmallLeague();
+        state.EraIndex = 0;
+        state.Schedule = std::make_unique<tSchedule70>(SmallSchedule());
+        state.WeekGameCounts = {3, 3, 2, 3};
+        state.Rankings = std::make_unique<tRankings>(SmallRankings());
+        state.Rankings->FileName = MainDataFileName;
+        const char* const cities[] = {"", "New York", "New York", "Boston", "Chicago", "Denver", "San Francisco"};
+        state.NamesLists[1].assign(std::begin(cities), std::end(cities));
+        state.NamesLists[2].assign(std::begin(cities), std::end(cities));
+        state.SortedNamesIndex.push_back({0, 0});
+        for (std::int32_t t = 1; t <= 6; ++t)
+            state.SortedNamesIndex.push_back({11 + t, t});  // name id 9 + t, key id + 2
+        state.NameStyle = CityNameList;
+        state.Quick.WeekNumber = weekCode;
+        state.Quick.ScoreTeams.assign(7, NoEntry);
+        state.Quick.Scores.assign(7, NoEntry);
+        state.Quick.SpreadTeams.assign(11, NoEntry);
+        state.Quick.Spreads.assign(6, NoSpread);
+    }
+
+    // Games of the week record to score: pairs of team numbers.
+    void ScoreGames(std::initializer_list<std::pair<int, int>> games)
+    {
+        int g = 0;
+        for (const auto& [a, b] : games) {
+            ++g;
+            state.Quick.ScoreTeams[2 * g - 1] = a;
+            state.Quick.ScoreTeams[2 * g] = b;
+        }
+        state.Quick.NumScored = g;
+    }
+};
 
 }  // namespace prognova::testing

@@ -1,11 +1,19 @@
 #include "tasks/forecastchoice.h"
+#include "tasks/forecastchoicedlg.h"
 #include "tasks/teampicker.h"
+#include "tasks/teampickergrid.h"
 #include "tasks/weeklyplan.h"
 
 #include "forecast.h"
+#include "messagerecorder.h"
 #include "weekly_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
 
 #include <vector>
 
@@ -215,6 +223,169 @@ TEST(ForecastChoiceRules, TheFinalIsForecastOnNeutralGround)
     EXPECT_EQ(favoured.By, " by");
     EXPECT_EQ(favoured.Spread, "  2.0");
     EXPECT_EQ(SpreadRow(semi, 9).Team1, NoEntry);  // past the record: an empty row
+}
+
+// The forecast choice dialog on the small league (two playoff rounds of 2 and
+// 1 games), shown.
+class ForecastDialog : public ::testing::Test {
+protected:
+    TSlowForecastsForm& Open(std::int32_t weekCode, int scheduled = 0)
+    {
+        tQuickRec& q = season_.state.Quick;
+        q = Record(weekCode, scheduled);
+        if (scheduled > 0) {
+            EXPECT_TRUE(ForecastAllGames(*season_.state.Rankings, q, season_.state.Flags));
+        }
+        dialog_ = std::make_unique<TSlowForecastsForm>(season_.state, nullptr);
+        dialog_->show();
+        dialog_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+        picker_ = dialog_->Picker();
+        forecast_ = dialog_->findChild<QPushButton*>("ForecastBtn");
+        done_ = dialog_->findChild<QPushButton*>("DoneBtn");
+        return *dialog_;
+    }
+    // Clicks a picker cell (grid row 0 holds each division's first team).
+    void Click(int row, int column)
+    {
+        const QRect cell = picker_->visualRect(picker_->model()->index(row, column));
+        QTest::mouseClick(picker_->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    // Picks with the space bar on the current cell.
+    void Space(int row, int column)
+    {
+        picker_->setCurrentCell(row, column);
+        QTest::keyClick(picker_, Qt::Key_Space);
+    }
+    QString Label(const char* name) const { return dialog_->findChild<QLabel*>(name)->text(); }
+    QString Spread(int row, int column) const
+    {
+        const QTableWidgetItem* item = dialog_->findChild<QTableWidget*>("SpreadsGrid")->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    testing::tSmallSeason season_;
+    tRecordedMessages messages_;
+    std::unique_ptr<TSlowForecastsForm> dialog_;
+    tTeamPickerGrid* picker_ = nullptr;
+    QPushButton* forecast_ = nullptr;
+    QPushButton* done_ = nullptr;
+};
+
+TEST_F(ForecastDialog, APlayoffRoundFillsAndDoneEnablesExactlyThen)
+{
+    TSlowForecastsForm& dialog = Open(100);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" GRX Prognova: Weekly Task: Choose Teams for Wild Card"));
+    EXPECT_EQ(picker_->horizontalHeaderItem(0)->text(), QStringLiteral("North Division"));
+    EXPECT_EQ(picker_->item(0, 2)->text(), QStringLiteral(" Chicago"));
+    EXPECT_TRUE(picker_->item(1, 2)->text().isEmpty());  // a short division's empty cell
+    EXPECT_FALSE(done_->isEnabled());
+
+    Click(1, 2);  // empty: nothing
+    EXPECT_TRUE(Label("TeamLabel1").isEmpty());
+    Click(0, 0);  // Boston, team 3
+    Space(1, 0);  // New York, team 1
+    EXPECT_EQ(Label("TeamLabel1"), QStringLiteral("Boston"));
+    EXPECT_EQ(Label("TeamLabel2"), QStringLiteral("New York"));
+    EXPECT_EQ(picker_->item(0, 0)->background(), picker_->palette().brush(QPalette::Highlight));
+    QTest::keyClick(picker_, Qt::Key_Return);  // the default button, once
+    EXPECT_EQ(season_.state.Quick.NumSpreads, 1);
+    EXPECT_FALSE(done_->isEnabled());
+    EXPECT_TRUE(Label("TeamLabel1").isEmpty());
+    EXPECT_FALSE(Spread(0, 0).isEmpty());
+    EXPECT_NE(picker_->item(0, 0)->background(), picker_->palette().brush(QPalette::Highlight));
+
+    Click(0, 1);  // San Francisco, team 6
+    Click(0, 2);  // Chicago, team 4
+    forecast_->click();
+    EXPECT_EQ(season_.state.Quick.NumSpreads, 2);
+    EXPECT_TRUE(done_->isEnabled());
+    EXPECT_FALSE(forecast_->isEnabled());
+    EXPECT_FALSE(picker_->isEnabled());
+    EXPECT_EQ(dialog.findChild<QStackedWidget*>()->currentIndex(), 1);
+    done_->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(messages_.errors.empty());
+}
+
+TEST_F(ForecastDialog, TeamsAreToldApartByNumberNotByName)
+{
+    TSlowForecastsForm& dialog = Open(100);
+    forecast_->click();  // nothing picked
+    Click(1, 0);         // New York, team 1
+    forecast_->click();  // one pick
+    Click(1, 0);
+    forecast_->click();  // the same team twice
+    EXPECT_EQ(messages_.ErrorNumbers(), (std::vector<int>{-24, -24, -24}));
+    EXPECT_EQ(season_.state.Quick.NumSpreads, 0);
+
+    // Teams 1 and 2 both show "New York" and still make a game.
+    Click(1, 1);  // team 2
+    forecast_->click();
+    EXPECT_EQ(season_.state.Quick.NumSpreads, 1);
+    EXPECT_EQ(Spread(0, 0), QStringLiteral("New York"));
+    EXPECT_EQ(Spread(0, 2), QStringLiteral("New York"));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ForecastDialog, CancelTakesBackOnlyThisDialogsForecasts)
+{
+    // Nothing new in the additional mode: closes at once, scheduled forecasts kept.
+    TSlowForecastsForm& first = Open(2, 3);
+    EXPECT_EQ(first.windowTitle(), QStringLiteral(" GRX Prognova: Weekly Task: Choose Teams for Additional Forecasts"));
+    EXPECT_FALSE(Spread(2, 4).isEmpty());
+    const std::vector<double> scheduled = season_.state.Quick.Spreads;
+    QTest::keyClick(&first, Qt::Key_Escape);
+    EXPECT_EQ(first.result(), QDialog::Rejected);
+    EXPECT_TRUE(messages_.questions.empty());
+    EXPECT_EQ(season_.state.Quick.Spreads, scheduled);
+
+    dialog_ = std::make_unique<TSlowForecastsForm>(season_.state, nullptr);
+    dialog_->show();
+    picker_ = dialog_->Picker();
+    Click(0, 0);
+    Click(0, 2);
+    dialog_->findChild<QPushButton*>("ForecastBtn")->click();
+    EXPECT_EQ(season_.state.Quick.NumSpreads, 4);
+    EXPECT_TRUE(dialog_->findChild<QPushButton*>("DoneBtn")->isEnabled());
+
+    // Esc and the close button ask question 7; No keeps everything.
+    QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog_->close());
+    ASSERT_EQ(messages_.questions.size(), 2u);
+    EXPECT_EQ(messages_.questions[0].message, QuestionMessage(QuestionDiscardAdditionalForecasts, false));
+    EXPECT_EQ(season_.state.Quick.NumSpreads, 4);
+
+    messages_.QueueAnswer(IdYes);
+    dialog_->findChild<QPushButton*>("CancelBtn")->click();
+    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_EQ(season_.state.Quick.NumSpreads, 3);
+    EXPECT_EQ(season_.state.Quick.Spreads, scheduled);
+}
+
+TEST_F(ForecastDialog, ChooseAllModeAsksBeforeClosingEvenWithNothingForecast)
+{
+    TSlowForecastsForm& dialog = Open(100);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    ASSERT_EQ(messages_.questions.size(), 1u);
+    EXPECT_EQ(messages_.questions[0].message, QuestionMessage(QuestionNoTeamsChosen, false));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ForecastDialog, TheFinalIsForecastOnNeutralGround)
+{
+    // Two rounds: week code 101 forecasts the final; teams 1 and 4 are rated alike.
+    TSlowForecastsForm& dialog = Open(101);
+    EXPECT_TRUE(dialog.Choice().Neutral());
+    Click(1, 0);  // team 1
+    Click(0, 2);  // team 4, second: it would have the home advantage
+    forecast_->click();
+    EXPECT_EQ(season_.state.Quick.Spreads[1], 0.0);
+    EXPECT_EQ(Spread(0, 1), QStringLiteral(" vs"));
+    EXPECT_EQ(Spread(0, 3), QString());
+    EXPECT_EQ(Spread(0, 4), QStringLiteral(" Even"));
+    EXPECT_TRUE(done_->isEnabled());  // the final has one game
 }
 
 }  // namespace
