@@ -149,27 +149,6 @@ std::string tPlayoffEntry::ScoreText(int row, int column) const
     return column == ScoreColumn1 ? r.Score1 : column == ScoreColumn2 ? r.Score2 : std::string();
 }
 
-tPlayoffEntry::tCellMove tPlayoffEntry::SelectCell(int fromColumn, int fromRow, int column, int row) const
-{
-    tCellMove move;
-    if (!RowSelectable(row) || column < 0 || column > 3)
-        return move;
-    const bool fromScore = fromColumn == ScoreColumn1 || fromColumn == ScoreColumn2;
-    if (!enteringScores_ && RowSelectable(fromRow) && fromScore && !ParseScore(ScoreText(fromRow, fromColumn))) {
-        move.Error = ErrScoreRange;
-        return move;
-    }
-    move.Allowed = true;
-    move.Row = row;
-    move.Column = column;
-    if (fromScore) {
-        const tScoreCell to = ScoreGridMove({fromRow, fromColumn}, row, column);
-        move.Row = to.Row;
-        move.Column = to.Column;
-    }
-    return move;
-}
-
 tPlayoffEntry::tDoneResult tPlayoffEntry::Done(tQuickRec& quick, tRankings& rankings, tSaveFlags& flags)
 {
     tDoneResult result;

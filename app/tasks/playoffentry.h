@@ -83,18 +83,6 @@ public:
     void SetScoreText(int row, int column, const std::string& text);
     std::string ScoreText(int row, int column) const;
 
-    // Where a move of the current grid cell from (fromColumn, fromRow) to
-    // (column, row) lands: refused for rows beyond the last game and, while
-    // checking, when the cell being left holds no valid score (Error is then
-    // ErrScoreRange); name columns are turned into score cells.
-    struct tCellMove {
-        bool Allowed = false;
-        int Column = 0;
-        int Row = 0;
-        int Error = 0;
-    };
-    tCellMove SelectCell(int fromColumn, int fromRow, int column, int row) const;
-
     // Done while checking: every entered row must hold two valid scores; the
     // first bad cell is named. Then the scores go into the week record and the
     // rating update applies them; if it refuses, the scores are taken back.

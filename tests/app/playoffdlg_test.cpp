@@ -1,4 +1,6 @@
 #include "tasks/playoffdlg.h"
+#include "tasks/scoreentrygrid.h"
+#include "tasks/teampickergrid.h"
 
 #include "messagerecorder.h"
 #include "playoffseason.h"
@@ -34,7 +36,7 @@ void ClickTeam(TSlowScoresForm& form, std::int32_t team)
 {
     const auto [column, row] = PickerCell(form, team);
     ASSERT_GE(column, 0) << team;
-    QTableWidget* grid = form.TeamsGrid();
+    QTableWidget* grid = form.TeamsGrid;
     const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
@@ -65,9 +67,9 @@ void EnterGame(TSlowScoresForm& form, std::int32_t a, std::int32_t b, const QStr
 {
     ClickTeam(form, a);
     ClickTeam(form, b);
-    TypeScore(form.ScoresCombo1(), scoreA);
-    TypeScore(form.ScoresCombo2(), scoreB);
-    QTest::keyClick(form.ScoresCombo2()->lineEdit(), Qt::Key_Return);
+    TypeScore(form.ScoresCombo1, scoreA);
+    TypeScore(form.ScoresCombo2, scoreB);
+    QTest::keyClick(form.ScoresCombo2->lineEdit(), Qt::Key_Return);
 }
 
 TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
@@ -85,37 +87,37 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle(), QStringLiteral(" GRX Prognova: Weekly Task: Enter Scores for Wild Card"));
-    EXPECT_EQ(form.ScoresCombo1()->currentText(), QStringLiteral("21"));
-    EXPECT_FALSE(form.AllScoresOKBtn()->isEnabled());
-    EXPECT_FALSE(form.ScoresGrid()->isEnabled());
+    EXPECT_EQ(form.ScoresCombo1->currentText(), QStringLiteral("21"));
+    EXPECT_FALSE(form.AllScoresOKBtn->isEnabled());
+    EXPECT_FALSE(form.ScoresGrid->isEnabled());
 
     // Two picks fill the labels; one Return enters exactly one game.
     ClickTeam(form, 1);
     ClickTeam(form, 2);
-    EXPECT_EQ(form.TeamLabel1()->text().toStdString(), state.TeamName(1));
-    EXPECT_EQ(form.TeamLabel2()->text().toStdString(), state.TeamName(2));
-    TypeScore(form.ScoresCombo1(), QStringLiteral("07"));
-    QTest::keyClick(form.ScoresCombo1()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(form.TeamLabel1->text().toStdString(), state.TeamName(1));
+    EXPECT_EQ(form.TeamLabel2->text().toStdString(), state.TeamName(2));
+    TypeScore(form.ScoresCombo1, QStringLiteral("07"));
+    QTest::keyClick(form.ScoresCombo1->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(form.Entry().GamesEntered(), 1);
-    EXPECT_EQ(form.ScoresGrid()->item(0, 1)->text(), QStringLiteral("07"));
-    EXPECT_EQ(form.ScoresGrid()->item(0, 0)->text().toStdString(), " " + state.TeamName(1));
-    EXPECT_TRUE(form.TeamLabel1()->text().isEmpty());
-    EXPECT_EQ(form.ScoresCombo1()->currentText(), QStringLiteral("21"));
+    EXPECT_EQ(form.ScoresGrid->item(0, 1)->text(), QStringLiteral("07"));
+    EXPECT_EQ(form.ScoresGrid->item(0, 0)->text().toStdString(), " " + state.TeamName(1));
+    EXPECT_TRUE(form.TeamLabel1->text().isEmpty());
+    EXPECT_EQ(form.ScoresCombo1->currentText(), QStringLiteral("21"));
     const auto [column, row] = PickerCell(form, 1);
-    EXPECT_EQ(form.TeamsGrid()->item(row - 1, column)->text(), QStringLiteral("----------"));
-    EXPECT_FALSE(form.AllScoresOKBtn()->isEnabled());
+    EXPECT_EQ(form.TeamsGrid->item(row - 1, column)->text(), QStringLiteral("----------"));
+    EXPECT_FALSE(form.AllScoresOKBtn->isEnabled());
 
     // A used team cannot be picked; a bad score names its box.
     ClickTeam(form, 1);
-    EXPECT_TRUE(form.TeamLabel1()->text().isEmpty());
+    EXPECT_TRUE(form.TeamLabel1->text().isEmpty());
     ClickTeam(form, 3);
     ClickTeam(form, 4);
-    TypeScore(form.ScoresCombo2(), QStringLiteral("99"));
-    QTest::keyClick(form.ScoresCombo2()->lineEdit(), Qt::Key_Return);
+    TypeScore(form.ScoresCombo2, QStringLiteral("99"));
+    QTest::keyClick(form.ScoresCombo2->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(messages.ErrorNumbers(), (std::vector<int>{ErrScoreRange}));
     EXPECT_EQ(form.Entry().GamesEntered(), 1);
-    QTest::keyClicks(form.ScoresCombo2()->lineEdit(), QStringLiteral("9"));  // the bad text is selected
-    QTest::keyClick(form.ScoresCombo2()->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(form.ScoresCombo2->lineEdit(), QStringLiteral("9"));  // the bad text is selected
+    QTest::keyClick(form.ScoresCombo2->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(form.Entry().GamesEntered(), 2);
 
     // Esc asks as Cancel does; No stays.
@@ -127,18 +129,18 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
     for (std::int32_t g = 3; g <= games; ++g)
         EnterGame(form, 2 * g - 1, 2 * g, QStringLiteral("%1").arg(10 + g), QStringLiteral("3"));
     EXPECT_FALSE(form.Entry().EnteringScores());
-    EXPECT_TRUE(form.AllOKPanel()->isVisible());
-    EXPECT_FALSE(form.NotDoneBtn()->isVisible());
-    EXPECT_EQ(form.AllScoresOKBtn()->text(), QStringLiteral("&Done"));
-    EXPECT_TRUE(form.ScoresGrid()->isEnabled());
-    EXPECT_FALSE(form.Scores2OKBtn()->isEnabled());
+    EXPECT_TRUE(form.AllOKPanel->isVisible());
+    EXPECT_FALSE(form.NotDoneBtn->isVisible());
+    EXPECT_EQ(form.AllScoresOKBtn->text(), QStringLiteral("&Done"));
+    EXPECT_TRUE(form.ScoresGrid->isEnabled());
+    EXPECT_FALSE(form.Scores2OKBtn->isEnabled());
     EXPECT_EQ(state.Quick.NumScored, games);
 
     // Checking: an edit still open when Done is pressed is taken.
-    QTableWidget* grid = form.ScoresGrid();
+    QTableWidget* grid = form.ScoresGrid;
     grid->setCurrentCell(1, 3);
     TypeInGrid(grid, QStringLiteral("17"));
-    form.AllScoresOKBtn()->click();
+    form.AllScoresOKBtn->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(state.Quick.Scores[1], 7);
     EXPECT_EQ(state.Quick.Scores[4], 17);
@@ -163,15 +165,15 @@ TEST(PlayoffDialog, CheckingOtherGamesRefusesBadCellsAndGoesBackWithNotDone)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EnterGame(form, 5, 9, QStringLiteral("20"), QStringLiteral("10"));
-    EXPECT_TRUE(form.AllScoresOKBtn()->isEnabled());
+    EXPECT_TRUE(form.AllScoresOKBtn->isEnabled());
     EnterGame(form, 6, 10, QStringLiteral("3"), QStringLiteral("0"));
-    form.AllScoresOKBtn()->click();
-    EXPECT_TRUE(form.NotDoneBtn()->isVisible());
-    EXPECT_TRUE(form.AllOKPanel()->isVisible());
+    form.AllScoresOKBtn->click();
+    EXPECT_TRUE(form.NotDoneBtn->isVisible());
+    EXPECT_TRUE(form.AllOKPanel->isVisible());
 
     // Only digits reach a cell; a cell without a valid score cannot be left;
     // rows beyond the last game cannot be reached.
-    QTableWidget* grid = form.ScoresGrid();
+    QTableWidget* grid = form.ScoresGrid;
     grid->setCurrentCell(1, 1);
     TypeInGrid(grid, QStringLiteral("9x9"));
     QTest::keyClick(KeyTarget(grid), Qt::Key_Tab);
@@ -195,16 +197,16 @@ TEST(PlayoffDialog, CheckingOtherGamesRefusesBadCellsAndGoesBackWithNotDone)
     click(3, 1);  // an empty row
     EXPECT_EQ(grid->currentRow(), 0);
 
-    form.NotDoneBtn()->click();
+    form.NotDoneBtn->click();
     EXPECT_TRUE(form.Entry().EnteringScores());
-    EXPECT_FALSE(form.AllOKPanel()->isVisible());
-    EXPECT_FALSE(form.NotDoneBtn()->isVisible());
-    EXPECT_TRUE(form.Scores2OKBtn()->isEnabled());
+    EXPECT_FALSE(form.AllOKPanel->isVisible());
+    EXPECT_FALSE(form.NotDoneBtn->isVisible());
+    EXPECT_TRUE(form.Scores2OKBtn->isEnabled());
     EXPECT_FALSE(grid->isEnabled());
 
     // Cancel, Yes: the scores are taken back and the dialog closes.
     messages.QueueAnswer(IdYes);
-    form.CancelBtn()->click();
+    form.CancelBtn->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(state.Flags.RankingsUpdated);

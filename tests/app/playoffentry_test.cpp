@@ -215,41 +215,16 @@ TEST(PlayoffEntry, GridRowsBeyondTheLastGameCannotBeSelected)
     EXPECT_TRUE(w.entry->RowSelectable(1));
     EXPECT_FALSE(w.entry->RowSelectable(2));
 
-    struct tCase {
-        int fromColumn, fromRow, column, row;
-        bool allowed;
-        int toColumn, toRow;
-    };
-    const tCase cases[] = {
-        {1, 0, 3, 0, true, 3, 0},   // score to score
-        {1, 0, 0, 1, true, 1, 1},   // name columns turn into score cells
-        {1, 0, 2, 1, true, 3, 1},   //
-        {3, 0, 0, 1, true, 1, 1},   //
-        {3, 0, 2, 0, true, 1, 0},   // the same row: the first score
-        {3, 0, 2, 1, true, 3, 1},   // another row: its second score
-        {1, 1, 1, 2, false, 0, 0},  // beyond the last game
-        {3, 1, 3, 5, false, 0, 0},  //
-    };
-    for (const tCase& c : cases) {
-        const auto move = w.entry->SelectCell(c.fromColumn, c.fromRow, c.column, c.row);
-        EXPECT_EQ(move.Allowed, c.allowed) << c.fromColumn << c.fromRow << c.column << c.row;
-        EXPECT_EQ(move.Error, 0);
-        if (c.allowed) {
-            EXPECT_EQ(move.Column, c.toColumn) << c.fromColumn << c.fromRow << c.column << c.row;
-            EXPECT_EQ(move.Row, c.toRow) << c.fromColumn << c.fromRow << c.column << c.row;
-        }
-    }
+    EXPECT_FALSE(w.entry->RowSelectable(-1));
 
-    // While checking, a cell without a valid score cannot be left.
-    w.entry->SetScoreText(1, 3, "99");
-    const auto refused = w.entry->SelectCell(3, 1, 1, 0);
-    EXPECT_FALSE(refused.Allowed);
-    EXPECT_EQ(refused.Error, ErrScoreRange);
-    EXPECT_TRUE(w.entry->SelectCell(1, 0, 3, 0).Allowed);
-    // Rows beyond take no text.
+    // Edits reach the score cells of entered rows only.
+    w.entry->SetScoreText(1, 3, "9");
+    w.entry->SetScoreText(1, 2, "x");
     w.entry->SetScoreText(2, 1, "5");
     EXPECT_EQ(w.entry->Rows().size(), 2u);
-    EXPECT_EQ(w.entry->ScoreText(1, 3), "99");
+    EXPECT_EQ(w.entry->ScoreText(1, 3), "9");
+    EXPECT_EQ(w.entry->ScoreText(1, 1), "07");
+    EXPECT_EQ(w.entry->ScoreText(2, 1), "");
 }
 
 TEST(PlayoffEntry, DoneChecksEveryRowThenUpdatesTheRankingsAsTheEngineDoes)
