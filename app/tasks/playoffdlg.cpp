@@ -1,5 +1,6 @@
 #include "tasks/playoffdlg.h"
 
+#include "dialogs/dialogseam.h"
 #include "help/helpsystem.h"
 #include "messages.h"
 #include "programstate.h"
@@ -366,6 +367,12 @@ void TSlowScoresForm::HelpBtnClick()
 void TSlowScoresForm::reject()
 {
     CancelBtnClick();
+}
+
+int RunPlayoffScores(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
+{
+    TSlowScoresForm dialog(state, owner);
+    return dialogs.Exec(dialog);
 }
 
 }  // namespace prognova

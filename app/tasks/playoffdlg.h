@@ -15,6 +15,7 @@ class QStackedWidget;
 namespace prognova {
 
 struct tProgramState;
+class tDialogSeam;
 class tScoreGrid;
 class tTeamPickerGrid;
 
@@ -66,5 +67,10 @@ private:
     tPlayoffEntry entry_;
     QStackedWidget* entryPages_ = nullptr;
 };
+
+// The weekly task's score entry of a playoff round or other games: the dialog
+// with owner as its owner, run through the dialog seam; its result
+// (QDialog::Accepted when the scores were applied).
+int RunPlayoffScores(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
 }  // namespace prognova
