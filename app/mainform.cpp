@@ -13,6 +13,9 @@
 #include "views/viewmanager.h"
 #include "views/viewmenus.h"
 #include "views/viewtables.h"
+#include "tasks/playoffdlg.h"
+#include "tasks/saveweekas.h"
+#include "tasks/weeklytask.h"
 #include "views/windowcommands.h"
 #include "waitcursor.h"
 
@@ -91,6 +94,7 @@ TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidg
     createToolBar();
     createStatusBar();
     wireViewCommands();
+    wireWeeklyTask();
 }
 
 TMainForm::~TMainForm()
@@ -551,6 +555,7 @@ void TMainForm::SetDialogs(tDialogSeam& dialogs)
 {
     dialogs_ = &dialogs;
     viewManager_->SetDialogs(dialogs_);
+    weeklyTask_->SetDialogs(dialogs);
 }
 
 void TMainForm::wireViewCommands()
@@ -589,12 +594,29 @@ void TMainForm::wireViewCommands()
             }
     });
     connect(viewManager_, &tViewManager::MainCaptionChanged, this, &QWidget::setWindowTitle);
-    connect(viewManager_, &tViewManager::LayoutCommandsOffered, this, [this, item](bool offered) {
-        for (const char* name : {"smWindowRestoreLayout", "smWindowRestoreDefaultWithDefaultFont",
-                                 "smWindowRestoreDefaultWithCurrentFont"})
-            setCommandEnabled(item(name), offered);
-        setCommandEnabled(RestoreLayoutSBtn, offered);
-    });
+    connect(viewManager_, &tViewManager::LayoutCommandsOffered, this, &TMainForm::offerLayoutCommands);
+}
+
+void TMainForm::offerLayoutCommands(bool offered)
+{
+    for (const char* name :
+         {"smWindowRestoreLayout", "smWindowRestoreDefaultWithDefaultFont", "smWindowRestoreDefaultWithCurrentFont"})
+        setCommandEnabled(findChild<QAction*>(QString::fromLatin1(name)), offered);
+    setCommandEnabled(RestoreLayoutSBtn, offered);
+}
+
+void TMainForm::wireWeeklyTask()
+{
+    weeklyTask_ = new tWeeklyTask(state_, *dialogs_, library_, *viewManager_, this);
+    weeklyTask_->Hooks.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    weeklyTask_->Hooks.LayoutCommandsEnabled = [this](bool enabled) { offerLayoutCommands(enabled); };
+    weeklyTask_->Hooks.RunPlayoffScores = &RunPlayoffScores;
+    weeklyTask_->Hooks.SaveWeekAs = &SaveWeekAs;
+    // The report request (PrintReports) plugs into weeklyTask_->Hooks here.
+    QAction* smTasksWeekly = findChild<QAction*>(QStringLiteral("smTasksWeekly"));
+    wire(smTasksWeekly, [this] { weeklyTask_->smTasksWeeklyClick(); });
+    setCommandEnabled(smTasksWeekly, true);
+    wire(QuickSBtn, [this] { weeklyTask_->smTasksWeeklyClick(); });
 }
 
 void TMainForm::smFileExitClick()
@@ -671,16 +693,7 @@ bool TMainForm::formCloseQuery()
 
 int TMainForm::promptToSaveChanges()
 {
-    const int answer = AskSaveData(state_);
-    if (answer != IdYes)
-        return answer;
-    if (state_.Quick.WeekNumber <= WeekPlayoffBase) {
-        // A failed save has been reported; staying open keeps the data.
-        return SaveWeekFiles(state_) ? answer : IdCancel;
-    }
-    // A playoff or other-games week is saved under a name the user confirms;
-    // until that dialog exists the program stays open rather than lose it.
-    return IdCancel;
+    return weeklyTask_->PromptToSaveChanges();
 }
 
 void TMainForm::closeSplash()

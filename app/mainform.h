@@ -25,6 +25,7 @@ class tHelpCommands;
 class tPrintCommands;
 class tQtDialogs;
 class tViewManager;
+class tWeeklyTask;
 class tWindowCommands;
 
 class TMainForm : public QMainWindow {
@@ -81,6 +82,9 @@ private:
     void createToolBar();
     void createStatusBar();
     void wireViewCommands();
+    void wireWeeklyTask();
+    // Restore User Layout, the two default restores and the restore button.
+    void offerLayoutCommands(bool offered);
 
     QMenu* addTopMenu(const char* name, const QString& caption, int context, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
@@ -130,6 +134,7 @@ private:
     tPrintCommands* printCommands_ = nullptr;
     tWindowCommands* windowCommands_ = nullptr;
     tViewManager* viewManager_ = nullptr;
+    tWeeklyTask* weeklyTask_ = nullptr;
 
     QAction* smFilePrint = nullptr;
     QAction* smFilePrintPreview = nullptr;

@@ -22,7 +22,7 @@ namespace prognova {
 
 tWeeklyTask::tWeeklyTask(tProgramState& state, tDialogSeam& dialogs, const tPigskanLibrary& library, tViewHost& views,
                          QWidget* owner)
-    : QObject(owner), state_(state), dialogs_(dialogs), library_(library), views_(views), owner_(owner)
+    : QObject(owner), state_(state), dialogs_(&dialogs), library_(library), views_(views), owner_(owner)
 {
 }
 
@@ -52,7 +52,7 @@ int tWeeklyTask::PromptToSaveChanges()
     }
     if (!Hooks.SaveWeekAs)
         return IdCancel;
-    return Hooks.SaveWeekAs(state_, dialogs_, owner_) == IdYes ? IdYes : IdCancel;
+    return Hooks.SaveWeekAs(state_, *dialogs_, owner_) == IdYes ? IdYes : IdCancel;
 }
 
 void tWeeklyTask::smTasksWeeklyClick()
@@ -70,7 +70,7 @@ bool tWeeklyTask::prepareWeek()
     if (!state_.Schedule || weeks < 1 || !library_.WeekMap)
         return false;
     std::int32_t row = -1;
-    if (!dialogs_.ChooseWeek(library_, owner_, weeks, row))
+    if (!dialogs_->ChooseWeek(library_, owner_, weeks, row))
         return false;
     std::int32_t r = 0;
     try {
@@ -125,18 +125,18 @@ bool tWeeklyTask::runScoreEntry()
     if (state_.Quick.NumScored < 1)
         return true;
     TQGetScoresDlg dialog(state_, owner_);
-    return dialogs_.Exec(dialog) == QDialog::Accepted;
+    return dialogs_->Exec(dialog) == QDialog::Accepted;
 }
 
 bool tWeeklyTask::runPlayoffScores()
 {
-    return Hooks.RunPlayoffScores && Hooks.RunPlayoffScores(state_, dialogs_, owner_) == QDialog::Accepted;
+    return Hooks.RunPlayoffScores && Hooks.RunPlayoffScores(state_, *dialogs_, owner_) == QDialog::Accepted;
 }
 
 bool tWeeklyTask::runForecastChoice()
 {
     TSlowForecastsForm dialog(state_, owner_);
-    return dialogs_.Exec(dialog) == QDialog::Accepted;
+    return dialogs_->Exec(dialog) == QDialog::Accepted;
 }
 
 void tWeeklyTask::runPlan(const tWeeklyPlan& plan)
@@ -179,7 +179,7 @@ void tWeeklyTask::runPlan(const tWeeklyPlan& plan)
         if (plan.Save == tSaveStep::WeekFiles)
             SaveWeekFiles(state_);
         else if (Hooks.SaveWeekAs)
-            Hooks.SaveWeekAs(state_, dialogs_, owner_);
+            Hooks.SaveWeekAs(state_, *dialogs_, owner_);
     }
 
     // The report request plugs in here; until then Yes does what No does.

@@ -35,6 +35,9 @@ public:
 
     tWeeklyHooks Hooks;
 
+    // Every modal step runs through dialogs from now on.
+    void SetDialogs(tDialogSeam& dialogs) { dialogs_ = &dialogs; }
+
     // The whole task.
     void smTasksWeeklyClick();
 
@@ -58,7 +61,7 @@ private:
     void layoutCommandsEnabled(bool enabled);
 
     tProgramState& state_;
-    tDialogSeam& dialogs_;
+    tDialogSeam* dialogs_;
     const tPigskanLibrary& library_;
     tViewHost& views_;
     QWidget* owner_;

@@ -8,6 +8,7 @@
 
 #include "datafile.h"
 #include "forecast.h"
+#include "mainform.h"
 #include "messagerecorder.h"
 #include "modalanswer.h"
 #include "pigskanlibrary.h"
@@ -20,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 
@@ -114,6 +118,30 @@ void ExpectSameRatings(const tRankings& a, const tRankings& b)
     EXPECT_TRUE(SameBits(a.WeekAvg, b.WeekAvg));
 }
 
+// Enters every game of the score dialog with ScoreOf(week, g), from the
+// keyboard: the two boxes, Return, and finally Alt+D for Done.
+tTestDialogs::tExecAnswer EnterScores(std::int32_t week)
+{
+    return [week](QDialog& d) {
+        auto& dialog = static_cast<TQGetScoresDlg&>(d);
+        auto* box1 = d.findChild<QComboBox*>("ScoresCombo1");
+        auto* box2 = d.findChild<QComboBox*>("ScoresCombo2");
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        for (std::int32_t g = 1; g <= dialog.Entry().Games(); ++g) {
+            const auto [a, b] = ScoreOf(week, g);
+            box1->setEditText(QString::number(a));
+            box2->setEditText(QString::number(b));
+            QTest::keyClick(box1, Qt::Key_Return);
+        }
+        // A mnemonic clicks its button a moment later, as a user sees it.
+        QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);
+        for (int i = 0; i < 200 && d.isVisible(); ++i)
+            QTest::qWait(10);
+        return tTestDialogs::DialogResult;
+    };
+}
+
 class WeeklyTask : public ::testing::Test {
 protected:
     void SetUp() override
@@ -129,30 +157,6 @@ protected:
     QString Archive(std::int32_t week) const
     {
         return QString::fromStdString(ArchiveFileName(week, 18, state_.Quick.ArchiveExt));
-    }
-
-    // Enters every game of the score dialog with ScoreOf(week, g), from the
-    // keyboard: the two boxes, Return, and finally Alt+D for Done.
-    static tTestDialogs::tExecAnswer EnterScores(std::int32_t week)
-    {
-        return [week](QDialog& d) {
-            auto& dialog = static_cast<TQGetScoresDlg&>(d);
-            auto* box1 = d.findChild<QComboBox*>("ScoresCombo1");
-            auto* box2 = d.findChild<QComboBox*>("ScoresCombo2");
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            for (std::int32_t g = 1; g <= dialog.Entry().Games(); ++g) {
-                const auto [a, b] = ScoreOf(week, g);
-                box1->setEditText(QString::number(a));
-                box2->setEditText(QString::number(b));
-                QTest::keyClick(box1, Qt::Key_Return);
-            }
-            // A mnemonic clicks its button a moment later, as a user sees it.
-            QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);
-            for (int i = 0; i < 200 && d.isVisible(); ++i)
-                QTest::qWait(10);
-            return tTestDialogs::DialogResult;
-        };
     }
 
     // The engine alone on a copy of the starter file: for each week, the
@@ -336,6 +340,25 @@ TEST_F(WeeklyTask, WeekOneForecastsWithoutScoresAndAsksQuestionThree)
     EXPECT_FALSE(DataUnsaved(state_));
 }
 
+TEST_F(WeeklyTask, AWeekWithoutGamesRunsNeitherTheScoreDialogNorTheForecast)
+{
+    // Weeks 1 and 2 without games: row 1 has nothing to score and nothing to forecast.
+    state_.WeekGameCounts[1] = 0;
+    state_.WeekGameCounts[2] = 0;
+    HandTablesToLibrary(library_, state_);
+    dialogs_.ExpectWeek(1);
+    for (const int answer : {IdNo, IdNo, IdNo})
+        messages_.QueueAnswer(answer);
+    task_->smTasksWeeklyClick();
+    EXPECT_TRUE(messages_.errors.empty());
+    EXPECT_EQ(messages_.questions.size(), 3u);
+    EXPECT_EQ(state_.Quick.NumScored, 0);
+    EXPECT_EQ(state_.Quick.NumToForecast, 0);
+    EXPECT_EQ(state_.Quick.NumSpreads, 0);
+    EXPECT_FALSE(DataUnsaved(state_));
+    EXPECT_EQ(FolderBytes(folders_.data()), starter_);
+}
+
 // Picks the teams of each game in the forecast choice (team numbers) and ends with Done.
 tTestDialogs::tExecAnswer ChooseGames(std::vector<std::pair<int, int>> games)
 {
@@ -478,6 +501,40 @@ TEST_F(WeeklyTask, AMissingMainDataFileOrAnotherTeamCountStopsAfterTheViewsClose
     EXPECT_EQ(messages_.ErrorNumbers(), std::vector<int>{ErrScheduleMismatch});
     EXPECT_NE(state_.Rankings, nullptr);
     EXPECT_TRUE(messages_.questions.empty());
+}
+
+TEST(WeeklyTaskInTheMainWindow, TheQuickButtonRunsTheTaskAndReopensTheViews)
+{
+    tTestFolders folders;
+    tRecordedMessages messages;
+    tTestDialogs dialogs;
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    form.SetDialogs(dialogs);
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    ASSERT_FALSE(form.startupFailed());
+    QAction* quick = form.findChild<QAction*>(QStringLiteral("QuickSBtn"));
+    ASSERT_TRUE(quick->isEnabled());
+    EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("smTasksWeekly"))->isEnabled());
+
+    dialogs.ExpectWeek(1).ExpectExec("TQGetScoresDlg", EnterScores(1));
+    for (const int answer : {IdNo, IdYes, IdNo})
+        messages.QueueAnswer(answer);
+    quick->trigger();
+
+    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("GRX Prognova 7.22: MAIN-DTA.GRX"));
+    EXPECT_FALSE(form.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(form.commandWanted(QStringLiteral("RestoreLayoutSBtn")));
+    EXPECT_FALSE(DataUnsaved(state));
+    EXPECT_TRUE(QFileInfo::exists(folders.data() + QStringLiteral("WEEK-01.26")));
+    // Nothing unsaved: closing asks nothing.
+    messages.Clear();
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(messages.questions.empty());
 }
 
 }  // namespace
