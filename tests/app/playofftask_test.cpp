@@ -2,6 +2,7 @@
 // season, every modal step answered through the test dialog seam: the files
 // saved, the ratings against the rating update applied directly, the final
 // forecast on neutral ground, and the names an archive may not take.
+#include "mainform.h"
 #include "tasks/forecastchoicedlg.h"
 #include "tasks/playoffdlg.h"
 #include "tasks/saveweekas.h"
@@ -23,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -348,6 +351,51 @@ TEST_F(PlayoffTask, AnArchiveUnderTheProgramsOwnNamesIsRefusedAndNothingIsWritte
     EXPECT_EQ(FolderBytes(folders_.data()), before);
     EXPECT_TRUE(state_.Flags.RankingsUpdated);
     EXPECT_TRUE(DataUnsaved(state_));
+}
+
+TEST(PlayoffTaskInTheMainWindow, TheFinalIsEnteredAndSavedUnderItsNameWhenTheProgramCloses)
+{
+    tTestFolders folders;
+    tRecordedMessages messages;
+    tTestDialogs dialogs;
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    form.SetDialogs(dialogs);
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    ASSERT_FALSE(form.startupFailed());
+    // The library learns the regular weeks from its own chooser, opened once.
+    testing::AnswerNextModal([](QWidget* chooser) {
+        if (auto* dialog = qobject_cast<QDialog*>(chooser))
+            dialog->reject();
+    });
+    std::int32_t weeks = RegularWeeks(state);
+    std::int32_t row = -1;
+    ASSERT_EQ(form.library().ShowGetWeekDlg(nullptr, &weeks, &row, nullptr), 0);
+    const std::int32_t rounds = PlayoffRounds(state.LeagueStructure, state.EraIndex);
+    const std::int32_t final = 100 + rounds;
+
+    // The final through the Weekly item; its save question answered No.
+    dialogs.ExpectWeek(RegularWeeks(state) + rounds)
+        .ExpectExec("TSlowScoresForm", EnterPlayoffScores(final, {{13, 14}}));
+    messages.QueueAnswer(IdNo);  // Q5: not now
+    messages.QueueAnswer(IdNo);  // Q1: no reports
+    form.findChild<QAction*>(QStringLiteral("smTasksWeekly"))->trigger();
+    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_EQ(state.Quick.WeekNumber, final);
+    EXPECT_TRUE(DataUnsaved(state));
+
+    // Closing asks again and saves the week under the name confirmed.
+    const QString archive =
+        folders.data() + QStringLiteral("Super Bowl") + QString::fromStdString(state.Quick.ArchiveExt);
+    dialogs.ExpectSave(archive);
+    messages.QueueAnswer(IdYes);
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(QFileInfo::exists(archive));
+    EXPECT_FALSE(DataUnsaved(state));
+    EXPECT_TRUE(messages.errors.empty());
 }
 
 }  // namespace
