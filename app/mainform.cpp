@@ -13,6 +13,8 @@
 #include "views/viewmanager.h"
 #include "views/viewmenus.h"
 #include "views/viewtables.h"
+#include "tasks/playoffdlg.h"
+#include "tasks/saveweekas.h"
 #include "tasks/weeklytask.h"
 #include "views/windowcommands.h"
 #include "waitcursor.h"
@@ -611,8 +613,9 @@ void TMainForm::wireWeeklyTask()
     weeklyTask_ = new tWeeklyTask(state_, dialogs_, library_, *viewManager_, this);
     weeklyTask_->Hooks.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
     weeklyTask_->Hooks.LayoutCommandsEnabled = [this](bool enabled) { offerLayoutCommands(enabled); };
-    // The playoff and other-games score entry (RunPlayoffScores), SaveWeekAs
-    // and the report request (PrintReports) plug into weeklyTask_->Hooks here.
+    weeklyTask_->Hooks.RunPlayoffScores = &RunPlayoffScores;
+    weeklyTask_->Hooks.SaveWeekAs = &SaveWeekAs;
+    // The report request (PrintReports) plugs into weeklyTask_->Hooks here.
     QAction* smTasksWeekly = findChild<QAction*>(QStringLiteral("smTasksWeekly"));
     wire(smTasksWeekly, [this] { weeklyTask_->smTasksWeeklyClick(); });
     setCommandEnabled(smTasksWeekly, true);

@@ -139,6 +139,25 @@ std::optional<QString> tQtDialogs::SaveFileName(QWidget* parent, const QString& 
     return ChosenFile(dialog);
 }
 
+std::optional<QString> tQtDialogs::SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                        const QString& preset, const QString& filter, int helpContext)
+{
+    QFileDialog dialog(parent, caption, preset.isEmpty() ? folder : QDir(folder).filePath(preset), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog, so that its Help button and F1 reach the program's help.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    SetHelpContext(&dialog, helpContext);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        buttons->addButton(QDialogButtonBox::Help);
+        QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
+                         [helpContext] { ShowHelpContext(helpContext); });
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QFont> tQtDialogs::ChooseFont(QWidget* parent, const QFont& initial, const QString& caption)
 {
     QFontDialog dialog(initial, parent);

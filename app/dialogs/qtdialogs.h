@@ -28,6 +28,8 @@ public:
                                         const QString& filter) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& preset, const QString& filter) override;
+    std::optional<QString> SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& preset, const QString& filter, int helpContext) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) override;
     bool PageSetup(QPrinter& printer, QWidget* parent) override;
     // File|Printer Setup's dialog: printers and PDF output, titled
