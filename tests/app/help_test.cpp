@@ -3,7 +3,7 @@
 // help file is reported at start-up and at every request.
 #include "help/helpsystem.h"
 #include "help/helpwindow.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The main window's start-up, splash phase, failure lock and shutdown, each
 // start-up from a program folder of its own.
-#include "app_test_support.h"
-#include "message_recorder.h"
+#include "testfolders.h"
+#include "messagerecorder.h"
 
 #include "datafile.h"
 #include "defines.h"

@@ -1,6 +1,6 @@
 // The program's dialogs behind tMessages, and the application object that
 // keeps exceptions from ending the program.
-#include "modal_answer.h"
+#include "modalanswer.h"
 
 #include "messages.h"
 #include "prognovaapplication.h"

@@ -1,6 +1,6 @@
 // The start-up steps that need no window: folders, the starter file, the
 // reversion copy and the splash timer's rule.
-#include "app_test_support.h"
+#include "testfolders.h"
 
 #include "datafile.h"
 #include "defines.h"

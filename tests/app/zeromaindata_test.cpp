@@ -1,6 +1,6 @@
 #include "tasks/zeromaindata.h"
 
-#include "message_recorder.h"
+#include "messagerecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 #include "atomicfile.h"
 #include "datafile.h"
-#include "message_recorder.h"
-#include "unwritable_folder.h"
+#include "filesizelimit.h"
+#include "messagerecorder.h"
+#include "unwritablefolder.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,14 +154,6 @@ struct tLoadTarget {
 
 class DataFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("prognova-datafile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     fs::path Copy(const std::string& fixture, const std::string& name)
     {
@@ -171,8 +164,8 @@ protected:
 
     tRecordedMessages rec;
     tLeagueStructure structure = TestStructure();
-    fs::path dir;
-    static inline std::atomic<int> counter{0};
+    prognova::testing::tTempFolder folder_;
+    fs::path dir = folder_.Path();
 };
 
 TEST(DataFileFormat, NumberFields)
@@ -602,15 +595,12 @@ TEST_F(DataFileTest, WriteThatFailsHalfWayLeavesTheOldFileByteForByte)
     WriteAll(path, old);
     tSeason season;
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 200;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = season.Write(WriteModeMain, path);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool written = true;
+    {
+        prognova::testing::tFileSizeLimit limit(200);
+        ASSERT_TRUE(limit.Holds());
+        written = season.Write(WriteModeMain, path);
+    }
 
     EXPECT_FALSE(written);
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
