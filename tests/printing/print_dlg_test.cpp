@@ -2,7 +2,7 @@
 // itself open with -49 and the focus on the bad field.
 #include "printdlg.h"
 
-#include "message_recorder.h"
+#include "messagerecorder.h"
 
 #include <QApplication>
 #include <QCheckBox>

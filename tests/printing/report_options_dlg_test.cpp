@@ -4,7 +4,7 @@
 #include "reportoptionsdlg.h"
 
 #include "inifile.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
 
 #include <QCheckBox>
 #include <QLabel>
