@@ -461,6 +461,16 @@ TEST_F(ReportWindow, FontAndPageSetupGoIntoTheShownKindsLayoutOnly)
     EXPECT_EQ(division.Orientation, 1);
     EXPECT_EQ(division.Inches, inches);
     EXPECT_EQ(state.Prefs.ReportSettings.Layouts[1], teamBefore);
+
+    // The next request shows the division standings in that font and layout.
+    tReportIndex divisionOnly;
+    const tReportLines divisionLines = Seasons().Lines(2, divisionOnly);
+    ExpectPreview([&](TPrintReportsDlg& window) {
+        EXPECT_EQ(window.PgPrinter().Font().family(), "Courier New");
+        EXPECT_EQ(window.PgPrinter().Font().pointSize(), 8);
+        EXPECT_NEAR(window.PgPrinter().MarginLeft(), newLeft, 1e-6);
+    });
+    PrintReports(*context, divisionLines, divisionOnly, ReportsTitle, true);
     EXPECT_TRUE(rec.errors.empty());
 }
 
@@ -733,6 +743,34 @@ TEST_F(ReportWindow, ASchedulePreviewMovesBetweenPagesAndPrintsARange)
     ASSERT_EQ(PdfPages(range), 2);
     EXPECT_EQ(PdfText(range, 1, 2), PdfText(all, 2, 3));
     EXPECT_TRUE(rec.errors.empty());
+}
+
+TEST_F(ReportWindow, TheScheduleComposesAfterShowingWithARunningPageCount)
+{
+    const tReportLines lines = schedule::Lines(0);
+    TPrintReportsDlg window(*context);
+    QStringList shown;
+    const auto countPage = window.PgPrinter().OnNewPage;
+    window.PgPrinter().OnNewPage = [&](TPagePrinter& printer) {
+        countPage(printer);
+        shown << window.PagesLabel->text();
+    };
+    dialogs.ExpectExec("TPrintReportsDlg", [&](QDialog&) {
+        // Nothing is composed before the window is on screen.
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.PgPrinter().PageCount(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.PgPrinter().PageCount() > 0; }, 3000));
+        window.ExitBtnClick();
+        return tTestDialogs::DialogResult;
+    });
+    window.PrintSchedule(lines, 0, "GRX Schedule", true);
+    const int pages = window.PgPrinter().PageCount();
+    ASSERT_GT(pages, 1);
+    QStringList counted;
+    for (int p = 1; p <= pages; ++p)
+        counted << QString::number(p);
+    EXPECT_EQ(shown, counted);
+    EXPECT_EQ(window.PagesLabel->text(), "1 of " + QString::number(pages));
 }
 
 TEST_F(ReportWindow, CollatedAndUncollatedCopies)
