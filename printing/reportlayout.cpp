@@ -1,5 +1,6 @@
 #include "reportlayout.h"
 
+#include "framedrows.h"
 #include "reportoptionsdlg.h"
 
 #include <QLocale>
@@ -100,7 +101,7 @@ private:
     const std::int32_t sort_;
 
     int halfLine_ = 0;
-    int frameLeft_ = 0, frameTop_ = 0, frameRight_ = 0, frameBottom_ = 0;
+    tReportFrame frame_;  // left, top, right and bottom of the report
     int headingRuleY_ = 0, lastRuleY_ = 0;
     QString titleRow_, titleFormat_, headingLine_, rowFormat_, averageFormat_, summaryFormat_;
     int w99_ = 0, wName_ = 0, wSpread_ = 0;
@@ -109,34 +110,15 @@ private:
     QString U(int pixels) const { return FormatWidth(pg_.HorzPixelsToUnits(std::max(pixels, 0))); }
     int Y() const { return pg_.GetPosition().y(); }
     // The middle of the line after the last row written.
-    int YPlus() const { return Y() + halfLine_; }
+    int YPlus() const { return NextLineMiddle(pg_); }
     // One more line fits above the bottom of the frame.
-    bool Fits() const { return Y() + pg_.LineHeight() <= frameBottom_; }
-    void Rule(int y) { canvas_.DrawLine(frameLeft_, y, frameRight_, y); }
-    void EmptyRow() { pg_.WriteTableLine(QString()); }
+    bool Fits() const { return RowFits(pg_, frame_); }
+    void Rule(int y) { DrawRule(pg_, frame_, y); }
+    void EmptyRow() { WriteFramedEmptyRow(pg_, frame_); }
     // A row written only when it fits; false when it does not.
-    bool WriteRow(const QString& row)
-    {
-        if (!Fits())
-            return false;
-        pg_.WriteTableLine(row);
-        return true;
-    }
-
-    void DrawHighlightRule()
-    {
-        lastRuleY_ = std::min(YPlus(), frameBottom_);
-        Rule(lastRuleY_);
-        EmptyRow();
-    }
-
-    void DrawReportFrame()
-    {
-        const int oldWidth = canvas_.PenWidth();
-        canvas_.SetPenWidth(4);
-        canvas_.FrameRect(QPoint(frameLeft_, frameTop_), QPoint(frameRight_, frameBottom_));
-        canvas_.SetPenWidth(oldWidth);
-    }
+    bool WriteRow(const QString& row) { return WriteFramedRow(pg_, frame_, row); }
+    void DrawHighlightRule() { lastRuleY_ = prognova::DrawHighlightRule(pg_, frame_); }
+    void DrawReportFrame() { DrawFrame(pg_, frame_); }
 
     // Vertical lines at RuleX[from..to] left of the frame's right edge
     // (inclusive: also on it), from the heading rule to the last rule.
@@ -144,7 +126,7 @@ private:
     {
         for (int j = from; j <= to; ++j) {
             const int x = opt_.RuleX[static_cast<std::size_t>(j)];
-            if (x < frameRight_ || (onRightEdge && x == frameRight_))
+            if (x < frame_.right || (onRightEdge && x == frame_.right))
                 canvas_.DrawLine(x, headingRuleY_, x, lastRuleY_);
         }
     }
@@ -152,11 +134,7 @@ private:
     void BuildReportFormats()
     {
         halfLine_ = pg_.LineHeight() / 2;
-        // The text area's edges.
-        frameLeft_ = pg_.LeftMarginPixels();
-        frameTop_ = pg_.TopMarginPixels();
-        frameRight_ = frameLeft_ + pg_.TextAreaWidth();
-        frameBottom_ = frameTop_ + pg_.TextAreaHeight();
+        frame_ = TextAreaFrame(pg_);
         const bool landscape = pg_.Orientation() == TPrinterOrientation::poLandscape;
 
         const auto width = [this](const QString& text) { return canvas_.TextWidth(text); };
@@ -182,7 +160,7 @@ private:
                                 spec(">", wPts), spec(">", wPts), spec(">", wAvg), spec(">", wAvg), spec(">", wPct),
                                 spec(">", w99),  spec(">", w99),  spec(">", w99)}
                         .join(QLatin1Char('|'));
-                rx[1] = frameLeft_ + w99 + wName;
+                rx[1] = frame_.left + w99 + wName;
                 rx[2] = rx[1] + w999;
                 for (std::size_t j = 3; j <= 6; ++j)
                     rx[j] = rx[j - 1] + wPts;
@@ -197,7 +175,7 @@ private:
                                 spec("", wName), spec(">", wAvg), spec("", wName), spec(">", wAvg), spec("", wName),
                                 spec(">", wPct), spec("", wName)}
                         .join(QLatin1Char('|'));
-                rx[1] = frameLeft_ + w99;
+                rx[1] = frame_.left + w99;
                 rx[2] = rx[1] + w999 + wName;
                 for (std::size_t j = 3; j <= 6; ++j)
                     rx[j] = rx[j - 1] + wPts + wName;
@@ -218,7 +196,7 @@ private:
                 summaryFormat_ = QStringList{spec(">", 2 * w99 + 2 * wName + 3 * wSpread), spec(">", wPts),
                                              spec(">", wPts), spec(">", wPts)}
                                      .join(QLatin1Char('|'));
-                rx[1] = frameLeft_ + 2 * w99 + 2 * wName + 3 * wSpread;
+                rx[1] = frame_.left + 2 * w99 + 2 * wName + 3 * wSpread;
                 rx[2] = rx[1] + wPts;
                 rx[3] = rx[2] + wPts;
                 break;
@@ -251,12 +229,12 @@ private:
             reportWidth = width(ReportText(sample));
             canvas_.SetFont(bold);
         }
-        frameRight_ = std::min(frameRight_, frameLeft_ + reportWidth);
+        frame_.right = std::min(frame_.right, frame_.left + reportWidth);
 
         // The title row, measured in bold.
         const int tw = width(opt_.TitleText);
         const int cw = width(caption + QStringLiteral(" "));
-        const int mw = std::max(frameRight_ - frameLeft_ - tw - cw, 0);
+        const int mw = std::max(frame_.right - frame_.left - tw - cw, 0);
         titleFormat_ = U(tw) + QStringLiteral("|^") + U(mw) + QStringLiteral("|>") + U(cw);
         titleRow_ = QStringLiteral("{$B} ") + opt_.TitleText + QStringLiteral("|") + title + QStringLiteral("|") +
                     caption + QStringLiteral(" ");
@@ -297,7 +275,7 @@ private:
             if (opt_.RowHighlight && (i - first_) % 5 == 0 && Fits())
                 DrawHighlightRule();
         }
-        lastRuleY_ = std::min(YPlus(), frameBottom_);
+        lastRuleY_ = std::min(YPlus(), frame_.bottom);
         if (opt_.VertLines || opt_.RowHighlight)
             Rule(lastRuleY_);
         if (opt_.VertLines)
@@ -306,14 +284,14 @@ private:
         if (!average.isEmpty() && last_ > first_) {
             EmptyRow();
             pg_.SetTableFormat(averageFormat_);
-            if (Y() + pg_.LineHeight() < frameBottom_) {
+            if (Y() + pg_.LineHeight() < frame_.bottom) {
                 pg_.WriteTableLine(average);
-                frameBottom_ = std::min(YPlus(), frameBottom_);
+                frame_.bottom = std::min(YPlus(), frame_.bottom);
             } else {
-                frameBottom_ = lastRuleY_;
+                frame_.bottom = lastRuleY_;
             }
         } else {
-            frameBottom_ = lastRuleY_;
+            frame_.bottom = lastRuleY_;
         }
         if (opt_.Frame)
             DrawReportFrame();
@@ -321,20 +299,20 @@ private:
 
     void DrawDivisionRule()
     {
-        Rule(std::min(YPlus(), frameBottom_));
+        Rule(std::min(YPlus(), frame_.bottom));
         EmptyRow();
     }
 
     void DrawDivisionLineSegments()
     {
-        lastRuleY_ = std::min(lastRuleY_, frameBottom_);
+        lastRuleY_ = std::min(lastRuleY_, frame_.bottom);
         VerticalLines(1, 9);
     }
 
     // A division line (line i) when it fits; i moves on in any case.
     void WriteDivisionLine(int& i)
     {
-        if (Y() + pg_.LineHeight() < frameBottom_) {
+        if (Y() + pg_.LineHeight() < frame_.bottom) {
             if (opt_.RowHighlight) {
                 pg_.SetTableFormat(titleFormat_);
                 pg_.WriteTableLine(Line(i));
@@ -372,12 +350,12 @@ private:
                 WriteDivisionLine(i);
             }
         }
-        lastRuleY_ = std::min(YPlus(), frameBottom_);
+        lastRuleY_ = std::min(YPlus(), frame_.bottom);
         if (opt_.VertLines || opt_.RowHighlight)
             DrawDivisionRule();
         if (opt_.VertLines && !opt_.RowHighlight)
             DrawDivisionLineSegments();
-        frameBottom_ = lastRuleY_;
+        frame_.bottom = lastRuleY_;
         if (opt_.Frame)
             DrawReportFrame();
     }
@@ -400,11 +378,11 @@ private:
         if (opt_.RowHighlight || opt_.VertLines)
             DrawHighlightRule();
         else
-            lastRuleY_ = std::min(YPlus(), frameBottom_);
+            lastRuleY_ = std::min(YPlus(), frame_.bottom);
         if (opt_.VertLines)
             VerticalLines(1, 8);
         if (opt_.Frame) {
-            frameBottom_ = std::min(lastRuleY_, frameBottom_);
+            frame_.bottom = std::min(lastRuleY_, frame_.bottom);
             DrawReportFrame();
         }
     }
@@ -428,21 +406,21 @@ private:
             if (Fits())
                 EmptyRow();
             if (Fits()) {
-                pg_.SetTableFormat(U(w99_) + QStringLiteral("|") + U(frameRight_ - frameLeft_ - w99_));
+                pg_.SetTableFormat(U(w99_) + QStringLiteral("|") + U(frame_.right - frame_.left - w99_));
                 pg_.WriteTableLine(QStringLiteral("|") + ArchiveAverageText());
             }
         }
         if (opt_.Frame) {
-            frameBottom_ = std::min(YPlus(), frameBottom_);
+            frame_.bottom = std::min(YPlus(), frame_.bottom);
             DrawReportFrame();
         }
     }
 
     void UnderlineSummaryLine()
     {
-        lastRuleY_ = std::min(Y(), frameBottom_);
-        if (opt_.RuleX[1] < frameRight_) {
-            canvas_.DrawLine(opt_.RuleX[1], lastRuleY_, frameRight_, lastRuleY_);
+        lastRuleY_ = std::min(Y(), frame_.bottom);
+        if (opt_.RuleX[1] < frame_.right) {
+            canvas_.DrawLine(opt_.RuleX[1], lastRuleY_, frame_.right, lastRuleY_);
             EmptyRow();
         }
     }
@@ -480,17 +458,17 @@ private:
         }
 
         auto& rx = opt_.RuleX;
-        rx[4] = frameRight_;
+        rx[4] = frame_.right;
         VerticalLines(1, opt_.Frame ? 3 : 4, true);
         for (std::size_t j = 1; j <= 3; ++j) {
-            if (rx[j] > frameRight_ || rx[j + 1] > frameRight_)
+            if (rx[j] > frame_.right || rx[j + 1] > frame_.right)
                 continue;
             if (y1)
                 canvas_.DrawLine(rx[j], *y1, rx[j + 1], rowsEndY);
             if (y3 && y2)
                 canvas_.DrawLine(rx[j], *y3, rx[j + 1], *y2);
         }
-        frameBottom_ = std::min(lastRuleY_ + halfLine_, frameBottom_);
+        frame_.bottom = std::min(lastRuleY_ + halfLine_, frame_.bottom);
         if (opt_.Frame)
             DrawReportFrame();
     }

@@ -101,17 +101,18 @@ struct LayoutFixture : ::testing::Test {
                      [kind](const tPageOp& op) { return op.kind == kind; });
         return ops;
     }
+    // Rules and column lines: the one-pixel lines (the frame's sides are 4 wide).
     static int Horizontal(const tPage& page)
     {
         const auto lines = Ops(page, tPageOp::tKind::Line);
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [](const tPageOp& op) { return op.a.y() == op.b.y(); }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [](const tPageOp& op) { return op.penWidth == 1 && op.a.y() == op.b.y(); }));
     }
     static int Vertical(const tPage& page)
     {
         const auto lines = Ops(page, tPageOp::tKind::Line);
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [](const tPageOp& op) { return op.a.x() == op.b.x(); }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [](const tPageOp& op) { return op.penWidth == 1 && op.a.x() == op.b.x(); }));
     }
     static int Diagonal(const tPage& page)
     {
@@ -120,12 +121,15 @@ struct LayoutFixture : ::testing::Test {
             return op.a.x() != op.b.x() && op.a.y() != op.b.y();
         }));
     }
+    // Frames: four sides 4 pixels wide make one.
     static int Frames(const tPage& page)
     {
-        int frames = 0;
-        for (const tPageOp& op : Ops(page, tPageOp::tKind::Frame))
-            frames += op.penWidth == 4 ? 1 : 0;
-        return frames;
+        int sides = 0;
+        for (const tPageOp& op : page.ops)
+            sides += (op.kind == tPageOp::tKind::Line || op.kind == tPageOp::tKind::Frame) && op.penWidth == 4
+                         ? (op.kind == tPageOp::tKind::Frame ? 4 : 1)
+                         : 0;
+        return sides / 4;
     }
 };
 
@@ -192,7 +196,7 @@ TEST_F(LayoutFixture, PlainSpreadsRuleOnlyWithAFrameAndTheScoresAverageInFull)
     const QStringList spreads{"2026-27: Week 4  ", "|Boston|Chicago|3.0", "|Denver|Miami|EVEN"};
     layout.Frame = false;
     const tPage& plain = Compose(4, spreads);
-    EXPECT_EQ(Ops(plain, tPageOp::tKind::Line).size() + Ops(plain, tPageOp::tKind::Frame).size(), 0u);
+    EXPECT_EQ(Horizontal(plain) + Vertical(plain) + Frames(plain), 0);
     EXPECT_TRUE(plain.Texts().join(" ").contains("Boston"));
     layout.Frame = true;
     const tPage& framed = Compose(4, spreads);
