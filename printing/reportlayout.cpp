@@ -234,8 +234,7 @@ private:
         // The title row, measured in bold.
         const int tw = width(opt_.TitleText);
         const int cw = width(caption + QStringLiteral(" "));
-        const int mw = std::max(frame_.right - frame_.left - tw - cw, 0);
-        titleFormat_ = U(tw) + QStringLiteral("|^") + U(mw) + QStringLiteral("|>") + U(cw);
+        titleFormat_ = TitleRowFormat(pg_, frame_.right - frame_.left, tw, cw);
         titleRow_ = QStringLiteral("{$B} ") + opt_.TitleText + QStringLiteral("|") + title + QStringLiteral("|") +
                     caption + QStringLiteral(" ");
         canvas_.SetFont(reportFont);
