@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -18,8 +20,11 @@ class QToolBar;
 
 namespace prognova {
 
+class tDialogSeam;
 class tHelpCommands;
 class tPrintCommands;
+class tViewManager;
+class tWeeklyTask;
 class tWindowCommands;
 
 class TMainForm : public QMainWindow {
@@ -28,8 +33,9 @@ class TMainForm : public QMainWindow {
 public:
     static constexpr int HelpContext = 810;
 
-    explicit TMainForm(tProgramState& state, const tStartupOptions& options = tStartupOptions(),
-                       QWidget* parent = nullptr);
+    // Every modal step of the window and its rooms goes through dialogs.
+    TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupOptions& options = tStartupOptions(),
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The start-up sequence; the window is shown afterwards by the caller.
@@ -45,10 +51,13 @@ public:
     QTimer* mainTimer() const { return mainTimer_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
     const tPigskanLibrary& library() const { return library_; }
+    tDialogSeam& dialogs() const { return dialogs_; }
     // The printer chosen in File|Printer Setup.
     QPrinter& printer();
     // The font the view windows take.
-    QFont viewFont() const { return viewFont_; }
+    QFont viewFont() const;
+    // The view windows: creating, closing, redrawing, loading data for viewing.
+    tViewManager& viewManager() const { return *viewManager_; }
     // The state the start-up, the timer and the enablers ask of a command,
     // before its availability is taken into account: a command whose handler
     // is not connected yet stays disabled whatever is asked of it.
@@ -62,6 +71,7 @@ private slots:
     void smFileExitClick();
     void mmFileClick();
     void mmEditClick();
+    void mmViewClick();
     void mmWindowClick();
     void ApplicationIdleHandler();
 
@@ -70,6 +80,10 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void wireViewCommands();
+    void wireWeeklyTask();
+    // Restore User Layout, the two default restores and the restore button.
+    void offerLayoutCommands(bool offered);
 
     QMenu* addTopMenu(const char* name, const QString& caption, int context, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
@@ -89,6 +103,7 @@ private:
     void closeSplash();
 
     tProgramState& state_;
+    tDialogSeam& dialogs_;
     tStartupOptions options_;
     tPigskanLibrary library_;
     tSplashTimer splash_;
@@ -115,6 +130,8 @@ private:
     tHelpCommands* helpCommands_ = nullptr;
     tPrintCommands* printCommands_ = nullptr;
     tWindowCommands* windowCommands_ = nullptr;
+    tViewManager* viewManager_ = nullptr;
+    tWeeklyTask* weeklyTask_ = nullptr;
 
     QAction* smFilePrint = nullptr;
     QAction* smFilePrintPreview = nullptr;

@@ -133,8 +133,10 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
                 break;
             }
         }
+        // Every pair holds a game: other games may fill the week beyond the
+        // games per week, up to half the teams.
         if (h < 0)
-            h = schedule.GamesPerWeek;
+            h = schedule.NumTeams / 2;
         if (h < 0 || (h > 0 && (quick.Scores.size() <= static_cast<std::size_t>(2 * h) ||
                                 quick.ScoreTeams.size() <= static_cast<std::size_t>(2 * h))))
             throw tFileError{0, "Invalid week record"};
@@ -612,6 +614,12 @@ bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& ranking
         if (content.NumSpreads > 0) {
             quick.SpreadTeams = std::move(content.SpreadTeams);
             quick.Spreads = std::move(content.Spreads);
+        } else {
+            // No forecasts in this file: the marker says so, so nothing offers
+            // the pairs of a file loaded before it.
+            if (quick.Spreads.size() < 2)
+                quick.Spreads.resize(2, NoSpread);
+            quick.Spreads[1] = NoSpread;
         }
     } else {
         quick.NumSpreads = 0;

@@ -56,7 +56,7 @@ std::string FormatScientific3(double value);
 // flags.ArchiveSaved (102), or shows "Data replacement completed." (105), and
 // returns true. On failure reports -21 (101, 105) or -22 (102) with the
 // failure's text, leaves any old file at path as it was and returns false.
-// The schedule gives the team count and games per week of the archived scores.
+// The archive holds the games entered, up to half the schedule's teams.
 bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
                    tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
                    const tSchedule70& schedule);
@@ -93,9 +93,10 @@ tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::st
                                const tLeagueStructure& structure, tDataFileContent& out);
 
 // Reads the data file at path as kind 101 or 102. On success replaces what
-// rankings holds, the stored forecasts (101) or the archive week (102) of
-// quick, sortCategory (prevSortCategory keeps the old one) and eraIndex, clears
-// the four save flags and returns true. On failure reports -9/-8 (101),
+// rankings holds, the stored forecasts (101; a file without any sets the
+// marker quick.Spreads[1] to 99.0) or the archive week (102) of quick,
+// sortCategory (prevSortCategory keeps the old one) and eraIndex, clears the
+// four save flags and returns true. On failure reports -9/-8 (101),
 // -16/-17 (102), -18, -11 or -7, changes nothing and returns false.
 bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick,
                   tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,

@@ -1,7 +1,8 @@
 // The main window's start-up, splash phase, failure lock and shutdown, each
 // start-up from a program folder of its own.
-#include "app_test_support.h"
-#include "message_recorder.h"
+#include "testfolders.h"
+#include "messagerecorder.h"
+#include "testdialogs.h"
 
 #include "datafile.h"
 #include "defines.h"
@@ -12,17 +13,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QElapsedTimer>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
-#include <QThread>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QToolBar>
+#include <QThread>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ namespace prognova {
 namespace {
 
 using testing::ReadAll;
+using testing::tTestDialogs;
 using testing::tTestFolders;
 
 const QStringList TopMenus = {"mmFile", "mmTasks", "mmView", "mmEdit", "mmOptions", "mmWindow", "mmHelp"};
@@ -83,8 +86,8 @@ void ExpectLocked(const TMainForm& form)
     EXPECT_EQ(EnabledMenus(form), (QStringList{"mmFile", "mmHelp"}));
     EXPECT_FALSE(ActionEnabled(form, "smFilePrinterSetup"));
     EXPECT_TRUE(ActionEnabled(form, "smFileExit"));
-    for (const char* button : {"QuickSBtn", "RestoreLayoutSBtn", "XversusYSBtn", "Copy2ClipSBtn", "PrintSBtn",
-                               "PrintPreviewSBtn"}) {
+    for (const char* button :
+         {"QuickSBtn", "RestoreLayoutSBtn", "XversusYSBtn", "Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"}) {
         EXPECT_FALSE(form.commandWanted(button)) << button;
         EXPECT_FALSE(ActionEnabled(form, button)) << button;
     }
@@ -133,13 +136,27 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
              f.remove("libPigskan.so");
              QFile::copy(QStringLiteral(PROGNOVA_SHORT_LIBRARY_DIR "/libPigskan.so"), f.program() + "libPigskan.so");
          },
-         {-31}, "libPigskan.so", true, false},
-        {"structure file missing", [](tTestFolders& f) { f.remove("GRXStructure.txt"); }, {-32, -30},
-         "GRXStructure.txt", true, true},
+         {-31},
+         "libPigskan.so",
+         true,
+         false},
+        {"structure file missing",
+         [](tTestFolders& f) { f.remove("GRXStructure.txt"); },
+         {-32, -30},
+         "GRXStructure.txt",
+         true,
+         true},
         {"corrupt schedule",
-         [](tTestFolders& f) { f.write(f.program() + "GRXSchedule.qzs", QByteArray(300, '\x5a')); }, {-20, -5},
-         "GRXSchedule.qzs", true, true},
-        {"names file missing", [](tTestFolders& f) { f.remove("GRXNames.qzn"); }, {-28, -3}, "GRXNames.qzn", true,
+         [](tTestFolders& f) { f.write(f.program() + "GRXSchedule.qzs", QByteArray(300, '\x5a')); },
+         {-20, -5},
+         "GRXSchedule.qzs",
+         true,
+         true},
+        {"names file missing",
+         [](tTestFolders& f) { f.remove("GRXNames.qzn"); },
+         {-28, -3},
+         "GRXNames.qzn",
+         true,
          true},
         {"help file missing", [](tTestFolders& f) { f.remove("Pigskan.rcc"); }, {-52}, "Pigskan.rcc", false, true},
     };
@@ -149,7 +166,9 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
         c.spoil(folders);
         tLockWatchingMessages recorder;
         {
-            tProgramState state;            TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+            tProgramState state;
+            tTestDialogs dialogs;
+            TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
             recorder.form = &form;
             form.FormCreate();
 
@@ -207,7 +226,9 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     ASSERT_TRUE(recorder.errors.empty());
     EXPECT_TRUE(form.mainTimer()->isActive());
@@ -235,13 +256,42 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     EXPECT_EQ(form.timerTicks(), 4);
 }
 
+// File|Printer Setup goes through the dialog seam and keeps the printer chosen.
+TEST(MainFormCommands, PrinterSetupGoesThroughTheSeam)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    ASSERT_TRUE(recorder.errors.empty());
+
+    dialogs.ExpectPrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); })
+        .ExpectPrinterSetupCancel();
+    QAction* setup = form.findChild<QAction*>("smFilePrinterSetup");
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isEnabled());
+    setup->trigger();
+    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    setup->trigger();
+    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
 TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
 {
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     folders.remove("GRXStructure.txt");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.MainTimerClick();
     EXPECT_TRUE(SplashShown());
@@ -255,7 +305,9 @@ TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     ASSERT_TRUE(SplashShown());
@@ -275,7 +327,9 @@ TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
     const QString config = folders.data() + "Pigskan.cfg";
     tRecordedMessages recorder;
     {
-        tProgramState state;        TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
         form.FormCreate();
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
         EXPECT_FALSE(QFileInfo::exists(config));
@@ -298,7 +352,9 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedSta
     const QString copy = folders.data() + "main-dta.rvt";
     ASSERT_TRUE(folders.write(copy, "5.1\r\nMD\r\n"));
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.close();
     EXPECT_FALSE(QFileInfo::exists(copy));
@@ -309,7 +365,9 @@ TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     recorder.Clear();
@@ -338,7 +396,9 @@ TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
     tRecordedMessages recorder;
     {
         // No data folder given: the program takes the user's own.
-        tProgramState state;        TMainForm form(state, {folders.programFolder(), std::string()});
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), std::string()});
         form.FormCreate();
         EXPECT_TRUE(recorder.errors.empty());
         EXPECT_EQ(state.DataFolder, data.toStdString());
@@ -374,8 +434,7 @@ TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
     // The reversion copy is the last file start-up makes.
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(data + "main-dta.rvt") && clock.elapsed() < 30000 &&
-           process.state() == QProcess::Running)
+    while (!QFileInfo::exists(data + "main-dta.rvt") && clock.elapsed() < 30000 && process.state() == QProcess::Running)
         QThread::msleep(50);
     EXPECT_EQ(process.state(), QProcess::Running);
     EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(testing::BinDir() + "/" + StarterFileName));
@@ -389,7 +448,9 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
 
     const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
@@ -424,7 +485,9 @@ TEST(MainFormCommands, WindowMenuListsTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     QMenu* window = form.findChild<QMenu*>("mmWindow");
     ASSERT_NE(window, nullptr);
@@ -466,7 +529,9 @@ TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     const struct {
@@ -498,7 +563,9 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
                               "[General]\r\nToolbar=0\r\nStatusLine=0\r\n"
                               "[View]\r\nFontName=Courier\r\nFontSize=14\r\nFontStyle=3\r\n"));
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     EXPECT_FALSE(form.findChild<QToolBar*>("MainToolBar")->isVisible());
@@ -515,7 +582,9 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     QMenu* file = form.findChild<QMenu*>("mmFile");
     const struct {
@@ -544,7 +613,9 @@ TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     recorder.Clear();
 
@@ -567,7 +638,9 @@ TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
     tTestFolders folders;
     folders.remove("Pigskan.rcc");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
     form.findChild<QAction*>("smHelpContents")->trigger();

@@ -2,7 +2,7 @@
 
 #include "datafile.h"
 #include "forecast.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "schedule.h"
 #include "structure.h"
 

@@ -1,5 +1,6 @@
 #include "structure.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,22 +172,6 @@ std::string Edited(const std::string& good, const tEdit& edit)
     return text;
 }
 
-// A file of its own for one test, removed afterwards.
-class tTempFile {
-public:
-    explicit tTempFile(const std::string& text)
-        : path_(std::filesystem::temp_directory_path() /
-                ("prognova-structure-" + std::to_string(std::random_device{}())))
-    {
-        std::ofstream(path_, std::ios::binary) << text;
-    }
-    ~tTempFile() { std::filesystem::remove(path_); }
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
 TEST(Structure, EachBrokenLineIsRefusedForItsOwnReasonAndLeavesTheTables)
@@ -253,13 +237,15 @@ TEST(Structure, EachBrokenLineIsRefusedForItsOwnReasonAndLeavesTheTables)
 TEST(Structure, FilesReportAMissingFileAndAWrongTagAndFailOtherwiseSilently)
 {
     const std::string good = ReadText(Fixture("two-eras.txt"));
-    const tTempFile wrongTag(Edited(good, {1, "GRXS2"}));
-    const tTempFile malformed(Edited(good, {14, "6 2 3"}));
-    const std::string missing = wrongTag.path() + ".missing";
+    const testing::tTempFolder folder;
+    const std::string wrongTag = folder.PathOf("wrong-tag.txt");
+    const std::string malformed = folder.PathOf("malformed.txt");
+    std::ofstream(wrongTag, std::ios::binary) << Edited(good, {1, "GRXS2"});
+    std::ofstream(malformed, std::ios::binary) << Edited(good, {14, "6 2 3"});
     const struct {
         std::string path;
         int error;  // 0: no message of its own
-    } cases[] = {{wrongTag.path(), ErrStructureVersion}, {malformed.path(), 0}, {missing, ErrStructureMissing}};
+    } cases[] = {{wrongTag, ErrStructureVersion}, {malformed, 0}, {folder.PathOf("missing.txt"), ErrStructureMissing}};
 
     tLeagueStructure loaded;
     ASSERT_EQ(ParseLeagueStructure(OneEraNoPlayoffs, loaded), tStructureStatus::Ok);
