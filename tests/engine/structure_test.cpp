@@ -237,7 +237,7 @@ TEST(Structure, EachBrokenLineIsRefusedForItsOwnReasonAndLeavesTheTables)
 TEST(Structure, FilesReportAMissingFileAndAWrongTagAndFailOtherwiseSilently)
 {
     const std::string good = ReadText(Fixture("two-eras.txt"));
-    const testing::tTempFolder folder;
+    const prognova::testing::tTempFolder folder;
     const std::string wrongTag = folder.PathOf("wrong-tag.txt");
     const std::string malformed = folder.PathOf("malformed.txt");
     std::ofstream(wrongTag, std::ios::binary) << Edited(good, {1, "GRXS2"});
