@@ -68,9 +68,9 @@ void tWindowCommands::UpdateWindowList()
         QMdiSubWindow* window = windows[i];
         QString title = window->windowTitle();
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* action = new QAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
-                                         : QStringLiteral("%1 %2").arg(i + 1).arg(title),
-                                   menu_);
+        auto* action = new QAction(
+            i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : QStringLiteral("%1 %2").arg(i + 1).arg(title),
+            menu_);
         action->setCheckable(true);
         action->setChecked(window == current);
         connect(action, &QAction::triggered, this, [this, view = QPointer<QMdiSubWindow>(window)] {

@@ -1,6 +1,6 @@
 // The program's files across a run: what the user set on them stays.
-#include "app_test_support.h"
-#include "message_recorder.h"
+#include "testfolders.h"
+#include "messagerecorder.h"
 
 #include "mainform.h"
 

@@ -1,7 +1,7 @@
-#include "dialogs/prefsdlg.h"
 #include "tasks/seasonaltasks.h"
+#include "dialogs/prefsdlg.h"
 
-#include "message_recorder.h"
+#include "messagerecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -43,7 +43,7 @@ TEST_F(PigskanLibraryTest, AboutBoxClosesOnOkAndEnter)
     };
     for (const auto &way : ways) {
         QStringList texts;
-        answerNextModal([&](QWidget *box) {
+        prognova::testing::AnswerNextModal([&](QWidget *box) {
             ASSERT_NE(box, nullptr);
             texts = labelTexts(box);
             way(box);
@@ -62,7 +62,7 @@ TEST_F(PigskanLibraryTest, AboutBoxStaysOnEscAndCloseAndClosesHelpWindows)
 
     bool openAfterEsc = false;
     bool openAfterClose = false;
-    answerNextModal([&](QWidget *box) {
+    prognova::testing::AnswerNextModal([&](QWidget *box) {
         ASSERT_NE(box, nullptr);
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
         openAfterEsc = box->isVisible();

@@ -40,7 +40,7 @@ protected:
     std::int32_t runChooser(std::int32_t weeks, std::int32_t &row, std::function<void(QWidget *)> answer)
     {
         const std::int32_t playoffRow[11] = {4, 6, 4, 2, 1};
-        answerNextModal(std::move(answer));
+        prognova::testing::AnswerNextModal(std::move(answer));
         return showGetWeekDlg(nullptr, &weeks, &row, playoffRow);
     }
 };
@@ -142,17 +142,14 @@ TEST_F(ChooserTest, LeavingWithoutOkKeepsTheCallersRow)
 
 TEST_F(ChooserTest, NoChooserWithoutWeeks)
 {
-    for (const std::int32_t weeks : {0, -3, 100}) {
+    // A chooser that comes up fails the test and is closed.
+    prognova::testing::FailOnAnyModal();
+    const std::int32_t playoffRow[11] = {4, 6, 4, 2, 1};
+    for (std::int32_t weeks : {0, -3, 100}) {
         std::int32_t row = -1;
-        bool opened = false;
-        const std::int32_t chosen = runChooser(weeks, row, [&](QWidget *dialog) {
-            opened = dialog != nullptr;
-            if (dialog)
-                dialog->close();
-        });
+        const std::int32_t chosen = showGetWeekDlg(nullptr, &weeks, &row, playoffRow);
         EXPECT_EQ(chosen, 0) << weeks;
         EXPECT_EQ(row, -1) << weeks;
-        EXPECT_FALSE(opened) << weeks;
         QApplication::processEvents();
     }
 

@@ -1,6 +1,7 @@
 // The file layer: the bounded whole-file reader and the atomic writer.
 #include "atomicfile.h"
-#include "unwritable_folder.h"
+#include "unwritablefolder.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,17 +41,9 @@ fs::perms Mode(const fs::path& path)
 
 class FileLayerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("prognova-filelayer-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
-    fs::path dir;
-    static inline std::atomic<int> counter{0};
+    prognova::testing::tTempFolder folder_;
+    fs::path dir = folder_.Path();
 };
 
 TEST_F(FileLayerTest, TheReaderRefusesWhatItMustNotReadAndLeavesTheContent)

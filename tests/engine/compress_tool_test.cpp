@@ -1,6 +1,7 @@
 // The qzpack tool: packs and unpacks files of every size class, and what it
 // writes expands through the engine's reader.
 #include "qzcontainer.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,8 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
 
 class QzPackTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("qzpack_test_" + std::to_string(getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    prognova::testing::tTempFolder folder_;
+    fs::path dir = folder_.Path();
 };
 
 TEST_F(QzPackTool, RoundTripsEverySizeClassInEveryMode) {

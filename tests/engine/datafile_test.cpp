@@ -1,11 +1,12 @@
 #include "atomicfile.h"
 #include "datafile.h"
-#include "message_recorder.h"
-#include "unwritable_folder.h"
+#include "filesizelimit.h"
+#include "messagerecorder.h"
+#include "unwritablefolder.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,14 +154,6 @@ struct tLoadTarget {
 
 class DataFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("prognova-datafile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     fs::path Copy(const std::string& fixture, const std::string& name)
     {
@@ -171,8 +164,8 @@ protected:
 
     tRecordedMessages rec;
     tLeagueStructure structure = TestStructure();
-    fs::path dir;
-    static inline std::atomic<int> counter{0};
+    prognova::testing::tTempFolder folder_;
+    fs::path dir = folder_.Path();
 };
 
 TEST(DataFileFormat, NumberFields)
@@ -268,7 +261,9 @@ TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
     EXPECT_FALSE(t.flags.RankingsUpdated || t.flags.ForecastDone || t.flags.MainSaved || t.flags.ArchiveSaved);
 }
 
-TEST_F(DataFileTest, NoForecastsLeaveTheWeekRecordsForecasts)
+// A file without forecasts marks the spreads as not forecast, so nothing is
+// offered stale pairs from the file loaded before it.
+TEST_F(DataFileTest, NoForecastsResetTheSpreadsMarker)
 {
     tSeason season;
     season.quick.NumSpreads = 0;
@@ -279,7 +274,7 @@ TEST_F(DataFileTest, NoForecastsLeaveTheWeekRecordsForecasts)
     ASSERT_TRUE(t.Load(dir / MainDataFileName, KindMain, structure));
     EXPECT_EQ(t.quick.NumSpreads, 0);
     EXPECT_EQ(t.quick.SpreadTeams, (std::vector<std::int32_t>{0, 1, 1}));
-    EXPECT_EQ(t.quick.Spreads, (std::vector<double>{0.0, 3.0}));
+    EXPECT_EQ(t.quick.Spreads, (std::vector<double>{0.0, 99.0}));
 }
 
 TEST_F(DataFileTest, ReplacementFromArchiveWritesScientificSpreads)
@@ -602,15 +597,12 @@ TEST_F(DataFileTest, WriteThatFailsHalfWayLeavesTheOldFileByteForByte)
     WriteAll(path, old);
     tSeason season;
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 200;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = season.Write(WriteModeMain, path);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool written = true;
+    {
+        prognova::testing::tFileSizeLimit limit(200);
+        ASSERT_TRUE(limit.Holds());
+        written = season.Write(WriteModeMain, path);
+    }
 
     EXPECT_FALSE(written);
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});

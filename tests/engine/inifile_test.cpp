@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include "tempfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,16 +20,6 @@ namespace fs = std::filesystem;
 // A fresh folder for one test, removed afterwards.
 class IniFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("prognova-ini-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
     static std::string Slurp(const std::string& path)
     {
@@ -39,7 +31,8 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    fs::path dir_;
+    prognova::testing::tTempFolder folder_;
+    fs::path dir_ = folder_.Path();
 };
 
 tIniFile FromText(const std::string& text)

@@ -1,4 +1,4 @@
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "messages.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
 #include "prefs.h"
 
-#include "message_recorder.h"
+#include "filesizelimit.h"
+#include "messagerecorder.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 
 using namespace prognova;
 
@@ -29,14 +29,8 @@ class PrefsOnDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("prognova-prefs-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
+        dir_ = folder_.Path();
         path_ = (dir_ / "Pigskan.cfg").string();
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     static std::string Slurp(const std::string& path)
     {
@@ -67,6 +61,7 @@ protected:
         return n;
     }
 
+    prognova::testing::tTempFolder folder_;
     fs::path dir_;
     std::string path_;
 };
@@ -565,18 +560,15 @@ TEST_F(PrefsOnDisk, WriteFailingMidwayLeavesTheOldFileAsItWas)
 
     // Files may grow to only a few hundred bytes: writing the preferences
     // fails part way through the new text.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 512;
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     tRecordedMessages messages;
     tPrefsRec prefs;
     tSchedPrintLayouts sched;
-    const bool written = WritePrefs(path_, prefs, sched);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    bool written = true;
+    {
+        prognova::testing::tFileSizeLimit limit(512);
+        ASSERT_TRUE(limit.Holds());
+        written = WritePrefs(path_, prefs, sched);
+    }
 
     EXPECT_FALSE(written);
     ASSERT_EQ(messages.plains.size(), 1u);

@@ -1,7 +1,8 @@
 #include "schedule.h"
 
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "qzcontainer.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,32 +85,16 @@ std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& expanded, TCom
     return packed;
 }
 
-// A file in a fresh folder of its own, removed with the folder.
-class tTempFolder {
+// A fresh folder that files are written into, removed with the folder.
+class tScheduleFolder : public testing::tTempFolder {
 public:
-    tTempFolder()
-    {
-        path_ = std::filesystem::temp_directory_path() /
-                ("prognova_schedule_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-        std::filesystem::create_directories(path_);
-    }
-    ~tTempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
     {
-        const std::filesystem::path p = path_ / name;
+        const std::string p = PathOf(name);
         std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                  static_cast<std::streamsize>(bytes.size()));
-        return p.string();
+        return p;
     }
-    std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-    static inline int counter_ = 0;
 };
 
 TEST(ScheduleReaders, ReadTheirTypesAndStopAtTheEnd)
@@ -279,7 +264,7 @@ TEST(ScheduleContent, MalformedFilesGiveTheirNumberAndChangeNothing)
 TEST(LoadSchedule, ReadsAPackedFileIntoTheProgramObjects)
 {
     tRecordedMessages rec;
-    tTempFolder folder;
+    tScheduleFolder folder;
     for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast}) {
         const std::string path = folder.Write("GRXSchedule.qzs", Packed(tScheduleFixture().Bytes(), mode));
         tSchedule70 schedule;
@@ -300,7 +285,7 @@ TEST(LoadSchedule, ReadsAPackedFileIntoTheProgramObjects)
 
 TEST(LoadSchedule, FailuresReportTheirNumberAndDetailAndChangeNothing)
 {
-    tTempFolder folder;
+    tScheduleFolder folder;
     tScheduleFixture badVersion;
     badVersion.Version = 2.0;
     tScheduleFixture cut;

@@ -1,6 +1,6 @@
 // The shipped league structure, schedule and names files as the build places
 // them beside the program, read through the engine's readers.
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "schedule.h"
 #include "structure.h"
 #include "teamnames.h"

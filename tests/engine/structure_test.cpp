@@ -1,4 +1,4 @@
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "structure.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "teamnames.h"
 
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "qzcontainer.h"
 
 #include <gtest/gtest.h>

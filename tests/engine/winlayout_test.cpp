@@ -1,8 +1,9 @@
 #include "winlayout.h"
 
 #include "defines.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "prefs.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,8 @@ class WinLayoutOnDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("prognova-layout-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
+        dir_ = folder_.Path();
         path_ = (dir_ / "Pigskan.cfg").string();
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     void Put(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
     std::string Slurp() const
@@ -40,6 +35,7 @@ protected:
     }
     bool HasLine(const std::string& line) const { return Slurp().find(line + "\r\n") != std::string::npos; }
 
+    prognova::testing::tTempFolder folder_;
     fs::path dir_;
     std::string path_;
 };

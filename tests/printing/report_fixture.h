@@ -5,7 +5,7 @@
 
 #include "datafile.h"
 #include "forecast.h"
-#include "message_recorder.h"
+#include "messagerecorder.h"
 #include "ratings.h"
 #include "reportlines.h"
 #include "schedule.h"

@@ -88,10 +88,7 @@ public:
 // Installs a recorder for its lifetime and restores what was installed before.
 class tMessageRecorderGuard {
 public:
-    explicit tMessageRecorderGuard(tMessageRecorder& recorder) : previous_(&Messages())
-    {
-        SetMessages(&recorder);
-    }
+    explicit tMessageRecorderGuard(tMessageRecorder& recorder) : previous_(&Messages()) { SetMessages(&recorder); }
     ~tMessageRecorderGuard() { SetMessages(previous_); }
     tMessageRecorderGuard(const tMessageRecorderGuard&) = delete;
     tMessageRecorderGuard& operator=(const tMessageRecorderGuard&) = delete;

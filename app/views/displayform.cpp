@@ -1,0 +1,462 @@
+#include "views/displayform.h"
+
+#include "help/helpsystem.h"
+#include "messages.h"
+#include "views/viewmanager.h"
+#include "views/viewmodel.h"
+#include "views/viewtables.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace prognova {
+
+namespace {
+
+// Pixel width a sample stands for: its text, the text's indent and a grid line.
+int SampleWidth(const QFontMetrics& metrics, const char* sample)
+{
+    return metrics.horizontalAdvance(QString::fromLatin1(sample)) + CellTextIndent + 1;
+}
+
+bool IsNameSample(const char* sample)
+{
+    return std::string_view(sample) == "--";
+}
+
+}  // namespace
+
+TDisplayForm::TDisplayForm(tViewManager& manager, int kind)
+    : QMdiSubWindow(nullptr), manager_(manager), state_(manager.State()), kind_(kind)
+{
+    const tViewKindInfo& info = KindInfo(kind);
+    setObjectName(QString::fromLatin1(info.FormName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetHelpContext(this, info.HelpContext);
+    setWindowTitle(QString::fromLatin1(info.DesignCaption));
+
+    body_ = new QWidget(this);
+    body_->setObjectName(QString::fromLatin1(info.FormName));
+    layout_ = new QVBoxLayout(body_);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+
+    model_ = new tViewModel(ColumnCount(kind), this);
+    model_->SetHeaders(HeaderTexts());
+
+    DisplayGrid = new QTableView(body_);
+    DisplayGrid->setObjectName(QStringLiteral("DisplayGrid"));
+    header_ = new tViewHeader(*this, DisplayGrid);
+    DisplayGrid->setHorizontalHeader(header_);
+    DisplayGrid->setModel(model_);
+    DisplayGrid->setItemDelegate(new tViewDelegate(*this, DisplayGrid));
+    DisplayGrid->verticalHeader()->hide();
+    DisplayGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DisplayGrid->verticalHeader()->setMinimumSectionSize(1);
+    DisplayGrid->setShowGrid(false);  // the delegate draws the lines the preferences ask for
+    DisplayGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    DisplayGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DisplayGrid->setWordWrap(false);
+    DisplayGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header_->setSectionResizeMode(QHeaderView::Interactive);
+    header_->setSectionsMovable(info.ColumnsMove);
+    header_->setStretchLastSection(false);
+    header_->setMinimumSectionSize(1);
+    // A column dragged elsewhere needs no rewrite: cells are kept by logical
+    // column and the header shows them where it puts each column.
+    connect(header_, &QHeaderView::sectionMoved, DisplayGrid->viewport(),
+            [this] { DisplayGrid->viewport()->update(); });
+    layout_->addWidget(DisplayGrid);
+    setWidget(body_);
+
+    createPopupMenu();
+    DisplayGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DisplayGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { DisplayPopupMenu->popup(DisplayGrid->viewport()->mapToGlobal(at)); });
+    header_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { DisplayPopupMenu->popup(header_->mapToGlobal(at)); });
+}
+
+TDisplayForm::~TDisplayForm()
+{
+    uncount();
+}
+
+std::vector<std::string> TDisplayForm::HeaderTexts() const
+{
+    std::vector<std::string> headers;
+    if (!IsViewKind(kind_))
+        return headers;
+    for (int L = 0; L < ColumnCount(kind_); ++L)
+        headers.emplace_back(ColTitles[static_cast<std::size_t>(kind_)][static_cast<std::size_t>(L)]);
+    return headers;
+}
+
+bool TDisplayForm::FormCreate()
+{
+    try {
+        DrawTheGrid(true, true);
+        MaybeResetHeight(toolbar_ != nullptr ? toolbar_->sizeHint().height() : 0);
+    } catch (...) {
+        return false;
+    }
+    if (IsViewKind(kind_)) {
+        State().ViewOpen[static_cast<std::size_t>(kind_)] = true;
+        counted_ = true;
+    }
+    return true;
+}
+
+void TDisplayForm::uncount()
+{
+    if (counted_ && IsViewKind(kind_))
+        State().ViewOpen[static_cast<std::size_t>(kind_)] = false;
+    counted_ = false;
+}
+
+void TDisplayForm::closeEvent(QCloseEvent* event)
+{
+    uncount();
+    QMdiSubWindow::closeEvent(event);
+}
+
+// --- Drawing ---
+
+void TDisplayForm::DrawTheGrid(bool resetPosition, bool resetWidths)
+{
+    tViewRows rows = BuildRows();
+    SetGridLook();
+    CalcWidest(kind_);
+    if (resetPosition)
+        CalcPosition(kind_);
+    if (resetWidths)
+        SetColumnWidths(kind_);
+    SetRows(std::move(rows));
+}
+
+void TDisplayForm::SetGridLook()
+{
+    const QFont font = manager_.ViewFont();
+    body_->setFont(font);
+    DisplayGrid->setFont(font);
+    header_->setFont(font);
+    rowHeight_ = QFontMetrics(font).height() + 4;
+    DisplayGrid->verticalHeader()->setDefaultSectionSize(rowHeight_);
+    header_->setFixedHeight(rowHeight_ + 4);
+    DisplayGrid->viewport()->update();
+    header_->viewport()->update();
+}
+
+bool TDisplayForm::HorzLines() const
+{
+    return State().Prefs.GridHorzLines;
+}
+
+bool TDisplayForm::VertLines() const
+{
+    return State().Prefs.GridVertLines;
+}
+
+void TDisplayForm::CalcWidest(int kind)
+{
+    const QFontMetrics metrics(manager_.ViewFont());
+    const tProgramState& state = State();
+    int widest = 0;
+    if (state.NameStyle >= 0 && static_cast<std::size_t>(state.NameStyle) < state.NamesLists.size()) {
+        for (const std::string& name : state.NamesLists[static_cast<std::size_t>(state.NameStyle)]) {
+            QString text = QString::fromStdString(name);
+            if (kind == ViewCategoryRank)
+                text.truncate(std::max(state.NamesLength, 0));
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+    }
+    if (kind == ViewDivisionRank)
+        for (const std::string& name : state.LeagueStructure.DivisionNames)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(name)));
+    widestName_ = widest;
+}
+
+void TDisplayForm::SetColumnWidths(int kind)
+{
+    if (kind < 1 || kind >= static_cast<int>(ColSamples.size()))
+        return;
+    const QFontMetrics metrics(manager_.ViewFont());
+    for (int L = 0; L < std::min(ColumnCount(kind), model_->columnCount()); ++L) {
+        const char* sample = ColSamples[static_cast<std::size_t>(kind)][static_cast<std::size_t>(L)];
+        header_->resizeSection(L, SampleWidth(metrics, sample) + (IsNameSample(sample) ? widestName_ : 0));
+    }
+}
+
+void TDisplayForm::CalcPosition(int kind)
+{
+    int total = 0;
+    if (kind >= 1 && kind < static_cast<int>(ColSamples.size())) {
+        const QFontMetrics metrics(manager_.ViewFont());
+        for (int L = 0; L < ColumnCount(kind); ++L) {
+            const char* sample = ColSamples[static_cast<std::size_t>(kind)][static_cast<std::size_t>(L)];
+            total += SampleWidth(metrics, sample);
+            if (kind == ViewCategoryRank ? L >= 1 : IsNameSample(sample))
+                total += widestName_;
+        }
+    }
+    const tViewKindInfo& info = KindInfo(kind);
+    const int left = IsViewKind(kind) ? info.Left : 1;
+    const int top = IsViewKind(kind) ? info.Top : 1;
+    const QSize client = manager_.Area()->viewport()->size();
+    const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int width = total + 2 * frame + 2 * DisplayGrid->frameWidth() + scrollBar + 10;
+    if (width >= client.width() - left)
+        width = client.width() - left - 10;
+    const int height = client.height() - top - 6;
+    setGeometry(left, top, std::max(width, 60), std::max(height, 60));
+}
+
+void TDisplayForm::MaybeResetHeight(int extra)
+{
+    const int rows = model_->rowCount();
+    int needed = header_->height() + rows * rowHeight_ + 2 * DisplayGrid->frameWidth() + 5;
+    if (extra > 0)
+        needed += extra;
+    const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int client = height() - titleBar - 2 * frame;
+    if (needed < client)
+        resize(width(), needed + titleBar + 2 * frame);
+}
+
+void TDisplayForm::SetRows(tViewRows rows)
+{
+    for (tViewRow& row : rows)
+        row.Cells.resize(static_cast<std::size_t>(model_->columnCount()));
+    model_->SetRows(std::move(rows));
+    DisplayGrid->viewport()->update();
+    header_->viewport()->update();
+}
+
+const tViewRows& TDisplayForm::Rows() const
+{
+    return model_->Rows();
+}
+
+tCellLook TDisplayForm::CellLook(int, int) const
+{
+    return {};
+}
+
+void TDisplayForm::SetToolbar(QWidget* toolbar)
+{
+    if (toolbar_ != nullptr) {
+        layout_->removeWidget(toolbar_);
+        delete toolbar_;
+    }
+    toolbar_ = toolbar;
+    if (toolbar_ != nullptr) {
+        toolbar_->setParent(body_);
+        layout_->insertWidget(0, toolbar_);
+    }
+}
+
+// --- Column maps ---
+
+tColumnMap TDisplayForm::ColHeaders() const
+{
+    tColumnMap map(static_cast<std::size_t>(model_->columnCount()));
+    for (std::size_t p = 0; p < map.size(); ++p)
+        map[p] = header_->logicalIndex(static_cast<int>(p));
+    return map;
+}
+
+tColumnMap TDisplayForm::ColOrder() const
+{
+    tColumnMap map(static_cast<std::size_t>(model_->columnCount()));
+    for (std::size_t L = 0; L < map.size(); ++L)
+        map[L] = header_->visualIndex(static_cast<int>(L));
+    return map;
+}
+
+void TDisplayForm::MoveDisplayColumn(int from, int to)
+{
+    if (!header_->sectionsMovable() || from == to || from < 0 || to < 0 || from >= model_->columnCount() ||
+        to >= model_->columnCount())
+        return;
+    header_->moveSection(from, to);
+}
+
+bool TDisplayForm::ApplyColumnOrder(const tColumnMap& colHeaders)
+{
+    if (!KindInfo(kind_).ColumnsMove || !IsColumnPermutation(colHeaders, model_->columnCount()))
+        return false;
+    for (int p = 0; p < static_cast<int>(colHeaders.size()); ++p) {
+        const int from = header_->visualIndex(colHeaders[static_cast<std::size_t>(p)]);
+        if (from != p)
+            header_->moveSection(from, p);
+    }
+    return true;
+}
+
+// --- Clipboard ---
+
+std::string TDisplayForm::ClipboardString() const
+{
+    return ClipboardText(windowTitle().toStdString(), model_->Headers(), model_->Rows(), ColHeaders());
+}
+
+void TDisplayForm::CopyToClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        SayError(ErrClipboard, "No clipboard");
+        return;
+    }
+    try {
+        clipboard->setText(QString::fromStdString(ClipboardString()));
+    } catch (const std::exception& failure) {
+        SayError(ErrClipboard, failure.what());
+    }
+}
+
+void TDisplayForm::PrintSelf(bool)
+{
+    // Reports are printed from the report window, which a later step brings.
+}
+
+// --- Popup menu ---
+
+void TDisplayForm::createPopupMenu()
+{
+    const tViewKindInfo& info = KindInfo(kind_);
+    DisplayPopupMenu = new QMenu(this);
+    DisplayPopupMenu->setObjectName(QStringLiteral("DisplayPopupMenu"));
+    const auto add = [this](const char* name, const QString& caption, int context) {
+        QAction* action = DisplayPopupMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        SetHelpContext(action, context);
+        return action;
+    };
+    DisplayPopupPreviewSpreadsGrid = add("DisplayPopupPreviewSpreadsGrid", tr("Preview Spreads Gri&d..."), 0);
+    DisplayPopupPrintSpreadsGrid = add("DisplayPopupPrintSpreadsGrid", tr("Print Spreads &Grid..."), 110);
+    GridSeparator = DisplayPopupMenu->addSeparator();
+    GridSeparator->setObjectName(QStringLiteral("GridSeparator"));
+    DisplayPopupPrintPreview = add("DisplayPopupPrintPreview", QString(), 315);
+    DisplayPopupPrint = add("DisplayPopupPrint", QString(), info.PrintHelpContext);
+    DisplayPopupMenu->addSeparator();
+    DisplayPopupCityNames = add("DisplayPopupCityNames", tr("&City Names"), 600);
+    DisplayPopupTeamNames = add("DisplayPopupTeamNames", tr("&Team Names"), 600);
+    auto* names = new QActionGroup(DisplayPopupMenu);
+    for (QAction* action : {DisplayPopupCityNames, DisplayPopupTeamNames}) {
+        action->setCheckable(true);
+        names->addAction(action);
+    }
+    DisplayPopupMenu->addSeparator();
+    DisplayPopupHorzLines = add("DisplayPopupHorzLines", tr("&Horizontal Grid Lines"), 530);
+    DisplayPopupVertLines = add("DisplayPopupVertLines", tr("&Vertical Grid Lines"), 540);
+    DisplayPopupRowHighlight = add("DisplayPopupRowHighlight", tr("&Row Highlighting"), 550);
+    DisplayPopupToolbar = add("DisplayPopupToolbar", tr("Tool&bar"), 480);
+    for (QAction* action :
+         {DisplayPopupHorzLines, DisplayPopupVertLines, DisplayPopupRowHighlight, DisplayPopupToolbar})
+        action->setCheckable(true);
+    DisplayPopupFont = add("DisplayPopupFont", tr("&Font..."), 450);
+    DisplayPopupMenu->addSeparator();
+    DisplayPopupCopy = add("DisplayPopupCopy", tr("C&opy"), 420);
+
+    // Printing from a view waits for the report window.
+    for (QAction* action :
+         {DisplayPopupPreviewSpreadsGrid, DisplayPopupPrintSpreadsGrid, DisplayPopupPrintPreview, DisplayPopupPrint})
+        action->setEnabled(false);
+    connect(DisplayPopupPreviewSpreadsGrid, &QAction::triggered, this, [this] { DisplayPopupPrintClick(true, true); });
+    connect(DisplayPopupPrintSpreadsGrid, &QAction::triggered, this, [this] { DisplayPopupPrintClick(false, true); });
+    connect(DisplayPopupPrintPreview, &QAction::triggered, this, [this] { DisplayPopupPrintClick(true, false); });
+    connect(DisplayPopupPrint, &QAction::triggered, this, [this] { DisplayPopupPrintClick(false, false); });
+    connect(DisplayPopupCityNames, &QAction::triggered, this, [this] { PopupNamesClick(true); });
+    connect(DisplayPopupTeamNames, &QAction::triggered, this, [this] { PopupNamesClick(false); });
+    connect(DisplayPopupHorzLines, &QAction::triggered, this, [this] { PopupGridLinesClick(true); });
+    connect(DisplayPopupVertLines, &QAction::triggered, this, [this] { PopupGridLinesClick(false); });
+    connect(DisplayPopupRowHighlight, &QAction::triggered, this, &TDisplayForm::PopupRowHighlightClick);
+    connect(DisplayPopupToolbar, &QAction::triggered, this, &TDisplayForm::DisplayPopupToolbarClick);
+    connect(DisplayPopupFont, &QAction::triggered, this, &TDisplayForm::PopupChooseFont);
+    connect(DisplayPopupCopy, &QAction::triggered, this, &TDisplayForm::CopyToClipboard);
+    connect(DisplayPopupMenu, &QMenu::aboutToShow, this, &TDisplayForm::DisplayPopupMenuPopup);
+    DisplayPopupMenuPopup();
+}
+
+void TDisplayForm::DisplayPopupMenuPopup()
+{
+    const tPrefsRec& prefs = State().Prefs;
+    DisplayPopupCityNames->setChecked(prefs.CityNames);
+    DisplayPopupTeamNames->setChecked(!prefs.CityNames);
+    DisplayPopupHorzLines->setChecked(prefs.GridHorzLines);
+    DisplayPopupVertLines->setChecked(prefs.GridVertLines);
+    DisplayPopupRowHighlight->setChecked(prefs.GridHighlight);
+    const bool toolbar = KindInfo(kind_).HasToolbar;
+    DisplayPopupToolbar->setVisible(toolbar);
+    if (toolbar)
+        DisplayPopupToolbar->setChecked(kind_ == ViewSchedule   ? prefs.SchedToolbar
+                                        : kind_ == ViewTeamRank ? prefs.TeamToolbar
+                                                                : prefs.CatToolbar);
+    const QString report = QString::fromLatin1(KindInfo(kind_).ReportName);
+    DisplayPopupPrint->setText(tr("&Print ") + report);
+    DisplayPopupPrintPreview->setText(tr("Previe&w ") + report);
+    const bool grid = kind_ == ViewSpreads || kind_ == ViewArchiveSpreads;
+    DisplayPopupPreviewSpreadsGrid->setVisible(grid);
+    DisplayPopupPrintSpreadsGrid->setVisible(grid);
+    GridSeparator->setVisible(grid);
+}
+
+void TDisplayForm::PopupNamesClick(bool cityNames)
+{
+    tProgramState& state = State();
+    if (state.Prefs.CityNames == cityNames)
+        return;
+    state.Prefs.CityNames = cityNames;
+    state.NameStyle = cityNames ? CityNameList : NicknameList;
+    manager_.RedrawChildren(false, false);
+}
+
+void TDisplayForm::PopupGridLinesClick(bool horizontal)
+{
+    tPrefsRec& prefs = State().Prefs;
+    bool& lines = horizontal ? prefs.GridHorzLines : prefs.GridVertLines;
+    lines = !lines;
+    (horizontal ? DisplayPopupHorzLines : DisplayPopupVertLines)->setChecked(lines);
+    manager_.RedrawChildren(false, false);
+}
+
+void TDisplayForm::PopupRowHighlightClick()
+{
+    tPrefsRec& prefs = State().Prefs;
+    prefs.GridHighlight = !prefs.GridHighlight;
+    DisplayPopupRowHighlight->setChecked(prefs.GridHighlight);
+    manager_.RedrawChildren(false, false);
+}
+
+void TDisplayForm::PopupChooseFont()
+{
+    manager_.OptionsFont();
+}
+
+void TDisplayForm::DisplayPopupToolbarClick()
+{
+    ShowHideToolbar();
+}
+
+void TDisplayForm::DisplayPopupPrintClick(bool preview, bool)
+{
+    // The items stay disabled until the report window exists.
+    PrintSelf(preview);
+}
+
+}  // namespace prognova

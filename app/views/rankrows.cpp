@@ -1,0 +1,133 @@
+#include "views/rankrows.h"
+
+#include "displayformat.h"
+#include "rankorders.h"
+#include "views/viewtables.h"
+
+#include <cstddef>
+
+namespace prognova {
+
+namespace {
+
+constexpr int RankColumns = 13;
+
+// " %2d"
+std::string RankText(std::int64_t rank)
+{
+    return " " + FormatInteger(rank, 2);
+}
+
+// Sorts Order by the sort key and checks every entry names a team.
+void SortChecked(tProgramState& state, tRankings& r)
+{
+    SortByCategory(r, state.SortCategory);
+    for (std::int32_t i = 1; i <= r.NumTeams; ++i)
+        CheckedTeam(r, r.Order[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace
+
+tViewRow TeamRow(const tProgramState& state, std::int32_t team, const std::string& rank)
+{
+    const tTeamsRec& t = CheckedTeam(*state.Rankings, team);
+    tViewRow row = EmptyRow(tRowKind::Team, RankColumns);
+    std::vector<std::string>& c = row.Cells;
+    c[0] = rank;
+    c[1] = " " + state.TeamName(team);
+    c[2] = FormatFixed(t.Total, 6, 1);
+    c[3] = FormatFixed(t.Off, 4, 0);
+    c[4] = FormatFixed(t.Def, 4, 0);
+    c[5] = FormatInteger(t.PtsFor, 4);
+    c[6] = FormatInteger(t.PtsAgainst, 4);
+    c[7] = FormatFixed(t.AvgFor, 5, 1);
+    c[8] = FormatFixed(t.AvgAgainst, 5, 1);
+    c[9] = FormatFixed(t.WinPct, 6, 3);
+    c[10] = FormatInteger(t.Wins, 3);
+    c[11] = FormatInteger(t.Losses, 3);
+    c[12] = FormatInteger(t.Ties, 3);
+    return row;
+}
+
+tViewRows BuildTeamRankRows(tProgramState& state)
+{
+    tRankings& r = CheckedSeason(state);
+    SortChecked(state, r);
+
+    tViewRows rows;
+    rows.reserve(static_cast<std::size_t>(r.NumTeams) + 1);
+    // Season sums in 32 bits and reals: 16-bit sums of points would wrap.
+    double total = 0.0, off = 0.0, def = 0.0, avgFor = 0.0, ptsFor = 0.0;
+    std::int64_t wins = 0, losses = 0, ties = 0;
+    for (std::int32_t i = 1; i <= r.NumTeams; ++i) {
+        const std::int32_t team = r.Order[static_cast<std::size_t>(i)];
+        rows.push_back(TeamRow(state, team, RankText(i)));
+        const tTeamsRec& t = r.Teams[static_cast<std::size_t>(team)];
+        total += t.Total;
+        off += t.Off;
+        def += t.Def;
+        avgFor += t.AvgFor;
+        ptsFor += t.PtsFor;
+        wins += t.Wins;
+        losses += t.Losses;
+        ties += t.Ties;
+    }
+
+    // Over the league, points against average the same as points for: the
+    // against cells repeat the for cells.
+    const double n = r.NumTeams;
+    tViewRow averages = EmptyRow(tRowKind::Averages, RankColumns);
+    std::vector<std::string>& c = averages.Cells;
+    c[1] = "Averages";
+    c[2] = FormatFixed(total / n, 6, 1);
+    c[3] = FormatFixed(off / n, 4, 0);
+    c[4] = FormatFixed(def / n, 4, 0);
+    c[5] = FormatFixed(ptsFor / n, 4, 0);
+    c[6] = c[5];
+    c[7] = FormatFixed(avgFor / n, 5, 1);
+    c[8] = c[7];
+    c[9] = FormatWinFraction(wins, losses, ties, 6);
+    rows.push_back(std::move(averages));
+    return rows;
+}
+
+tViewRows BuildDivisionRankRows(tProgramState& state)
+{
+    tRankings& r = CheckedSeason(state);
+    SortChecked(state, r);
+    for (std::int32_t i = 1; i <= r.NumTeams; ++i)
+        r.Teams[static_cast<std::size_t>(r.Order[static_cast<std::size_t>(i)])].Rank = static_cast<std::int16_t>(i);
+
+    const tLeagueStructure& league = state.LeagueStructure;
+    if (state.EraIndex < 0 || static_cast<std::size_t>(state.EraIndex) >= league.DivisionTeams.size())
+        throw tViewDataError("Invalid league era");
+    r.DivisionOrder.resize(static_cast<std::size_t>(r.NumTeams) + 1, 0);
+
+    tViewRows rows;
+    int division = 0;  // counted across the conferences
+    std::size_t pos = 1;
+    for (const auto& conference : league.DivisionTeams[static_cast<std::size_t>(state.EraIndex)]) {
+        for (const auto& teams : conference) {
+            tViewRow heading = EmptyRow(tRowKind::Heading, RankColumns);
+            heading.Cells[1] = DivisionName(league, state.EraIndex, division++);
+            rows.push_back(std::move(heading));
+            const std::size_t first = pos;
+            for (const std::int32_t team : teams) {
+                CheckedTeam(r, team);
+                // A team listed twice would run past the order.
+                if (pos > static_cast<std::size_t>(r.NumTeams))
+                    throw tViewDataError("Invalid league structure");
+                r.DivisionOrder[pos++] = team;
+            }
+            if (pos > first)
+                SortByWinPct(r, static_cast<int>(first), static_cast<int>(pos - 1));
+            for (std::size_t i = first; i < pos; ++i) {
+                const std::int32_t team = r.DivisionOrder[i];
+                rows.push_back(TeamRow(state, team, RankText(CheckedTeam(r, team).Rank)));
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace prognova

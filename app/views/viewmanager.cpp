@@ -1,0 +1,340 @@
+#include "views/viewmanager.h"
+
+#include "dialogs/dialogseam.h"
+#include "messages.h"
+#include "seasonstate.h"
+#include "views/displayform.h"
+#include "views/viewtables.h"
+#include "waitcursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <exception>
+
+namespace prognova {
+
+namespace {
+
+const char* const CaptionPrefix = "GRX Prognova 7.22: ";
+const char* const NoFileCaption = "GRX Prognova 7.22: No File Loaded";
+
+// A Windows colour value (0x00BBGGRR) as a QColor.
+QColor WindowsColor(std::int32_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+std::uint8_t FontStyleBits(const QFont& font)
+{
+    return static_cast<std::uint8_t>((font.bold() ? FontBold : 0) | (font.italic() ? FontItalic : 0) |
+                                     (font.underline() ? FontUnderline : 0) | (font.strikeOut() ? FontStrikeOut : 0));
+}
+
+QFont FontOf(const std::string& name, std::int32_t size, std::uint8_t style)
+{
+    QFont font(QString::fromStdString(name));
+    if (size > 0)
+        font.setPointSize(size);
+    font.setBold((style & FontBold) != 0);
+    font.setItalic((style & FontItalic) != 0);
+    font.setUnderline((style & FontUnderline) != 0);
+    font.setStrikeOut((style & FontStrikeOut) != 0);
+    return font;
+}
+
+// Spreads have been forecast: the week record's first spread is not the marker.
+bool SpreadsForecast(const tQuickRec& quick)
+{
+    return quick.Spreads.size() > 1 && quick.Spreads[1] != NoSpread;
+}
+
+}  // namespace
+
+tViewManager::tViewManager(tProgramState& state, QMdiArea* area, QObject* parent)
+    : QObject(parent), state_(state), area_(area)
+{
+    RegisterViewKinds(*this);
+}
+
+tViewManager::~tViewManager()
+{
+    for (QPointer<TDisplayForm>& form : forms_)
+        delete form.data();
+}
+
+void tViewManager::RegisterKind(int kind, tViewFactory factory)
+{
+    if (IsViewKind(kind))
+        factories_[static_cast<std::size_t>(kind)] = std::move(factory);
+}
+
+bool tViewManager::KindRegistered(int kind) const
+{
+    return IsViewKind(kind) && static_cast<bool>(factories_[static_cast<std::size_t>(kind)]);
+}
+
+TDisplayForm* tViewManager::CreateView(int kind)
+{
+    if (!KindRegistered(kind))
+        return nullptr;
+    TDisplayForm* form = nullptr;
+    try {
+        form = factories_[static_cast<std::size_t>(kind)](*this);
+    } catch (...) {
+        return nullptr;
+    }
+    if (form == nullptr)
+        return nullptr;
+    area_->addSubWindow(form);
+    // A view whose first draw fails goes away without having been counted open.
+    if (!form->FormCreate()) {
+        area_->removeSubWindow(form);
+        delete form;
+        return nullptr;
+    }
+    if (form->CaptionFromData()) {
+        try {
+            form->setWindowTitle(QString::fromStdString(ViewCaption(state_, kind)));
+        } catch (...) {
+        }
+    }
+    forms_[static_cast<std::size_t>(kind)] = form;
+    form->show();
+    area_->setActiveSubWindow(form);
+    return form;
+}
+
+TDisplayForm* tViewManager::View(int kind) const
+{
+    return IsViewKind(kind) ? forms_[static_cast<std::size_t>(kind)].data() : nullptr;
+}
+
+TDisplayForm* tViewManager::ActiveView() const
+{
+    QMdiSubWindow* window = area_->activeSubWindow();
+    if (window == nullptr)
+        window = area_->currentSubWindow();
+    return qobject_cast<TDisplayForm*>(window);
+}
+
+QFont tViewManager::ViewFont() const
+{
+    return area_->font();
+}
+
+void tViewManager::SetViewFont(const QFont& font)
+{
+    area_->setFont(font);
+}
+
+void tViewManager::closeView(int kind)
+{
+    QPointer<TDisplayForm> form = forms_[static_cast<std::size_t>(kind)];
+    if (form.isNull())
+        return;
+    form->close();
+    // Gone now, not later: a view of the same kind may be opened next.
+    delete form.data();
+    forms_[static_cast<std::size_t>(kind)] = nullptr;
+}
+
+void tViewManager::CloseAllViews(bool freeRankings)
+{
+    if (freeRankings)
+        state_.Rankings.reset();
+    for (int kind = FirstViewKind; kind <= LastViewKind; ++kind)
+        closeView(kind);
+}
+
+void tViewManager::RedrawChildren(bool resetPosition, bool resetWidths)
+{
+    // Every view redraws even when one cannot; the first failure is passed on.
+    std::exception_ptr failure;
+    const QList<QMdiSubWindow*> windows = area_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        auto* form = qobject_cast<TDisplayForm*>(*it);
+        if (form == nullptr)
+            continue;
+        try {
+            form->DrawTheGrid(resetPosition, resetWidths);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void tViewManager::RestoreDefaultLayout(int fontMode)
+{
+    for (std::size_t i = 0; i < DefaultWindowList.size(); ++i)
+        state_.WinLayout.ZOrder[i] = DefaultWindowList[i];
+    CloseAllViews(false);
+    OpenViewsFromLayout(true, fontMode);
+}
+
+void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
+{
+    tWinLayoutRec& layout = state_.WinLayout;
+    if (!isDefault)
+        LoadWinLayout(state_.ConfigPath, layout, state_.NamesLength);
+    const int count = std::min<int>(layout.ZOrder[0], static_cast<int>(layout.ZOrder.size()) - 1);
+    if (count <= 0) {
+        SayError(ErrLayoutNoViews);
+        return;
+    }
+
+    if (fontMode == FontModeDefault) {
+        SetViewFont(FontOf("Arial", 10, 0));
+        QPalette palette = area_->palette();
+        palette.setColor(QPalette::WindowText, WindowsColor(0));
+        palette.setColor(QPalette::Text, WindowsColor(0));
+        area_->setPalette(palette);
+    } else if (fontMode == FontModeLayout) {
+        SetViewFont(FontOf(layout.FontName, layout.FontSize, layout.FontStyle));
+        QPalette palette = area_->palette();
+        palette.setColor(QPalette::WindowText, WindowsColor(layout.FontColor));
+        palette.setColor(QPalette::Text, WindowsColor(layout.FontColor));
+        area_->setPalette(palette);
+    }
+
+    const tRankings* rankings = state_.Rankings.get();
+    // The first entry is opened last, so it ends on top and active.
+    for (int i = count; i >= 1; --i) {
+        const int kind = layout.ZOrder[static_cast<std::size_t>(i)];
+        // A hand-edited list may repeat a kind; its window is already open.
+        if (!IsViewKind(kind) || View(kind) != nullptr)
+            continue;
+        if (kind != ViewSchedule && rankings == nullptr)
+            continue;
+        switch (kind) {
+            case ViewCategoryRank:
+                if (isDefault)
+                    state_.NamesLength = DefaultNamesLength;
+                CreateView(kind);
+                break;
+            case ViewSpreads:
+                if (rankings->Kind == KindMain && SpreadsForecast(state_.Quick))
+                    CreateView(kind);
+                break;
+            case ViewArchiveSpreads:
+            case ViewArchiveScores:
+                if (rankings->Kind == KindArchive)
+                    CreateView(kind);
+                break;
+            default:
+                CreateView(kind);
+                break;
+        }
+    }
+}
+
+void tViewManager::ResortRankings(int sortKey)
+{
+    if (sortKey < SortTotal || sortKey > SortAvgAgainst)
+        return;
+    state_.PrevSortCategory = state_.SortCategory;
+    state_.SortCategory = static_cast<std::int16_t>(sortKey);
+    if (state_.PrevSortCategory == state_.SortCategory)
+        return;
+    emit SortCategoryChanged(sortKey);
+    for (int kind : {ViewTeamRank, ViewDivisionRank})
+        if (TDisplayForm* form = View(kind))
+            form->DrawTheGrid(false, false);
+}
+
+void tViewManager::EditCopyClick()
+{
+    if (TDisplayForm* form = ActiveView())
+        form->CopyToClipboard();
+}
+
+void tViewManager::OptionsFont()
+{
+    if (dialogs_ == nullptr)
+        return;
+    const std::optional<QFont> chosen = dialogs_->ChooseFont(area_->window(), ViewFont(), tr("Font"));
+    if (!chosen)
+        return;
+    SetViewFont(*chosen);
+    tPrefsRec& prefs = state_.Prefs;
+    prefs.FontName = chosen->family().toStdString();
+    prefs.FontSize = chosen->pointSize() > 0 ? chosen->pointSize() : prefs.FontSize;
+    prefs.FontStyle = FontStyleBits(*chosen);
+    RedrawChildren(false, true);
+}
+
+bool tViewManager::ViewLoadDataClick(int kind)
+{
+    if (kind != KindMain && kind != KindArchive)
+        return false;
+    if (DataUnsaved(state_) && promptToSave_ && promptToSave_() == IdCancel)
+        return false;
+
+    std::string path;
+    if (kind == KindArchive) {
+        if (dialogs_ == nullptr)
+            return false;
+        const QString folder = archiveFolder_.isEmpty() ? QString::fromStdString(state_.DataFolder) : archiveFolder_;
+        const std::optional<QString> chosen =
+            dialogs_->OpenFileName(area_->window(), tr(" GRX Prognova: Load Archive Data File"), folder,
+                                   tr("Weekly files (week*.* Week*.* WEEK*.*);;All files (*)"));
+        if (!chosen || chosen->isEmpty())
+            return false;
+        archiveFolder_ = QFileInfo(*chosen).absolutePath();
+        path = QDir::toNativeSeparators(*chosen).toStdString();
+    } else {
+        path = state_.DataFolder + MainDataFileName;
+    }
+
+    CloseAllViews(true);
+    emit LayoutCommandsOffered(false);
+    const std::int16_t saved = state_.SortCategory;
+    state_.Quick.WeekNumber = WeekNone;
+
+    bool loaded = false;
+    {
+        tWaitCursor wait;
+        if (!state_.Rankings)
+            state_.Rankings = std::make_unique<tRankings>();
+        state_.Rankings->Kind = KindNone;
+        loaded = LoadDataFile(state_, path, kind);
+    }
+
+    bool viewsOpen = true;
+    if (loaded) {
+        RestoreDefaultLayout(FontModeCurrent);
+        // Every view of the data must have opened (kinds this program has).
+        for (int required : {ViewTeamRank, ViewDivisionRank, ViewCategoryRank, ViewArchiveSpreads, ViewArchiveScores}) {
+            if ((required == ViewArchiveSpreads || required == ViewArchiveScores) && kind != KindArchive)
+                continue;
+            if (KindRegistered(required) && View(required) == nullptr)
+                viewsOpen = false;
+        }
+    }
+
+    if (loaded && viewsOpen) {
+        emit MainCaptionChanged(QString::fromLatin1(CaptionPrefix) + QString::fromStdString(state_.Rankings->FileName));
+        emit LayoutCommandsOffered(true);
+        // The file's sort key becomes the program's, with the menu and buttons.
+        const std::int16_t fileKey = state_.SortCategory;
+        state_.SortCategory = saved;
+        ResortRankings(fileKey);
+        return true;
+    }
+
+    CloseAllViews(true);
+    if (loaded)
+        state_.SortCategory = saved;  // the sort menu still shows the old key
+    emit MainCaptionChanged(QString::fromLatin1(NoFileCaption));
+    if (loaded)
+        SayError(ErrShowRankings);
+    return false;
+}
+
+}  // namespace prognova

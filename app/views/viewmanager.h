@@ -1,0 +1,125 @@
+// The view manager: creates the view windows by kind, keeps the one window of
+// each kind, closes and redraws them all, opens the default list of views,
+// changes the ranking sort key, copies the active view, runs the view font
+// dialog, and loads the current or an archived data file for viewing. The
+// main window owns one and connects its View, Edit and Window commands to it;
+// tasks and dialogs reach it through tViewHost.
+#pragma once
+
+#include "programstate.h"
+#include "views/viewhost.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QMdiArea;
+
+namespace prognova {
+
+class tDialogSeam;
+class TDisplayForm;
+
+// Makes the (not yet drawn) window of one kind.
+using tViewFactory = std::function<TDisplayForm*(class tViewManager&)>;
+
+// Font modes of a layout: the default font, the layout's, the current one.
+constexpr int FontModeDefault = 0;
+constexpr int FontModeLayout = 1;
+constexpr int FontModeCurrent = 2;
+
+// The default list of views: the count, then the kinds from the top of the
+// window stack down.
+inline constexpr std::array<std::int32_t, 14> DefaultWindowList = {6, 6, 7, 5, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0};
+
+class tViewManager : public QObject, public tViewHost {
+    Q_OBJECT
+
+public:
+    tViewManager(tProgramState& state, QMdiArea* area, QObject* parent = nullptr);
+    ~tViewManager() override;
+
+    tProgramState& State() const { return state_; }
+    QMdiArea* Area() const { return area_; }
+    // The seam through which the file and font dialogs run.
+    void SetDialogs(tDialogSeam* dialogs) { dialogs_ = dialogs; }
+    // Asked before loading over unsaved data: IdYes, IdNo or IdCancel.
+    void SetPromptToSaveChanges(std::function<int()> prompt) { promptToSave_ = std::move(prompt); }
+
+    // The kind's window maker; RegisterViewKinds registers the program's.
+    void RegisterKind(int kind, tViewFactory factory);
+    bool KindRegistered(int kind) const;
+
+    // Creates, draws and shows the view of kind, gives it its caption and
+    // makes it active. Null when the kind is not known or its first draw
+    // failed; nothing it throws escapes.
+    TDisplayForm* CreateView(int kind);
+    // The open window of kind; null when none is open.
+    TDisplayForm* View(int kind) const;
+    template <typename T>
+    T* ViewAs(int kind) const
+    {
+        return qobject_cast<T*>(View(kind));
+    }
+    // The active view window; null when none.
+    TDisplayForm* ActiveView() const;
+
+    // The font every view takes, the main window's view font.
+    QFont ViewFont() const;
+    void SetViewFont(const QFont& font);
+
+    // tViewHost
+    void CloseAllViews(bool freeRankings) override;
+    void RedrawChildren(bool resetPosition, bool resetWidths) override;
+    void RestoreDefaultLayout(int fontMode) override;
+
+    // Opens the views of the layout's list (the default list, or the saved
+    // one when isDefault is false), the first entry last so it ends on top;
+    // kinds the loaded data do not allow are skipped.
+    void OpenViewsFromLayout(bool isDefault, int fontMode);
+
+    // Sets the ranking sort key 1..8; when it changed, the Edit|Sort check
+    // and the team view's sort buttons follow and the team and division views
+    // redraw.
+    void ResortRankings(int sortKey);
+    // Edit|Copy: the active view's CopyToClipboard.
+    void EditCopyClick();
+    // Options|Font and the views' popup: the font dialog; on OK the chosen
+    // font becomes the view font and the preferences' font, and every view
+    // redraws with its widths recomputed.
+    void OptionsFont();
+
+    // View|Current (KindMain) and View|Archive (KindArchive): loads the data
+    // file for viewing and opens the default views. True when the file
+    // loaded and its views opened.
+    bool ViewLoadDataClick(int kind);
+
+signals:
+    // The sort key changed to sortKey.
+    void SortCategoryChanged(int sortKey);
+    // The main window's caption.
+    void MainCaptionChanged(const QString& caption);
+    // The layout commands (Restore User Layout, the two default restores and
+    // the restore button) are offered or not.
+    void LayoutCommandsOffered(bool offered);
+
+private:
+    void closeView(int kind);
+
+    tProgramState& state_;
+    QMdiArea* area_;
+    tDialogSeam* dialogs_ = nullptr;
+    std::function<int()> promptToSave_;
+    std::array<tViewFactory, 8> factories_{};
+    std::array<QPointer<TDisplayForm>, 8> forms_{};
+    QString archiveFolder_;  // the open dialog keeps the last choice's folder
+};
+
+// Registers the window makers of the program's view kinds.
+void RegisterViewKinds(tViewManager& manager);
+
+}  // namespace prognova

@@ -1,0 +1,45 @@
+#include "views/viewtables.h"
+
+namespace prognova {
+
+const std::array<tColumnTexts, 8> ColTitles = {{
+    {},
+    {" Team 1", "", " Team 2", " Day", " Date", " Time", "", "", "", "", "", "", ""},
+    {" Rank", " Team", " Total", " Off", " Def", " Pts+", " Pts-", " Avg+", " Avg-", "  %", " W", " L", " T"},
+    {" Rank", " Team", " Total", " Off", " Def", " Pts+", " Pts-", " Avg+", " Avg-", "  *%", " W", " L", " T"},
+    {" Rank", " Total", " Off", " Def", " Pts+", " Pts-", " Avg+", " Avg-", "  %", "", "", "", ""},
+    {" Team 1", "", " Team 2", "", " Spread", "", "", "", "", "", "", "", ""},
+    {" Team 1", "", " Team 2", "", " Spread", "", "", "", "", "", "", "", ""},
+    {" Team 1 ", "", " Team 2 ", "", "", "", "", "", "", "", "", "", ""},
+}};
+
+const std::array<tColumnTexts, 10> ColSamples = {{
+    {},
+    {"--", " ww ", "--", " MMM ", " MMM 88 ", " 88:88 MM ", "", "", "", "", "", "", ""},
+    {" Rank ", "--", "_888.8_", "_888_", "_888_", "_Pts+_", "_Pts-_", "_Avg+_", "_Avg-_", "_0.888_", "_88_", "_88_",
+     "_88_"},
+    {" Rank ", "--", "_888.8_", "_888_", "_888_", "_Pts+_", "_Pts-_", "_Avg+_", "_Avg-_", "_0.888_", "_88_", "_88_",
+     "_88_"},
+    {" Rank ", " 888.8   ", " 888   ", " 888   ", " 888   ", " 888   ", " 88.8   ", " 88.8   ", " 0.888   ", "", "", "",
+     ""},
+    {"--", "_over_", "--", "_by_", "_Spread_", "", "", "", "", "", "", "", ""},
+    {"--", "_over_", "--", "_by_", "_Spread_", "", "", "", "", "", "", "", ""},
+    {"--", "_88_", "--", "_88_", "", "", "", "", "", "", "", "", ""},
+    {"_San Franciscox_", "_x88_", "_San Franciscox_", "_88x_", "", "", "", "", "", "", "", "", ""},
+    {"_San Francisco_", "_over_", "_San Francisco_", "_by_", "_99.9_", "", "", "", "", "", "", "", ""},
+}};
+
+const std::array<const char*, 4> Connectors = {" over", " vs", " by", ""};
+
+const std::array<tViewKindInfo, 8> ViewKindInfo = {{
+    {"DisplayForm", "Ancestor Display Form", 30, 0, false, false, 1, 1, ""},
+    {"ScheduleForm", " Schedule", 90, 1400, false, true, 51, 101, "Schedule..."},
+    {"TeamRankForm", " Team Rankings ", 40, 120, true, true, 21, 41, "Team Rankings..."},
+    {"DivisionRankForm", " Division Rankings ", 50, 140, true, false, 11, 21, "Division Rankings..."},
+    {"CategoryRankForm", " Category Rankings ", 60, 130, true, true, 1, 1, "Category Rankings..."},
+    {"SpreadsForm", " Spreads ", 70, 110, false, false, 31, 61, "Spreads Plain..."},
+    {"ArchiveSpreadsForm", " Spreads for ", 80, 150, false, false, 41, 81, "Spreads Plain..."},
+    {"ArchiveScoresForm", " Scores for ", 80, 150, false, false, 31, 61, "Scores..."},
+}};
+
+}  // namespace prognova
