@@ -11,8 +11,8 @@
 #include <QTime>
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <string_view>
 
@@ -306,6 +306,8 @@ namespace {
 
 double Clamp(double value, double low, double high)
 {
+    if (!(value >= low))  // NaN too
+        return low;
     if (value < low)
         return low;
     if (value > high)
