@@ -2,6 +2,7 @@
 
 #include "datafile.h"
 #include "defines.h"
+#include "dialogs/qtdialogs.h"
 #include "help/helpcommands.h"
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -9,6 +10,9 @@
 #include "reports/printcommands.h"
 #include "seasonstate.h"
 #include "toolglyphs.h"
+#include "views/viewmanager.h"
+#include "views/viewmenus.h"
+#include "views/viewtables.h"
 #include "views/windowcommands.h"
 #include "waitcursor.h"
 
@@ -57,11 +61,7 @@ void TMainForm::wire(QAction* action, Slot slot)
 }
 
 TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidget* parent)
-    : QMainWindow(parent),
-      state_(state),
-      options_(options),
-      mdiArea_(new QMdiArea(this)),
-      mainTimer_(new QTimer(this))
+    : QMainWindow(parent), state_(state), options_(options), mdiArea_(new QMdiArea(this)), mainTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromLatin1(NoFileCaption));
@@ -80,11 +80,17 @@ TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidg
 
     helpCommands_ = new tHelpCommands(state_, library_, this);
     printCommands_ = new tPrintCommands(state_, this);
+    qtDialogs_ = std::make_unique<tQtDialogs>();
+    dialogs_ = qtDialogs_.get();
+    viewManager_ = new tViewManager(state_, mdiArea_, this);
+    viewManager_->SetDialogs(dialogs_);
+    viewManager_->SetPromptToSaveChanges([this] { return promptToSaveChanges(); });
 
     createActions();
     createMenus();
     createToolBar();
     createStatusBar();
+    wireViewCommands();
 }
 
 TMainForm::~TMainForm()
@@ -108,8 +114,8 @@ void TMainForm::createActions()
                           tr("Weekly Tasks|Quickly enter scores, obtain forecasts, save data, print reports"));
     RestoreLayoutSBtn = addButton("RestoreLayoutSBtn", ToolGlyph(tToolGlyph::RestoreLayout),
                                   tr("Restore windows|Open view windows to the saved sizes and positions"));
-    XversusYSBtn = addButton("XversusYSBtn", ToolGlyph(tToolGlyph::Schedule),
-                             tr("View schedule|View the current schedule"));
+    XversusYSBtn =
+        addButton("XversusYSBtn", ToolGlyph(tToolGlyph::Schedule), tr("View schedule|View the current schedule"));
     Copy2ClipSBtn = addButton("Copy2ClipSBtn", ToolGlyph(tToolGlyph::Copy),
                               tr("Copy to clipboard|Copy the contents of the active view window to the clipboard"));
     PrintSBtn = addButton("PrintSBtn", ToolGlyph(tToolGlyph::Print), tr("Print|Print the rankings"));
@@ -164,9 +170,9 @@ void TMainForm::createMenus()
     addItem(mmView, "smViewSchedule", tr("&Schedule"), 90, tr("View the current schedule"));
 
     mmEdit = addTopMenu("mmEdit", tr("&Edit"), 410, tr("Copy to clipboard & sort  rankings"));
-    smEditCopy = addItem(mmEdit, "smEditCopy", tr("&Copy"), 420,
-                         tr("Copy contents of the active window to the clipboard"),
-                         QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    smEditCopy =
+        addItem(mmEdit, "smEditCopy", tr("&Copy"), 420, tr("Copy contents of the active window to the clipboard"),
+                QKeySequence(Qt::CTRL | Qt::Key_Insert));
     QMenu* sort = mmEdit->addMenu(tr("&Sort"));
     smEditSort = sort;
     connect(mmEdit, &QMenu::aboutToShow, this, &TMainForm::mmEditClick);
@@ -208,7 +214,8 @@ void TMainForm::createMenus()
     }
 
     mmOptions = addTopMenu("mmOptions", tr("&Options"), 440, tr("Font, display, printing options"));
-    addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), 460, tr("Change general and viewing preferences"));
+    addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), 460,
+            tr("Change general and viewing preferences"));
     addItem(mmOptions, "smOptionsFont", tr("&Font..."), 450, tr("Choose a font for viewing"));
 
     mmWindow = addTopMenu("mmWindow", tr("&Window"), 670, tr("Manipulate the windows"));
@@ -241,8 +248,8 @@ void TMainForm::createMenus()
     connect(mmWindow, &QMenu::aboutToShow, this, &TMainForm::mmWindowClick);
 
     mmHelp = addTopMenu("mmHelp", tr("&Help"), 740, tr("Access On-line Help"));
-    smHelpOnPrognova =
-        addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), 740, tr("How to use Prognova's on-line help"));
+    smHelpOnPrognova = addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), 740,
+                               tr("How to use Prognova's on-line help"));
     mmHelp->addSeparator();
     smHelpContents = addItem(mmHelp, "smHelpContents", tr("&Contents"), 0, tr("Table of Contents of on-line help"));
     smHelpIntroduction =
@@ -256,12 +263,13 @@ void TMainForm::createMenus()
     mmHelp->addSeparator();
     smHelpVisitWebSite = addItem(mmHelp, "smHelpVisitWebSite", tr("&Visit Web Site..."), 0, QString());
     mmHelp->addSeparator();
-    smHelpAbout = addItem(mmHelp, "smHelpAbout", tr("&About..."), 0, tr("GRX Prognova version & copyright information"));
+    smHelpAbout =
+        addItem(mmHelp, "smHelpAbout", tr("&About..."), 0, tr("GRX Prognova version & copyright information"));
 
     const std::pair<QAction*, HelpItem> helpItems[] = {
-        {smHelpOnPrognova, HelpItem::OnPrognova}, {smHelpContents, HelpItem::Contents},
+        {smHelpOnPrognova, HelpItem::OnPrognova},     {smHelpContents, HelpItem::Contents},
         {smHelpIntroduction, HelpItem::Introduction}, {smHelpOverview, HelpItem::Overview},
-        {smHelpNewUsers, HelpItem::NewUsers}, {smHelpCatchingUp, HelpItem::CatchingUp},
+        {smHelpNewUsers, HelpItem::NewUsers},         {smHelpCatchingUp, HelpItem::CatchingUp},
     };
     for (const auto& [action, item] : helpItems) {
         const HelpItem which = item;
@@ -497,11 +505,11 @@ void TMainForm::ApplicationIdleHandler()
 void TMainForm::MainTimerClick()
 {
     switch (SplashTick(splash_, isVisible(), startupFailed_)) {
-    case tSplashTick::Nothing:
-    case tSplashTick::Wait:
-        return;
-    case tSplashTick::Close:
-        break;
+        case tSplashTick::Nothing:
+        case tSplashTick::Wait:
+            return;
+        case tSplashTick::Close:
+            break;
     }
     mainTimer_->stop();
     if (library_.IsBound())
@@ -534,6 +542,61 @@ QPrinter& TMainForm::printer()
     return printCommands_->Printer();
 }
 
+QFont TMainForm::viewFont() const
+{
+    return mdiArea_->font();
+}
+
+void TMainForm::SetDialogs(tDialogSeam& dialogs)
+{
+    dialogs_ = &dialogs;
+    viewManager_->SetDialogs(dialogs_);
+}
+
+void TMainForm::wireViewCommands()
+{
+    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    const auto always = [this](QAction* action, auto slot) {
+        wire(action, slot);
+        setCommandEnabled(action, true);
+    };
+    always(item("smViewCurrent"), [this] { viewManager_->ViewLoadDataClick(KindMain); });
+    always(item("smViewArchive"), [this] { viewManager_->ViewLoadDataClick(KindArchive); });
+    connect(mmView, &QMenu::aboutToShow, this, &TMainForm::mmViewClick);
+    const std::pair<const char*, int> views[] = {{"smWindowTeamRank", ViewTeamRank},
+                                                 {"smWindowDivRank", ViewDivisionRank},
+                                                 {"smWindowSpreads", ViewSpreads},
+                                                 {"smWindowArchScores", ViewArchiveScores},
+                                                 {"smWindowArchSpreads", ViewArchiveSpreads}};
+    for (const auto& [name, kind] : views)
+        wire(item(name), [this, kind = kind] { viewManager_->CreateView(kind); });
+    wire(item("smWindowRestoreDefaultWithDefaultFont"),
+         [this] { viewManager_->RestoreDefaultLayout(FontModeDefault); });
+    wire(item("smWindowRestoreDefaultWithCurrentFont"),
+         [this] { viewManager_->RestoreDefaultLayout(FontModeCurrent); });
+    wire(smEditCopy, [this] { viewManager_->EditCopyClick(); });
+    wire(Copy2ClipSBtn, [this] { viewManager_->EditCopyClick(); });
+    for (QAction* action : smEditSort->actions())
+        wire(action, [this, key = action->data().toInt()] { viewManager_->ResortRankings(key); });
+    always(item("smOptionsFont"), [this] { viewManager_->OptionsFont(); });
+
+    // The sort menu's check follows the key, whoever changed it.
+    connect(viewManager_, &tViewManager::SortCategoryChanged, this, [this](int key) {
+        for (QAction* action : smEditSort->actions())
+            if (action->data().toInt() == key) {
+                action->setChecked(true);
+                break;
+            }
+    });
+    connect(viewManager_, &tViewManager::MainCaptionChanged, this, &QWidget::setWindowTitle);
+    connect(viewManager_, &tViewManager::LayoutCommandsOffered, this, [this, item](bool offered) {
+        for (const char* name : {"smWindowRestoreLayout", "smWindowRestoreDefaultWithDefaultFont",
+                                 "smWindowRestoreDefaultWithCurrentFont"})
+            setCommandEnabled(item(name), offered);
+        setCommandEnabled(RestoreLayoutSBtn, offered);
+    });
+}
+
 void TMainForm::smFileExitClick()
 {
     close();
@@ -551,14 +614,35 @@ void TMainForm::mmEditClick()
 {
     setCommandEnabled(smEditCopy, !mdiArea_->subWindowList().isEmpty());
     const QMdiSubWindow* active = mdiArea_->activeSubWindow();
-    setCommandEnabled(smEditSort, active && active->widget() &&
-                                      active->widget()->objectName() == QStringLiteral("TeamRankForm"));
+    const bool sort = active && active->widget() && active->widget()->objectName() == QStringLiteral("TeamRankForm");
+    setCommandEnabled(smEditSort, sort);
+    // Their shortcuts too work only while the team view is active.
+    for (QAction* action : smEditSort->actions())
+        setCommandEnabled(action, sort);
+}
+
+void TMainForm::mmViewClick()
+{
+    setCommandEnabled(findChild<QAction*>(QStringLiteral("smViewSchedule")), ViewMenuState(state_).Schedule);
 }
 
 void TMainForm::mmWindowClick()
 {
-    // Views and layouts come with their own commands; the arrangement items
-    // follow the number of open view windows.
+    const tViewMenuState views = ViewMenuState(state_);
+    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    setCommandEnabled(item("smWindowTeamRank"), views.TeamRank);
+    setCommandEnabled(item("smWindowDivRank"), views.DivRank);
+    setCommandEnabled(item("smWindowCatRank"), views.CatRank);
+    setCommandEnabled(item("smWindowSpreads"), views.Spreads);
+    setCommandEnabled(item("smWindowArchScores"), views.ArchScores);
+    setCommandEnabled(item("smWindowArchSpreads"), views.ArchSpreads);
+    for (const char* name :
+         {"smWindowRestoreLayout", "smWindowRestoreDefaultWithDefaultFont", "smWindowRestoreDefaultWithCurrentFont"})
+        setCommandEnabled(item(name), views.RestoreLayouts);
+    if (views.SaveLayout)
+        setCommandEnabled(item("smWindowSaveLayout"), *views.SaveLayout);
+
+    // The arrangement items follow the number of open view windows.
     const qsizetype n = mdiArea_->subWindowList().size();
     const bool usable = mmWindow->menuAction()->isEnabled();
     setCommandEnabled(smWindowCascade, usable && n >= 1);

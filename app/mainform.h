@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -18,8 +20,11 @@ class QToolBar;
 
 namespace prognova {
 
+class tDialogSeam;
 class tHelpCommands;
 class tPrintCommands;
+class tQtDialogs;
+class tViewManager;
 class tWindowCommands;
 
 class TMainForm : public QMainWindow {
@@ -48,7 +53,11 @@ public:
     // The printer chosen in File|Printer Setup.
     QPrinter& printer();
     // The font the view windows take.
-    QFont viewFont() const { return viewFont_; }
+    QFont viewFont() const;
+    // The view windows: creating, closing, redrawing, loading data for viewing.
+    tViewManager& viewManager() const { return *viewManager_; }
+    // Every modal step runs through dialogs from now on (tests hand in theirs).
+    void SetDialogs(tDialogSeam& dialogs);
     // The state the start-up, the timer and the enablers ask of a command,
     // before its availability is taken into account: a command whose handler
     // is not connected yet stays disabled whatever is asked of it.
@@ -62,6 +71,7 @@ private slots:
     void smFileExitClick();
     void mmFileClick();
     void mmEditClick();
+    void mmViewClick();
     void mmWindowClick();
     void ApplicationIdleHandler();
 
@@ -70,6 +80,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void wireViewCommands();
 
     QMenu* addTopMenu(const char* name, const QString& caption, int context, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
@@ -111,10 +122,14 @@ private:
     QMenu* mmWindow = nullptr;
     QMenu* mmHelp = nullptr;
 
+    std::unique_ptr<tQtDialogs> qtDialogs_;
+    tDialogSeam* dialogs_ = nullptr;
+
     // The rooms that own the families of commands.
     tHelpCommands* helpCommands_ = nullptr;
     tPrintCommands* printCommands_ = nullptr;
     tWindowCommands* windowCommands_ = nullptr;
+    tViewManager* viewManager_ = nullptr;
 
     QAction* smFilePrint = nullptr;
     QAction* smFilePrintPreview = nullptr;

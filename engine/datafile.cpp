@@ -612,6 +612,12 @@ bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& ranking
         if (content.NumSpreads > 0) {
             quick.SpreadTeams = std::move(content.SpreadTeams);
             quick.Spreads = std::move(content.Spreads);
+        } else {
+            // No forecasts in this file: the marker says so, so nothing offers
+            // the pairs of a file loaded before it.
+            if (quick.Spreads.size() < 2)
+                quick.Spreads.resize(2, NoSpread);
+            quick.Spreads[1] = NoSpread;
         }
     } else {
         quick.NumSpreads = 0;

@@ -93,9 +93,10 @@ tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::st
                                const tLeagueStructure& structure, tDataFileContent& out);
 
 // Reads the data file at path as kind 101 or 102. On success replaces what
-// rankings holds, the stored forecasts (101) or the archive week (102) of
-// quick, sortCategory (prevSortCategory keeps the old one) and eraIndex, clears
-// the four save flags and returns true. On failure reports -9/-8 (101),
+// rankings holds, the stored forecasts (101; a file without any sets the
+// marker quick.Spreads[1] to 99.0) or the archive week (102) of quick,
+// sortCategory (prevSortCategory keeps the old one) and eraIndex, clears the
+// four save flags and returns true. On failure reports -9/-8 (101),
 // -16/-17 (102), -18, -11 or -7, changes nothing and returns false.
 bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick,
                   tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,

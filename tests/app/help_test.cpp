@@ -30,10 +30,9 @@ namespace {
 // Every help context of the program's windows, dialogs, menu items and buttons,
 // and of the library's week chooser (360).
 const std::vector<int> HelpContexts = {
-    30,  40,  50,  60,  70,  80,  90,  110, 120, 130, 140, 150, 158, 230, 250, 260, 270,
-    280, 290, 310, 315, 320, 330, 335, 340, 350, 360, 370, 380, 410, 420, 430, 440, 450,
-    460, 470, 480, 490, 500, 510, 520, 530, 540, 550, 570, 580, 590, 600, 610, 670, 680,
-    690, 700, 710, 720, 740, 800, 810, 840, 890, 900, 910, 940, 1400, 1970};
+    30,  40,  50,  60,  70,  80,  90,  110, 120, 130, 140, 150, 158, 230, 250, 260, 270, 280, 290, 310,  315, 320,
+    330, 335, 340, 350, 360, 370, 380, 410, 420, 430, 440, 450, 460, 470, 480, 490, 500, 510, 520, 530,  540, 550,
+    570, 580, 590, 600, 610, 670, 680, 690, 700, 710, 720, 740, 800, 810, 840, 890, 900, 910, 940, 1400, 1970};
 
 QString BinFolder()
 {
@@ -96,11 +95,9 @@ TEST_F(HelpTest, AContextOpensItsPageInTheOneHelpWindow)
 {
     StartShippedHelp();
     const std::vector<std::pair<int, std::string>> cases = {
-        {360, "qrc:/help/360.html"},
-        {1970, "qrc:/help/1970.html"},
-        {810, "qrc:/help/810.html"},
-        {0, "qrc:/help/contents.html"},      // no context
-        {12345, "qrc:/help/contents.html"},  // unknown context
+        {360, "qrc:/help/360.html"},        {1970, "qrc:/help/1970.html"},
+        {810, "qrc:/help/810.html"},        {0, "qrc:/help/contents.html"},  // no context
+        {12345, "qrc:/help/contents.html"},                                  // unknown context
     };
     HelpWindow* first = nullptr;
     for (const auto& [context, url] : cases) {
@@ -123,12 +120,9 @@ TEST_F(HelpTest, HelpMenuItemsOpenTheirTopics)
 {
     StartShippedHelp();
     const std::vector<std::pair<HelpItem, std::string>> cases = {
-        {HelpItem::OnPrognova, "qrc:/help/740.html"},
-        {HelpItem::Contents, "qrc:/help/contents.html"},
-        {HelpItem::Introduction, "qrc:/help/800.html"},
-        {HelpItem::Overview, "qrc:/help/810.html"},
-        {HelpItem::NewUsers, "qrc:/help/910.html"},
-        {HelpItem::CatchingUp, "qrc:/help/890.html"},
+        {HelpItem::OnPrognova, "qrc:/help/740.html"},   {HelpItem::Contents, "qrc:/help/contents.html"},
+        {HelpItem::Introduction, "qrc:/help/800.html"}, {HelpItem::Overview, "qrc:/help/810.html"},
+        {HelpItem::NewUsers, "qrc:/help/910.html"},     {HelpItem::CatchingUp, "qrc:/help/890.html"},
     };
     for (const auto& [item, url] : cases) {
         SCOPED_TRACE(url);
@@ -216,10 +210,10 @@ TEST_F(HelpTest, F1OpensTheContextOfTheFocusWidgetOrItsParents)
 
     QWidget form;
     SetHelpContext(&form, 460);
-    auto* plain = new QLineEdit(&form);        // no context: the form's
-    auto* own = new QLineEdit(&form);          // a context of its own
+    auto* plain = new QLineEdit(&form);  // no context: the form's
+    auto* own = new QLineEdit(&form);    // a context of its own
     SetHelpContext(own, 470);
-    QWidget bare;                              // no context anywhere
+    QWidget bare;  // no context anywhere
     auto* bareEdit = new QLineEdit(&bare);
 
     const std::vector<std::pair<QWidget*, std::string>> cases = {

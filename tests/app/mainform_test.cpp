@@ -12,17 +12,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QProcess>
-#include <QThread>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QToolBar>
+#include <QThread>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -73,10 +73,10 @@ bool Shipped()
     return true;
 }
 
-#define REQUIRE_SHIPPED_FILES()                                              \
-    do {                                                                     \
-        if (!Shipped())                                                      \
-            GTEST_SKIP() << "the shipped files are not all built yet";       \
+#define REQUIRE_SHIPPED_FILES()                                        \
+    do {                                                               \
+        if (!Shipped())                                                \
+            GTEST_SKIP() << "the shipped files are not all built yet"; \
     } while (false)
 
 // Locked: only File (without Printer Setup) and Help, no tool button.
@@ -86,8 +86,8 @@ void ExpectLocked(const TMainForm& form)
     EXPECT_EQ(EnabledMenus(form), (QStringList{"mmFile", "mmHelp"}));
     EXPECT_FALSE(ActionEnabled(form, "smFilePrinterSetup"));
     EXPECT_TRUE(ActionEnabled(form, "smFileExit"));
-    for (const char* button : {"QuickSBtn", "RestoreLayoutSBtn", "XversusYSBtn", "Copy2ClipSBtn", "PrintSBtn",
-                               "PrintPreviewSBtn"}) {
+    for (const char* button :
+         {"QuickSBtn", "RestoreLayoutSBtn", "XversusYSBtn", "Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"}) {
         EXPECT_FALSE(form.commandWanted(button)) << button;
         EXPECT_FALSE(ActionEnabled(form, button)) << button;
     }
@@ -136,13 +136,27 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
              f.remove("libPigskan.so");
              QFile::copy(QStringLiteral(PROGNOVA_SHORT_LIBRARY_DIR "/libPigskan.so"), f.program() + "libPigskan.so");
          },
-         {-31}, "libPigskan.so", true, false},
-        {"structure file missing", [](tTestFolders& f) { f.remove("GRXStructure.txt"); }, {-32, -30},
-         "GRXStructure.txt", true, true},
+         {-31},
+         "libPigskan.so",
+         true,
+         false},
+        {"structure file missing",
+         [](tTestFolders& f) { f.remove("GRXStructure.txt"); },
+         {-32, -30},
+         "GRXStructure.txt",
+         true,
+         true},
         {"corrupt schedule",
-         [](tTestFolders& f) { f.write(f.program() + "GRXSchedule.qzs", QByteArray(300, '\x5a')); }, {-20, -5},
-         "GRXSchedule.qzs", true, true},
-        {"names file missing", [](tTestFolders& f) { f.remove("GRXNames.qzn"); }, {-28, -3}, "GRXNames.qzn", true,
+         [](tTestFolders& f) { f.write(f.program() + "GRXSchedule.qzs", QByteArray(300, '\x5a')); },
+         {-20, -5},
+         "GRXSchedule.qzs",
+         true,
+         true},
+        {"names file missing",
+         [](tTestFolders& f) { f.remove("GRXNames.qzn"); },
+         {-28, -3},
+         "GRXNames.qzn",
+         true,
          true},
         {"help file missing", [](tTestFolders& f) { f.remove("Pigskan.rcc"); }, {-52}, "Pigskan.rcc", false, true},
     };
@@ -152,7 +166,8 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
         c.spoil(folders);
         tLockWatchingMessages recorder;
         {
-            tProgramState state;            TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+            tProgramState state;
+            TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
             recorder.form = &form;
             form.FormCreate();
 
@@ -210,7 +225,8 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     ASSERT_TRUE(recorder.errors.empty());
     EXPECT_TRUE(form.mainTimer()->isActive());
@@ -244,7 +260,8 @@ TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
     tTestFolders folders;
     folders.remove("GRXStructure.txt");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.MainTimerClick();
     EXPECT_TRUE(SplashShown());
@@ -258,7 +275,8 @@ TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     ASSERT_TRUE(SplashShown());
@@ -278,7 +296,8 @@ TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
     const QString config = folders.data() + "Pigskan.cfg";
     tRecordedMessages recorder;
     {
-        tProgramState state;        TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+        tProgramState state;
+        TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
         form.FormCreate();
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
         EXPECT_FALSE(QFileInfo::exists(config));
@@ -301,7 +320,8 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedSta
     const QString copy = folders.data() + "main-dta.rvt";
     ASSERT_TRUE(folders.write(copy, "5.1\r\nMD\r\n"));
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.close();
     EXPECT_FALSE(QFileInfo::exists(copy));
@@ -312,7 +332,8 @@ TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     recorder.Clear();
@@ -341,7 +362,8 @@ TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
     tRecordedMessages recorder;
     {
         // No data folder given: the program takes the user's own.
-        tProgramState state;        TMainForm form(state, {folders.programFolder(), std::string()});
+        tProgramState state;
+        TMainForm form(state, {folders.programFolder(), std::string()});
         form.FormCreate();
         EXPECT_TRUE(recorder.errors.empty());
         EXPECT_EQ(state.DataFolder, data.toStdString());
@@ -378,8 +400,7 @@ TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
     // The reversion copy is the last file start-up makes.
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(data + "main-dta.rvt") && clock.elapsed() < 30000 &&
-           process.state() == QProcess::Running)
+    while (!QFileInfo::exists(data + "main-dta.rvt") && clock.elapsed() < 30000 && process.state() == QProcess::Running)
         QThread::msleep(50);
     EXPECT_EQ(process.state(), QProcess::Running);
     EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(testing::BinDir() + "/" + StarterFileName));
@@ -393,7 +414,8 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
 
     const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
@@ -428,7 +450,8 @@ TEST(MainFormCommands, WindowMenuListsTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     QMenu* window = form.findChild<QMenu*>("mmWindow");
     ASSERT_NE(window, nullptr);
@@ -470,7 +493,8 @@ TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     const struct {
@@ -502,7 +526,8 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
                               "[General]\r\nToolbar=0\r\nStatusLine=0\r\n"
                               "[View]\r\nFontName=Courier\r\nFontSize=14\r\nFontStyle=3\r\n"));
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     EXPECT_FALSE(form.findChild<QToolBar*>("MainToolBar")->isVisible());
@@ -519,7 +544,8 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     QMenu* file = form.findChild<QMenu*>("mmFile");
     const struct {
@@ -548,7 +574,8 @@ TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     recorder.Clear();
 
@@ -571,7 +598,8 @@ TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
     tTestFolders folders;
     folders.remove("Pigskan.rcc");
     tRecordedMessages recorder;
-    tProgramState state;    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tProgramState state;
+    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
     form.findChild<QAction*>("smHelpContents")->trigger();

@@ -50,9 +50,10 @@ TEST(SayErrorDialog, ALongDetailMakesItTallerAndKeepsTheWholeMessage)
 {
     const std::string path = "/home/someone/" + std::string(30, 'x') + "/" + std::string(30, 'y') + "/" +
                              std::string(30, 'z') + "/GRXStructure.txt";
-    const QString message = QString::fromStdString(ComposeErrorMessage(-30, " \"" + path + "\"  -- GRX Prognova "
-                                                                                        "cannot function without "
-                                                                                        "this file. "));
+    const QString message = QString::fromStdString(ComposeErrorMessage(-30, " \"" + path +
+                                                                                "\"  -- GRX Prognova "
+                                                                                "cannot function without "
+                                                                                "this file. "));
     TSayErrorDlg dialog(-30, message, true);
     QLabel* label = dialog.errMsgLabel();
     EXPECT_GT(dialog.height(), 141);
@@ -89,12 +90,9 @@ TEST(QtQuestions, ButtonsMapToTheMessageBoxIdentifiers)
         QMessageBox::StandardButton button;  // NoButton: press Esc
         int expected;
     } cases[] = {
-        {false, QMessageBox::Yes, IdYes},
-        {false, QMessageBox::No, IdNo},
-        {true, QMessageBox::Yes, IdYes},
-        {true, QMessageBox::No, IdNo},
-        {true, QMessageBox::Cancel, IdCancel},
-        {true, QMessageBox::NoButton, IdCancel},
+        {false, QMessageBox::Yes, IdYes},      {false, QMessageBox::No, IdNo},
+        {true, QMessageBox::Yes, IdYes},       {true, QMessageBox::No, IdNo},
+        {true, QMessageBox::Cancel, IdCancel}, {true, QMessageBox::NoButton, IdCancel},
     };
     for (const auto& c : cases) {
         QString caption;

@@ -1,5 +1,5 @@
-#include "dialogs/prefsdlg.h"
 #include "tasks/seasonaltasks.h"
+#include "dialogs/prefsdlg.h"
 
 #include "messagerecorder.h"
 

@@ -94,7 +94,8 @@ TEST(StartupFolders, StarterFileIsCopiedOnlyWhenNoMainDataFileExists)
     EXPECT_FALSE(InstallStarterDataFile(program, data));
     EXPECT_EQ(ReadAll(main), QByteArray("mine"));
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(QString::fromStdString(data)).entryList(QDir::Files), QStringList{QString::fromLatin1(MainDataFileName)});
+    EXPECT_EQ(QDir(QString::fromStdString(data)).entryList(QDir::Files),
+              QStringList{QString::fromLatin1(MainDataFileName)});
 }
 
 TEST(StartupFolders, MissingStarterFileCopiesNothing)
@@ -121,11 +122,11 @@ TEST(RevertCopy, OnlyMainDataFilesOfVersionsFourToFiveNineQualify)
         {"4.0\nMD\n", true},
         {"5.9\r\nMD\r\nrest", true},
         {"  5.1  \r\nMD\r\n", true},
-        {"3.95\r\nMD\r\n", true},    // 39.5 rounds to the even 40
-        {"5.95\r\nMD\r\n", false},   // 59.5 rounds to the even 60
+        {"3.95\r\nMD\r\n", true},   // 39.5 rounds to the even 40
+        {"5.95\r\nMD\r\n", false},  // 59.5 rounds to the even 60
         {"3.9\r\nMD\r\n", false},
         {"6.0\r\nMD\r\n", false},
-        {"5.1\r\nAD\r\n", false},    // an archive
+        {"5.1\r\nAD\r\n", false},  // an archive
         {"5.1\r\nMD \r\n", false},
         {"5.1", false},
         {"five\r\nMD\r\n", false},
@@ -184,11 +185,13 @@ TEST(SplashTimer, ClosesAtTheFirstTickFromTheSecondOnWhenTheWindowShows)
     } cases[] = {
         {"visible at once", {{true, false, tSplashTick::Wait}, {true, false, tSplashTick::Close}}},
         {"shown late",
-         {{false, false, tSplashTick::Wait}, {false, false, tSplashTick::Wait}, {false, false, tSplashTick::Wait},
+         {{false, false, tSplashTick::Wait},
+          {false, false, tSplashTick::Wait},
+          {false, false, tSplashTick::Wait},
           {true, false, tSplashTick::Close}}},
         {"failed start-up, hidden", {{false, true, tSplashTick::Wait}, {false, true, tSplashTick::Close}}},
-        {"after closing", {{true, false, tSplashTick::Wait}, {true, false, tSplashTick::Close},
-                           {true, false, tSplashTick::Nothing}}},
+        {"after closing",
+         {{true, false, tSplashTick::Wait}, {true, false, tSplashTick::Close}, {true, false, tSplashTick::Nothing}}},
     };
     for (const auto& c : cases) {
         tSplashTimer timer;

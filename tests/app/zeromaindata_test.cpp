@@ -19,8 +19,10 @@ const std::string Archive =
     "5.1\r\n"
     "AD\r\n"
     "2\r\n"
-    " 1.05250000000000E+0002 1.02500000000000E+0002 9.75000000000000E+0001 7.50000000000000E-0001  400  300 12  4  0  2\r\n"
-    " 9.47500000000000E+0001 9.90000000000000E+0001 1.04250000000000E+0002 2.50000000000000E-0001  300  400  4 12  0  1\r\n"
+    " 1.05250000000000E+0002 1.02500000000000E+0002 9.75000000000000E+0001 7.50000000000000E-0001  400  300 12  4  0  "
+    "2\r\n"
+    " 9.47500000000000E+0001 9.90000000000000E+0001 1.04250000000000E+0002 2.50000000000000E-0001  300  400  4 12  0  "
+    "1\r\n"
     "3\r\n"
     " 2.14000000000000E+0001\r\n"
     "1\r\n"
@@ -59,10 +61,9 @@ TEST(ZeroMainData, KeepAndAverageFromAnArchiveAndFromMainData)
     ASSERT_EQ(kept.Number, 0) << kept.Detail;
     EXPECT_EQ(kept.Text, KeptText);
 
-    const std::string averaged =
-        Replace(Replace(KeptText, " 1.05250000000000E+0002 1.02500000000000E+0002 9.75000000000000E+0001",
-                        "100 101 99 "),
-                " 9.47500000000000E+0001 9.90000000000000E+0001 1.04250000000000E+0002", "100 101 99 ");
+    const std::string averaged = Replace(
+        Replace(KeptText, " 1.05250000000000E+0002 1.02500000000000E+0002 9.75000000000000E+0001", "100 101 99 "),
+        " 9.47500000000000E+0001 9.90000000000000E+0001 1.04250000000000E+0002", "100 101 99 ");
     EXPECT_EQ(ZeroMainDataText(Archive, false).Text, averaged);
 
     // A main data file has no archived scores; its forecasts are dropped the same way.

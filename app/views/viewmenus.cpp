@@ -1,0 +1,32 @@
+#include "views/viewmenus.h"
+
+#include "views/viewtables.h"
+
+namespace prognova {
+
+tViewMenuState ViewMenuState(const tProgramState& state)
+{
+    const auto open = [&state](int kind) { return state.ViewOpen[static_cast<std::size_t>(kind)]; };
+    tViewMenuState menu;
+    menu.Schedule = !open(ViewSchedule);
+    const tRankings* r = state.Rankings.get();
+    if (r == nullptr) {
+        menu.SaveLayout = false;
+        return menu;
+    }
+    menu.TeamRank = !open(ViewTeamRank);
+    menu.DivRank = !open(ViewDivisionRank);
+    menu.CatRank = !open(ViewCategoryRank);
+    const bool archive = r->Kind == KindArchive;
+    menu.ArchSpreads = archive && !open(ViewArchiveSpreads);
+    menu.ArchScores = archive && !open(ViewArchiveScores);
+    menu.Spreads = !open(ViewSpreads) && r->Kind == KindMain && state.Quick.Spreads.size() > 1 &&
+                   state.Quick.Spreads[1] != NoSpread;
+    menu.RestoreLayouts = true;
+    for (int kind = ViewTeamRank; kind <= LastViewKind; ++kind)
+        if (open(kind))
+            menu.SaveLayout = true;
+    return menu;
+}
+
+}  // namespace prognova
