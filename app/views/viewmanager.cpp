@@ -81,6 +81,11 @@ TDisplayForm* tViewManager::CreateView(int kind)
 {
     if (!KindRegistered(kind))
         return nullptr;
+    // One window per kind: an open one comes to the front instead.
+    if (TDisplayForm* open = View(kind)) {
+        area_->setActiveSubWindow(open);
+        return open;
+    }
     TDisplayForm* form = nullptr;
     try {
         form = factories_[static_cast<std::size_t>(kind)](*this);
@@ -102,6 +107,7 @@ TDisplayForm* tViewManager::CreateView(int kind)
         } catch (...) {
         }
     }
+    form->FitCaption();
     forms_[static_cast<std::size_t>(kind)] = form;
     form->show();
     area_->setActiveSubWindow(form);

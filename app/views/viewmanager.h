@@ -55,8 +55,9 @@ public:
     bool KindRegistered(int kind) const;
 
     // Creates, draws and shows the view of kind, gives it its caption and
-    // makes it active. Null when the kind is not known or its first draw
-    // failed; nothing it throws escapes.
+    // makes it active; an open view of the kind is made active instead. Null
+    // when the kind is not known or its first draw failed; nothing it throws
+    // escapes.
     TDisplayForm* CreateView(int kind);
     // The open window of kind; null when none is open.
     TDisplayForm* View(int kind) const;
