@@ -281,6 +281,12 @@ void TDisplayForm::SetToolbar(QWidget* toolbar)
     }
 }
 
+void TDisplayForm::SetToolbarVisible(bool visible)
+{
+    if (toolbar_ != nullptr)
+        toolbar_->setVisible(visible);
+}
+
 // --- Column maps ---
 
 tColumnMap TDisplayForm::ColHeaders() const

@@ -58,6 +58,8 @@ public:
     virtual void PrintSelf(bool preview);
     // Shows or hides the toolbar and keeps the preference; the base has none.
     virtual void ShowHideToolbar() {}
+    // Shows or hides the toolbar, if the view has one.
+    void SetToolbarVisible(bool visible);
 
     // The view's rows, built from the loaded data; throws tViewDataError on
     // data it cannot show.

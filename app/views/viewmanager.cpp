@@ -1,6 +1,7 @@
 #include "views/viewmanager.h"
 
 #include "dialogs/dialogseam.h"
+#include "dialogs/optionscommands.h"
 #include "messages.h"
 #include "seasonstate.h"
 #include "views/displayform.h"
@@ -26,12 +27,6 @@ QColor WindowsColor(std::int32_t value)
 {
     const auto v = static_cast<std::uint32_t>(value);
     return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
-
-std::uint8_t FontStyleBits(const QFont& font)
-{
-    return static_cast<std::uint8_t>((font.bold() ? FontBold : 0) | (font.italic() ? FontItalic : 0) |
-                                     (font.underline() ? FontUnderline : 0) | (font.strikeOut() ? FontStrikeOut : 0));
 }
 
 QFont FontOf(const std::string& name, std::int32_t size, std::uint8_t style)
@@ -262,16 +257,17 @@ void tViewManager::EditCopyClick()
 
 void tViewManager::OptionsFont()
 {
+    if (optionsFont_) {
+        optionsFont_();
+        return;
+    }
     if (dialogs_ == nullptr)
         return;
     const std::optional<QFont> chosen = dialogs_->ChooseFont(area_->window(), ViewFont(), tr("Font"));
     if (!chosen)
         return;
     SetViewFont(*chosen);
-    tPrefsRec& prefs = state_.Prefs;
-    prefs.FontName = chosen->family().toStdString();
-    prefs.FontSize = chosen->pointSize() > 0 ? chosen->pointSize() : prefs.FontSize;
-    prefs.FontStyle = FontStyleBits(*chosen);
+    StoreFontInPrefs(*chosen, state_.Prefs);
     RedrawChildren(false, true);
 }
 

@@ -49,6 +49,9 @@ public:
     void SetDialogs(tDialogSeam* dialogs) { dialogs_ = dialogs; }
     // Asked before loading over unsaved data: IdYes, IdNo or IdCancel.
     void SetPromptToSaveChanges(std::function<int()> prompt) { promptToSave_ = std::move(prompt); }
+    // The main window's font command, which the views' popup item runs too;
+    // without one the manager runs the font dialog itself.
+    void SetOptionsFont(std::function<void()> optionsFont) { optionsFont_ = std::move(optionsFont); }
 
     // The kind's window maker; RegisterViewKinds registers the program's.
     void RegisterKind(int kind, tViewFactory factory);
@@ -115,6 +118,7 @@ private:
     QMdiArea* area_;
     tDialogSeam* dialogs_ = nullptr;
     std::function<int()> promptToSave_;
+    std::function<void()> optionsFont_;
     std::array<tViewFactory, 8> factories_{};
     std::array<QPointer<TDisplayForm>, 8> forms_{};
     QString archiveFolder_;  // the open dialog keeps the last choice's folder

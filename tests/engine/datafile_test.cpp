@@ -261,7 +261,9 @@ TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
     EXPECT_FALSE(t.flags.RankingsUpdated || t.flags.ForecastDone || t.flags.MainSaved || t.flags.ArchiveSaved);
 }
 
-TEST_F(DataFileTest, NoForecastsLeaveTheWeekRecordsForecasts)
+// A file without forecasts marks the spreads as not forecast, so nothing is
+// offered stale pairs from the file loaded before it.
+TEST_F(DataFileTest, NoForecastsResetTheSpreadsMarker)
 {
     tSeason season;
     season.quick.NumSpreads = 0;
@@ -272,7 +274,7 @@ TEST_F(DataFileTest, NoForecastsLeaveTheWeekRecordsForecasts)
     ASSERT_TRUE(t.Load(dir / MainDataFileName, KindMain, structure));
     EXPECT_EQ(t.quick.NumSpreads, 0);
     EXPECT_EQ(t.quick.SpreadTeams, (std::vector<std::int32_t>{0, 1, 1}));
-    EXPECT_EQ(t.quick.Spreads, (std::vector<double>{0.0, 3.0}));
+    EXPECT_EQ(t.quick.Spreads, (std::vector<double>{0.0, 99.0}));
 }
 
 TEST_F(DataFileTest, ReplacementFromArchiveWritesScientificSpreads)

@@ -60,8 +60,8 @@ TEST(PrintChoiceDlg, ShowsTheChoiceInTheDesignedLayout)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     // One framed column, top to bottom; the buttons in a column at the right.
-    const std::vector<B> topToBottom = {B::TeamRank, B::DivRank, B::CatRank, B::SpreadsGrid, B::SpreadsPlain,
-                                        B::ArchiveScores};
+    const std::vector<B> topToBottom = {B::TeamRank,    B::DivRank,      B::CatRank,
+                                        B::SpreadsGrid, B::SpreadsPlain, B::ArchiveScores};
     for (std::size_t i = 1; i < topToBottom.size(); ++i)
         EXPECT_LT(dialog.box(topToBottom[i - 1])->y(), dialog.box(topToBottom[i])->y());
     EXPECT_TRUE(qobject_cast<QGroupBox*>(dialog.box(B::TeamRank)->parentWidget()));
@@ -72,9 +72,10 @@ TEST(PrintChoiceDlg, ShowsTheChoiceInTheDesignedLayout)
     EXPECT_TRUE(dialog.okButton()->isDefault());
 
     // Tab order: the boxes in their design order, then OK, Help, Cancel.
-    std::vector<QWidget*> order = {dialog.box(B::SpreadsPlain), dialog.box(B::SpreadsGrid), dialog.box(B::TeamRank),
-                                   dialog.box(B::DivRank),      dialog.box(B::CatRank),     dialog.box(B::ArchiveScores),
-                                   dialog.okButton(),           dialog.helpButton(),        dialog.cancelButton()};
+    std::vector<QWidget*> order = {
+        dialog.box(B::SpreadsPlain), dialog.box(B::SpreadsGrid), dialog.box(B::TeamRank),
+        dialog.box(B::DivRank),      dialog.box(B::CatRank),     dialog.box(B::ArchiveScores),
+        dialog.okButton(),           dialog.helpButton(),        dialog.cancelButton()};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->nextInFocusChain();
         while (next != nullptr && next != order[i] && !(next->focusPolicy() & Qt::TabFocus))

@@ -70,15 +70,9 @@ TEST_F(FixtureReports, TeamRankingsInSortOrderWithAveragesAndWeekAverage)
 TEST_F(FixtureReports, DivisionStandingsByWinFractionWithOverallRanks)
 {
     const tReportLines expected = {
-        "2026-27: Week 3  ",
-        "{$B}|East Division",
-        std::string("  1") + Aurora,
-        std::string("  6") + Dunmore,
-        "{$B}|West Division",
-        std::string("  4") + Cedar,
-        std::string("  3") + Fairview,
-        "{$B}|Harbour Division",
-        std::string("  2") + Eastport,
+        "2026-27: Week 3  ",           "{$B}|East Division",    std::string("  1") + Aurora,
+        std::string("  6") + Dunmore,  "{$B}|West Division",    std::string("  4") + Cedar,
+        std::string("  3") + Fairview, "{$B}|Harbour Division", std::string("  2") + Eastport,
         std::string("  5") + Bayside,
     };
     EXPECT_EQ(Build(current, TReportKind::Div), expected);
@@ -120,14 +114,13 @@ TEST_F(FixtureReports, CurrentSpreadsPlainAndGrid)
                                                              "|Cedar Falls|Fairview|EVEN",
                                                              "|Aurora|Dunmore|10.0",
                                                          }));
-    EXPECT_EQ(Build(current, TReportKind::SpreadsGrid),
-              (tReportLines{
-                  "2026-27: Week 4  ",
-                  "  []|Eastport|_____|  []|Bayside|_____| 7.0 ",
-                  "  []|Cedar Falls|_____|  []|Fairview|_____|EVEN |----|----",
-                  "  []|Aurora|_____|  []|Dunmore|_____|10.0 ",
-                  " 2",  // the even game does not count
-              }));
+    EXPECT_EQ(
+        Build(current, TReportKind::SpreadsGrid),
+        (tReportLines{
+            "2026-27: Week 4  ", "  []|Eastport|_____|  []|Bayside|_____| 7.0 ",
+            "  []|Cedar Falls|_____|  []|Fairview|_____|EVEN |----|----", "  []|Aurora|_____|  []|Dunmore|_____|10.0 ",
+            " 2",  // the even game does not count
+        }));
 
     // Nicknames when the name style says so.
     current.NameStyle = NicknameList;
@@ -139,9 +132,8 @@ TEST_F(FixtureReports, SpreadsWalkEndsAtTheFirstMarker)
     current.Quick.SpreadTeams = {0, 5, 2, 3, 6, 1, 4, 99, 99};
     current.Quick.Spreads = {0.0, 7.0, NoSpread, 10.0, NoSpread};
     EXPECT_EQ(Build(current, TReportKind::SpreadsPlain).size(), 2u);
-    EXPECT_EQ(Build(current, TReportKind::SpreadsGrid), (tReportLines{"2026-27: Week 4  ",
-                                                                      "  []|Eastport|_____|  []|Bayside|_____| 7.0 ",
-                                                                      " 1"}));
+    EXPECT_EQ(Build(current, TReportKind::SpreadsGrid),
+              (tReportLines{"2026-27: Week 4  ", "  []|Eastport|_____|  []|Bayside|_____| 7.0 ", " 1"}));
     // No forecast at all: the caption alone, never a game from stale pairs.
     current.Quick.Spreads[1] = NoSpread;
     EXPECT_EQ(Build(current, TReportKind::SpreadsPlain), (tReportLines{"2026-27: Week 4  "}));
@@ -197,12 +189,12 @@ TEST(ReportCaption, EveryKindOfDataAndWeek)
 {
     struct Case {
         const char* what;
-        std::int32_t kind;            // of the loaded data
+        std::int32_t kind;  // of the loaded data
         double version;
-        std::int32_t week;            // WeekNumber (current) or ArchiveWeek (archive)
-        bool worked;                  // the week was worked on since the load
-        const char* caption;          // of kinds 1, 2, 3, 8
-        const char* nextCaption;      // of kinds 4 to 7
+        std::int32_t week;        // WeekNumber (current) or ArchiveWeek (archive)
+        bool worked;              // the week was worked on since the load
+        const char* caption;      // of kinds 1, 2, 3, 8
+        const char* nextCaption;  // of kinds 4 to 7
     };
     const Case cases[] = {
         {"current, no week loaded", KindMain, 51.0, WeekNone, false, "MAIN-DTA.GRX ", "MAIN-DTA.GRX "},
@@ -221,8 +213,8 @@ TEST(ReportCaption, EveryKindOfDataAndWeek)
         (c.kind == KindArchive ? season.Quick.ArchiveWeek : season.Quick.WeekNumber) = c.week;
         season.Quick.SeasonLabel = "2027-28";
         season.Flags.RankingsUpdated = c.worked;
-        for (const TReportKind kind : {TReportKind::Team, TReportKind::Div, TReportKind::Cat,
-                                       TReportKind::ArchiveScores})
+        for (const TReportKind kind :
+             {TReportKind::Team, TReportKind::Div, TReportKind::Cat, TReportKind::ArchiveScores})
             EXPECT_EQ(Build(season, kind).front(), c.caption) << c.what;
         for (const TReportKind kind : {TReportKind::SpreadsPlain, TReportKind::SpreadsGrid,
                                        TReportKind::ArchiveSpreadsPlain, TReportKind::ArchiveSpreadsGrid})
@@ -272,8 +264,7 @@ TEST_F(FixtureReports, DataOutsideTheSeasonIsRefusedNotRead)
         {"no teams", TReportKind::Team, [](tSeason& s) { s.Rankings.NumTeams = 0; }},
         {"division team beyond the teams", TReportKind::Div,
          [](tSeason& s) { s.League.DivisionTeams[0][1][0][1] = 9; }},
-        {"team listed twice", TReportKind::Div,
-         [](tSeason& s) { s.League.DivisionTeams[0][1][0].push_back(2); }},
+        {"team listed twice", TReportKind::Div, [](tSeason& s) { s.League.DivisionTeams[0][1][0].push_back(2); }},
         {"era that does not exist", TReportKind::Div, [](tSeason& s) { s.EraIndex = 3; }},
         {"forecast pair cut short", TReportKind::SpreadsGrid, [](tSeason& s) { s.Quick.SpreadTeams.resize(4); }},
         {"more archived spreads than held", TReportKind::ArchiveSpreadsPlain,
@@ -326,9 +317,13 @@ TEST(ShippedSeasonReports, LineCountsOfTheStarterSeasonAndAfterThreeWeeks)
     // The starter season: no forecast and no archive rows (the request refuses
     // those kinds; the builders still give their caption and closing lines).
     using K = TReportKind;
-    EXPECT_EQ(LineCounts(season), (std::map<K, std::size_t>{{K::Team, 35}, {K::Div, 41}, {K::Cat, 33},
-                                                            {K::SpreadsPlain, 1}, {K::SpreadsGrid, 2},
-                                                            {K::ArchiveSpreadsPlain, 2}, {K::ArchiveSpreadsGrid, 2},
+    EXPECT_EQ(LineCounts(season), (std::map<K, std::size_t>{{K::Team, 35},
+                                                            {K::Div, 41},
+                                                            {K::Cat, 33},
+                                                            {K::SpreadsPlain, 1},
+                                                            {K::SpreadsGrid, 2},
+                                                            {K::ArchiveSpreadsPlain, 2},
+                                                            {K::ArchiveSpreadsGrid, 2},
                                                             {K::ArchiveScores, 3}}));
     EXPECT_EQ(Build(season, K::Team).front(), "2026-27: Before Week 1  ");
 
@@ -336,16 +331,21 @@ TEST(ShippedSeasonReports, LineCountsOfTheStarterSeasonAndAfterThreeWeeks)
     // Week 3 had 16 games, and week 4 has 16 forecasts.
     ASSERT_EQ(season.WeekGameCounts[3], 16);
     ASSERT_EQ(season.WeekGameCounts[4], 16);
-    EXPECT_EQ(LineCounts(season), (std::map<K, std::size_t>{{K::Team, 35}, {K::Div, 41}, {K::Cat, 33},
-                                                            {K::SpreadsPlain, 17}, {K::SpreadsGrid, 18},
-                                                            {K::ArchiveSpreadsPlain, 2}, {K::ArchiveSpreadsGrid, 2},
+    EXPECT_EQ(LineCounts(season), (std::map<K, std::size_t>{{K::Team, 35},
+                                                            {K::Div, 41},
+                                                            {K::Cat, 33},
+                                                            {K::SpreadsPlain, 17},
+                                                            {K::SpreadsGrid, 18},
+                                                            {K::ArchiveSpreadsPlain, 2},
+                                                            {K::ArchiveSpreadsGrid, 2},
                                                             {K::ArchiveScores, 3}}));
     const tReportLines team = Build(season, K::Team);
     EXPECT_EQ(team.front(), "2026-27: Week 3  ");
     EXPECT_EQ(team.back().rfind("Average points per game this week: ", 0), 0u);
 
     // The week's archive, written and read back as the program does.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("prognova_report_tests_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("prognova_report_tests_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "WEEK-03.26").string();
     {
@@ -355,9 +355,13 @@ TEST(ShippedSeasonReports, LineCountsOfTheStarterSeasonAndAfterThreeWeeks)
     }
     season.Load(path, KindArchive);
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(LineCounts(season), (std::map<K, std::size_t>{{K::Team, 35}, {K::Div, 41}, {K::Cat, 33},
-                                                            {K::SpreadsPlain, 17}, {K::SpreadsGrid, 18},
-                                                            {K::ArchiveSpreadsPlain, 18}, {K::ArchiveSpreadsGrid, 18},
+    EXPECT_EQ(LineCounts(season), (std::map<K, std::size_t>{{K::Team, 35},
+                                                            {K::Div, 41},
+                                                            {K::Cat, 33},
+                                                            {K::SpreadsPlain, 17},
+                                                            {K::SpreadsGrid, 18},
+                                                            {K::ArchiveSpreadsPlain, 18},
+                                                            {K::ArchiveSpreadsGrid, 18},
                                                             {K::ArchiveScores, 19}}));
     EXPECT_EQ(Build(season, K::ArchiveScores).front(), " 2026-27: Week 3  ");
 }

@@ -17,8 +17,8 @@ namespace {
 
 using B = tChoiceBox;
 
-tReportsRec Flags(bool spreadsPlain, bool spreadsGrid, bool team, bool div, bool cat, bool scores,
-                  bool archivePlain, bool archiveGrid)
+tReportsRec Flags(bool spreadsPlain, bool spreadsGrid, bool team, bool div, bool cat, bool scores, bool archivePlain,
+                  bool archiveGrid)
 {
     tReportsRec f;
     f.SpreadsPlain = spreadsPlain;
@@ -83,19 +83,47 @@ TEST(ReportChoice, OfferedAndTickedBoxesForEveryKindOfData)
     };
     //                                        {enabled, ticked} for: Plain, Grid, Team, Div, Cat, Scores
     const Case cases[] = {
-        {"current, spreads forecast", KindMain, 0, 0, {0.0, 7.0, NoSpread},
+        {"current, spreads forecast",
+         KindMain,
+         0,
+         0,
+         {0.0, 7.0, NoSpread},
          Offered(false, {{{true, true}, {true, false}, {true, true}, {true, false}, {true, true}, {false, true}}})},
-        {"current, first spread even", KindMain, 0, 0, {0.0, 0.0},
+        {"current, first spread even",
+         KindMain,
+         0,
+         0,
+         {0.0, 0.0},
          Offered(false, {{{true, true}, {true, false}, {true, true}, {true, false}, {true, true}, {false, true}}})},
-        {"current, no forecast", KindMain, 0, 0, {0.0, NoSpread},
+        {"current, no forecast",
+         KindMain,
+         0,
+         0,
+         {0.0, NoSpread},
          Offered(false, {{{false, true}, {false, false}, {true, true}, {true, false}, {true, true}, {false, true}}})},
-        {"current, no spreads array", KindMain, 0, 0, {},
+        {"current, no spreads array",
+         KindMain,
+         0,
+         0,
+         {},
          Offered(false, {{{false, true}, {false, false}, {true, true}, {true, false}, {true, true}, {false, true}}})},
-        {"archive with spreads and scores", KindArchive, 16, 15, {},
+        {"archive with spreads and scores",
+         KindArchive,
+         16,
+         15,
+         {},
          Offered(true, {{{true, false}, {true, true}, {true, true}, {true, false}, {true, true}, {true, true}}})},
-        {"archive with scores, no spreads", KindArchive, 16, 0, {0.0, 7.0},
+        {"archive with scores, no spreads",
+         KindArchive,
+         16,
+         0,
+         {0.0, 7.0},
          Offered(true, {{{false, false}, {false, true}, {true, true}, {true, false}, {true, true}, {true, true}}})},
-        {"archive without rows", KindArchive, 0, 0, {},
+        {"archive without rows",
+         KindArchive,
+         0,
+         0,
+         {},
          Offered(true, {{{false, false}, {false, true}, {true, true}, {true, false}, {true, true}, {false, true}}})},
     };
     for (const Case& c : cases) {
@@ -150,16 +178,31 @@ TEST(ReportChoice, KindsInPrintOrder)
         std::int32_t count;
     };
     const Case cases[] = {
-        {"archive, everything", Flags(true, true, true, true, true, true, true, true), true,
-         {0, 6, 7, 8, 1, 2, 3, 0, 0}, 6},
-        {"current, everything", Flags(true, true, true, true, true, true, true, true), false,
-         {0, 4, 5, 1, 2, 3, 0, 0, 0}, 5},
-        {"archive, rankings only", Flags(true, true, true, true, true, false, false, false), true,
-         {0, 1, 2, 3, 0, 0, 0, 0, 0}, 3},
-        {"current, grid and category", Flags(false, true, false, false, true, true, true, true), false,
-         {0, 5, 3, 0, 0, 0, 0, 0, 0}, 2},
-        {"nothing", Flags(false, false, false, false, false, false, false, false), false,
-         {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"archive, everything",
+         Flags(true, true, true, true, true, true, true, true),
+         true,
+         {0, 6, 7, 8, 1, 2, 3, 0, 0},
+         6},
+        {"current, everything",
+         Flags(true, true, true, true, true, true, true, true),
+         false,
+         {0, 4, 5, 1, 2, 3, 0, 0, 0},
+         5},
+        {"archive, rankings only",
+         Flags(true, true, true, true, true, false, false, false),
+         true,
+         {0, 1, 2, 3, 0, 0, 0, 0, 0},
+         3},
+        {"current, grid and category",
+         Flags(false, true, false, false, true, true, true, true),
+         false,
+         {0, 5, 3, 0, 0, 0, 0, 0, 0},
+         2},
+        {"nothing",
+         Flags(false, false, false, false, false, false, false, false),
+         false,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0},
+         0},
     };
     for (const Case& c : cases) {
         const tReportIndex index = ReportIndexOfFlags(c.flags, c.archive);
@@ -256,8 +299,8 @@ TEST_F(PrintRequest, NoDataLoadedIsRefusedBeforeAnyDialog)
     EXPECT_EQ(none.RegularWeeks, 18);
     tReportIndex index;
     bool asked = false;
-    PrintOrPreviewClick(none, flags, index, true,
-                        [&](tReportChoice&) { return asked = true; }, window.Window());
+    PrintOrPreviewClick(
+        none, flags, index, true, [&](tReportChoice&) { return asked = true; }, window.Window());
     EXPECT_FALSE(asked);
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{11});
     EXPECT_EQ(rec.errors[0].message.rfind("No season data is loaded: ", 0), 0u);
@@ -299,7 +342,8 @@ TEST_F(PrintRequest, FailuresOfBuildingAndOfTheWindowAreErrorTwelve)
     season.Rankings.Order[2] = 40;
     EXPECT_FALSE(PrintSingleReport(season.Source(), 1, true, window.Window()));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{12});
-    EXPECT_EQ(rec.errors[0].message, "Invalid team order: Error creating a string list. Memory or resources may be low.");
+    EXPECT_EQ(rec.errors[0].message,
+              "Invalid team order: Error creating a string list. Memory or resources may be low.");
     EXPECT_TRUE(window.calls.empty());
 
     rec.Clear();
@@ -329,8 +373,12 @@ TEST(PrintRequestArchive, ArchiveRequestPrintsTheArchiveKindsAndKeepsTheCurrentP
     tReportsRec flags = Flags(false, true, false, false, false, false, false, false);
     tReportIndex index;
     PrintOrPreviewClick(season.Source(), flags, index, true,
-                        Tick({{B::SpreadsPlain, true}, {B::SpreadsGrid, true}, {B::TeamRank, true},
-                              {B::DivRank, true}, {B::CatRank, true}, {B::ArchiveScores, true}}),
+                        Tick({{B::SpreadsPlain, true},
+                              {B::SpreadsGrid, true},
+                              {B::TeamRank, true},
+                              {B::DivRank, true},
+                              {B::CatRank, true},
+                              {B::ArchiveScores, true}}),
                         window.Window());
     ASSERT_EQ(window.calls.size(), 1u);
     EXPECT_EQ(index.Kind, (std::array<std::int32_t, 9>{0, 6, 7, 8, 1, 2, 3, 0, 0}));

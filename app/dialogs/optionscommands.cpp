@@ -1,0 +1,99 @@
+#include "dialogs/optionscommands.h"
+
+#include "dialogs/dialogseam.h"
+#include "dialogs/locationsdlg.h"
+#include "dialogs/prefsdlg.h"
+#include "dialogs/welcomedlg.h"
+#include "messages.h"
+#include "views/viewhost.h"
+
+#include <QDialog>
+
+#include <exception>
+
+namespace prognova {
+
+QFont FontFromPrefs(const tPrefsRec& prefs)
+{
+    QFont font(QString::fromStdString(prefs.FontName.empty() ? std::string("Arial") : prefs.FontName));
+    font.setPointSize(prefs.FontSize >= MinFontSize && prefs.FontSize <= MaxFontSize ? prefs.FontSize : 10);
+    font.setBold((prefs.FontStyle & FontBold) != 0);
+    font.setItalic((prefs.FontStyle & FontItalic) != 0);
+    font.setUnderline((prefs.FontStyle & FontUnderline) != 0);
+    font.setStrikeOut((prefs.FontStyle & FontStrikeOut) != 0);
+    return font;
+}
+
+void StoreFontInPrefs(const QFont& font, tPrefsRec& prefs)
+{
+    prefs.FontName = font.family().toStdString();
+    if (font.pointSize() >= MinFontSize && font.pointSize() <= MaxFontSize)
+        prefs.FontSize = font.pointSize();
+    std::uint8_t style = 0;
+    if (font.bold())
+        style |= FontBold;
+    if (font.italic())
+        style |= FontItalic;
+    if (font.underline())
+        style |= FontUnderline;
+    if (font.strikeOut())
+        style |= FontStrikeOut;
+    prefs.FontStyle = style;
+}
+
+tOptionsCommands::tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
+    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner)
+{
+}
+
+bool tOptionsCommands::smOptionsPrefsClick()
+{
+    try {
+        TPrefsDlg dialog(ChoiceFromPrefs(state_.Prefs), owner_);
+        if (dialogs_.Exec(dialog) != QDialog::Accepted)
+            return false;
+        const tPrefsChange change = ApplyPrefsChoice(dialog.Choice(), state_.Prefs, state_.NameStyle);
+        const bool toolbars[] = {false, state_.Prefs.SchedToolbar, state_.Prefs.TeamToolbar, false,
+                                 state_.Prefs.CatToolbar};
+        for (int kind : {2, 4, 1}) {
+            if (change.ToolbarChanged[static_cast<std::size_t>(kind)] && SetViewToolbar)
+                SetViewToolbar(kind, toolbars[kind]);
+        }
+        if (ApplyMainWindowPrefs)
+            ApplyMainWindowPrefs();
+        if (change.RedrawViews && Views)
+            Views->RedrawChildren(false, false);
+        return true;
+    } catch (const std::exception& e) {
+        SayError(ErrOpenOptions, e.what());
+    }
+    return false;
+}
+
+bool tOptionsCommands::OptionsFont()
+{
+    const QFont current = MainFont ? MainFont() : FontFromPrefs(state_.Prefs);
+    const std::optional<QFont> chosen = dialogs_.ChooseFont(owner_, current, tr("Font"));
+    if (!chosen)
+        return false;
+    StoreFontInPrefs(*chosen, state_.Prefs);
+    if (SetMainFont)
+        SetMainFont(*chosen);
+    if (Views)
+        Views->RedrawChildren(false, true);
+    return true;
+}
+
+void tOptionsCommands::smFileLocationsClick()
+{
+    TLocationsDlg dialog(state_, owner_);
+    dialogs_.Exec(dialog);
+}
+
+void tOptionsCommands::ShowWelcomeIfWanted()
+{
+    if (state_.Prefs.Welcome)
+        state_.Prefs.Welcome = ShowWelcomeDialog(dialogs_, owner_);
+}
+
+}  // namespace prognova

@@ -1,0 +1,124 @@
+#include "pagemodel.h"
+
+#include "pageunits.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace prognova {
+
+QFont FontForDevice(const QFont& pointFont, int dpi)
+{
+    QFont font(pointFont);
+    const double points = pointFont.pointSizeF() > 0 ? pointFont.pointSizeF() : pointFont.pixelSize() * 72.0 / 96.0;
+    font.setPixelSize(FontPixelSize(points, dpi > 0 ? dpi : 300));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+int tQtTextMeasurer::Width(const QFont& font, QStringView text) const
+{
+    if (text.isEmpty())
+        return 0;
+    return QFontMetrics(font).horizontalAdvance(text.toString());
+}
+
+tFontExtent tQtTextMeasurer::Extent(const QFont& font) const
+{
+    const QFontMetrics metrics(font);
+    return tFontExtent{metrics.ascent(), metrics.descent(), metrics.leading() > 0 ? metrics.leading() : 0};
+}
+
+int tFixedAdvanceMeasurer::Width(const QFont& font, QStringView text) const
+{
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : 0;
+    return static_cast<int>(text.size()) * (pixels * advance_ / 1000);
+}
+
+tFontExtent tFixedAdvanceMeasurer::Extent(const QFont& font) const
+{
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : 0;
+    const int ascent = pixels * 4 / 5;
+    return tFontExtent{ascent, pixels - ascent, 0};
+}
+
+int tPage::FontIndex(const QFont& font)
+{
+    for (std::size_t i = fonts.size(); i > 0; --i)
+        if (fonts[i - 1] == font)
+            return static_cast<int>(i - 1);
+    fonts.push_back(font);
+    return static_cast<int>(fonts.size() - 1);
+}
+
+QStringList tPage::Texts() const
+{
+    QStringList texts;
+    for (const tPageOp& op : ops)
+        if (op.kind == tPageOp::tKind::Text)
+            texts.push_back(op.text);
+    return texts;
+}
+
+namespace {
+
+// The pen of a line or frame; scaled down below one screen pixel it is drawn
+// one pixel wide so that rules stay visible in a small preview.
+QPen PagePen(const QPainter& painter, const tPageOp& op, Qt::PenCapStyle cap)
+{
+    QPen pen(op.color, op.penWidth, op.penStyle, cap, Qt::MiterJoin);
+    const double scale = std::max(std::abs(painter.worldTransform().m11()), std::abs(painter.worldTransform().m22()));
+    if (op.penWidth * scale < 1.0)
+        pen.setWidth(0);  // cosmetic: one device pixel
+    return pen;
+}
+
+}  // namespace
+
+void ReplayPage(QPainter& painter, const tPage& page)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    int currentFont = -1;
+    for (const tPageOp& op : page.ops) {
+        switch (op.kind) {
+            case tPageOp::tKind::Text:
+                if (op.font != currentFont && op.font >= 0 && op.font < static_cast<int>(page.fonts.size())) {
+                    painter.setFont(page.fonts[static_cast<std::size_t>(op.font)]);
+                    currentFont = op.font;
+                }
+                painter.setPen(op.color);
+                painter.drawText(QPointF(op.a.x(), op.a.y() + op.ascent), op.text);
+                break;
+            case tPageOp::tKind::Line:
+                painter.setPen(PagePen(painter, op, Qt::FlatCap));
+                painter.drawLine(op.a, op.b);
+                break;
+            case tPageOp::tKind::Frame:
+                painter.setPen(PagePen(painter, op, Qt::SquareCap));
+                painter.drawRect(QRectF(QPointF(op.a), QPointF(op.b)));
+                break;
+            case tPageOp::tKind::Fill:
+                painter.fillRect(QRectF(QPointF(op.a), QPointF(op.b)), op.color);
+                break;
+        }
+    }
+    painter.restore();
+}
+
+void ReplayPageOnDevice(QPainter& painter, const tPage& page, int dpiX, int dpiY, QPoint deviceOffset)
+{
+    painter.save();
+    painter.translate(-deviceOffset);
+    painter.scale(static_cast<double>(dpiX) / (page.dpiX > 0 ? page.dpiX : 300),
+                  static_cast<double>(dpiY) / (page.dpiY > 0 ? page.dpiY : 300));
+    painter.translate(page.physicalOffset);
+    ReplayPage(painter, page);
+    painter.restore();
+}
+
+}  // namespace prognova

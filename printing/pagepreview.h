@@ -1,0 +1,79 @@
+// tPagePreview shows one composed page of a TPagePrinter as a sheet at the
+// chosen zoom: white paper with a shadow, centred in its scrolling area, the
+// page's operations replayed at screen scale at the printable origin, and the
+// margins as a dotted outline when asked. Zooming and scrolling never
+// recompose; the widget repaints when the page printer reports a change.
+#pragma once
+
+#include "pageprinter.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QPointer>
+#include <QSize>
+
+namespace prognova {
+
+enum class TZoomLocation { zlTopLeft, zlTopCenter, zlCenter };
+
+class tPagePreview : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    // The zoom stays within these bounds whatever is asked.
+    static constexpr int MinZoom = 1;
+    static constexpr int MaxZoom = 2000;
+
+    explicit tPagePreview(TPagePrinter& printer, QWidget* parent = nullptr);
+
+    TPagePrinter& Printer() const { return printer_; }
+
+    int ZoomPercent() const { return zoom_; }
+    // Clamped to MinZoom..MaxZoom.
+    void SetZoomPercent(int percent);
+    // The largest zoom that shows the whole sheet, its width or its height
+    // in the visible area (never below MinZoom).
+    void ZoomToFit();
+    void ZoomToWidth();
+    void ZoomToHeight();
+
+    TZoomLocation ZoomLocation() const { return zoomLocation_; }
+    void SetZoomLocation(TZoomLocation location) { zoomLocation_ = location; }
+    bool ShowMargins() const { return showMargins_; }
+    void SetShowMargins(bool on);
+    QColor ShadowColor() const { return shadowColor_; }
+    void SetShadowColor(const QColor& color);
+    int ShadowOffset() const { return shadowOffset_; }
+    void SetShadowOffset(int offset);
+
+    // The sheet in screen pixels at the current zoom, and the scroll ranges
+    // (sheet + 2 x shadow + 2).
+    QSize ScreenPageSize() const;
+    QSize ScrollRange() const;
+    // The screen resolution used (the widget's logical dots per inch unless
+    // set, for tests).
+    void SetScreenResolution(int dpiX, int dpiY);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    TPagePrinter& printer_;
+    int zoom_ = 25;
+    TZoomLocation zoomLocation_ = TZoomLocation::zlTopLeft;
+    bool showMargins_ = false;
+    QColor shadowColor_;
+    int shadowOffset_ = 5;
+    int screenDpiX_ = 0, screenDpiY_ = 0;
+
+    int ScreenDpiX() const;
+    int ScreenDpiY() const;
+    // The sheet's physical size in inches (page printer's page, natural axes).
+    QSizeF SheetInches() const;
+    void UpdateScrollRange(bool moveToLocation);
+    void PagesChanged();
+};
+
+}  // namespace prognova

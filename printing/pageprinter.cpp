@@ -1,0 +1,1167 @@
+#include "pageprinter.h"
+
+#include "printprogressdlg.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace prognova {
+
+namespace {
+
+// The substitute's sheet in its unit: width, height and printable offset.
+struct tFixedSheet {
+    double width, height, offset;
+};
+tFixedSheet FixedSheet(TMeasureUnit unit)
+{
+    return unit == TMeasureUnit::muInches ? tFixedSheet{8.5, 11.0, 0.25} : tFixedSheet{210.0, 297.0, 6.0};
+}
+
+bool IsBlankOrControl(QChar c)
+{
+    return c.unicode() < 33;
+}
+
+QString ExpandTabs(const QString& text, int tabSize)
+{
+    if (!text.contains(QLatin1Char('\t')))
+        return text;
+    const int size = tabSize > 0 ? tabSize : 1;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t')) {
+            do {
+                out += QLatin1Char(' ');
+            } while (out.size() % size != 0);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The text up to and including its last blank or control character; the
+// whole text when it has none.
+QString PrefixThroughLastBlank(const QString& text)
+{
+    for (qsizetype i = text.size(); i > 0; --i)
+        if (IsBlankOrControl(text.at(i - 1)))
+            return text.left(i);
+    return text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- canvas
+
+void tPageCanvas::Attach(tPage* page, const tTextMeasurer* measurer, int dpi)
+{
+    page_ = page;
+    measurer_ = measurer;
+    dpi_ = dpi > 0 ? dpi : 300;
+    SetFont(font_);
+}
+
+void tPageCanvas::SetFont(const QFont& font)
+{
+    font_ = font;
+    deviceFont_ = FontForDevice(font, dpi_);
+    extent_ = measurer_ ? measurer_->Extent(deviceFont_) : tFontExtent{};
+}
+
+int tPageCanvas::TextWidth(const QString& text) const
+{
+    return measurer_ ? measurer_->Width(deviceFont_, text) : 0;
+}
+
+int tPageCanvas::TextHeight() const
+{
+    return extent_.Height();
+}
+
+tFontExtent tPageCanvas::Extent() const
+{
+    return extent_;
+}
+
+void tPageCanvas::LineTo(int x, int y)
+{
+    DrawLine(pen_.x(), pen_.y(), x, y);
+    pen_ = QPoint(x, y);
+}
+
+void tPageCanvas::DrawLine(int x1, int y1, int x2, int y2)
+{
+    if (!page_)
+        return;
+    tPageOp op;
+    op.kind = tPageOp::tKind::Line;
+    op.a = QPoint(x1, y1);
+    op.b = QPoint(x2, y2);
+    op.color = penColor_;
+    op.penWidth = penWidth_;
+    op.penStyle = penStyle_;
+    page_->ops.push_back(std::move(op));
+}
+
+void tPageCanvas::FrameRect(QPoint topLeft, QPoint bottomRight)
+{
+    if (!page_)
+        return;
+    tPageOp op;
+    op.kind = tPageOp::tKind::Frame;
+    op.a = topLeft;
+    op.b = bottomRight;
+    op.color = penColor_;
+    op.penWidth = penWidth_;
+    op.penStyle = penStyle_;
+    page_->ops.push_back(std::move(op));
+}
+
+void tPageCanvas::FillRect(QPoint topLeft, QPoint bottomRight, const QColor& color)
+{
+    if (!page_)
+        return;
+    tPageOp op;
+    op.kind = tPageOp::tKind::Fill;
+    op.a = topLeft;
+    op.b = bottomRight;
+    op.color = color;
+    page_->ops.push_back(std::move(op));
+}
+
+void tPageCanvas::TextOut(int x, int y, const QString& text)
+{
+    if (!page_ || text.isEmpty())
+        return;
+    tPageOp op;
+    op.kind = tPageOp::tKind::Text;
+    op.a = QPoint(x, y);
+    op.color = textColor_;
+    op.font = page_->FontIndex(deviceFont_);
+    op.ascent = extent_.ascent;
+    op.width = TextWidth(text);
+    op.text = text;
+    page_->ops.push_back(std::move(op));
+}
+
+// ---------------------------------------------------------------- construction
+
+TPagePrinter::TPagePrinter(tPrinterDevice& device, const tTextMeasurer& measurer, TMeasureUnit unit, QObject* parent)
+    : QObject(parent), device_(&device), measurer_(&measurer), unit_(unit)
+{
+    Init();
+}
+
+TPagePrinter::TPagePrinter(tPrinterDevice& device, QObject* parent)
+    : QObject(parent),
+      device_(&device),
+      measurer_(nullptr),
+      ownMeasurer_(std::make_unique<tQtTextMeasurer>()),
+      unit_(MeasureUnitOf(QLocale()))
+{
+    measurer_ = ownMeasurer_.get();
+    Init();
+}
+
+TPagePrinter::~TPagePrinter() = default;
+
+void TPagePrinter::Init()
+{
+    font_ = QFont(QStringLiteral("Arial"), 10);
+    headerFont_ = font_;
+    footerFont_ = font_;
+    canvas_.font_ = font_;
+    ResetPages(false);
+    marginTop_ = UnprintableTop();
+    marginBottom_ = UnprintableBottom();
+    marginLeft_ = UnprintableLeft();
+    marginRight_ = UnprintableRight();
+    UpdatePageSetup();
+}
+
+void TPagePrinter::RefuseWhilePrinting(const char* message) const
+{
+    if (composing_ || jobRunning_)
+        throw EPagePrinter(message);
+}
+
+void TPagePrinter::SetDevice(tPrinterDevice& device)
+{
+    RefuseWhilePrinting("Unable to change the printer while printing");
+    device_ = &device;
+    NewPageSurface();
+    UpdatePageSetup();
+    emit PreviewChanged();
+}
+
+// ---------------------------------------------------------------- units and geometry
+
+void TPagePrinter::SetMeasureUnit(TMeasureUnit unit)
+{
+    if (unit == unit_)
+        return;
+    RefuseWhilePrinting("Unable to change the measure unit while printing");
+    const TMeasureUnit old = unit_;
+    const double top = ConvertLength(marginTop_, old, unit);
+    const double bottom = ConvertLength(marginBottom_, old, unit);
+    const double left = ConvertLength(marginLeft_, old, unit);
+    const double right = ConvertLength(marginRight_, old, unit);
+    unit_ = unit;
+    SetMarginTop(top);
+    SetMarginBottom(bottom);
+    SetMarginLeft(left);
+    SetMarginRight(right);
+    pageBorderOffset_ = ConvertLength(pageBorderOffset_, old, unit);
+    defaultColWidth_ = ConvertLength(defaultColWidth_, old, unit);
+    UpdatePageSetup();
+    footerFormat_ = NormaliseFormat(footerFormat_, separator_, defaultColWidth_, old, unit);
+    headerFormat_ = NormaliseFormat(headerFormat_, separator_, defaultColWidth_, old, unit);
+    tableFormat_ = NormaliseFormat(tableFormat_, separator_, defaultColWidth_, old, unit);
+    NewPageSurface();
+    emit PreviewChanged();
+}
+
+double TPagePrinter::PageWidth() const
+{
+    if (!device_->Installed()) {
+        const tFixedSheet sheet = FixedSheet(unit_);
+        return Orientation() == TPrinterOrientation::poLandscape ? sheet.height : sheet.width;
+    }
+    return PixelsToUnitsX(device_->PhysicalSize().width());
+}
+
+double TPagePrinter::PageHeight() const
+{
+    if (!device_->Installed()) {
+        const tFixedSheet sheet = FixedSheet(unit_);
+        return Orientation() == TPrinterOrientation::poLandscape ? sheet.width : sheet.height;
+    }
+    return PixelsToUnitsY(device_->PhysicalSize().height());
+}
+
+double TPagePrinter::UnprintableLeft() const
+{
+    if (!device_->Installed())
+        return FixedSheet(unit_).offset;
+    return PixelsToUnitsX(device_->PhysicalOffset().x());
+}
+
+double TPagePrinter::UnprintableTop() const
+{
+    if (!device_->Installed())
+        return FixedSheet(unit_).offset;
+    return PixelsToUnitsY(device_->PhysicalOffset().y());
+}
+
+int TPagePrinter::UnitsToPixelsX(double length) const
+{
+    return UnitsToPixels(length, unit_, device_->ResolutionX());
+}
+
+int TPagePrinter::UnitsToPixelsY(double length) const
+{
+    return UnitsToPixels(length, unit_, device_->ResolutionY());
+}
+
+double TPagePrinter::PixelsToUnitsX(int pixels) const
+{
+    return PixelsToUnits(pixels, unit_, device_->ResolutionX());
+}
+
+double TPagePrinter::PixelsToUnitsY(int pixels) const
+{
+    return PixelsToUnits(pixels, unit_, device_->ResolutionY());
+}
+
+int TPagePrinter::HorzUnitsToPixels(double length) const
+{
+    return Orientation() == TPrinterOrientation::poLandscape ? UnitsToPixelsY(length) : UnitsToPixelsX(length);
+}
+
+int TPagePrinter::VertUnitsToPixels(double length) const
+{
+    return Orientation() == TPrinterOrientation::poLandscape ? UnitsToPixelsX(length) : UnitsToPixelsY(length);
+}
+
+double TPagePrinter::HorzPixelsToUnits(int pixels) const
+{
+    return Orientation() == TPrinterOrientation::poLandscape ? PixelsToUnitsY(pixels) : PixelsToUnitsX(pixels);
+}
+
+namespace {
+
+double Clamp(double value, double low, double high)
+{
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return value;
+}
+
+}  // namespace
+
+void TPagePrinter::SetMarginTop(double value)
+{
+    RefuseWhilePrinting("Unable to change top margin while printing");
+    marginTop_ = Clamp(value, UnprintableTop(), PageHeight() - UnprintableBottom());
+    emit PreviewChanged();
+}
+
+void TPagePrinter::SetMarginBottom(double value)
+{
+    RefuseWhilePrinting("Unable to change bottom margin while printing");
+    marginBottom_ = Clamp(value, UnprintableBottom(), PageHeight() - UnprintableTop());
+    emit PreviewChanged();
+}
+
+void TPagePrinter::SetMarginLeft(double value)
+{
+    RefuseWhilePrinting("Unable to change left margin while printing");
+    marginLeft_ = Clamp(value, UnprintableLeft(), PageWidth() - UnprintableRight());
+    emit PreviewChanged();
+}
+
+void TPagePrinter::SetMarginRight(double value)
+{
+    RefuseWhilePrinting("Unable to change right margin while printing");
+    marginRight_ = Clamp(value, UnprintableRight(), PageWidth() - UnprintableLeft());
+    emit PreviewChanged();
+}
+
+int TPagePrinter::LeftMarginPixels() const
+{
+    return HorzUnitsToPixels(marginLeft_ - UnprintableLeft());
+}
+
+int TPagePrinter::RightMarginPixels() const
+{
+    return HorzUnitsToPixels(marginRight_ - UnprintableRight());
+}
+
+int TPagePrinter::TopMarginPixels() const
+{
+    return VertUnitsToPixels(marginTop_ - UnprintableTop());
+}
+
+int TPagePrinter::BottomMarginPixels() const
+{
+    return VertUnitsToPixels(marginBottom_ - UnprintableBottom());
+}
+
+int TPagePrinter::TextAreaWidth() const
+{
+    return std::max(0, HorzUnitsToPixels(PrintableWidth()) - LeftMarginPixels() - RightMarginPixels());
+}
+
+int TPagePrinter::TextAreaHeight() const
+{
+    return std::max(0, VertUnitsToPixels(PrintableHeight()) - TopMarginPixels() - BottomMarginPixels());
+}
+
+TPrinterOrientation TPagePrinter::Orientation() const
+{
+    return device_->Orientation();
+}
+
+void TPagePrinter::SetOrientation(TPrinterOrientation orientation)
+{
+    RefuseWhilePrinting("Unable to change orientation while printing");
+    if (orientation == Orientation())
+        return;
+    device_->SetOrientation(orientation);
+    NewPageSurface();
+    emit PreviewChanged();
+}
+
+QString TPagePrinter::Title() const
+{
+    return title_;
+}
+
+void TPagePrinter::SetTitle(const QString& title)
+{
+    title_ = title;
+    device_->SetTitle(title);
+}
+
+// ---------------------------------------------------------------- settings
+
+void TPagePrinter::SetFont(const QFont& font)
+{
+    font_ = font;
+    canvas_.SetFont(font);
+    externalLeading_ = canvas_.Extent().externalLeading;
+    RecomputeLineHeight();
+    if (autoHeaderFont_)
+        headerFont_ = font;
+    if (autoFooterFont_)
+        footerFont_ = font;
+}
+
+void TPagePrinter::SetTableFormat(const QString& format)
+{
+    tableFormat_ = NormaliseFormat(format, separator_, defaultColWidth_);
+}
+
+void TPagePrinter::SetHeaderFormat(const QString& format)
+{
+    headerFormat_ = NormaliseFormat(format, separator_, defaultColWidth_);
+}
+
+void TPagePrinter::SetFooterFormat(const QString& format)
+{
+    footerFormat_ = NormaliseFormat(format, separator_, defaultColWidth_);
+}
+
+void TPagePrinter::SetLineSpacing(TLineSpacing spacing)
+{
+    lineSpacing_ = spacing;
+    RecomputeLineHeight();
+}
+
+void TPagePrinter::SetAutoHeaderFont(bool on)
+{
+    autoHeaderFont_ = on;
+    if (on)
+        headerFont_ = font_;
+}
+
+void TPagePrinter::SetAutoFooterFont(bool on)
+{
+    autoFooterFont_ = on;
+    if (on)
+        footerFont_ = font_;
+}
+
+void TPagePrinter::AdoptPrinterResolution()
+{
+    canvas_.Attach(recording_, measurer_, device_->ResolutionY());
+    canvas_.SetFont(font_);
+}
+
+void TPagePrinter::RecomputeLineHeight()
+{
+    lineHeight_ = LineAdvance(lineSpacing_, canvas_.TextHeight());
+}
+
+void TPagePrinter::UpdatePageSetup()
+{
+    if (!composing_ && !jobRunning_) {
+        marginTop_ = Clamp(marginTop_, UnprintableTop(), PageHeight() - UnprintableBottom());
+        marginBottom_ = Clamp(marginBottom_, UnprintableBottom(), PageHeight() - UnprintableTop());
+        marginLeft_ = Clamp(marginLeft_, UnprintableLeft(), PageWidth() - UnprintableRight());
+        marginRight_ = Clamp(marginRight_, UnprintableRight(), PageWidth() - UnprintableLeft());
+    }
+    AdoptPrinterResolution();
+    externalLeading_ = canvas_.Extent().externalLeading;
+    RecomputeLineHeight();
+}
+
+// ---------------------------------------------------------------- pages
+
+void TPagePrinter::NewPageSurface()
+{
+    auto page = std::make_unique<tPage>();
+    page->dpiX = device_->ResolutionX();
+    page->dpiY = device_->ResolutionY();
+    page->size =
+        QSize(UnitsToPixelsX(PageWidth() - UnprintableRight()), UnitsToPixelsY(PageHeight() - UnprintableBottom()));
+    page->physicalOffset = QPoint(UnitsToPixelsX(UnprintableLeft()), UnitsToPixelsY(UnprintableTop()));
+    recording_ = page.get();
+    currentPage_ = std::move(page);
+    AdoptPrinterResolution();
+}
+
+void TPagePrinter::ResetPages(bool listFirstPage)
+{
+    pages_.Clear();
+    currentPage_.reset();
+    recording_ = nullptr;
+    pageNumber_ = 0;
+    NewPageSurface();
+    if (listFirstPage)
+        pages_.Append(std::move(currentPage_));
+}
+
+void TPagePrinter::SetPageNumber(int n)
+{
+    if (n >= 1 && n <= PageCount()) {
+        pageNumber_ = n;
+        emit PreviewChanged();
+        return;
+    }
+    if (PageCount() > 0)
+        throw EPagePrinter("PageNumber must be between 1 and " + std::to_string(PageCount()));
+    pageNumber_ = 0;
+}
+
+void TPagePrinter::Clear()
+{
+    RefuseWhilePrinting("Can't clear contents while printing");
+    ResetPages(false);
+    emit PreviewChanged();
+}
+
+// ---------------------------------------------------------------- composing
+
+void TPagePrinter::BeginDoc()
+{
+    if (jobRunning_)
+        throw EPagePrinter("Can't compose while printing");
+    composing_ = false;
+    UpdatePageSetup();
+    composing_ = true;
+    inHeaderFooter_ = false;
+    breakPending_ = false;
+    ResetPages(true);
+    AdoptPrinterResolution();
+    pageNumber_ = 1;
+    StartPage();
+}
+
+void TPagePrinter::EndDoc()
+{
+    composing_ = false;
+    breakPending_ = false;
+    NewPageSurface();
+    pageNumber_ = pages_.Empty() ? 0 : 1;
+    emit PreviewChanged();
+}
+
+void TPagePrinter::AbortDoc()
+{
+    if (jobRunning_)
+        return;  // the pages being printed stay as they are
+    composing_ = false;
+    inHeaderFooter_ = false;
+    breakPending_ = false;
+    ResetPages(false);
+    emit PreviewChanged();
+}
+
+bool TPagePrinter::Compose(const std::function<void(TPagePrinter&)>& body, QString* failure)
+{
+    if (jobRunning_) {
+        if (failure)
+            *failure = QStringLiteral("Can't compose while printing");
+        return false;
+    }
+    try {
+        BeginDoc();
+        if (body)
+            body(*this);
+        if (composing_)
+            EndDoc();
+        return true;
+    } catch (const std::exception& error) {
+        if (failure)
+            *failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        if (failure)
+            *failure = QStringLiteral("Unknown failure while composing");
+    }
+    AbortDoc();
+    return false;
+}
+
+int TPagePrinter::NewPage()
+{
+    NewPageSurface();
+    pages_.Append(std::move(currentPage_));
+    ++pageNumber_;
+    StartPage();
+    return pageNumber_;
+}
+
+void TPagePrinter::StartPage()
+{
+    posX_ = 0;
+    posY_ = 0;
+    lineNumber_ = 0;
+    breakPending_ = false;
+    const int left = LeftMarginPixels();
+    const int top = TopMarginPixels();
+    const int width = TextAreaWidth();
+    const int height = TextAreaHeight();
+
+    // The background is filled only when a colour other than white is set.
+    if (pageBackground_.isValid() && pageBackground_ != QColor(Qt::white)) {
+        const int b = VertUnitsToPixels(pageBorderOffset_);
+        canvas_.FillRect(QPoint(left - b, top - b), QPoint(left + width + b, top + height + b), pageBackground_);
+    }
+
+    if (!header_.isEmpty() || !footer_.isEmpty()) {
+        const int savedX = posX_, savedY = posY_, savedLine = lineNumber_;
+        const QString savedFormat = tableFormat_;
+        const bool savedGrid = tableGrid_;
+        const QFont savedFont = font_;
+        const bool savedAutoHeader = autoHeaderFont_, savedAutoFooter = autoFooterFont_;
+        tableGrid_ = false;
+        autoHeaderFont_ = false;
+        autoFooterFont_ = false;
+        inHeaderFooter_ = true;
+        auto restore = [&] {
+            posX_ = savedX;
+            posY_ = savedY;
+            lineNumber_ = savedLine;
+            tableFormat_ = savedFormat;
+            tableGrid_ = savedGrid;
+            SetFont(savedFont);
+            autoHeaderFont_ = savedAutoHeader;
+            autoFooterFont_ = savedAutoFooter;
+            inHeaderFooter_ = false;
+        };
+        try {
+            // The header is never selected (no page switch is on); its place is
+            // still computed as for a header row.
+            if (!footer_.isEmpty()) {
+                SetFont(footerFont_);
+                if ((pageBorders_ & pbBottom) == 0)
+                    posY_ = (VertUnitsToPixels(marginBottom_) - lineHeight_) / 2 + height;
+                else
+                    posY_ = VertUnitsToPixels(pageBorderOffset_) + height +
+                            (VertUnitsToPixels(marginBottom_ - pageBorderOffset_) - lineHeight_) / 2;
+                if (top + posY_ + lineHeight_ > VertUnitsToPixels(PrintableHeight()))
+                    posY_ = VertUnitsToPixels(PrintableHeight()) - top - lineHeight_;
+                tableFormat_ = footerFormat_;
+                WriteTableLine(footer_);
+            }
+        } catch (...) {
+            restore();
+            throw;
+        }
+        restore();
+    }
+
+    if (OnNewPage)
+        OnNewPage(*this);
+    if (OnNewLine)
+        OnNewLine(*this);
+
+    if (pageBorders_ != 0) {
+        const int savedWidth = canvas_.PenWidth();
+        const int b = VertUnitsToPixels(pageBorderOffset_);
+        canvas_.SetPenWidth(device_->ResolutionY() / 300 * 2);
+        if (pageBorders_ & pbTop)
+            canvas_.DrawLine(left - b, top - b, left + width + b, top - b);
+        if (pageBorders_ & pbBottom)
+            canvas_.DrawLine(left - b, top + height + b, left + width + b, top + height + b);
+        const int d = HorzUnitsToPixels(pageBorderOffset_);
+        canvas_.SetPenWidth(device_->ResolutionX() / 300 * 2);
+        if (pageBorders_ & pbLeft)
+            canvas_.DrawLine(left - d, top - d, left - d, top + height + d);
+        if (pageBorders_ & pbRight)
+            canvas_.DrawLine(left + width + d, top - d, left + width + d, top + height + d);
+        canvas_.SetPenWidth(savedWidth);
+    }
+}
+
+int TPagePrinter::NewLine()
+{
+    posX_ = 0;
+    posY_ += lineHeight_;
+    const bool fits = inHeaderFooter_ || posY_ + lineHeight_ <= TextAreaHeight();
+    if (fits)
+        ++lineNumber_;
+    else if (autoPageBreak_ && composing_)
+        breakPending_ = true;  // the page breaks when something more is written
+    if (OnNewLine)
+        OnNewLine(*this);
+    return lineNumber_;
+}
+
+namespace {
+
+// Applies a "{$B}"-style prefix to the page printer's font for one line and
+// puts the previous style back when it goes, also on failure.
+class tStylePrefix {
+public:
+    tStylePrefix(TPagePrinter& printer, QString& text) : printer_(printer)
+    {
+        if (text.size() <= 3 || !text.startsWith(QLatin1String("{$")) || text.at(3) != QLatin1Char('}'))
+            return;
+        QFont font = printer.Font();
+        switch (text.at(2).unicode()) {
+            case 'B':
+                font.setBold(true);
+                break;
+            case 'I':
+                font.setItalic(true);
+                break;
+            case 'U':
+                font.setUnderline(true);
+                break;
+            case 'S':
+                font.setStrikeOut(true);
+                break;
+            default:
+                return;
+        }
+        saved_ = printer.Font();
+        active_ = true;
+        text.remove(0, 4);
+        printer.SetFont(font);
+    }
+    ~tStylePrefix()
+    {
+        if (active_)
+            printer_.SetFont(saved_);
+    }
+    tStylePrefix(const tStylePrefix&) = delete;
+    tStylePrefix& operator=(const tStylePrefix&) = delete;
+
+private:
+    TPagePrinter& printer_;
+    QFont saved_;
+    bool active_ = false;
+};
+
+}  // namespace
+
+QString TPagePrinter::CutToWidth(const QString& text, int width) const
+{
+    if (TextWidth(text) <= width)
+        return text;
+    // The longest prefix that fits, by bisection on its length.
+    qsizetype low = 0;             // fits (the empty prefix)
+    qsizetype high = text.size();  // does not fit
+    while (high - low > 1) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (TextWidth(text.left(middle)) <= width)
+            low = middle;
+        else
+            high = middle;
+    }
+    return text.left(low);
+}
+
+QString TPagePrinter::TakeFittingPiece(QString& remaining, bool skipBreakBlank, int width) const
+{
+    QString piece = CutToWidth(remaining, width);
+    qsizetype consumed = piece.size();
+    if (piece.size() < remaining.size()) {
+        if (IsBlankOrControl(remaining.at(piece.size()))) {
+            if (skipBreakBlank)
+                ++consumed;
+        } else {
+            piece = PrefixThroughLastBlank(piece);
+            consumed = piece.size();
+        }
+    }
+    remaining.remove(0, consumed);
+    return piece;
+}
+
+void TPagePrinter::WrapText(QString text, bool writeLineMode)
+{
+    while (!text.isEmpty()) {
+        QString piece = TakeFittingPiece(text, writeLineMode, TextAreaWidth() - posX_);
+        if (piece.isEmpty()) {
+            if (!writeLineMode && posX_ > 0) {
+                NewLine();  // no room left on this line: go on at its start
+                continue;
+            }
+            // Not even one character fits the text area: it is written alone.
+            piece = text.left(1);
+            text.remove(0, 1);
+        }
+        if (writeLineMode) {
+            WriteLine(piece);
+        } else {
+            Write(piece);
+            if (!text.isEmpty())
+                NewLine();
+        }
+    }
+}
+
+void TPagePrinter::WriteText(const QString& text)
+{
+    canvas_.TextOut(LeftMarginPixels() + posX_, TopMarginPixels() + posY_, text);
+}
+
+void TPagePrinter::Write(const QString& given)
+{
+    const QString text = ExpandTabs(given, tabSize_);
+    const int width = TextWidth(text);
+    const int room = TextAreaWidth() - posX_;
+    if (room < width && text.size() > 1) {
+        if (wordWrap_)
+            WrapText(text, false);
+        else
+            Write(CutToWidth(text, room));
+        return;
+    }
+    if (posY_ + lineHeight_ > TextAreaHeight())
+        NewPage();
+    WriteText(text);
+    posX_ += width;
+}
+
+void TPagePrinter::WriteLine(const QString& given)
+{
+    QString text = ExpandTabs(given, tabSize_);
+    tStylePrefix style(*this, text);
+    const int width = TextWidth(text);
+    const int area = TextAreaWidth();
+    if (area < width && text.size() > 1) {
+        posX_ = 0;
+        if (wordWrap_)
+            WrapText(text, true);
+        else
+            WriteLine(CutToWidth(text, area));
+        return;
+    }
+    switch (alignment_) {
+        case TAlignment::taLeftJustify:
+            posX_ = 0;
+            break;
+        case TAlignment::taRightJustify:
+            posX_ = area - width;
+            break;
+        case TAlignment::taCenter:
+            posX_ = (area - width) / 2;
+            break;
+    }
+    if (posY_ + lineHeight_ > TextAreaHeight())
+        NewPage();
+    WriteText(text);
+    NewLine();
+}
+
+QString TPagePrinter::ReplaceTokens(const QString& cell) const
+{
+    QString text = cell;
+    text.replace(QLatin1String("{$LINE}"), QString::number(lineNumber_));
+    text.replace(QLatin1String("{$PAGE}"), QString::number(pageNumber_));
+    if (text.contains(QLatin1String("{$DATE}")))
+        text.replace(QLatin1String("{$DATE}"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    if (text.contains(QLatin1String("{$TIME}")))
+        text.replace(QLatin1String("{$TIME}"), QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+    text.replace(QLatin1String("{$TITLE}"), title_);
+    return text;
+}
+
+void TPagePrinter::DrawCellGrid(int width, bool top, bool fill, bool bottom)
+{
+    if (!tableGrid_)
+        return;
+    int e = externalLeading_;
+    switch (lineSpacing_) {
+        case TLineSpacing::lsHalfSpace:
+            e = e / 2;
+            break;
+        case TLineSpacing::lsSingleSpace:
+            break;
+        case TLineSpacing::lsSingleAndAQuarter:
+            e = static_cast<int>(std::nearbyint(e * 1.25));
+            break;
+        case TLineSpacing::lsSingleAndAHalf:
+            e = static_cast<int>(std::nearbyint(e * 1.5));
+            break;
+        case TLineSpacing::lsDoubleSpace:
+            e = 2 * e;
+            break;
+    }
+    const int x = posX_;
+    const int c = TopMarginPixels() + posY_ - e;
+    const QColor savedColor = canvas_.PenColor();
+    const int savedWidth = canvas_.PenWidth();
+    canvas_.SetPenColor(Qt::black);
+    canvas_.SetPenWidth(device_->ResolutionY() / 300 * 2);
+    if (top)
+        canvas_.DrawLine(x, c, x + width, c);
+    if (bottom)
+        canvas_.DrawLine(x, c + lineHeight_, x + width, c + lineHeight_);
+    canvas_.SetPenWidth(device_->ResolutionX() / 300 * 2);
+    canvas_.DrawLine(x, c, x, c + lineHeight_);
+    canvas_.DrawLine(x + width, c, x + width, c + lineHeight_);
+    if (fill)
+        canvas_.FillRect(QPoint(x + 1, c + 1), QPoint(x + width, c + lineHeight_), Qt::black);
+    canvas_.SetPenColor(savedColor);
+    canvas_.SetPenWidth(savedWidth);
+}
+
+void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine)
+{
+    const QStringList specs = SplitColumnSpecs(tableFormat_, separator_);
+    QStringList rest = SplitCells(row, separator_);
+    std::vector<char> tokenCell(static_cast<std::size_t>(specs.size()), 0);
+    for (qsizetype i = 0; i < specs.size() && i < rest.size(); ++i) {
+        QString& cell = rest[i];
+        if (!cell.contains(QLatin1String("{$")))
+            continue;
+        tokenCell[static_cast<std::size_t>(i)] = 1;
+        if (cell.contains(QLatin1String("{$*}")))
+            cell = cell.size() == 5 ? QStringLiteral("|") : QString();
+        else
+            cell = ReplaceTokens(cell);
+    }
+    if (rest.size() > specs.size())
+        rest.resize(specs.size());
+
+    const int pad = device_->ResolutionX() / 300 * 6;
+    const int left = LeftMarginPixels();
+    const int right = left + TextAreaWidth();
+    bool firstPass = true;
+    for (;;) {
+        if (breakPending_ && !inHeaderFooter_)
+            NewPage();
+        posX_ = left;
+        bool textLeft = false;
+        for (qsizetype i = 0; i < specs.size(); ++i) {
+            const tColumnSpec spec = ParseColumnSpec(specs[i], defaultColWidth_);
+            const bool grid = tableGrid_ && spec.width >= 0;
+            const int room = right - posX_;
+            if (room <= 0)
+                break;  // columns never pass the right margin
+            const int colWidth = std::min(HorzUnitsToPixels(std::fabs(spec.width)), room);
+
+            QString piece;
+            if (i < rest.size()) {
+                QString& cell = rest[i];
+                if (wordWrap_) {
+                    piece = TakeFittingPiece(cell, false, colWidth);
+                    const qsizetype feed = piece.indexOf(QLatin1Char('\n'));
+                    if (feed >= 0) {
+                        const QString after = piece.mid(feed + 1);
+                        piece.truncate(feed);
+                        cell = cell.isEmpty() ? after : after + QLatin1Char(' ') + cell;
+                    }
+                    if (piece.isEmpty() && feed < 0)
+                        cell.clear();  // not one character fits the column
+                } else {
+                    piece = CutToWidth(cell, colWidth);
+                    cell.clear();
+                }
+                if (!cell.isEmpty())
+                    textLeft = true;
+            }
+            if (!piece.isEmpty()) {
+                const int w = TextWidth(piece);
+                int h = 0;
+                if (spec.align == tColumnAlign::Right)
+                    h = colWidth - w;
+                else if (spec.align == tColumnAlign::Center)
+                    h = (colWidth - w) / 2;
+                if (w < colWidth - pad) {
+                    if (spec.align == tColumnAlign::Right)
+                        h -= pad;
+                    else if (spec.align == tColumnAlign::Left)
+                        h += pad;
+                }
+                canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece);
+            }
+            if (grid)
+                DrawCellGrid(colWidth, firstPass && drawTopGrid, tokenCell[static_cast<std::size_t>(i)] != 0, false);
+            posX_ += colWidth;
+        }
+        firstPass = false;
+        if (!textLeft)
+            break;
+        NewLine();
+    }
+    if (tableGrid_) {
+        posX_ = left;
+        for (qsizetype i = 0; i < specs.size(); ++i) {
+            const tColumnSpec spec = ParseColumnSpec(specs[i], defaultColWidth_);
+            const int room = right - posX_;
+            if (room <= 0)
+                break;
+            const int colWidth = std::min(HorzUnitsToPixels(std::fabs(spec.width)), room);
+            if (spec.width >= 0) {
+                const QColor savedColor = canvas_.PenColor();
+                const int savedWidth = canvas_.PenWidth();
+                canvas_.SetPenColor(Qt::black);
+                canvas_.SetPenWidth(device_->ResolutionY() / 300 * 2);
+                int e = externalLeading_;
+                const int c = TopMarginPixels() + posY_ - e + lineHeight_;
+                canvas_.DrawLine(posX_, c, posX_ + colWidth, c);
+                canvas_.SetPenColor(savedColor);
+                canvas_.SetPenWidth(savedWidth);
+            }
+            posX_ += colWidth;
+        }
+    }
+    if (endLine && !inHeaderFooter_)
+        NewLine();
+}
+
+void TPagePrinter::WriteTableLine(const QString& given)
+{
+    QString row = given;
+    tStylePrefix style(*this, row);
+    WriteCells(row, true, true);
+}
+
+void TPagePrinter::WriteTableLines()
+{
+    int lastPage = -1;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        QString row = lines_[i];
+        tStylePrefix style(*this, row);
+        if (breakPending_)
+            NewPage();
+        const bool firstOnPage = pageNumber_ != lastPage;
+        lastPage = pageNumber_;
+        WriteCells(row, firstOnPage, i + 1 < lines_.size());
+    }
+}
+
+void TPagePrinter::PrintLines(bool asTable)
+{
+    if (lines_.isEmpty())
+        return;
+    if (asTable && !tableFormat_.isEmpty()) {
+        WriteTableLines();
+        return;
+    }
+    for (const QString& line : lines_)
+        WriteLine(line);
+}
+
+QPoint TPagePrinter::GetPosition() const
+{
+    return QPoint(LeftMarginPixels() + posX_, TopMarginPixels() + posY_);
+}
+
+void TPagePrinter::SetPosition(int x, int y)
+{
+    posX_ = x;
+    posY_ = y;
+}
+
+// ---------------------------------------------------------------- printing
+
+void TPagePrinter::SetFirstPage(int page)
+{
+    page = std::max(0, page);
+    if (page == firstPage_)
+        return;
+    firstPage_ = page;
+    if (firstPage_ > lastPage_)
+        lastPage_ = firstPage_;
+}
+
+void TPagePrinter::SetLastPage(int page)
+{
+    page = std::max(0, page);
+    if (page == lastPage_)
+        return;
+    lastPage_ = page;
+    if (lastPage_ < firstPage_)
+        firstPage_ = lastPage_;
+}
+
+void TPagePrinter::PrintPage(tPrinterDevice& target, QPainter& painter, int page, int first, int last, int sheet,
+                             int sheets, tPrintProgress* progress)
+{
+    if (progress && showCancel_ && progress->ProcessEvents())
+        throw ECancelPrinting("Printing Cancelled");
+    if (progress) {
+        tPrintProgressState state;
+        state.title = title_;
+        state.status = progressMessage_.isEmpty() ? QStringLiteral("Sending Pages To Printer") : progressMessage_;
+        state.pageText = QStringLiteral("Page %1").arg(page);
+        if (first == 1) {
+            state.pageText += QStringLiteral(" of %1").arg(last - first + 1);
+            if (copies_ > 1)
+                state.pageText += QStringLiteral(" of %1 Copies").arg(copies_);
+        }
+        state.maximum = sheets;
+        state.position = sheet;
+        progress->Show(state);
+    }
+    // A sheet is started only for a page that is drawn on it, so a cancelled
+    // job never ends with a blank sheet.
+    if (sheet > 1 && !target.NewPage())
+        throw EPagePrinter("The printer refused a new page");
+    ReplayPageOnDevice(painter, pages_.Page(static_cast<std::size_t>(page)), target.ResolutionX(), target.ResolutionY(),
+                       QPoint(0, 0));
+}
+
+bool TPagePrinter::Print(tPrinterDevice& target)
+{
+    if (jobRunning_)
+        throw EPagePrinter("Printing is already running");
+    if (composing_)
+        EndDoc();
+    if (PageCount() == 0)
+        return true;
+    const int first = firstPage_ == 0 ? 1 : std::min(firstPage_, PageCount());
+    const int last = lastPage_ == 0 ? PageCount() : std::min(lastPage_, PageCount());
+    if (last < first)
+        return true;
+    const int copies = copies_;
+    const int sheets = (last - first + 1) * copies;
+
+    const int savedCopies = target.CopyCount();
+    target.SetCopyCount(1);
+    target.SetTitle(title_);
+    jobRunning_ = true;
+    std::unique_ptr<tPrintProgress> progress;
+    bool jobOpen = false;
+    bool result = true;
+    auto finish = [&] {
+        progress.reset();
+        target.SetCopyCount(savedCopies);
+        jobRunning_ = false;
+    };
+    try {
+        if (showProgress_) {
+            if (progressFactory_)
+                progress = progressFactory_(*this);
+            else
+                progress = std::make_unique<tQtPrintProgress>(showCancel_, progressWindow_);
+        }
+        QPainter* painter = target.BeginJob();
+        if (!painter)
+            throw EPagePrinter("The print job could not be started");
+        jobOpen = true;
+        int sheet = 0;
+        if (collate_) {
+            for (int copy = 1; copy <= copies; ++copy)
+                for (int page = first; page <= last; ++page) {
+                    ++sheet;
+                    PrintPage(target, *painter, page, first, last, sheet, sheets, progress.get());
+                }
+        } else {
+            for (int page = first; page <= last; ++page)
+                for (int copy = 1; copy <= copies; ++copy) {
+                    ++sheet;
+                    PrintPage(target, *painter, page, first, last, sheet, sheets, progress.get());
+                }
+        }
+        jobOpen = false;
+        if (!target.EndJob())
+            throw EPagePrinter("The printer reported a failure");
+    } catch (const ECancelPrinting&) {
+        result = false;
+        if (jobOpen) {
+            if (abortOnCancel_)
+                target.AbortJob();
+            else
+                target.EndJob();
+        }
+    } catch (...) {
+        // Nothing partial is printed: the open job is discarded.
+        if (jobOpen)
+            target.AbortJob();
+        finish();
+        throw;
+    }
+    finish();
+    return result;
+}
+
+}  // namespace prognova

@@ -1,0 +1,142 @@
+// The printer as the page printer sees it: resolution, physical page, the
+// unprintable offsets, orientation, job title and copy count, and a print job
+// (start, new page, end, abort) drawn through a QPainter.
+//
+// tQtPrinterDevice wraps a QPrinter in high resolution mode. tSubstituteDevice
+// stands in when no printer is installed (the usual Linux machine without CUPS
+// queues): 300 dots per inch, a Letter or A4 sheet by the measure unit, so that
+// composing and preview always work; it cannot run a job. Printing then goes to
+// a QPrinter set to PDF output (PrepareQtPrinter).
+#pragma once
+
+#include "pageunits.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace prognova {
+
+class tPrinterDevice {
+public:
+    virtual ~tPrinterDevice() = default;
+
+    // False for the substitute: the page printer then uses the fixed page of
+    // the measure unit (8.5 x 11 in with 0.25 in offsets, 210 x 297 mm with
+    // 6 mm offsets) instead of the physical page queries below.
+    virtual bool Installed() const = 0;
+    // Dots per inch, horizontal and vertical (natural axes).
+    virtual int ResolutionX() const = 0;
+    virtual int ResolutionY() const = 0;
+    // The sheet in device pixels at the current orientation, and the offset of
+    // the printable area's origin from the sheet's top left corner.
+    virtual QSize PhysicalSize() const = 0;
+    virtual QPoint PhysicalOffset() const = 0;
+
+    virtual TPrinterOrientation Orientation() const = 0;
+    virtual void SetOrientation(TPrinterOrientation orientation) = 0;
+    virtual QString Title() const = 0;
+    virtual void SetTitle(const QString& title) = 0;
+    virtual int CopyCount() const = 0;
+    virtual void SetCopyCount(int copies) = 0;
+    // A short name for the progress and print dialogs ("PDF file" for PDF).
+    virtual QString PrinterName() const = 0;
+
+    // The print job. BeginJob gives the painter of the first sheet, its
+    // origin at the sheet's top left corner (null when the job could not
+    // start); NewPage moves to the next sheet; EndJob
+    // finishes the job (false when the device reported a failure); AbortJob
+    // discards it (nothing of it is printed, a PDF file is removed).
+    virtual QPainter* BeginJob() = 0;
+    virtual bool NewPage() = 0;
+    virtual bool EndJob() = 0;
+    virtual void AbortJob() = 0;
+};
+
+// The stand-in when no printer is installed; its page follows `unit`
+// (Letter in inches, A4 in millimetres). Jobs never start.
+class tSubstituteDevice : public tPrinterDevice {
+public:
+    explicit tSubstituteDevice(TMeasureUnit unit = TMeasureUnit::muInches, int dpi = 300);
+
+    void SetMeasureUnit(TMeasureUnit unit) { unit_ = unit; }
+
+    bool Installed() const override { return false; }
+    int ResolutionX() const override { return dpi_; }
+    int ResolutionY() const override { return dpi_; }
+    QSize PhysicalSize() const override;
+    QPoint PhysicalOffset() const override;
+    TPrinterOrientation Orientation() const override { return orientation_; }
+    void SetOrientation(TPrinterOrientation orientation) override { orientation_ = orientation; }
+    QString Title() const override { return title_; }
+    void SetTitle(const QString& title) override { title_ = title; }
+    int CopyCount() const override { return copies_; }
+    void SetCopyCount(int copies) override { copies_ = copies; }
+    QString PrinterName() const override;
+    QPainter* BeginJob() override { return nullptr; }
+    bool NewPage() override { return false; }
+    bool EndJob() override { return false; }
+    void AbortJob() override {}
+
+private:
+    TMeasureUnit unit_;
+    int dpi_;
+    TPrinterOrientation orientation_ = TPrinterOrientation::poPortrait;
+    QString title_;
+    int copies_ = 1;
+};
+
+// A QPrinter (not owned; it outlives the device). The printer is put in full
+// page mode so that the page printer places everything itself.
+class tQtPrinterDevice : public tPrinterDevice {
+public:
+    explicit tQtPrinterDevice(QPrinter& printer);
+    ~tQtPrinterDevice() override;
+
+    QPrinter& Printer() { return printer_; }
+
+    bool Installed() const override { return true; }
+    int ResolutionX() const override;
+    int ResolutionY() const override;
+    QSize PhysicalSize() const override;
+    QPoint PhysicalOffset() const override;
+    TPrinterOrientation Orientation() const override;
+    void SetOrientation(TPrinterOrientation orientation) override;
+    QString Title() const override;
+    void SetTitle(const QString& title) override;
+    int CopyCount() const override;
+    void SetCopyCount(int copies) override;
+    QString PrinterName() const override;
+    QPainter* BeginJob() override;
+    bool NewPage() override;
+    bool EndJob() override;
+    void AbortJob() override;
+
+private:
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// True when the system has at least one printer queue (CUPS).
+bool AnyPrinterInstalled();
+
+// The device to compose on for `printer`: the printer itself when it prints
+// on a printer queue, otherwise the 300-dpi substitute for `unit`.
+std::unique_ptr<tPrinterDevice> ReferenceDeviceFor(QPrinter& printer, TMeasureUnit unit);
+
+// Readies a QPrinter for a print job of pages composed on `reference`. On a
+// printer queue nothing is asked. Otherwise (no printer installed, or PDF
+// chosen) the printer is set to PDF output with the reference's sheet and
+// orientation, and `chooseOutput` (the dialog seam's printer setup, handed in
+// by the caller) picks the file; false when it was cancelled or left no file
+// name.
+bool PrepareQtPrinter(QPrinter& printer, const tPrinterDevice& reference, TMeasureUnit unit,
+                      const std::function<bool(QPrinter&)>& chooseOutput);
+
+}  // namespace prognova
