@@ -13,13 +13,13 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMenu>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 namespace prognova {
 

@@ -8,7 +8,7 @@
 #include "views/viewtables.h"
 #include "waitcursor.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -289,7 +289,7 @@ bool tViewManager::ViewLoadDataClick(int kind)
         if (!chosen || chosen->isEmpty())
             return false;
         archiveFolder_ = QFileInfo(*chosen).absolutePath();
-        path = QDir::toNativeSeparators(*chosen).toStdString();
+        path = QFile::encodeName(*chosen).toStdString();
     } else {
         path = state_.DataFolder + MainDataFileName;
     }
