@@ -79,11 +79,10 @@ struct tStartedForm {
     tRecordedMessages messages;
     tTestDialogs dialogs;
     tProgramState state;
-    TMainForm form{state, {folders.programFolder(), folders.dataFolder()}};
+    TMainForm form{state, dialogs, {folders.programFolder(), folders.dataFolder()}};
 
     tStartedForm()
     {
-        form.SetDialogs(dialogs);
         form.FormCreate();
         form.show();
         form.MainTimerClick();

@@ -1,0 +1,285 @@
+#include "tasks/scoreentrydlg.h"
+
+#include "help/helpsystem.h"
+#include "messages.h"
+#include "seasonstate.h"
+#include "tasks/scoreentrygrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
+
+namespace prognova {
+
+namespace {
+
+QLabel* FramedLabel(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumHeight(label->fontMetrics().height() + 8);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral(" San Francisco ")) + 8);
+    return label;
+}
+
+QComboBox* ScoreBox(const char* name)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: typing "1" must not become "10".
+    box->setCompleter(nullptr);
+    box->lineEdit()->setMaxLength(2);
+    for (int score = 0; score <= MaxScore; ++score)
+        box->addItem(QString::number(score));
+    box->setMaxVisibleItems(8);
+    return box;
+}
+
+QPushButton* Button(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+TQGetScoresDlg::TQGetScoresDlg(tProgramState& state, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), entry_(state.Quick)
+{
+    setObjectName(QStringLiteral("QGetScoresDlg"));
+    SetHelpContext(this, HelpContext);
+    FormCreate();
+}
+
+void TQGetScoresDlg::FormCreate()
+{
+    setWindowTitle(QStringLiteral(" GRX Prognova: Weekly Task: Enter Scores for Week ") +
+                   QString::number(ScoredWeek(state_.Quick.WeekNumber, RegularWeeks(state_))));
+
+    auto* GroupBox1 = new QGroupBox(tr(" Team 1 "));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* GroupBox2 = new QGroupBox(tr(" Team 2 "));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    TeamLabel1 = FramedLabel("TeamLabel1");
+    TeamLabel2 = FramedLabel("TeamLabel2");
+    ScoresCombo1 = ScoreBox("ScoresCombo1");
+    ScoresCombo2 = ScoreBox("ScoresCombo2");
+    for (auto [box, label, combo] :
+         {std::tuple{GroupBox1, TeamLabel1, ScoresCombo1}, std::tuple{GroupBox2, TeamLabel2, ScoresCombo2}}) {
+        auto* layout = new QVBoxLayout(box);
+        layout->addWidget(label);
+        layout->addWidget(combo);
+        layout->addStretch();
+    }
+
+    auto* AllOKPanel = new QFrame;
+    AllOKPanel->setObjectName(QStringLiteral("AllOKPanel"));
+    AllOKPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* panelLayout = new QVBoxLayout(AllOKPanel);
+    auto* heading = new QLabel(tr("All the scores for this week have been entered."));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setWordWrap(true);
+    panelLayout->addWidget(heading);
+    for (const QString& line :
+         {tr("1. Verify that the scores are correct.  "), tr("2. Change any that are incorrect. "),
+          tr("3. Press the \"Done\" or \"Cancel\" button.")})
+        panelLayout->addWidget(new QLabel(line));
+    panelLayout->addStretch();
+
+    auto* boxes = new QWidget;
+    auto* boxesLayout = new QHBoxLayout(boxes);
+    boxesLayout->setContentsMargins(0, 0, 0, 0);
+    boxesLayout->addWidget(GroupBox1);
+    boxesLayout->addWidget(GroupBox2);
+    entryPages_ = new QStackedWidget;
+    entryPages_->addWidget(boxes);
+    entryPages_->addWidget(AllOKPanel);
+
+    Scores2OKBtn = Button("Scores2OKBtn", tr("2 &Scores OK"));
+    Scores2OKBtn->setDefault(true);
+    AllScoresOKBtn = Button("AllScoresOKBtn", tr("&Done"));
+    AllScoresOKBtn->setEnabled(false);
+    HelpBtn = Button("HelpBtn", tr("&Help"));
+    CancelBtn = Button("CancelBtn", tr("Cancel"));
+
+    ScoresGrid = new tScoreGrid;
+    ScoresGrid->setObjectName(QStringLiteral("ScoresGrid"));
+    ScoresGrid->SetGames(entry_.Games());
+    ScoresGrid->setEnabled(false);
+    int gridWidth = 2 * ScoresGrid->frameWidth() + ScoresGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < 4; ++column)
+        gridWidth += ScoresGrid->columnWidth(column);
+    ScoresGrid->setMinimumWidth(gridWidth);
+
+    auto* okRow = new QHBoxLayout;
+    okRow->addWidget(Scores2OKBtn);
+    okRow->addWidget(AllScoresOKBtn);
+    auto* helpRow = new QHBoxLayout;
+    helpRow->addWidget(HelpBtn);
+    helpRow->addWidget(CancelBtn);
+    helpRow->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(entryPages_);
+    left->addLayout(okRow);
+    left->addStretch();
+    left->addLayout(helpRow);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(ScoresGrid, 1);
+
+    connect(Scores2OKBtn, &QPushButton::clicked, this, &TQGetScoresDlg::Scores2OKBtnClick);
+    connect(AllScoresOKBtn, &QPushButton::clicked, this, &TQGetScoresDlg::AllScoresOKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TQGetScoresDlg::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TQGetScoresDlg::HelpBtnClick);
+    setTabOrder(ScoresCombo1, ScoresCombo2);
+    setTabOrder(ScoresCombo2, Scores2OKBtn);
+
+    resetBoxes();
+    showNextTeams();
+    ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
+    const QSize hint = sizeHint();
+    resize(std::max(hint.width(), 491), std::max(hint.height(), 311));
+    ScoresCombo1->setFocus();
+}
+
+QString TQGetScoresDlg::teamName(std::int32_t team) const
+{
+    return QString::fromStdString(state_.TeamName(team));
+}
+
+void TQGetScoresDlg::showNextTeams()
+{
+    TeamLabel1->setText(teamName(entry_.NextTeam(1)));
+    TeamLabel2->setText(teamName(entry_.NextTeam(2)));
+}
+
+void TQGetScoresDlg::resetBoxes()
+{
+    for (QComboBox* box : {ScoresCombo1, ScoresCombo2}) {
+        box->setCurrentIndex(21);
+        box->setEditText(QString::fromLatin1(PresetScore));
+    }
+}
+
+void TQGetScoresDlg::Scores2OKBtnClick()
+{
+    const int row = entry_.NextRow();
+    const QString text1 = ScoresCombo1->currentText();
+    const QString text2 = ScoresCombo2->currentText();
+    const tScoreEntry::tEnter entered = entry_.EnterGame(text1.toStdString(), text2.toStdString());
+    switch (entered) {
+        case tScoreEntry::tEnter::NotEntering:
+            return;
+        case tScoreEntry::tEnter::BadFirst:
+        case tScoreEntry::tEnter::BadSecond: {
+            QComboBox* bad = entered == tScoreEntry::tEnter::BadFirst ? ScoresCombo1 : ScoresCombo2;
+            SayError(ErrScoreRange);
+            bad->setFocus();
+            bad->lineEdit()->selectAll();
+            return;
+        }
+        case tScoreEntry::tEnter::Entered:
+        case tScoreEntry::tEnter::AllEntered:
+            break;
+    }
+    const tScoreRow& game = entry_.Rows()[static_cast<std::size_t>(row)];
+    ScoresGrid->SetRow(row, teamName(game.Team1), text1, teamName(game.Team2), text2);
+    ScoresGrid->scrollToItem(ScoresGrid->item(row, 0));
+    if (entered == tScoreEntry::tEnter::AllEntered) {
+        enterCheckingMode();
+        return;
+    }
+    resetBoxes();
+    showNextTeams();
+    ScoresCombo1->setFocus();
+    ScoresCombo1->lineEdit()->selectAll();
+}
+
+void TQGetScoresDlg::enterCheckingMode()
+{
+    ScoresCombo1->setEnabled(false);
+    ScoresCombo2->setEnabled(false);
+    Scores2OKBtn->setEnabled(false);
+    Scores2OKBtn->setDefault(false);
+    AllScoresOKBtn->setText(tr("&Done"));
+    AllScoresOKBtn->setEnabled(true);
+    AllScoresOKBtn->setDefault(true);
+    entryPages_->setCurrentIndex(1);
+    ScoresGrid->setEnabled(true);
+    ScoresGrid->SetChecking(true);
+    ScoresGrid->setFocus();
+    ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
+    ScoresGrid->scrollToTop();
+    QApplication::beep();
+}
+
+void TQGetScoresDlg::AllScoresOKBtnClick()
+{
+    if (entry_.Entering())
+        return;
+    // Done pressed by its shortcut while a cell is being edited: the edit counts.
+    ScoresGrid->CommitEdit();
+    for (int row = 0; row < entry_.Games(); ++row) {
+        for (const int column : {ScoreColumn1, ScoreColumn2})
+            entry_.SetCellText(row, column, ScoresGrid->ScoreText(row, column).toStdString());
+    }
+    if (!state_.Rankings)
+        return;
+    switch (entry_.Apply(*state_.Rankings, state_.Quick, state_.Flags)) {
+        case tScoreEntry::tApply::Applied:
+            accept();
+            return;
+        case tScoreEntry::tApply::BadCell: {
+            const tScoreCell bad = *entry_.FirstBadCell();
+            SayError(ErrScoreRange);
+            ScoresGrid->SetCurrentScoreCell(bad);
+            ScoresGrid->setFocus();
+            return;
+        }
+        case tScoreEntry::tApply::Refused:
+            // The scheduled teams do not fit the loaded main data: nothing was
+            // applied, and the dialog stays open.
+            SayError(ErrScheduleMismatch);
+            return;
+    }
+}
+
+void TQGetScoresDlg::CancelBtnClick()
+{
+    if (!entry_.ScoresEntered()) {
+        done(QDialog::Rejected);
+        return;
+    }
+    if (!AskYesNo(QuestionDiscardScores))
+        return;
+    DiscardScores(state_.Quick);
+    done(QDialog::Rejected);
+}
+
+void TQGetScoresDlg::HelpBtnClick()
+{
+    ShowHelpContext(HelpContext);
+}
+
+void TQGetScoresDlg::reject()
+{
+    CancelBtnClick();
+}
+
+}  // namespace prognova

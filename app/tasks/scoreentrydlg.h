@@ -1,0 +1,63 @@
+// TQGetScoresDlg: the weekly task's dialog for the final scores of a week's
+// scheduled games, entered game by game in schedule order and then checked in
+// a grid. Done stores them and updates the rankings; Cancel, Esc and the
+// close button ask before discarding entered scores. The rules live in
+// tScoreEntry; this is the view over them.
+#pragma once
+
+#include "programstate.h"
+#include "tasks/scoreentry.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace prognova {
+
+class tScoreGrid;
+
+class TQGetScoresDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 360;
+
+    // Opens on state.Quick; state.Rankings must be loaded.
+    TQGetScoresDlg(tProgramState& state, QWidget* owner);
+
+    const tScoreEntry& Entry() const { return entry_; }
+
+    void Scores2OKBtnClick();
+    void AllScoresOKBtnClick();
+    void CancelBtnClick();
+    void HelpBtnClick();
+
+    // Esc and the window's close button run Cancel's logic.
+    void reject() override;
+
+private:
+    void FormCreate();
+    QString teamName(std::int32_t team) const;
+    void showNextTeams();
+    void resetBoxes();
+    void enterCheckingMode();
+
+    tProgramState& state_;
+    tScoreEntry entry_;
+
+    QLabel* TeamLabel1 = nullptr;
+    QLabel* TeamLabel2 = nullptr;
+    QComboBox* ScoresCombo1 = nullptr;
+    QComboBox* ScoresCombo2 = nullptr;
+    QPushButton* Scores2OKBtn = nullptr;
+    QPushButton* AllScoresOKBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QStackedWidget* entryPages_ = nullptr;  // the group boxes, or AllOKPanel over them
+    tScoreGrid* ScoresGrid = nullptr;
+};
+
+}  // namespace prognova

@@ -1,0 +1,124 @@
+#include "tasks/scoreentrygrid.h"
+
+#include "messages.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace prognova {
+
+QWidget* tScoreCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    // Digits only, also when pasted; Backspace and Enter work as ever.
+    editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), editor));
+    editor_ = editor;
+    return editor;
+}
+
+void tScoreCellDelegate::CommitOpenEditor()
+{
+    if (QLineEdit* editor = editor_.data()) {
+        editor_.clear();
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+tScoreGrid::tScoreGrid(QWidget* parent) : QTableWidget(parent), delegate_(new tScoreCellDelegate(this))
+{
+    setColumnCount(4);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(false);
+    setItemDelegateForColumn(ScoreColumn1, delegate_);
+    setItemDelegateForColumn(ScoreColumn2, delegate_);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void tScoreGrid::SetGames(int games)
+{
+    setRowCount(games);
+    const QFontMetrics metrics(font());
+    verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+    const char* const samples[] = {"_San Franciscox_", "_x88_", "_San Franciscox_", "_88x_"};
+    for (int column = 0; column < 4; ++column)
+        setColumnWidth(column, metrics.horizontalAdvance(QString::fromLatin1(samples[column])));
+    for (int row = 0; row < games; ++row)
+        SetRow(row, QString(), QString(), QString(), QString());
+}
+
+void tScoreGrid::SetRow(int row, const QString& name1, const QString& score1, const QString& name2,
+                        const QString& score2)
+{
+    const QString texts[] = {name1.isEmpty() ? QString() : QLatin1Char(' ') + name1, score1,
+                             name2.isEmpty() ? QString() : QLatin1Char(' ') + name2, score2};
+    for (int column = 0; column < 4; ++column) {
+        auto* item = new QTableWidgetItem(texts[column]);
+        const bool score = column == ScoreColumn1 || column == ScoreColumn2;
+        item->setFlags(score ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::ItemIsEnabled);
+        if (score)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setItem(row, column, item);
+    }
+}
+
+QString tScoreGrid::ScoreText(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void tScoreGrid::SetCurrentScoreCell(tScoreCell cell)
+{
+    moveTo(cell.Row, cell.Column);
+}
+
+tScoreCell tScoreGrid::CurrentScoreCell() const
+{
+    return {currentRow(), currentColumn()};
+}
+
+void tScoreGrid::moveTo(int row, int column)
+{
+    const bool wasMoving = moving_;
+    moving_ = true;
+    setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
+    moving_ = wasMoving;
+}
+
+void tScoreGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // The base commits an editor still open on the previous cell first.
+    QTableWidget::currentChanged(current, previous);
+    if (moving_ || !current.isValid())
+        return;
+    if (checking_ && previous.isValid() && !ParseScore(ScoreText(previous.row(), previous.column()).toStdString())) {
+        moveTo(previous.row(), previous.column());
+        SayError(ErrScoreRange);
+        return;
+    }
+    if (selectableRows_ >= 0 && current.row() >= selectableRows_) {
+        if (previous.isValid())
+            moveTo(previous.row(), previous.column());
+        else
+            moveTo(0, ScoreColumn1);
+        return;
+    }
+    const tScoreCell from{previous.isValid() ? previous.row() : current.row(),
+                          previous.isValid() ? previous.column() : ScoreColumn1};
+    const tScoreCell to = ScoreGridMove(from, current.row(), current.column());
+    if (to.Row != current.row() || to.Column != current.column())
+        moveTo(to.Row, to.Column);
+}
+
+}  // namespace prognova

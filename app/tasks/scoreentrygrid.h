@@ -1,0 +1,63 @@
+// The grid in which entered scores are checked: four columns (first team, its
+// score, second team, its score), one row per game. Only the score cells can
+// be current; a click on a team name lands on a score cell of its row. In the
+// checking mode a cell that holds no score cannot be left (error -23). Cells
+// take digits only; whatever reaches them anyway is checked again on Done.
+#pragma once
+
+#include "tasks/scoreentry.h"
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+class QLineEdit;
+
+namespace prognova {
+
+// The editor of a score cell: digits only; the one open editor can be
+// committed from outside (Done pressed while a cell is being edited).
+class tScoreCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Hands the open editor's text to its cell and closes the editor.
+    void CommitOpenEditor();
+
+private:
+    mutable QPointer<QLineEdit> editor_;
+};
+
+class tScoreGrid : public QTableWidget {
+public:
+    explicit tScoreGrid(QWidget* parent = nullptr);
+
+    // Rows for the games; row height and column widths from the grid's font.
+    void SetGames(int games);
+    // Writes a game: a blank and each name, each score as typed.
+    void SetRow(int row, const QString& name1, const QString& score1, const QString& name2, const QString& score2);
+    QString ScoreText(int row, int column) const;
+    // An edit not yet committed is taken.
+    void CommitEdit() { delegate_->CommitOpenEditor(); }
+    // In the checking mode a cell without a score cannot be left.
+    void SetChecking(bool checking) { checking_ = checking; }
+    bool Checking() const { return checking_; }
+    // Rows at and after `rows` cannot be made current; -1 for none such.
+    void SetSelectableRows(int rows) { selectableRows_ = rows; }
+    void SetCurrentScoreCell(tScoreCell cell);
+    tScoreCell CurrentScoreCell() const;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void moveTo(int row, int column);
+
+    tScoreCellDelegate* delegate_;
+    bool checking_ = false;
+    bool moving_ = false;
+    int selectableRows_ = -1;
+};
+
+}  // namespace prognova

@@ -1,0 +1,108 @@
+#include "tasks/teampickergrid.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace prognova {
+
+tTeamPickerGrid::tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std::int32_t)> teamName, QWidget* parent)
+    : QTableWidget(parent), picker_(picker), teamName_(std::move(teamName))
+{
+    setColumnCount(picker_.Columns());
+    setRowCount(std::max(picker_.Rows() - 1, 0));
+    verticalHeader()->hide();
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Picks are painted by the picker; no selection of its own.
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+
+    const QFontMetrics metrics(font());
+    verticalHeader()->setDefaultSectionSize(metrics.height() + 2);
+    horizontalHeader()->setFixedHeight(metrics.height() + 4 + 2 * horizontalHeader()->frameWidth());
+    // The longest name with its blanks, and room for the cell's own margins.
+    const int width = metrics.horizontalAdvance(QStringLiteral(" San Francisco ")) + 2 * metrics.averageCharWidth();
+    QStringList headers;
+    for (int column = 0; column < picker_.Columns(); ++column) {
+        headers << QString::fromStdString(picker_.DivisionName(column));
+        setColumnWidth(column, width);
+    }
+    setHorizontalHeaderLabels(headers);
+    Refresh();
+    if (rowCount() > 0 && columnCount() > 0)
+        setCurrentCell(0, 0);
+}
+
+int tTeamPickerGrid::FullWidth() const
+{
+    int width = 2 * frameWidth();
+    for (int column = 0; column < columnCount(); ++column)
+        width += columnWidth(column);
+    return width;
+}
+
+void tTeamPickerGrid::Refresh()
+{
+    const QPalette colours = palette();
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            const std::int32_t team = picker_.TeamAt(column, row + 1);
+            QTableWidgetItem* cell = item(row, column);
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                cell->setFlags(Qt::ItemIsEnabled);
+                setItem(row, column, cell);
+            }
+            QString text;
+            if (team >= 0)
+                text = picker_.IsUsed(team) ? QString::fromLatin1(UsedTeamMark) : QLatin1Char(' ') + teamName_(team);
+            cell->setText(text);
+            if (picker_.Highlighted(column, row + 1)) {
+                cell->setBackground(colours.brush(QPalette::Highlight));
+                cell->setForeground(colours.brush(QPalette::HighlightedText));
+            } else {
+                cell->setData(Qt::BackgroundRole, QVariant());
+                cell->setData(Qt::ForegroundRole, QVariant());
+            }
+        }
+    }
+}
+
+bool tTeamPickerGrid::PickGridCell(int row, int column)
+{
+    if (!picker_.PickCell(column, row + 1))
+        return false;
+    Refresh();
+    if (Picked)
+        Picked();
+    return true;
+}
+
+void tTeamPickerGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        PickGridCell(currentRow(), currentColumn());
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void tTeamPickerGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        PickGridCell(index.row(), index.column());
+}
+
+}  // namespace prognova

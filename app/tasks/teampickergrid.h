@@ -1,0 +1,39 @@
+// The team picker as a grid: one column per division with its name in the
+// header, a team in each cell below. A left click released over a team, or
+// the space bar on the current cell, picks it; the picked teams are painted
+// highlighted and used teams show "----------". The rules live in tTeamPicker.
+#pragma once
+
+#include "tasks/teampicker.h"
+
+#include <QTableWidget>
+
+#include <functional>
+
+namespace prognova {
+
+class tTeamPickerGrid : public QTableWidget {
+public:
+    // teamName gives the name shown for a team number.
+    tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std::int32_t)> teamName, QWidget* parent = nullptr);
+
+    // Runs after each pick.
+    std::function<void()> Picked;
+
+    // Picks the team of a grid cell (grid row 0 is the picker's row 1).
+    bool PickGridCell(int row, int column);
+    // Texts and highlights again from the picker.
+    void Refresh();
+    // Width that shows every division without scrolling.
+    int FullWidth() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    tTeamPicker& picker_;
+    std::function<QString(std::int32_t)> teamName_;
+};
+
+}  // namespace prognova

@@ -1,0 +1,70 @@
+// The weekly task, Tasks|Weekly and the Quick tool button: choose a week,
+// enter the scores of the games just played, forecast the coming games,
+// choose further games, save the main data file and the week's archive, and
+// offer the reports. Also the save-before-continuing question that the other
+// commands ask. Every modal step goes through the dialog seam; the views are
+// closed at the start and reopened in the default layout at the end.
+#pragma once
+
+#include "programstate.h"
+#include "tasks/weeklyhooks.h"
+#include "tasks/weeklyplan.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace prognova {
+
+class tDialogSeam;
+class tPigskanLibrary;
+class tViewHost;
+
+// The caption of the main window without data, and its prefix before a file name.
+inline constexpr const char* NoFileLoadedCaption = "GRX Prognova 7.22: No File Loaded";
+inline constexpr const char* LoadedFileCaption = "GRX Prognova 7.22: ";
+// The view font mode of the layout the task reopens: the current font.
+constexpr int ReopenWithCurrentFont = 2;
+
+class tWeeklyTask : public QObject {
+    Q_OBJECT
+
+public:
+    tWeeklyTask(tProgramState& state, tDialogSeam& dialogs, const tPigskanLibrary& library, tViewHost& views,
+                QWidget* owner);
+
+    tWeeklyHooks Hooks;
+
+    // Every modal step runs through dialogs from now on.
+    void SetDialogs(tDialogSeam& dialogs) { dialogs_ = &dialogs; }
+
+    // The whole task.
+    void smTasksWeeklyClick();
+
+    // Asks whether to save the unsaved data and saves: IdYes, IdNo or
+    // IdCancel. A failed save (reported by number) or a cancelled save dialog
+    // gives IdCancel, so the caller does not go on and lose the data.
+    int PromptToSaveChanges();
+
+private:
+    // Steps 2 to 10 of the task: the week record ready for its plan; false
+    // when the task stops.
+    bool prepareWeek();
+    // Runs the score entry dialog of scheduled games; true when it ended OK
+    // or the week has no game to score.
+    bool runScoreEntry();
+    bool runPlayoffScores();
+    // Runs the forecast choice dialog; true when it ended OK.
+    bool runForecastChoice();
+    void runPlan(const tWeeklyPlan& plan);
+    void setCaption(const QString& caption);
+    void layoutCommandsEnabled(bool enabled);
+
+    tProgramState& state_;
+    tDialogSeam* dialogs_;
+    const tPigskanLibrary& library_;
+    tViewHost& views_;
+    QWidget* owner_;
+};
+
+}  // namespace prognova
