@@ -19,7 +19,7 @@
 namespace prognova {
 namespace {
 
-using testing::tShippedSeason;
+using testing::tPlayoffSeason;
 
 // The picker cell of a team: column and row (row 1 is the first team row).
 std::pair<int, int> PickerCell(const TSlowScoresForm& form, std::int32_t team)
@@ -74,7 +74,7 @@ void EnterGame(TSlowScoresForm& form, std::int32_t a, std::int32_t b, const QStr
 
 TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
 {
-    tShippedSeason season;
+    tPlayoffSeason season;
     REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
@@ -155,7 +155,7 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
 
 TEST(PlayoffDialog, CheckingOtherGamesRefusesBadCellsAndGoesBackWithNotDone)
 {
-    tShippedSeason season;
+    tPlayoffSeason season;
     REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;

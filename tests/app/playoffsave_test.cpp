@@ -16,7 +16,7 @@ namespace prognova {
 namespace {
 
 using testing::ReadAll;
-using testing::tShippedSeason;
+using testing::tPlayoffSeason;
 using testing::tTestDialogs;
 
 // The test seam, also keeping the help context each save dialog was given.
@@ -58,7 +58,7 @@ void EnterGames(tProgramState& state, std::initializer_list<std::pair<int, int>>
 
 TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
 {
-    tShippedSeason season;
+    tPlayoffSeason season;
     REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
@@ -94,7 +94,7 @@ TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
 
 TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
 {
-    tShippedSeason season;
+    tPlayoffSeason season;
     REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
@@ -150,7 +150,7 @@ TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
 
 TEST(SaveWeekAs, OtherGamesBeyondTheGamesPerWeekAreAllSavedAndReadBack)
 {
-    tShippedSeason season;
+    tPlayoffSeason season;
     REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;

@@ -13,12 +13,12 @@
 
 namespace prognova::testing {
 
-struct tShippedSeason {
+struct tPlayoffSeason {
     tTestFolders folders;
     tProgramState state;
     bool loaded = false;
 
-    tShippedSeason()
+    tPlayoffSeason()
     {
         SetPaths(state, {folders.programFolder(), folders.dataFolder()});
         loaded = EnsureDataFolder(state.DataFolder) && InstallStarterDataFile(state.ProgramFolder, state.DataFolder) &&
