@@ -133,8 +133,10 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
                 break;
             }
         }
+        // Every pair holds a game: other games may fill the week beyond the
+        // games per week, up to half the teams.
         if (h < 0)
-            h = schedule.GamesPerWeek;
+            h = schedule.NumTeams / 2;
         if (h < 0 || (h > 0 && (quick.Scores.size() <= static_cast<std::size_t>(2 * h) ||
                                 quick.ScoreTeams.size() <= static_cast<std::size_t>(2 * h))))
             throw tFileError{0, "Invalid week record"};

@@ -56,7 +56,7 @@ std::string FormatScientific3(double value);
 // flags.ArchiveSaved (102), or shows "Data replacement completed." (105), and
 // returns true. On failure reports -21 (101, 105) or -22 (102) with the
 // failure's text, leaves any old file at path as it was and returns false.
-// The schedule gives the team count and games per week of the archived scores.
+// The archive holds the games entered, up to half the schedule's teams.
 bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
                    tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
                    const tSchedule70& schedule);

@@ -33,6 +33,14 @@ public:
     // A file name chosen in a save dialog, preset with `preset`; nothing on Cancel.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& preset, const QString& filter) = 0;
+    // The same save dialog with a Help button that opens help topic
+    // helpContext; an implementation without help shows the plain one.
+    virtual std::optional<QString> SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                        const QString& preset, const QString& filter, int helpContext)
+    {
+        (void)helpContext;
+        return SaveFileName(parent, caption, folder, preset, filter);
+    }
     virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) = 0;
     // Page setup (margins, orientation) for printer; true on OK.
     virtual bool PageSetup(QPrinter& printer, QWidget* parent) = 0;

@@ -1,0 +1,378 @@
+#include "tasks/playoffdlg.h"
+
+#include "dialogs/dialogseam.h"
+#include "help/helpsystem.h"
+#include "messages.h"
+#include "programstate.h"
+#include "tasks/scoreentrygrid.h"
+#include "tasks/teampickergrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace prognova {
+
+namespace {
+
+constexpr int PresetScoreItem = 21;
+
+QLabel* FramedLabel(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumHeight(label->fontMetrics().height() + 8);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral(" San Francisco ")) + 8);
+    return label;
+}
+
+QComboBox* ScoreBox(const char* name)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: typing "1" must not become "10".
+    box->setCompleter(nullptr);
+    box->lineEdit()->setMaxLength(2);
+    for (int score = 0; score <= MaxScore; ++score)
+        box->addItem(QString::number(score));
+    box->setMaxVisibleItems(8);
+    return box;
+}
+
+QPushButton* Button(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QLabel* PanelLabel(const QString& text, const char* name = nullptr, bool bold = false)
+{
+    auto* label = new QLabel(text);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+}  // namespace
+
+TSlowScoresForm::TSlowScoresForm(tProgramState& state, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      entry_(PlayoffWeekOf(state), tTeamPicker(state.LeagueStructure, state.EraIndex))
+{
+    setObjectName(QStringLiteral("SlowScoresForm"));
+    SetHelpContext(this, HelpContext);
+    FormCreate();
+}
+
+void TSlowScoresForm::FormCreate()
+{
+    setWindowTitle(QString::fromStdString(PlayoffCaption(state_.LeagueStructure, state_.Quick.WeekNumber)));
+    setSizeGripEnabled(true);
+    entry_.Start(state_.Quick);
+
+    TeamsGrid = new tTeamPickerGrid(entry_.Picker(), [this](std::int32_t team) { return teamName(team); });
+    TeamsGrid->setObjectName(QStringLiteral("TeamsGrid"));
+    TeamsGrid->Picked = [this] { showPicks(); };
+
+    auto* GroupBox1 = new QGroupBox(tr(" Team 1 "));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* GroupBox2 = new QGroupBox(tr(" Team 2  "));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    TeamLabel1 = FramedLabel("TeamLabel1");
+    TeamLabel2 = FramedLabel("TeamLabel2");
+    ScoresCombo1 = ScoreBox("ScoresCombo1");
+    ScoresCombo2 = ScoreBox("ScoresCombo2");
+    for (auto [box, label, combo] :
+         {std::tuple{GroupBox1, TeamLabel1, ScoresCombo1}, std::tuple{GroupBox2, TeamLabel2, ScoresCombo2}}) {
+        auto* layout = new QVBoxLayout(box);
+        layout->addWidget(label);
+        layout->addWidget(combo);
+        layout->addStretch();
+    }
+    auto* boxes = new QWidget;
+    auto* boxesLayout = new QHBoxLayout(boxes);
+    boxesLayout->setContentsMargins(0, 0, 0, 0);
+    boxesLayout->addWidget(GroupBox1);
+    boxesLayout->addWidget(GroupBox2);
+
+    auto* panel = new QFrame;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    AllOKPanel = panel;
+    AllOKPanel->setObjectName(QStringLiteral("AllOKPanel"));
+    auto* panelLayout = new QVBoxLayout(AllOKPanel);
+    panelLayout->addWidget(PanelLabel(tr("All the scores for this week"), nullptr, true));
+    panelLayout->addWidget(PanelLabel(tr("have been entered."), nullptr, true));
+    panelLayout->addWidget(PanelLabel(tr("1. Verify that the scores are correct.")));
+    panelLayout->addWidget(PanelLabel(tr("2. Change any that are incorrect.")));
+    panelLayout->addWidget(PanelLabel(tr("3a. Press the \"Done\" button.")));
+    panelLayout->addWidget(PanelLabel(tr("3b. Or press the \"Cancel\" button (to"), "CancelLabel"));
+    panelLayout->addWidget(PanelLabel(tr("      throw away the scores)."), "CancelLabel2"));
+    NotDoneLabel = PanelLabel(tr("3c. Or press the \"Not Done\" button"), "NotDoneLabel");
+    NotDone2Label = PanelLabel(tr("      (to resume entering scores)."), "NotDone2Label");
+    panelLayout->addWidget(NotDoneLabel);
+    panelLayout->addWidget(NotDone2Label);
+    panelLayout->addStretch();
+
+    entryPages_ = new QStackedWidget;
+    entryPages_->addWidget(boxes);
+    entryPages_->addWidget(AllOKPanel);
+
+    Scores2OKBtn = Button("Scores2OKBtn", tr("&Enter Game Score"));
+    Scores2OKBtn->setDefault(true);
+    AllScoresOKBtn = Button("AllScoresOKBtn", tr("&All Games Entered"));
+    AllScoresOKBtn->setEnabled(false);
+    NotDoneBtn = Button("NotDoneBtn", tr("&Not Done"));
+    HelpBtn = Button("HelpBtn", tr("&Help"));
+    CancelBtn = Button("CancelBtn", tr("Cancel"));
+    for (QPushButton* button : {AllScoresOKBtn, NotDoneBtn, HelpBtn, CancelBtn})
+        button->setAutoDefault(false);
+
+    ScoresGrid = new tScoreGrid;
+    ScoresGrid->setObjectName(QStringLiteral("ScoresGrid"));
+    ScoresGrid->SetGames(entry_.GridRows());
+    ScoresGrid->SetSelectableRows(0);
+    ScoresGrid->setEnabled(false);
+    int gridWidth = 2 * ScoresGrid->frameWidth() + ScoresGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < 4; ++column)
+        gridWidth += ScoresGrid->columnWidth(column);
+    ScoresGrid->setMinimumWidth(gridWidth);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(Scores2OKBtn);
+    buttons->addWidget(AllScoresOKBtn);
+    buttons->addWidget(NotDoneBtn);
+    buttons->addStretch();
+    buttons->addWidget(HelpBtn);
+    buttons->addWidget(CancelBtn);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(entryPages_);
+    bottom->addLayout(buttons);
+    bottom->addWidget(ScoresGrid, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TeamsGrid, 1);
+    layout->addLayout(bottom, 1);
+
+    connect(Scores2OKBtn, &QPushButton::clicked, this, &TSlowScoresForm::Scores2OKBtnClick);
+    connect(AllScoresOKBtn, &QPushButton::clicked, this, &TSlowScoresForm::AllScoresOKBtnClick);
+    connect(NotDoneBtn, &QPushButton::clicked, this, &TSlowScoresForm::NotDoneBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TSlowScoresForm::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TSlowScoresForm::HelpBtnClick);
+    setTabOrder(TeamsGrid, ScoresCombo1);
+    setTabOrder(ScoresCombo1, ScoresCombo2);
+    setTabOrder(ScoresCombo2, Scores2OKBtn);
+
+    resetBoxes();
+    showNotDone(false);
+    ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
+    resize(std::max(635, TeamsGrid->FullWidth() + 24), 460);
+    TeamsGrid->setFocus();
+}
+
+QString TSlowScoresForm::teamName(std::int32_t team) const
+{
+    return QString::fromStdString(state_.TeamName(team));
+}
+
+void TSlowScoresForm::showPicks()
+{
+    const auto label = [this](int slot) {
+        const std::int32_t team = entry_.Picker().Pick(slot);
+        return team == NoPick ? QString() : teamName(team);
+    };
+    TeamLabel1->setText(label(1));
+    TeamLabel2->setText(label(2));
+}
+
+void TSlowScoresForm::resetBoxes()
+{
+    for (QComboBox* box : {ScoresCombo1, ScoresCombo2}) {
+        box->setCurrentIndex(PresetScoreItem);
+        box->setEditText(QString::fromLatin1(PresetScore));
+    }
+}
+
+void TSlowScoresForm::showNotDone(bool shown)
+{
+    NotDoneBtn->setVisible(shown);
+    NotDoneLabel->setVisible(shown);
+    NotDone2Label->setVisible(shown);
+}
+
+void TSlowScoresForm::Scores2OKBtnClick()
+{
+    const QString text1 = ScoresCombo1->currentText();
+    const QString text2 = ScoresCombo2->currentText();
+    const tPlayoffEntry::tEnterResult result = entry_.EnterGame(state_.Quick, text1.toStdString(), text2.toStdString());
+    if (result.Error == ErrTwoDifferentTeams) {
+        SayError(result.Error);
+        TeamsGrid->setFocus();
+        return;
+    }
+    if (result.Error != 0) {
+        QComboBox* bad = result.BadBox == 2 ? ScoresCombo2 : ScoresCombo1;
+        SayError(result.Error);
+        bad->setFocus();
+        bad->lineEdit()->selectAll();
+        return;
+    }
+    if (!result.Entered)
+        return;
+
+    // The grid grows when other games go past the games of a scheduled week.
+    const int row = entry_.GamesEntered() - 1;
+    if (ScoresGrid->rowCount() < entry_.GridRows())
+        ScoresGrid->setRowCount(entry_.GridRows());
+    const tScoreRow& game = entry_.Rows()[static_cast<std::size_t>(row)];
+    ScoresGrid->SetRow(row, teamName(game.Team1), text1, teamName(game.Team2), text2);
+    ScoresGrid->SetSelectableRows(entry_.GamesEntered());
+    ScoresGrid->scrollToItem(ScoresGrid->item(row, 0));
+    TeamsGrid->Refresh();
+    showPicks();
+    resetBoxes();
+    if (result.Complete) {
+        EnterVerifyMode(false);
+        return;
+    }
+    AllScoresOKBtn->setEnabled(entry_.AllScoresOkEnabled());
+    TeamsGrid->setFocus();
+}
+
+void TSlowScoresForm::EnterVerifyMode(bool withNotDone)
+{
+    if (withNotDone)
+        entry_.EnterVerifyMode(true, state_.Quick);
+    ScoresCombo1->setEnabled(false);
+    ScoresCombo2->setEnabled(false);
+    Scores2OKBtn->setEnabled(false);
+    Scores2OKBtn->setDefault(false);
+    TeamsGrid->setEnabled(false);
+    AllScoresOKBtn->setText(tr("&Done"));
+    AllScoresOKBtn->setEnabled(true);
+    AllScoresOKBtn->setDefault(true);
+    entryPages_->setCurrentIndex(1);
+    showNotDone(withNotDone);
+    ScoresGrid->setEnabled(true);
+    ScoresGrid->SetChecking(true);
+    ScoresGrid->setFocus();
+    ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
+    ScoresGrid->scrollToTop();
+    QApplication::beep();
+}
+
+void TSlowScoresForm::ResumeEntering(bool allowed)
+{
+    if (!entry_.ResumeEntering(allowed)) {
+        showNotDone(false);
+        return;
+    }
+    showEntering();
+}
+
+// The widgets of entering again, after Not Done or No to Cancel.
+void TSlowScoresForm::showEntering()
+{
+    showNotDone(false);
+    AllScoresOKBtn->setText(tr("&All Games Entered"));
+    AllScoresOKBtn->setEnabled(entry_.AllScoresOkEnabled());
+    AllScoresOKBtn->setDefault(false);
+    Scores2OKBtn->setEnabled(true);
+    Scores2OKBtn->setDefault(true);
+    ScoresCombo1->setEnabled(true);
+    ScoresCombo2->setEnabled(true);
+    TeamsGrid->setEnabled(true);
+    TeamsGrid->Refresh();
+    showPicks();
+    ScoresGrid->SetChecking(false);
+    ScoresGrid->setEnabled(false);
+    entryPages_->setCurrentIndex(0);
+    TeamsGrid->setFocus();
+}
+
+void TSlowScoresForm::AllScoresOKBtnClick()
+{
+    if (entry_.EnteringScores()) {
+        if (entry_.AllScoresOkEnabled())
+            EnterVerifyMode(true);
+        return;
+    }
+    // Done pressed by its shortcut while a cell is being edited: the edit counts.
+    ScoresGrid->CommitEdit();
+    for (int row = 0; row < entry_.GamesEntered(); ++row)
+        for (const int column : {ScoreColumn1, ScoreColumn2})
+            entry_.SetScoreText(row, column, ScoresGrid->ScoreText(row, column).toStdString());
+    if (!state_.Rankings) {
+        SayError(ErrScheduleMismatch);
+        return;
+    }
+    const tPlayoffEntry::tDoneResult done = entry_.Done(state_.Quick, *state_.Rankings, state_.Flags);
+    if (done.Error == ErrScoreRange) {
+        SayError(done.Error);
+        ScoresGrid->SetCurrentScoreCell({done.Row, done.Column});
+        ScoresGrid->setFocus();
+        return;
+    }
+    if (done.Error != 0) {
+        // The teams do not fit the loaded main data: nothing was applied.
+        SayError(done.Error);
+        return;
+    }
+    accept();
+}
+
+void TSlowScoresForm::NotDoneBtnClick()
+{
+    ResumeEntering(entry_.MayResume());
+}
+
+void TSlowScoresForm::CancelBtnClick()
+{
+    const bool yes = AskYesNo(entry_.CancelQuestion());
+    switch (entry_.CancelAnswered(yes, state_.Quick)) {
+        case tPlayoffEntry::tCancelOutcome::Close:
+            done(QDialog::Rejected);
+            return;
+        case tPlayoffEntry::tCancelOutcome::Resumed:
+            showEntering();
+            return;
+        case tPlayoffEntry::tCancelOutcome::Stay:
+            showNotDone(entry_.NotDoneShown());
+            return;
+    }
+}
+
+void TSlowScoresForm::HelpBtnClick()
+{
+    ShowHelpContext(HelpContext);
+}
+
+void TSlowScoresForm::reject()
+{
+    CancelBtnClick();
+}
+
+int RunPlayoffScores(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
+{
+    TSlowScoresForm dialog(state, owner);
+    return dialogs.Exec(dialog);
+}
+
+}  // namespace prognova

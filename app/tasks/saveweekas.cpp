@@ -1,0 +1,70 @@
+#include "tasks/saveweekas.h"
+
+#include "datafile.h"
+#include "defines.h"
+#include "dialogs/dialogseam.h"
+#include "messages.h"
+#include "programstate.h"
+#include "seasonstate.h"
+#include "structure.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace prognova {
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
+std::string SaveWeekAsPreset(const tProgramState& state)
+{
+    const std::int32_t rounds = PlayoffRounds(state.LeagueStructure, state.EraIndex);
+    if (state.Quick.WeekNumber <= WeekPlayoffBase + rounds)
+        return RoundName(state.LeagueStructure, state.Quick.WeekNumber) + state.Quick.ArchiveExt;
+    return "*.*";
+}
+
+bool IsProgramFileName(const tProgramState& state, const std::string& path)
+{
+    const std::string name = Lower(std::filesystem::path(path).filename().string());
+    std::vector<std::string> kept = {MainDataFileName, RevertFileName, ConfigFileName};
+    if (!state.ConfigPath.empty())
+        kept.push_back(std::filesystem::path(state.ConfigPath).filename().string());
+    return std::any_of(kept.begin(), kept.end(), [&name](const std::string& k) { return Lower(k) == name; });
+}
+
+int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
+{
+    const QString folder = QString::fromStdString(state.DataFolder);
+    QString preset = QString::fromStdString(SaveWeekAsPreset(state));
+    for (;;) {
+        const std::optional<QString> chosen =
+            dialogs.SaveFileNameWithHelp(owner, QString::fromLatin1(SaveWeekAsTitle), folder, preset,
+                                         QString::fromLatin1(SaveWeekAsFilter), SaveWeekAsHelpContext);
+        if (!chosen || chosen->isEmpty())
+            return IdCancel;
+        std::string path = chosen->toStdString();
+        if (!std::filesystem::path(path).is_absolute())
+            path = state.DataFolder + path;
+        if (IsProgramFileName(state, path)) {
+            // An archive must never replace the season's own files.
+            SayError(ErrArchiveWrite, "Reserved for a file of the program \"" + path + "\"");
+            preset = QString::fromStdString(std::filesystem::path(path).filename().string());
+            continue;
+        }
+        const bool mainWritten = WriteDataFile(state, WriteModeMain, state.DataFolder + MainDataFileName);
+        const bool archiveWritten = WriteDataFile(state, WriteModeArchive, path);
+        return mainWritten && archiveWritten ? IdYes : IdCancel;
+    }
+}
+
+}  // namespace prognova

@@ -1,0 +1,37 @@
+// Saving a week of the playoffs or of other games: the main data file in the
+// data folder, and the week's archive under a name the user confirms in a
+// save dialog. The names of the program's own files are refused there, so an
+// archive never overwrites them.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace prognova {
+
+struct tProgramState;
+class tDialogSeam;
+
+inline constexpr const char* SaveWeekAsTitle = " GRX Prognova: Enter Name for Archive File";
+inline constexpr const char* SaveWeekAsFilter = "All files (*.*);;Main data (main-dta.grx);;Weekly (week*.*)";
+constexpr int SaveWeekAsHelpContext = 280;
+
+// The name the save dialog starts with: the round's name and the archive
+// extension for a playoff round, "*.*" for other games.
+std::string SaveWeekAsPreset(const tProgramState& state);
+
+// Whether a chosen file is the main data file, the reversion copy or the
+// preferences file, by its name without regard to case.
+bool IsProgramFileName(const tProgramState& state, const std::string& path);
+
+// Runs the save dialog until a name is chosen that is not one of the
+// program's own files, or the dialog is cancelled; then writes the main data
+// file and the archive. IdYes when both were written; IdCancel when the
+// dialog was cancelled or a file could not be written (the writer has said
+// why), so that a caller about to close does not go on with unsaved data.
+int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
+
+}  // namespace prognova

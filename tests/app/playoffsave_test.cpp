@@ -1,0 +1,197 @@
+#include "tasks/playoffentry.h"
+#include "tasks/saveweekas.h"
+
+#include "datafile.h"
+#include "messagerecorder.h"
+#include "playoffseason.h"
+#include "testdialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace prognova {
+namespace {
+
+using testing::ReadAll;
+using testing::tShippedSeason;
+using testing::tTestDialogs;
+
+// The test seam, also keeping the help context each save dialog was given.
+class tSaveDialogs : public tTestDialogs {
+public:
+    std::vector<int> helpContexts;
+
+    std::optional<QString> SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& preset, const QString& filter, int helpContext) override
+    {
+        helpContexts.push_back(helpContext);
+        return SaveFileName(parent, caption, folder, preset, filter);
+    }
+};
+
+// Enters games of the week record's week through the entry's rules: pairs of
+// team numbers, each game scored 20 + g to g.
+void EnterGames(tProgramState& state, std::initializer_list<std::pair<int, int>> games)
+{
+    tPlayoffEntry entry(PlayoffWeekOf(state), tTeamPicker(state.LeagueStructure, state.EraIndex));
+    entry.Start(state.Quick);
+    const auto pick = [&entry](std::int32_t team) {
+        for (int column = 0; column < entry.Picker().Columns(); ++column)
+            for (int row = 1; row < entry.Picker().Rows(); ++row)
+                if (entry.Picker().TeamAt(column, row) == team)
+                    entry.Picker().PickCell(column, row);
+    };
+    int g = 0;
+    for (const auto& [a, b] : games) {
+        ++g;
+        pick(a);
+        pick(b);
+        ASSERT_TRUE(entry.EnterGame(state.Quick, std::to_string(20 + g), std::to_string(g)).Entered) << g;
+    }
+    if (entry.EnteringScores())
+        entry.EnterVerifyMode(false, state.Quick);
+    ASSERT_EQ(entry.Done(state.Quick, *state.Rankings, state.Flags).Error, 0);
+}
+
+TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
+{
+    tShippedSeason season;
+    REQUIRE_SHIPPED(season);
+    tRecordedMessages messages;
+    tProgramState& state = season.state;
+    const QByteArray mainBefore = ReadAll(season.folders.data() + MainDataFileName);
+
+    tSaveDialogs dialogs;
+    dialogs.ExpectSaveCancel().ExpectSaveCancel().ExpectSaveCancel();
+    state.Quick.WeekNumber = 101;
+    EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdCancel);
+    state.Quick.WeekNumber = 100 + season.Rounds();
+    EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdCancel);
+    state.Quick.WeekNumber = 100 + season.Rounds() + 1;
+    EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdCancel);
+
+    ASSERT_EQ(dialogs.Asked().size(), 3u);
+    const QString ext = QString::fromStdString(state.Quick.ArchiveExt);
+    EXPECT_EQ(ext.size(), 3);
+    EXPECT_EQ(dialogs.Asked()[0].preset, QStringLiteral("Wild Card") + ext);
+    EXPECT_EQ(dialogs.Asked()[1].preset, QStringLiteral("Super Bowl") + ext);
+    EXPECT_EQ(dialogs.Asked()[2].preset, QStringLiteral("*.*"));
+    for (const auto& asked : dialogs.Asked()) {
+        EXPECT_EQ(asked.caption, QStringLiteral(" GRX Prognova: Enter Name for Archive File"));
+        EXPECT_EQ(asked.folder, season.folders.data());
+        EXPECT_EQ(asked.filter, QStringLiteral("All files (*.*);;Main data (main-dta.grx);;Weekly (week*.*)"));
+    }
+    EXPECT_EQ(dialogs.helpContexts, (std::vector<int>{280, 280, 280}));
+
+    // Cancelled: nothing written.
+    EXPECT_EQ(ReadAll(season.folders.data() + MainDataFileName), mainBefore);
+    EXPECT_EQ(QDir(season.folders.data()).entryList(QDir::Files), QStringList{QString::fromLatin1(MainDataFileName)});
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
+{
+    tShippedSeason season;
+    REQUIRE_SHIPPED(season);
+    tRecordedMessages messages;
+    tProgramState& state = season.state;
+    state.Quick.WeekNumber = 101;
+    EnterGames(state, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+    ASSERT_TRUE(state.Flags.RankingsUpdated);
+
+    const QString data = season.folders.data();
+    const QString other = season.folders.root() + QStringLiteral("elsewhere/");
+    ASSERT_TRUE(QDir().mkpath(other));
+    // The reversion copy and the preferences as they are before.
+    ASSERT_TRUE(season.folders.write(data + QStringLiteral("main-dta.rvt"), "reversion copy\r\n"));
+    ASSERT_TRUE(season.folders.write(data + QStringLiteral("Pigskan.cfg"), "[Prefs]\r\n"));
+    const QByteArray mainBefore = ReadAll(data + MainDataFileName);
+
+    const QString refused[] = {data + QStringLiteral("MAIN-DTA.GRX"), data + QStringLiteral("main-dta.grx"),
+                               data + QStringLiteral("main-dta.rvt"), data + QStringLiteral("Pigskan.cfg"),
+                               data + QStringLiteral("PIGSKAN.CFG"),  other + QStringLiteral("Main-Dta.Grx"),
+                               QStringLiteral("main-dta.RVT")};
+    for (const QString& name : refused) {
+        messages.Clear();
+        tSaveDialogs dialogs;
+        dialogs.ExpectSave(name).ExpectSaveCancel();
+        EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdCancel) << name.toStdString();
+        EXPECT_EQ(messages.ErrorNumbers(), (std::vector<int>{ErrArchiveWrite})) << name.toStdString();
+        // The dialog comes back with the refused name.
+        ASSERT_EQ(dialogs.Asked().size(), 2u);
+        EXPECT_EQ(dialogs.Asked()[1].preset, QFileInfo(name).fileName());
+    }
+    EXPECT_EQ(ReadAll(data + MainDataFileName), mainBefore);
+    EXPECT_EQ(ReadAll(data + QStringLiteral("main-dta.rvt")), QByteArray("reversion copy\r\n"));
+    EXPECT_EQ(ReadAll(data + QStringLiteral("Pigskan.cfg")), QByteArray("[Prefs]\r\n"));
+    EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(QDir(other).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(state.Flags.MainSaved);
+    EXPECT_FALSE(state.Flags.ArchiveSaved);
+    EXPECT_TRUE(DataUnsaved(state));
+
+    // Another name is written, with the main data file.
+    tSaveDialogs dialogs;
+    dialogs.ExpectSave(data + QStringLiteral("Wild Card.26"));
+    EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
+    EXPECT_NE(ReadAll(data + MainDataFileName), mainBefore);
+    EXPECT_TRUE(state.Flags.MainSaved);
+    EXPECT_FALSE(DataUnsaved(state));
+    tProgramState readBack;
+    readBack.LeagueStructure = state.LeagueStructure;
+    readBack.Rankings = std::make_unique<tRankings>();
+    ASSERT_TRUE(LoadDataFile(readBack, (data + QStringLiteral("Wild Card.26")).toStdString(), KindArchive));
+    EXPECT_EQ(readBack.Rankings->NumArchiveScores, 6);
+    EXPECT_EQ(readBack.Quick.ArchiveWeek, 101);
+}
+
+TEST(SaveWeekAs, OtherGamesBeyondTheGamesPerWeekAreAllSavedAndReadBack)
+{
+    tShippedSeason season;
+    REQUIRE_SHIPPED(season);
+    tRecordedMessages messages;
+    tProgramState& state = season.state;
+    // A schedule of at most three games a week; other games may have as many
+    // as the teams allow.
+    state.Schedule->GamesPerWeek = 3;
+    state.Quick.WeekNumber = 100 + season.Rounds() + 1;
+    EnterGames(state, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}});
+    EXPECT_EQ(state.Quick.NumScored, 5);
+
+    tSaveDialogs dialogs;
+    const QString archive = season.folders.data() + QStringLiteral("Exhibition.26");
+    dialogs.ExpectSave(archive);
+    ASSERT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
+    EXPECT_TRUE(messages.errors.empty());
+
+    tProgramState readBack;
+    readBack.LeagueStructure = state.LeagueStructure;
+    readBack.Rankings = std::make_unique<tRankings>();
+    ASSERT_TRUE(LoadDataFile(readBack, archive.toStdString(), KindArchive));
+    ASSERT_EQ(readBack.Rankings->NumArchiveScores, 5);
+    for (int g = 1; g <= 5; ++g) {
+        const tArchiveScoresRec& rec = readBack.Rankings->ArchiveScores[static_cast<std::size_t>(g - 1)];
+        EXPECT_EQ(rec.Team1, 2 * g - 1);
+        EXPECT_EQ(rec.Score1, 20 + g);
+        EXPECT_EQ(rec.Team2, 2 * g);
+        EXPECT_EQ(rec.Score2, g);
+    }
+    // The file keeps 15 significant digits.
+    for (std::size_t t = 1; t <= 10; ++t)
+        EXPECT_NEAR(readBack.Rankings->Teams[t].Total, state.Rankings->Teams[t].Total, 1e-11) << t;
+
+    // Every pair of the week filled: half the teams, all kept.
+    for (std::size_t i = 1; i < state.Quick.ScoreTeams.size(); ++i)
+        state.Quick.ScoreTeams[i] = static_cast<std::int32_t>(i);
+    state.Quick.Scores.assign(static_cast<std::size_t>(state.Schedule->NumTeams) + 1, 7);
+    dialogs.ExpectSave(archive);
+    ASSERT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
+    ASSERT_TRUE(LoadDataFile(readBack, archive.toStdString(), KindArchive));
+    EXPECT_EQ(readBack.Rankings->NumArchiveScores, state.Schedule->NumTeams / 2);
+}
+
+}  // namespace
+}  // namespace prognova

@@ -1,0 +1,39 @@
+// The shipped season for the playoff tests: the structure, schedule and names
+// files built beside the program and the starter main data file, loaded into
+// a program state with folders of its own.
+#pragma once
+
+#include "datafile.h"
+#include "programstate.h"
+#include "seasonstate.h"
+#include "startup.h"
+#include "testfolders.h"
+
+#include <memory>
+
+namespace prognova::testing {
+
+struct tShippedSeason {
+    tTestFolders folders;
+    tProgramState state;
+    bool loaded = false;
+
+    tShippedSeason()
+    {
+        SetPaths(state, {folders.programFolder(), folders.dataFolder()});
+        loaded = EnsureDataFolder(state.DataFolder) && InstallStarterDataFile(state.ProgramFolder, state.DataFolder) &&
+                 StartLeagueStructure(state) && StartSchedule(state) && StartNames(state);
+        if (loaded) {
+            state.Rankings = std::make_unique<tRankings>();
+            loaded = LoadDataFile(state, state.DataFolder + MainDataFileName, KindMain);
+        }
+    }
+
+    std::int32_t Rounds() const { return PlayoffRounds(state.LeagueStructure, state.EraIndex); }
+};
+
+}  // namespace prognova::testing
+
+#define REQUIRE_SHIPPED(season) \
+    if (!(season).loaded)       \
+    GTEST_SKIP() << "the shipped files are not all built yet"
