@@ -1,4 +1,5 @@
 // GRX Prognova: keeps one season of the GRX football league.
+#include "dialogs/qtdialogs.h"
 #include "mainform.h"
 #include "prognovaapplication.h"
 #include "qtmessages.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     int result = 0;
     {
         prognova::tProgramState state;
-        prognova::TMainForm mainForm(state);
+        prognova::tQtDialogs dialogs;
+        prognova::TMainForm mainForm(state, dialogs);
         messages.SetOwner(&mainForm);
         try {
             mainForm.FormCreate();

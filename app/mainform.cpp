@@ -2,7 +2,7 @@
 
 #include "datafile.h"
 #include "defines.h"
-#include "dialogs/qtdialogs.h"
+#include "dialogs/dialogseam.h"
 #include "help/helpcommands.h"
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -63,8 +63,13 @@ void TMainForm::wire(QAction* action, Slot slot)
     action->setEnabled(action->property(WantedProperty).toBool());
 }
 
-TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidget* parent)
-    : QMainWindow(parent), state_(state), options_(options), mdiArea_(new QMdiArea(this)), mainTimer_(new QTimer(this))
+TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupOptions& options, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      dialogs_(dialogs),
+      options_(options),
+      mdiArea_(new QMdiArea(this)),
+      mainTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromLatin1(NoFileCaption));
@@ -82,11 +87,9 @@ TMainForm::TMainForm(tProgramState& state, const tStartupOptions& options, QWidg
     connect(mainTimer_, &QTimer::timeout, this, &TMainForm::MainTimerClick);
 
     helpCommands_ = new tHelpCommands(state_, library_, this);
-    printCommands_ = new tPrintCommands(state_, this);
-    qtDialogs_ = std::make_unique<tQtDialogs>();
-    dialogs_ = qtDialogs_.get();
+    printCommands_ = new tPrintCommands(state_, dialogs_, this);
     viewManager_ = new tViewManager(state_, mdiArea_, this);
-    viewManager_->SetDialogs(dialogs_);
+    viewManager_->SetDialogs(&dialogs_);
     viewManager_->SetPromptToSaveChanges([this] { return promptToSaveChanges(); });
 
     createActions();
@@ -499,6 +502,9 @@ void TMainForm::ApplicationIdleHandler()
     setCommandEnabled(Copy2ClipSBtn, anyView);
     setCommandEnabled(PrintSBtn, anyView);
     setCommandEnabled(PrintPreviewSBtn, anyView);
+    // The schedule button, on since start-up, is off while the schedule view is open.
+    if (mmView->menuAction()->isEnabled())
+        setCommandEnabled(XversusYSBtn, !state_.ViewOpen[ViewSchedule]);
     // Shortcuts of menu items work only while the item is enabled, so the
     // enablers also run whenever the views change, not only when a menu drops down.
     mmFileClick();
@@ -551,13 +557,6 @@ QFont TMainForm::viewFont() const
     return mdiArea_->font();
 }
 
-void TMainForm::SetDialogs(tDialogSeam& dialogs)
-{
-    dialogs_ = &dialogs;
-    viewManager_->SetDialogs(dialogs_);
-    weeklyTask_->SetDialogs(dialogs);
-}
-
 void TMainForm::wireViewCommands()
 {
     const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
@@ -575,6 +574,10 @@ void TMainForm::wireViewCommands()
                                                  {"smWindowArchSpreads", ViewArchiveSpreads}};
     for (const auto& [name, kind] : views)
         wire(item(name), [this, kind = kind] { viewManager_->CreateView(kind); });
+    // The category and schedule views; the schedule view needs no season data.
+    wire(item("smWindowCatRank"), [this] { viewManager_->CreateView(ViewCategoryRank); });
+    wire(item("smViewSchedule"), [this] { viewManager_->CreateView(ViewSchedule); });
+    wire(XversusYSBtn, [this] { viewManager_->CreateView(ViewSchedule); });
     wire(item("smWindowRestoreDefaultWithDefaultFont"),
          [this] { viewManager_->RestoreDefaultLayout(FontModeDefault); });
     wire(item("smWindowRestoreDefaultWithCurrentFont"),
@@ -607,7 +610,7 @@ void TMainForm::offerLayoutCommands(bool offered)
 
 void TMainForm::wireWeeklyTask()
 {
-    weeklyTask_ = new tWeeklyTask(state_, *dialogs_, library_, *viewManager_, this);
+    weeklyTask_ = new tWeeklyTask(state_, dialogs_, library_, *viewManager_, this);
     weeklyTask_->Hooks.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
     weeklyTask_->Hooks.LayoutCommandsEnabled = [this](bool enabled) { offerLayoutCommands(enabled); };
     weeklyTask_->Hooks.RunPlayoffScores = &RunPlayoffScores;

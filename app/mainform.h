@@ -23,7 +23,6 @@ namespace prognova {
 class tDialogSeam;
 class tHelpCommands;
 class tPrintCommands;
-class tQtDialogs;
 class tViewManager;
 class tWeeklyTask;
 class tWindowCommands;
@@ -34,8 +33,9 @@ class TMainForm : public QMainWindow {
 public:
     static constexpr int HelpContext = 810;
 
-    explicit TMainForm(tProgramState& state, const tStartupOptions& options = tStartupOptions(),
-                       QWidget* parent = nullptr);
+    // Every modal step of the window and its rooms goes through dialogs.
+    TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupOptions& options = tStartupOptions(),
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The start-up sequence; the window is shown afterwards by the caller.
@@ -51,14 +51,13 @@ public:
     QTimer* mainTimer() const { return mainTimer_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
     const tPigskanLibrary& library() const { return library_; }
+    tDialogSeam& dialogs() const { return dialogs_; }
     // The printer chosen in File|Printer Setup.
     QPrinter& printer();
     // The font the view windows take.
     QFont viewFont() const;
     // The view windows: creating, closing, redrawing, loading data for viewing.
     tViewManager& viewManager() const { return *viewManager_; }
-    // Every modal step runs through dialogs from now on (tests hand in theirs).
-    void SetDialogs(tDialogSeam& dialogs);
     // The state the start-up, the timer and the enablers ask of a command,
     // before its availability is taken into account: a command whose handler
     // is not connected yet stays disabled whatever is asked of it.
@@ -104,6 +103,7 @@ private:
     void closeSplash();
 
     tProgramState& state_;
+    tDialogSeam& dialogs_;
     tStartupOptions options_;
     tPigskanLibrary library_;
     tSplashTimer splash_;
@@ -125,9 +125,6 @@ private:
     QMenu* mmOptions = nullptr;
     QMenu* mmWindow = nullptr;
     QMenu* mmHelp = nullptr;
-
-    std::unique_ptr<tQtDialogs> qtDialogs_;
-    tDialogSeam* dialogs_ = nullptr;
 
     // The rooms that own the families of commands.
     tHelpCommands* helpCommands_ = nullptr;

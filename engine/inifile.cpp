@@ -34,14 +34,6 @@ char LowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string Lowered(std::string_view name)
-{
-    std::string lowered(name);
-    for (char& c : lowered)
-        c = LowerAscii(c);
-    return lowered;
-}
-
 // The section name of a "[name]" line.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
@@ -134,7 +126,7 @@ void tIniFile::Load()
     if (status.type() == fs::file_type::not_found) {
         lines_.clear();
         info_.clear();
-        indexed_ = false;
+        sections_.clear();
         return;
     }
     // The program's one INI file is the preferences file; whoever loads it
@@ -162,7 +154,7 @@ void tIniFile::SetText(std::string_view text)
         info.push_back(Classify(lines[i], i == 0));
     lines_ = std::move(lines);
     info_ = std::move(info);
-    indexed_ = false;
+    BuildIndex();
 }
 
 std::string tIniFile::Text() const
@@ -180,63 +172,89 @@ void tIniFile::Save() const
     SaveWhole(path_, Text());
 }
 
-tIniFile::tLineInfo tIniFile::Classify(const std::string& line, bool first)
+tIniFile::tLineInfo tIniFile::Classify(std::string_view line, bool first)
 {
     std::string_view content = line;
     // An editor may have put a byte-order mark in front of the first line.
     if (first && content.substr(0, Utf8Bom.size()) == Utf8Bom)
         content.remove_prefix(Utf8Bom.size());
     tLineInfo info;
-    if (const auto section = SectionName(content)) {
+    std::optional<std::string_view> name = SectionName(content);
+    if (name) {
         info.type = tLineType::Section;
-        info.name = Lowered(*section);
-    } else if (const auto key = KeyName(content)) {
+    } else if ((name = KeyName(content))) {
         info.type = tLineType::Key;
-        info.name = Lowered(*key);
+    } else {
+        return info;
     }
+    // The name is a view into line.
+    info.nameStart = static_cast<std::size_t>(name->data() - line.data());
+    info.nameSize = name->size();
     return info;
 }
 
-void tIniFile::BuildIndex() const
+std::string_view tIniFile::NameOf(std::size_t line) const
 {
-    if (indexed_)
-        return;
+    return std::string_view(lines_[line]).substr(info_[line].nameStart, info_[line].nameSize);
+}
+
+std::size_t tIniFile::tNoCaseHash::operator()(std::string_view name) const noexcept
+{
+    // FNV-1a over the lower-case bytes.
+    std::uint64_t hash = 14695981039346656037u;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(LowerAscii(c));
+        hash *= 1099511628211u;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool tIniFile::tNoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+void tIniFile::BuildIndex()
+{
     sections_.clear();
-    keys_.clear();
-    bool firstOfItsName = false;
-    std::string prefix;
+    // The section the lines are in when it is the first of its name.
+    tSectionIndex* current = nullptr;
     for (std::size_t i = 0; i < info_.size(); ++i) {
-        const tLineInfo& info = info_[i];
-        if (info.type == tLineType::Section) {
-            firstOfItsName = sections_.emplace(info.name, i).second;
-            prefix = info.name + '\n';
-        } else if (info.type == tLineType::Key && firstOfItsName) {
-            keys_.emplace(prefix + info.name, i);  // the first of duplicate keys stays
+        if (info_[i].type == tLineType::Section) {
+            const auto [entry, added] = sections_.try_emplace(std::string(NameOf(i)));
+            current = added ? &entry->second : nullptr;
+            if (current)
+                current->header = i;
+        } else if (info_[i].type == tLineType::Key && current) {
+            current->keys.try_emplace(std::string(NameOf(i)), i - current->header);  // the first of duplicates stays
         }
     }
-    indexed_ = true;
 }
 
-std::size_t tIniFile::FindSection(std::string_view section) const
+const tIniFile::tSectionIndex* tIniFile::FindSection(std::string_view section) const
 {
-    BuildIndex();
-    const auto found = sections_.find(Lowered(section));
-    return found == sections_.end() ? std::string::npos : found->second;
+    const auto found = sections_.find(section);
+    return found == sections_.end() ? nullptr : &found->second;
 }
 
-std::size_t tIniFile::FindKey(std::size_t header, std::string_view key) const
+std::size_t tIniFile::FindKey(const tSectionIndex& section, std::string_view key)
 {
-    BuildIndex();
-    const auto found = keys_.find(info_[header].name + '\n' + Lowered(key));
-    return found == keys_.end() ? std::string::npos : found->second;
+    const auto found = section.keys.find(key);
+    return found == section.keys.end() ? std::string::npos : section.header + found->second;
 }
 
 std::optional<std::string> tIniFile::Value(std::string_view section, std::string_view key) const
 {
-    const std::size_t header = FindSection(section);
-    if (header == std::string::npos)
+    const tSectionIndex* found = FindSection(section);
+    if (!found)
         return std::nullopt;
-    const std::size_t line = FindKey(header, key);
+    const std::size_t line = FindKey(*found, key);
     if (line == std::string::npos)
         return std::nullopt;
     const std::string& text = lines_[line];
@@ -271,20 +289,27 @@ void tIniFile::WriteString(std::string_view section, std::string_view key, std::
     for (char c : value)
         line += (c == '\r' || c == '\n') ? ' ' : c;
 
-    const std::size_t header = FindSection(section);
-    if (header == std::string::npos) {
+    const auto found = sections_.find(section);
+    if (found == sections_.end()) {
         const std::string headerLine = "[" + std::string(section) + "]";
         const std::size_t first = lines_.size();
         info_.push_back(Classify(headerLine, lines_.empty()));
         lines_.push_back(headerLine);
         info_.push_back(Classify(line, false));
         lines_.push_back(std::move(line));
-        if (indexed_ && info_[first].type == tLineType::Section &&
-            sections_.emplace(info_[first].name, first).second && info_[first + 1].type == tLineType::Key)
-            keys_.emplace(info_[first].name + '\n' + info_[first + 1].name, first + 1);
+        if (info_[first].type == tLineType::Section) {
+            const auto [entry, added] = sections_.try_emplace(std::string(NameOf(first)));
+            if (added) {
+                entry->second.header = first;
+                if (info_[first + 1].type == tLineType::Key)
+                    entry->second.keys.try_emplace(std::string(NameOf(first + 1)), 1);
+            }
+        }
         return;
     }
-    const std::size_t existing = FindKey(header, key);
+    tSectionIndex& current = found->second;
+    const std::size_t header = current.header;
+    const std::size_t existing = FindKey(current, key);
     if (existing != std::string::npos) {
         info_[existing] = Classify(line, false);
         lines_[existing] = std::move(line);
@@ -299,14 +324,16 @@ void tIniFile::WriteString(std::string_view section, std::string_view key, std::
         --end;
     info_.insert(info_.begin() + static_cast<std::ptrdiff_t>(end), Classify(line, false));
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
-    // The lines from end on moved down by one; the new key is the first of
-    // its name in the first section of its name.
+    // The lines from end on moved down by one: the sections after this one
+    // with their keys, and keys of this one that a line turned into a section
+    // header by an earlier write left behind end.
     for (auto& entry : sections_)
-        entry.second += entry.second >= end ? 1 : 0;
-    for (auto& entry : keys_)
-        entry.second += entry.second >= end ? 1 : 0;
+        entry.second.header += entry.second.header >= end ? 1 : 0;
+    for (auto& entry : current.keys)
+        entry.second += header + entry.second >= end ? 1 : 0;
+    // The new key is the first of its name in the first section of its name.
     if (info_[end].type == tLineType::Key)
-        keys_.emplace(info_[header].name + '\n' + info_[end].name, end);
+        current.keys.try_emplace(std::string(NameOf(end)), end - header);
 }
 
 void tIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)

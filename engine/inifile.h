@@ -9,6 +9,7 @@
 // atomically with CR LF line ends.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -68,29 +69,48 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
-    enum class tLineType { Other, Section, Key };
-    // What a line is, with its section or key name in lower case; kept
-    // beside the lines so that lookups do not parse every line again.
+    enum class tLineType : std::uint8_t { Other, Section, Key };
+    // What a line is, and where its section or key name lies in it; kept
+    // beside the lines so that nothing parses a line twice.
     struct tLineInfo {
         tLineType type = tLineType::Other;
-        std::string name;
+        std::size_t nameStart = 0;
+        std::size_t nameSize = 0;
     };
-    static tLineInfo Classify(const std::string& line, bool first);
+    static tLineInfo Classify(std::string_view line, bool first);
+    std::string_view NameOf(std::size_t line) const;
 
-    // Maps the lower-case names of the first section of each name, and of
-    // the first of each key in it, to their lines; rebuilt after lines move.
-    void BuildIndex() const;
-    // Index of the header line of the first section of that name, or npos.
-    std::size_t FindSection(std::string_view section) const;
-    // Index of the key's line in the section whose header FindSection gave, or npos.
-    std::size_t FindKey(std::size_t header, std::string_view key) const;
+    // Names compare without regard to ASCII case; lookups take string views
+    // and copy nothing.
+    struct tNoCaseHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept;
+    };
+    struct tNoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    template <typename T>
+    using tNameMap = std::unordered_map<std::string, T, tNoCaseHash, tNoCaseEqual>;
+    // The first section of a name: its header line, and the first of each
+    // key in it as the distance of its line from the header (a key added at
+    // the section's end moves only the sections after it).
+    struct tSectionIndex {
+        std::size_t header = 0;
+        tNameMap<std::size_t> keys;
+    };
+
+    // Indexes every line; built once when the lines are taken in, then kept
+    // up to date by the writes.
+    void BuildIndex();
+    const tSectionIndex* FindSection(std::string_view section) const;
+    // Index of the key's line in that section, or npos.
+    static std::size_t FindKey(const tSectionIndex& section, std::string_view key);
 
     std::string path_;
     std::vector<std::string> lines_;
     std::vector<tLineInfo> info_;
-    mutable std::unordered_map<std::string, std::size_t> sections_;
-    mutable std::unordered_map<std::string, std::size_t> keys_;  // section + '\n' + key
-    mutable bool indexed_ = false;
+    tNameMap<tSectionIndex> sections_;
 };
 
 // Integer parsing as ReadInteger does it; nullopt when text is not one.

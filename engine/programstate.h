@@ -41,6 +41,15 @@ struct tProgramState {
     tWinLayoutRec WinLayout;
     std::array<bool, NumViewKinds + 1> ViewOpen{};  // 1..7 by view kind; 0 unused
 
+    // The category view's picks, kept across closing the view and loading
+    // data: [1] the visiting team, [2] the home team ([0] unused); the slot
+    // filled last; whether the picked teams are coloured.
+    std::array<std::int32_t, 3> PickedTeams{0, 1, 2};
+    std::int32_t LastPickSlot = 2;
+    bool ShowPicks = true;
+    // The schedule view's filter: 0 complete, 1..7 a weekday, 8 on a team.
+    std::int32_t ScheduleChoice = 0;
+
     // Folders end with '/'.
     std::string ProgramFolder;
     std::string DataFolder;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target in a build folder for a bounded time; fails on any finding.
+# Runs every fuzz target in a build folder for a bounded time; fails on any
+# finding, and when the folder holds no fuzz target at all.
 # Usage: scripts/fuzz.sh BUILD_DIR [SECONDS]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +13,17 @@ for t in "$build"/bin/fuzz_*; do
   [ -x "$t" ] && targets+=("$t")
 done
 if [ ${#targets[@]} -eq 0 ]; then
-  echo "fuzz: no targets built"
-  exit 0
+  echo "fuzz: no fuzz_* target in $build/bin (configure with -DPROGNOVA_FUZZ=ON)" >&2
+  exit 1
 fi
+# Every fuzz source must have given its target.
+for src in tests/fuzz/fuzz_*.cpp; do
+  name=$(basename "$src" .cpp)
+  if [ ! -x "$build/bin/$name" ]; then
+    echo "fuzz: $name was not built" >&2
+    exit 1
+  fi
+done
 logdir="$build/fuzz-logs"
 mkdir -p "$logdir"
 run_one() {

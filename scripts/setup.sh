@@ -8,6 +8,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   qt6-base-dev libgl-dev
   locales
+  # Checks of the windows: PDF text, metric-compatible sans and mono fonts,
+  # an X display for screenshots and the sanitizer build, driving it, images.
+  poppler-utils fonts-liberation xvfb xdotool imagemagick
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "help/helpsystem.h"
 #include "pigskanlibrary.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -10,8 +11,94 @@
 #include <QFontDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace prognova {
+namespace {
+
+constexpr int PrinterSetupHelpContext = 320;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("tQtDialogs", text);
+}
+
+// Qt's widget dialog, matching the name filters with their case-blind patterns.
+void PrepareFileDialog(QFileDialog& dialog, const QString& folder, const QString& filter)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (!filter.isEmpty())
+        dialog.setNameFilters(CaseInsensitiveNameFilters(filter).split(QStringLiteral(";;")));
+}
+
+std::optional<QString> ChosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty())
+        return std::nullopt;
+    return files.front();
+}
+
+}  // namespace
+
+QString CaseInsensitivePattern(const QString& pattern)
+{
+    QString result;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('[')) {
+            // A bracket expression already chooses its characters: copied up
+            // to its closing bracket ("[]...]" and "[!]...]" take a first ']').
+            qsizetype end = i + 1;
+            if (end < pattern.size() && pattern[end] == QLatin1Char('!'))
+                ++end;
+            if (end < pattern.size() && pattern[end] == QLatin1Char(']'))
+                ++end;
+            end = pattern.indexOf(QLatin1Char(']'), end);
+            if (end >= 0) {
+                result += pattern.mid(i, end - i + 1);
+                i = end;
+                continue;
+            }
+            result += c;  // no closing bracket: a plain character
+            continue;
+        }
+        const QChar upper = c.toUpper();
+        const QChar lower = c.toLower();
+        if (c.isLetter() && upper != lower) {
+            result += QLatin1Char('[');
+            result += upper;
+            result += lower;
+            result += QLatin1Char(']');
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QString CaseInsensitiveNameFilters(const QString& filters)
+{
+    QStringList result;
+    for (const QString& filter : filters.split(QStringLiteral(";;"))) {
+        // The patterns are the last group in parentheses, or the whole filter.
+        QString patterns = filter.trimmed();
+        const qsizetype close = patterns.lastIndexOf(QLatin1Char(')'));
+        const qsizetype open = close > 0 ? patterns.lastIndexOf(QLatin1Char('('), close) : -1;
+        if (close == patterns.size() - 1 && open >= 0)
+            patterns = patterns.mid(open + 1, close - open - 1);
+        QStringList blind;
+        for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            blind << CaseInsensitivePattern(pattern);
+        result << filter.trimmed() + QStringLiteral(" (") + blind.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return result.join(QStringLiteral(";;"));
+}
 
 int tQtDialogs::Exec(QDialog& dialog)
 {
@@ -23,7 +110,8 @@ bool tQtDialogs::ChooseWeek(const tPigskanLibrary& library, QWidget* owner, std:
     if (!library.IsBound() || library.ShowGetWeekDlg == nullptr)
         return false;
     std::int32_t chosen = row;
-    if (library.ShowGetWeekDlg(static_cast<void*>(owner), &weeks, &chosen, nullptr) == 0)
+    // The fourth argument, the era's playoff row, is not read by the library.
+    if (library.ShowGetWeekDlg(owner, &weeks, &chosen, nullptr) == 0)
         return false;
     row = chosen;
     return true;
@@ -32,20 +120,23 @@ bool tQtDialogs::ChooseWeek(const tPigskanLibrary& library, QWidget* owner, std:
 std::optional<QString> tQtDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& filter)
 {
-    const QString chosen = QFileDialog::getOpenFileName(parent, caption, folder, filter);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen;
+    QFileDialog dialog(parent, caption);
+    PrepareFileDialog(dialog, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return ChosenFile(dialog);
 }
 
 std::optional<QString> tQtDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& preset, const QString& filter)
 {
-    const QString start = preset.isEmpty() ? folder : QDir(folder).filePath(preset);
-    const QString chosen = QFileDialog::getSaveFileName(parent, caption, start, filter);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen;
+    QFileDialog dialog(parent, caption);
+    PrepareFileDialog(dialog, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!preset.isEmpty())
+        dialog.selectFile(preset);
+    return ChosenFile(dialog);
 }
 
 std::optional<QString> tQtDialogs::SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
@@ -69,11 +160,12 @@ std::optional<QString> tQtDialogs::SaveFileNameWithHelp(QWidget* parent, const Q
 
 std::optional<QFont> tQtDialogs::ChooseFont(QWidget* parent, const QFont& initial, const QString& caption)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent, caption);
-    if (!ok)
+    QFontDialog dialog(initial, parent);
+    dialog.setWindowTitle(caption);
+    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return dialog.selectedFont();
 }
 
 bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
@@ -85,6 +177,12 @@ bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 bool tQtDialogs::PrinterSetup(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(Tr(" GRX Prognova: Printer Setup"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    SetHelpContext(&dialog, PrinterSetupHelpContext);
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(Tr("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,13 +1,28 @@
-// The program's dialog seam: every modal step runs the real dialog.
+// The program's dialog seam: every modal step runs the real dialog. File
+// dialogs are Qt's own widget dialogs, whose name patterns are matched without
+// regard to case, as the data files' names ("WEEK-03.26", "week-17.26") vary.
 #pragma once
 
 #include "dialogs/dialogseam.h"
 
 namespace prognova {
 
+// A file-name pattern that matches without regard to case: every letter
+// becomes a bracket of both its cases ("Week*.*" -> "[Ww][Ee][Ee][Kk]*.*");
+// wildcards, other characters and bracket expressions already present stay.
+QString CaseInsensitivePattern(const QString& pattern);
+
+// Name filters ("Weekly files (week*.*);;All files (*.*)") whose patterns
+// match without regard to case. Each filter keeps its text, patterns included,
+// as the text shown, and gets the case-blind patterns as a last group in
+// parentheses, which is what a file dialog that hides filter details matches
+// and hides.
+QString CaseInsensitiveNameFilters(const QString& filters);
+
 class tQtDialogs : public tDialogSeam {
 public:
     int Exec(QDialog& dialog) override;
+    // Runs the library's chooser; false when the library is not bound.
     bool ChooseWeek(const tPigskanLibrary& library, QWidget* owner, std::int32_t weeks, std::int32_t& row) override;
     std::optional<QString> OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& filter) override;
@@ -17,6 +32,8 @@ public:
                                                 const QString& preset, const QString& filter, int helpContext) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) override;
     bool PageSetup(QPrinter& printer, QWidget* parent) override;
+    // File|Printer Setup's dialog: printers and PDF output, titled
+    // " GRX Prognova: Printer Setup".
     bool PrinterSetup(QPrinter& printer, QWidget* parent) override;
 };
 

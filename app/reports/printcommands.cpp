@@ -1,28 +1,19 @@
 #include "reports/printcommands.h"
 
-#include "help/helpsystem.h"
+#include "dialogs/dialogseam.h"
 
-#include <QDialogButtonBox>
-#include <QPrintDialog>
-#include <QPushButton>
+#include <QWidget>
 
 namespace prognova {
 
-tPrintCommands::tPrintCommands(tProgramState& state, QWidget* owner)
-    : QObject(owner), state_(state), owner_(owner), printer_(QPrinter::HighResolution)
+tPrintCommands::tPrintCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
+    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner), printer_(QPrinter::HighResolution)
 {
 }
 
 void tPrintCommands::PrinterSetupClick()
 {
-    QPrintDialog dialog(&printer_, owner_);
-    dialog.setWindowTitle(tr(" GRX Prognova: Printer Setup"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    SetHelpContext(&dialog, 320);
-    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
-        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
-            ok->setText(tr("OK"));
-    dialog.exec();
+    dialogs_.PrinterSetup(printer_, owner_);
 }
 
 }  // namespace prognova

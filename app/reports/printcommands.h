@@ -11,11 +11,13 @@ class QWidget;
 
 namespace prognova {
 
+class tDialogSeam;
+
 class tPrintCommands : public QObject {
     Q_OBJECT
 
 public:
-    tPrintCommands(tProgramState& state, QWidget* owner);
+    tPrintCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
     // The printer chosen in File|Printer Setup.
     QPrinter& Printer() { return printer_; }
@@ -25,6 +27,7 @@ public:
 
 private:
     tProgramState& state_;
+    tDialogSeam& dialogs_;
     QWidget* owner_;
     QPrinter printer_;
 };

@@ -27,7 +27,8 @@ tTeamPickerGrid::tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std:
     const QFontMetrics metrics(font());
     verticalHeader()->setDefaultSectionSize(metrics.height() + 2);
     horizontalHeader()->setFixedHeight(metrics.height() + 4 + 2 * horizontalHeader()->frameWidth());
-    const int width = metrics.horizontalAdvance(QStringLiteral(" San Francisco "));
+    // The longest name with its blanks, and room for the cell's own margins.
+    const int width = metrics.horizontalAdvance(QStringLiteral(" San Francisco ")) + 2 * metrics.averageCharWidth();
     QStringList headers;
     for (int column = 0; column < picker_.Columns(); ++column) {
         headers << QString::fromStdString(picker_.DivisionName(column));

@@ -49,7 +49,7 @@ tViewRows BuildSpreadsRows(const tProgramState& state)
     Season(state);
     const tQuickRec& quick = state.Quick;
     const auto count = static_cast<std::size_t>(quick.NumSpreads < 0 ? 0 : quick.NumSpreads);
-    if (quick.Spreads.size() < count + 1 || quick.SpreadTeams.size() < 2 * count + 1)
+    if (count > 0 && (quick.Spreads.size() < count + 1 || quick.SpreadTeams.size() < 2 * count + 1))
         throw tViewDataError("Invalid forecast");
     tViewRows rows;
     for (std::size_t i = 1; i <= count; ++i)

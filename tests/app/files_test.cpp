@@ -1,6 +1,7 @@
 // The program's files across a run: what the user set on them stays.
 #include "testfolders.h"
 #include "messagerecorder.h"
+#include "testdialogs.h"
 
 #include "mainform.h"
 
@@ -14,6 +15,7 @@ namespace prognova {
 namespace {
 
 using testing::ReadAll;
+using testing::tTestDialogs;
 using testing::tTestFolders;
 
 mode_t PermissionBits(const QString& path)
@@ -35,7 +37,8 @@ TEST(ProgramFiles, ThePreferencesFileKeepsItsOwnerOnlyModeAcrossARun)
     tRecordedMessages recorder;
     {
         tProgramState state;
-        TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
         form.FormCreate();
         form.show();
         form.MainTimerClick();

@@ -2,6 +2,7 @@
 // start-up from a program folder of its own.
 #include "testfolders.h"
 #include "messagerecorder.h"
+#include "testdialogs.h"
 
 #include "datafile.h"
 #include "defines.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -32,6 +34,7 @@ namespace prognova {
 namespace {
 
 using testing::ReadAll;
+using testing::tTestDialogs;
 using testing::tTestFolders;
 
 const QStringList TopMenus = {"mmFile", "mmTasks", "mmView", "mmEdit", "mmOptions", "mmWindow", "mmHelp"};
@@ -73,11 +76,8 @@ bool Shipped()
     return true;
 }
 
-#define REQUIRE_SHIPPED_FILES()                                        \
-    do {                                                               \
-        if (!Shipped())                                                \
-            GTEST_SKIP() << "the shipped files are not all built yet"; \
-    } while (false)
+// The test build always builds the shipped files: missing ones fail the test.
+#define REQUIRE_SHIPPED_FILES() ASSERT_TRUE(Shipped()) << "the shipped files are not all built"
 
 // Locked: only File (without Printer Setup) and Help, no tool button.
 void ExpectLocked(const TMainForm& form)
@@ -167,7 +167,8 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
         tLockWatchingMessages recorder;
         {
             tProgramState state;
-            TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+            tTestDialogs dialogs;
+            TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
             recorder.form = &form;
             form.FormCreate();
 
@@ -226,7 +227,8 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     tTestFolders folders;
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     ASSERT_TRUE(recorder.errors.empty());
     EXPECT_TRUE(form.mainTimer()->isActive());
@@ -254,6 +256,33 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     EXPECT_EQ(form.timerTicks(), 4);
 }
 
+// File|Printer Setup goes through the dialog seam and keeps the printer chosen.
+TEST(MainFormCommands, PrinterSetupGoesThroughTheSeam)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    ASSERT_TRUE(recorder.errors.empty());
+
+    dialogs.ExpectPrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); })
+        .ExpectPrinterSetupCancel();
+    QAction* setup = form.findChild<QAction*>("smFilePrinterSetup");
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isEnabled());
+    setup->trigger();
+    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    setup->trigger();
+    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
 TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
 {
     REQUIRE_SHIPPED_FILES();
@@ -261,7 +290,8 @@ TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
     folders.remove("GRXStructure.txt");
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.MainTimerClick();
     EXPECT_TRUE(SplashShown());
@@ -276,7 +306,8 @@ TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
     tTestFolders folders;
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     ASSERT_TRUE(SplashShown());
@@ -297,7 +328,8 @@ TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
     tRecordedMessages recorder;
     {
         tProgramState state;
-        TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
         form.FormCreate();
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
         EXPECT_FALSE(QFileInfo::exists(config));
@@ -321,7 +353,8 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedSta
     ASSERT_TRUE(folders.write(copy, "5.1\r\nMD\r\n"));
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.close();
     EXPECT_FALSE(QFileInfo::exists(copy));
@@ -333,7 +366,8 @@ TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     recorder.Clear();
@@ -363,7 +397,8 @@ TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
     {
         // No data folder given: the program takes the user's own.
         tProgramState state;
-        TMainForm form(state, {folders.programFolder(), std::string()});
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), std::string()});
         form.FormCreate();
         EXPECT_TRUE(recorder.errors.empty());
         EXPECT_EQ(state.DataFolder, data.toStdString());
@@ -385,8 +420,7 @@ TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
 {
     REQUIRE_SHIPPED_FILES();
     const QString program = testing::BinDir() + "/prognova";
-    if (!QFileInfo::exists(program))
-        GTEST_SKIP() << "the program is not built";
+    ASSERT_TRUE(QFileInfo::exists(program)) << "the program is not built";
     QTemporaryDir home;
     const QString data = home.path() + "/share/Quarry/Prognova/";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -415,7 +449,8 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     tTestFolders folders;
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
 
     const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
@@ -451,7 +486,8 @@ TEST(MainFormCommands, WindowMenuListsTheOpenViews)
     tTestFolders folders;
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     QMenu* window = form.findChild<QMenu*>("mmWindow");
     ASSERT_NE(window, nullptr);
@@ -494,7 +530,8 @@ TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     const struct {
@@ -527,7 +564,8 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
                               "[View]\r\nFontName=Courier\r\nFontSize=14\r\nFontStyle=3\r\n"));
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     EXPECT_FALSE(form.findChild<QToolBar*>("MainToolBar")->isVisible());
@@ -545,7 +583,8 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
     tTestFolders folders;
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     QMenu* file = form.findChild<QMenu*>("mmFile");
     const struct {
@@ -575,7 +614,8 @@ TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     recorder.Clear();
 
@@ -599,7 +639,8 @@ TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
     folders.remove("Pigskan.rcc");
     tRecordedMessages recorder;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     StartPastTheSplash(form);
     ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
     form.findChild<QAction*>("smHelpContents")->trigger();

@@ -216,8 +216,7 @@ TEST(PigskanBinding, MissingFileAndMissingExportAreRefused)
     EXPECT_FALSE(library.IsBound());
     EXPECT_EQ(library.ShowSplashScreen, nullptr);
 
-    if (!QFileInfo::exists(testing::BinDir() + "/libPigskan.so"))
-        GTEST_SKIP() << "the Pigskan library is not built";
+    ASSERT_TRUE(QFileInfo::exists(testing::BinDir() + "/libPigskan.so")) << "the Pigskan library is not built";
     ASSERT_TRUE(library.Load(testing::BinDir().toStdString() + "/"));
     EXPECT_TRUE(library.IsBound());
     std::int32_t first = -1;

@@ -509,8 +509,7 @@ TEST(WeeklyTaskInTheMainWindow, TheQuickButtonRunsTheTaskAndReopensTheViews)
     tRecordedMessages messages;
     tTestDialogs dialogs;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
-    form.SetDialogs(dialogs);
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     form.MainTimerClick();

@@ -172,7 +172,11 @@ int tTestDialogs::Exec(QDialog& dialog)
         return QDialog::Rejected;
     }
     dialog.setResult(QDialog::Rejected);
+    // Shown without modality, so that nothing waits for the dialog to close
+    // and a test's own modal answers are not taken by it.
+    const Qt::WindowModality modality = dialog.windowModality();
     if (step->show == tShow::Shown) {
+        dialog.setWindowModality(Qt::NonModal);
         dialog.show();
         QCoreApplication::processEvents();
     }
@@ -181,6 +185,7 @@ int tTestDialogs::Exec(QDialog& dialog)
         result = dialog.result();
     if (dialog.isVisible())
         dialog.hide();
+    dialog.setWindowModality(modality);
     dialog.setResult(result);
     return result;
 }

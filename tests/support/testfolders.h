@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace prognova::testing {
@@ -34,8 +36,8 @@ public:
         QDir(root_.path()).mkpath(QStringLiteral("program"));
         for (const QString& name : ShippedFiles()) {
             const QString from = BinDir() + QLatin1Char('/') + name;
-            if (QFileInfo::exists(from))
-                QFile::copy(from, program() + name);
+            // The test build always builds them: a missing one fails the test.
+            EXPECT_TRUE(QFile::copy(from, program() + name)) << "shipped file missing: " << from.toStdString();
         }
     }
 

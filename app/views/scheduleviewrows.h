@@ -1,0 +1,83 @@
+// What the schedule view shows, without widgets: the filter items, the
+// caption and the rows of the complete schedule, of a weekday's games or of one
+// team's games with its open dates, with the day, date and time in the
+// locale's names and formats.
+#pragma once
+
+#include "schedule.h"
+#include "schedulelines.h"
+
+#include <QDate>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QLocale;
+
+namespace prognova {
+
+struct tProgramState;
+
+// Items 0..7 of the filter list; items from 8 on are teams.
+constexpr std::int32_t ScheduleComplete = 0;
+constexpr std::int32_t ScheduleSunday = 1;
+constexpr std::int32_t ScheduleMonday = 2;
+constexpr std::int32_t ScheduleSaturday = 7;
+constexpr std::int32_t ScheduleFirstTeamItem = 8;
+// Sunday and Monday games count as night games from this hour on.
+constexpr int NightGameHour = 18;
+
+// A game's date and kick-off time, rounded to the whole minute.
+struct tGameMoment {
+    QDate Day;
+    int Minute = 0;  // minutes after midnight, 0..1439
+};
+tGameMoment GameMoment(double date);
+
+// The cells of one game: " " + visitor, " at", " " + home, the short day
+// name, the short month name and day, the short time or " TBA" when the
+// kick-off time is to be announced (flagged, or stored at 00:00).
+tScheduleRow ScheduleGameRow(const tProgramState& state, const tGameRec& game, const QLocale& locale);
+
+// The name shown for a schedule key: its row of the shown name list; the
+// name of row 0 for a key without a row.
+std::string ScheduleKeyName(const tProgramState& state, std::int32_t key);
+
+struct tScheduleViewContent {
+    std::vector<std::string> Items;      // the filter list
+    std::vector<std::int32_t> ItemKeys;  // per item: the schedule key of a team item, else 0
+    std::int32_t Choice = 0;             // the item shown (the one asked for, or 0 when it does not exist)
+    std::string Caption;                 // schedule title + ": " + the item's text
+    tScheduleGrid Rows;                  // row 0 the header, then one row per line shown
+};
+
+// Builds the view of filter item `choice` from the program state's schedule
+// and name lists. Returns false, with content untouched, when no schedule is
+// loaded.
+bool BuildScheduleView(const tProgramState& state, std::int32_t choice, const QLocale& locale,
+                       tScheduleViewContent& content);
+
+}  // namespace prognova
+
+#include <functional>
+
+namespace prognova {
+
+// What one print or preview of the schedule hands the report window.
+struct tSchedulePrint {
+    tReportLines Lines;
+    std::int32_t Mode = 0;  // 0 complete in one column, 1.. a filter, -1 two columns, -2 three
+    std::string Title;
+    bool Preview = false;
+};
+
+// The print of what the view shows. Only the " No Games" row: error -36.
+// The complete schedule asks chooseColumns (0 cancelled, 1, 2 or 3) and stops
+// silently on 0. A filter prints in one column under the schedule title, ": "
+// and the filter's name. A failure while building is reported as error 12.
+// True when print holds lines to print.
+bool BuildSchedulePrint(const tScheduleViewContent& view, std::int32_t regularWeeks, const std::string& title,
+                        bool preview, const std::function<int()>& chooseColumns, tSchedulePrint& print);
+
+}  // namespace prognova

@@ -1,0 +1,62 @@
+// The program's own print dialog: the current printer's name, the print range
+// (all pages, or a range of pages for a schedule), the number of copies (1 to
+// 99) and collation. It validates the range only; the report window reads the
+// controls once it has closed with OK.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace prognova {
+
+// The field a page range check found bad; None when the range is good.
+enum class tPageField { None, From, To };
+
+// The range check of the Print button. All chosen: always good. Otherwise
+// From and To must be whole numbers with 1 <= from <= to <= maxPage, checked
+// in this order and stopping at the first failure: an unreadable From, an
+// unreadable To, To outside 1..maxPage, then From outside 1..to. Blanks
+// around the digits are ignored.
+tPageField CheckPageRange(bool all, const QString& from, const QString& to, std::int32_t maxPage);
+
+class TMyPrintDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 520;
+
+    explicit TMyPrintDialog(QWidget* parent = nullptr);
+
+    // The highest page number the range may name; set before showing.
+    std::int32_t MaxPage = 0;
+
+    QLabel* PrinterNameLabel;
+    QRadioButton* AllRB;
+    QRadioButton* PagesRB;
+    QRadioButton* SelectionRB;
+    QLabel* FromLabel;
+    QLineEdit* FromME;
+    QLabel* ToLabel;
+    QLineEdit* ToME;
+    QSpinBox* NumCopiesUpDown;
+    QCheckBox* CollateCheckBox;
+    QLabel* CollateNoImage;
+    QLabel* CollateYesImage;
+    QPushButton* PrintBtn;
+    QPushButton* CancelBtn;
+
+public slots:
+    void PagesChangeClick();
+    void CollateCheckBoxClick();
+    void PrintBtnClick();
+};
+
+}  // namespace prognova

@@ -1,0 +1,633 @@
+#include "reportlayout.h"
+
+#include "framedrows.h"
+#include "reportoptionsdlg.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <optional>
+
+namespace prognova {
+
+namespace {
+
+const char* const ReportTexts[21] = {
+    "",
+    "GRX Prognova: Team Rankings",
+    "GRX Prognova: Division Rankings",
+    "GRX Prognova: Category Rankings",
+    "  GRX Prognova: Spreads  ",
+    "GRX Prognova: Spreads",
+    "  GRX Prognova: Spreads  ",
+    "Average points per game this week: ",
+    "  99  San Francisco   999.9  Pts+  Pts+  Pts+  Pts+  Avg+  Avg+   9.999  99  99  99  ",
+    "  99   999.9  San Francisco  Pts+  San Francisco  Pts+  San Francisco  Pts+  San Francisco  Pts+  San "
+    "Francisco  Avg+  San Francisco  Avg+  San Francisco   9.999  San Francisco  ",
+    "  99  San Francisco Spread  99  San Francisco Spread Spread  Pts+  Pts+  Pts+",
+    "|| Total| Off| Def| Pts+| Pts-| Avg+| Avg-| %  | W| L| T",
+    "| Total|| Off|| Def|| Pts+|| Pts-|| Avg+|| Avg-||  %",
+    "|Team 1|Score||Team 2|Score|Spread|W|S|",
+    "Week correct / week predictions ",
+    "% Week correct |%|%|%",
+    "Season correct / season predictions ",
+    "% Season correct |%|%|%",
+    "",
+    "",
+    "  GRX Prognova: Scores  ",
+};
+
+constexpr int WinFractionMarkPos = 44;
+
+// Marks the blank at 1-based position pos with '*'.
+void MarkAt(QString& heading, int pos)
+{
+    if (pos >= 1 && pos <= heading.size())
+        heading[pos - 1] = QLatin1Char('*');
+}
+
+// Composes one report page; the names follow the layout's description.
+class tReportPageWriter {
+public:
+    tReportPageWriter(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+                      std::int32_t sortCategory)
+        : pg_(printer),
+          canvas_(printer.Canvas()),
+          opt_(options),
+          kind_(kind),
+          first_(firstLine),
+          last_(std::min<int>(lastLine, static_cast<int>(printer.Lines().size()) - 1)),
+          sort_(sortCategory)
+    {
+    }
+
+    void Write()
+    {
+        if (kind_ < 1 || kind_ > 8 || first_ < 0 || first_ > last_)
+            return;
+        BuildReportFormats();
+        pg_.SetPosition(pg_.GetPosition().x() - pg_.LeftMarginPixels(), halfLine_);
+        pg_.SetTableFormat(titleFormat_);
+        pg_.WriteTableLine(titleRow_);
+        switch (kind_) {
+            case 1:
+                PrintTeamReport();
+                break;
+            case 2:
+                PrintDivisionReport();
+                break;
+            case 3:
+                PrintCategoryReport();
+                break;
+            case 4:
+            case 6:
+            case 8:
+                PrintPlainReport();
+                break;
+            case 5:
+            case 7:
+                PrintSpreadsGridReport();
+                break;
+        }
+    }
+
+private:
+    TPagePrinter& pg_;
+    tPageCanvas& canvas_;
+    tReportOptions& opt_;
+    const std::int32_t kind_;
+    const int first_;
+    const int last_;
+    const std::int32_t sort_;
+
+    int halfLine_ = 0;
+    tReportFrame frame_;  // left, top, right and bottom of the report
+    int headingRuleY_ = 0, lastRuleY_ = 0;
+    QString titleRow_, titleFormat_, headingLine_, rowFormat_, averageFormat_, summaryFormat_;
+    int w99_ = 0, wName_ = 0, wSpread_ = 0;
+
+    QString Line(int i) const { return i >= 0 && i < pg_.Lines().size() ? pg_.Lines().at(i) : QString(); }
+    QString U(int pixels) const { return FormatWidth(pg_.HorzPixelsToUnits(std::max(pixels, 0))); }
+    int Y() const { return pg_.GetPosition().y(); }
+    // The middle of the line after the last row written.
+    int YPlus() const { return NextLineMiddle(pg_); }
+    // One more line fits above the bottom of the frame.
+    bool Fits() const { return RowFits(pg_, frame_); }
+    void Rule(int y) { DrawRule(pg_, frame_, y); }
+    void EmptyRow() { WriteFramedEmptyRow(pg_, frame_); }
+    // A row written only when it fits; false when it does not.
+    bool WriteRow(const QString& row) { return WriteFramedRow(pg_, frame_, row); }
+    void DrawHighlightRule() { lastRuleY_ = prognova::DrawHighlightRule(pg_, frame_); }
+    void DrawReportFrame() { DrawFrame(pg_, frame_); }
+
+    // Vertical lines at RuleX[from..to] left of the frame's right edge
+    // (inclusive: also on it), from the heading rule to the last rule.
+    void VerticalLines(int from, int to, bool onRightEdge = false)
+    {
+        for (int j = from; j <= to; ++j) {
+            const int x = opt_.RuleX[static_cast<std::size_t>(j)];
+            if (x < frame_.right || (onRightEdge && x == frame_.right))
+                canvas_.DrawLine(x, headingRuleY_, x, lastRuleY_);
+        }
+    }
+
+    void BuildReportFormats()
+    {
+        halfLine_ = pg_.LineHeight() / 2;
+        frame_ = TextAreaFrame(pg_);
+        const bool landscape = pg_.Orientation() == TPrinterOrientation::poLandscape;
+
+        const auto width = [this](const QString& text) { return canvas_.TextWidth(text); };
+        if (kind_ == 1)
+            averageFormat_ = U(width(ReportText(7) + (landscape ? QStringLiteral(" 99.9") : QStringLiteral(" 999.9"))));
+
+        w99_ = width(QStringLiteral("  99"));
+        wName_ = width(QStringLiteral("  San Francisco"));
+        const int w999 = width(QStringLiteral("   999.9"));
+        const int wPts = width(QStringLiteral("  Pts+"));
+        const int wAvg = width(QStringLiteral("  Avg+"));
+        const int wPct = width(QStringLiteral("   9.999"));
+        wSpread_ = width(QStringLiteral(" Spread"));
+        const int w99 = w99_, wName = wName_, wSpread = wSpread_;
+        const auto spec = [this](const char* mark, int pixels) { return QString::fromLatin1(mark) + U(pixels); };
+        auto& rx = opt_.RuleX;
+        headingLine_ = ReportHeadingLine(kind_, sort_, opt_.Initials);
+        switch (kind_) {
+            case 1:
+            case 2:
+                rowFormat_ =
+                    QStringList{spec(">", w99),  spec("", wName), spec(">", w999), spec(">", wPts), spec(">", wPts),
+                                spec(">", wPts), spec(">", wPts), spec(">", wAvg), spec(">", wAvg), spec(">", wPct),
+                                spec(">", w99),  spec(">", w99),  spec(">", w99)}
+                        .join(QLatin1Char('|'));
+                rx[1] = frame_.left + w99 + wName;
+                rx[2] = rx[1] + w999;
+                for (std::size_t j = 3; j <= 6; ++j)
+                    rx[j] = rx[j - 1] + wPts;
+                rx[7] = rx[6] + wAvg;
+                rx[8] = rx[7] + wAvg;
+                rx[9] = rx[8] + wPct;
+                break;
+            case 3:
+                rowFormat_ =
+                    QStringList{spec(">", w99),  spec(">", w999), spec("", wName), spec(">", wPts), spec("", wName),
+                                spec(">", wPts), spec("", wName), spec(">", wPts), spec("", wName), spec(">", wPts),
+                                spec("", wName), spec(">", wAvg), spec("", wName), spec(">", wAvg), spec("", wName),
+                                spec(">", wPct), spec("", wName)}
+                        .join(QLatin1Char('|'));
+                rx[1] = frame_.left + w99;
+                rx[2] = rx[1] + w999 + wName;
+                for (std::size_t j = 3; j <= 6; ++j)
+                    rx[j] = rx[j - 1] + wPts + wName;
+                rx[7] = rx[6] + wAvg + wName;
+                rx[8] = rx[7] + wAvg + wName;
+                break;
+            case 4:
+            case 6:
+                rowFormat_ = QStringList{spec("", w99), spec("", wName), spec("", wName), spec(">", wSpread)}.join(
+                    QLatin1Char('|'));
+                break;
+            case 5:
+            case 7:
+                rowFormat_ = QStringList{spec("", w99),   spec("", wName),   spec("", wSpread),  spec("", w99),
+                                         spec("", wName), spec("", wSpread), spec(">", wSpread), spec("^", wPts),
+                                         spec("^", wPts), spec("^", wPts)}
+                                 .join(QLatin1Char('|'));
+                summaryFormat_ = QStringList{spec(">", 2 * w99 + 2 * wName + 3 * wSpread), spec(">", wPts),
+                                             spec(">", wPts), spec(">", wPts)}
+                                     .join(QLatin1Char('|'));
+                rx[1] = frame_.left + 2 * w99 + 2 * wName + 3 * wSpread;
+                rx[2] = rx[1] + wPts;
+                rx[3] = rx[2] + wPts;
+                break;
+            case 8:
+                rowFormat_ = QStringList{spec("", w99), spec("", wName), spec(">", w99),
+                                         spec("", w99), spec("", wName), spec(">", w99)}
+                                 .join(QLatin1Char('|'));
+                break;
+        }
+
+        // The right edge: as wide as the kind's columns (or its title row).
+        const QFont reportFont = canvas_.Font();
+        QFont bold = reportFont;
+        bold.setBold(true);
+        const QString title = ReportText(ReportTitleEntry(kind_));
+        const QString caption = Line(first_);
+        int reportWidth = 0;
+        if (kind_ == 4 || kind_ == 6 || kind_ == 8) {
+            canvas_.SetFont(bold);
+            reportWidth = width(QStringLiteral(" ") + opt_.TitleText + QStringLiteral("  ") + title +
+                                QStringLiteral("  ") + caption + QStringLiteral(" "));
+            if (kind_ == 8) {
+                // The average line stands in full in the frame.
+                canvas_.SetFont(reportFont);
+                reportWidth = std::max(reportWidth, w99 + width(ArchiveAverageText()) + w99);
+                canvas_.SetFont(bold);
+            }
+        } else {
+            const int sample = kind_ <= 2 ? 8 : kind_ == 3 ? 9 : 10;
+            reportWidth = width(ReportText(sample));
+            canvas_.SetFont(bold);
+        }
+        frame_.right = std::min(frame_.right, frame_.left + reportWidth);
+
+        // The title row, measured in bold.
+        const int tw = width(opt_.TitleText);
+        const int cw = width(caption + QStringLiteral(" "));
+        titleFormat_ = TitleRowFormat(pg_, frame_.right - frame_.left, tw, cw);
+        titleRow_ = QStringLiteral("{$B} ") + opt_.TitleText + QStringLiteral("|") + title + QStringLiteral("|") +
+                    caption + QStringLiteral(" ");
+        canvas_.SetFont(reportFont);
+    }
+
+    // The average text of the scores report: the second cell of the line
+    // after the "-" mark.
+    QString ArchiveAverageText() const
+    {
+        const std::optional<int> mark = EndMark();
+        if (!mark || *mark + 1 > last_)
+            return QString();
+        return Line(*mark + 1).section(QLatin1Char('|'), 1);
+    }
+
+    // The builder's "-" line ending the rows of kinds 6 and 8.
+    std::optional<int> EndMark() const
+    {
+        for (int i = first_ + 1; i <= last_; ++i)
+            if (Line(i) == QStringLiteral("-"))
+                return i;
+        return std::nullopt;
+    }
+
+    void PrintTeamReport()
+    {
+        pg_.SetTableFormat(rowFormat_);
+        Rule(YPlus());
+        EmptyRow();
+        pg_.WriteTableLine(headingLine_);
+        headingRuleY_ = YPlus();
+        Rule(headingRuleY_);
+        EmptyRow();
+        for (int i = first_ + 1; i <= last_ - 1; ++i) {
+            if (!WriteRow(Line(i)))
+                break;
+            if (opt_.RowHighlight && (i - first_) % 5 == 0 && Fits())
+                DrawHighlightRule();
+        }
+        lastRuleY_ = std::min(YPlus(), frame_.bottom);
+        if (opt_.VertLines || opt_.RowHighlight)
+            Rule(lastRuleY_);
+        if (opt_.VertLines)
+            VerticalLines(1, 9);
+        const QString average = Line(last_);
+        if (!average.isEmpty() && last_ > first_) {
+            EmptyRow();
+            pg_.SetTableFormat(averageFormat_);
+            if (Y() + pg_.LineHeight() < frame_.bottom) {
+                pg_.WriteTableLine(average);
+                frame_.bottom = std::min(YPlus(), frame_.bottom);
+            } else {
+                frame_.bottom = lastRuleY_;
+            }
+        } else {
+            frame_.bottom = lastRuleY_;
+        }
+        if (opt_.Frame)
+            DrawReportFrame();
+    }
+
+    void DrawDivisionRule()
+    {
+        Rule(std::min(YPlus(), frame_.bottom));
+        EmptyRow();
+    }
+
+    void DrawDivisionLineSegments()
+    {
+        lastRuleY_ = std::min(lastRuleY_, frame_.bottom);
+        VerticalLines(1, 9);
+    }
+
+    // A division line (line i) when it fits; i moves on in any case.
+    void WriteDivisionLine(int& i)
+    {
+        if (Y() + pg_.LineHeight() < frame_.bottom) {
+            if (opt_.RowHighlight) {
+                pg_.SetTableFormat(titleFormat_);
+                pg_.WriteTableLine(Line(i));
+                DrawDivisionRule();
+                pg_.SetTableFormat(rowFormat_);
+            } else {
+                pg_.WriteTableLine(Line(i));
+            }
+        }
+        ++i;
+    }
+
+    void PrintDivisionReport()
+    {
+        pg_.SetTableFormat(rowFormat_);
+        Rule(YPlus());
+        EmptyRow();
+        pg_.WriteTableLine(headingLine_);
+        headingRuleY_ = YPlus();
+        DrawDivisionRule();
+        int i = first_ + 1;
+        WriteDivisionLine(i);
+        while (i <= last_ && Fits()) {
+            if (opt_.VertLines && opt_.RowHighlight) {
+                headingRuleY_ = Y() - halfLine_;
+                pg_.WriteTableLine(Line(i));
+                lastRuleY_ = YPlus();
+                DrawDivisionLineSegments();
+            } else {
+                pg_.WriteTableLine(Line(i));
+            }
+            ++i;
+            if (opt_.RowHighlight && i < last_ && Line(i).startsWith(QStringLiteral("{$B")) && Fits()) {
+                DrawDivisionRule();
+                WriteDivisionLine(i);
+            }
+        }
+        lastRuleY_ = std::min(YPlus(), frame_.bottom);
+        if (opt_.VertLines || opt_.RowHighlight)
+            DrawDivisionRule();
+        if (opt_.VertLines && !opt_.RowHighlight)
+            DrawDivisionLineSegments();
+        frame_.bottom = lastRuleY_;
+        if (opt_.Frame)
+            DrawReportFrame();
+    }
+
+    void PrintCategoryReport()
+    {
+        pg_.SetTableFormat(rowFormat_);
+        Rule(YPlus());
+        EmptyRow();
+        pg_.WriteTableLine(headingLine_);
+        headingRuleY_ = YPlus();
+        Rule(headingRuleY_);
+        EmptyRow();
+        for (int i = first_ + 1; i <= last_; ++i) {
+            if (!WriteRow(Line(i)))
+                break;
+            if (opt_.RowHighlight && i != last_ && (i - first_) % 5 == 0 && Fits())
+                DrawHighlightRule();
+        }
+        if (opt_.RowHighlight || opt_.VertLines)
+            DrawHighlightRule();
+        else
+            lastRuleY_ = std::min(YPlus(), frame_.bottom);
+        if (opt_.VertLines)
+            VerticalLines(1, 8);
+        if (opt_.Frame) {
+            frame_.bottom = std::min(lastRuleY_, frame_.bottom);
+            DrawReportFrame();
+        }
+    }
+
+    // Kinds 4, 6 and 8: the plain spreads, the archived plain spreads and the
+    // archived scores with their average line.
+    void PrintPlainReport()
+    {
+        if (opt_.Frame)
+            Rule(YPlus());
+        EmptyRow();
+        pg_.SetTableFormat(rowFormat_);
+        const std::optional<int> mark = kind_ == 4 ? std::nullopt : EndMark();
+        const int end = kind_ == 4 ? last_ : (mark ? *mark - 1 : last_);
+        for (int i = first_ + 1; i <= end; ++i)
+            if (!WriteRow(Line(i)))
+                break;
+        if (kind_ == 8 && mark && *mark + 1 <= last_) {
+            // One empty row, then the average in a blank column and one as wide
+            // as the rest of the report, so that it is never cut.
+            if (Fits())
+                EmptyRow();
+            if (Fits()) {
+                pg_.SetTableFormat(U(w99_) + QStringLiteral("|") + U(frame_.right - frame_.left - w99_));
+                pg_.WriteTableLine(QStringLiteral("|") + ArchiveAverageText());
+            }
+        }
+        if (opt_.Frame) {
+            frame_.bottom = std::min(YPlus(), frame_.bottom);
+            DrawReportFrame();
+        }
+    }
+
+    void UnderlineSummaryLine()
+    {
+        lastRuleY_ = std::min(Y(), frame_.bottom);
+        if (opt_.RuleX[1] < frame_.right) {
+            canvas_.DrawLine(opt_.RuleX[1], lastRuleY_, frame_.right, lastRuleY_);
+            EmptyRow();
+        }
+    }
+
+    void PrintSpreadsGridReport()
+    {
+        DrawHighlightRule();
+        pg_.SetTableFormat(rowFormat_);
+        pg_.WriteTableLine(headingLine_);
+        headingRuleY_ = YPlus();
+        DrawHighlightRule();
+        for (int i = first_ + 1; i <= last_ - 1; ++i) {
+            if (!WriteRow(Line(i)))
+                break;
+            DrawHighlightRule();
+        }
+
+        const int rowsEndY = lastRuleY_;
+        EmptyRow();
+        pg_.SetTableFormat(summaryFormat_);
+        std::optional<int> y1, y2, y3;
+        const QString predictions = Line(last_).trimmed();
+        if (WriteRow(ReportText(14) + QStringLiteral("|") + predictions + QStringLiteral("|") + predictions)) {
+            y1 = Y();
+            UnderlineSummaryLine();
+            for (int entry = 15; entry <= 17; ++entry) {
+                if (!WriteRow(ReportText(entry)))
+                    break;
+                if (entry == 15)
+                    y2 = Y();
+                if (entry == 16)
+                    y3 = Y();
+                UnderlineSummaryLine();
+            }
+        }
+
+        auto& rx = opt_.RuleX;
+        rx[4] = frame_.right;
+        VerticalLines(1, opt_.Frame ? 3 : 4, true);
+        for (std::size_t j = 1; j <= 3; ++j) {
+            if (rx[j] > frame_.right || rx[j + 1] > frame_.right)
+                continue;
+            if (y1)
+                canvas_.DrawLine(rx[j], *y1, rx[j + 1], rowsEndY);
+            if (y3 && y2)
+                canvas_.DrawLine(rx[j], *y3, rx[j + 1], *y2);
+        }
+        frame_.bottom = std::min(lastRuleY_ + halfLine_, frame_.bottom);
+        if (opt_.Frame)
+            DrawReportFrame();
+    }
+};
+
+}  // namespace
+
+QString ReportText(int entry)
+{
+    if (entry < 1 || entry > 20)
+        return QString();
+    return QString::fromLatin1(ReportTexts[entry]);
+}
+
+QString ReportHeadingLine(std::int32_t kind, std::int32_t sortCategory, const QString& initials)
+{
+    QString heading;
+    switch (kind) {
+        case 1:
+        case 2:
+            heading = ReportText(11);
+            if (kind == 2)
+                MarkAt(heading, WinFractionMarkPos);
+            if (sortCategory >= 1 && sortCategory <= 8)
+                MarkAt(heading, SortMarkPos[static_cast<std::size_t>(sortCategory)]);
+            break;
+        case 3:
+            heading = ReportText(12);
+            break;
+        case 5:
+        case 7:
+            heading = ReportText(13) + initials;
+            break;
+        default:
+            break;
+    }
+    return heading;
+}
+
+int ReportTitleEntry(std::int32_t kind)
+{
+    if (kind == 7)
+        return 5;
+    if (kind == 8)
+        return 20;
+    return kind >= 1 && kind <= 6 ? kind : 0;
+}
+
+QString ReportTitleText(const tReportLayoutRec& layout, const QDate& today)
+{
+    const QString text = layout.DateTitle ? ShortDateText(today) : QString::fromStdString(layout.Title);
+    return QStringLiteral(" ") + text + QStringLiteral(" ");
+}
+
+QColor LayoutColor(std::int32_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+std::int32_t LayoutColorValue(const QColor& color)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(color.red()) |
+                                     (static_cast<std::uint32_t>(color.green()) << 8) |
+                                     (static_cast<std::uint32_t>(color.blue()) << 16));
+}
+
+QFont LayoutFont(const std::string& name, std::int32_t size, std::uint8_t style)
+{
+    QFont font(QString::fromStdString(name));
+    font.setPointSize(std::clamp<std::int32_t>(size, MinFontSize, MaxFontSize));
+    font.setBold((style & FontBold) != 0);
+    font.setItalic((style & FontItalic) != 0);
+    font.setUnderline((style & FontUnderline) != 0);
+    font.setStrikeOut((style & FontStrikeOut) != 0);
+    return font;
+}
+
+std::uint8_t LayoutFontStyle(const QFont& font)
+{
+    std::uint8_t style = 0;
+    if (font.bold())
+        style |= FontBold;
+    if (font.italic())
+        style |= FontItalic;
+    if (font.underline())
+        style |= FontUnderline;
+    if (font.strikeOut())
+        style |= FontStrikeOut;
+    return style;
+}
+
+namespace {
+
+// Font, colour, orientation and margins of a layout record; margins kept in
+// the other unit are converted.
+template <class tRecord>
+void ApplyPageSettings(TPagePrinter& printer, const tRecord& layout)
+{
+    printer.SetFont(LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle));
+    printer.SetFontColor(LayoutColor(layout.FontColor));
+    printer.SetOrientation(layout.Orientation == 1 ? TPrinterOrientation::poLandscape
+                                                   : TPrinterOrientation::poPortrait);
+    const TMeasureUnit unit = layout.Inches ? TMeasureUnit::muInches : TMeasureUnit::muMillimeters;
+    const auto length = [&](double value) { return ConvertLength(value, unit, printer.MeasureUnit()); };
+    printer.SetMarginTop(length(layout.TMargin));
+    printer.SetMarginBottom(length(layout.BMargin));
+    printer.SetMarginLeft(length(layout.LMargin));
+    printer.SetMarginRight(length(layout.RMargin));
+}
+
+}  // namespace
+
+void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tReportOptions& options,
+                       const QDate& today)
+{
+    ApplyPageSettings(printer, layout);
+    options.VertLines = layout.VertLines;
+    options.RowHighlight = layout.RowHighlight;
+    options.Frame = layout.Frame;
+    options.TitleText = ReportTitleText(layout, today);
+    options.Initials = QString::fromStdString(layout.Initials);
+}
+
+void WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+                     std::int32_t sortCategory)
+{
+    tReportPageWriter(printer, options, kind, firstLine, lastLine, sortCategory).Write();
+}
+
+void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout)
+{
+    ApplyPageSettings(printer, layout);
+}
+
+void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
+{
+    tPageCanvas& canvas = printer.Canvas();
+    const QLocale locale;
+    int widestDay = 0;
+    for (int day = 1; day <= 7; ++day)
+        widestDay = std::max(widestDay, canvas.TextWidth(locale.dayName(day, QLocale::ShortFormat)));
+    int widestMonth = 0;
+    for (int month = 1; month <= 12; ++month)
+        widestMonth = std::max(widestMonth, canvas.TextWidth(locale.monthName(month, QLocale::ShortFormat)));
+    const auto u = [&printer](int pixels) { return FormatWidth(printer.HorzPixelsToUnits(pixels)); };
+    const QString day = u(widestDay + canvas.TextWidth(QStringLiteral(" ")));
+    const QString date = u(canvas.TextWidth(QStringLiteral("  99")) + widestMonth);
+    const QString time = u(canvas.TextWidth(QStringLiteral(" 88:88 PM")));
+    const QString team = u(canvas.TextWidth(QStringLiteral(" San Francisco ")));
+    const QString at = u(canvas.TextWidth(QStringLiteral(" at ")));
+    const QString block = QStringList{day, date, time, team, at, team}.join(QLatin1Char('|'));
+    const int blocks = mode == -2 ? 3 : mode == -1 ? 2 : 1;
+    QStringList specs;
+    for (int b = 0; b < blocks; ++b) {
+        if (b > 0)
+            specs << day;
+        specs << block;
+    }
+    printer.SetTableFormat(specs.join(QLatin1Char('|')));
+}
+
+}  // namespace prognova

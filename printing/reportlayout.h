@@ -1,0 +1,78 @@
+// The page layout of reports and schedules on the page printer. A report is
+// one page: a bold title row, a column heading for the rankings and the pick
+// grids with the sort key marked, the rows as table rows in columns measured
+// from fixed sample texts, rules, vertical column lines and a frame as the
+// kind's options say; rows that do not fit above the bottom margin are
+// dropped. A schedule flows over as many pages as it needs in one, two or
+// three blocks of game columns per page, or as plain lines.
+#pragma once
+
+#include "pageprinter.h"
+#include "prefs.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace prognova {
+
+// The report texts, entries 1..20 (titles, width samples, headings and the
+// grids' summary lines); entries 18 and 19 are empty.
+QString ReportText(int entry);
+
+// The 1-based position in the rankings heading (entry 11) of the blank in
+// front of each sort category's column title, categories 1..8.
+constexpr std::array<int, 9> SortMarkPos = {0, 3, 10, 15, 20, 26, 44, 32, 38};
+
+// The column heading of a kind: entry 11 with '*' at the sort category (kind
+// 1) and also at the win fraction (kind 2), entry 12 (kind 3), entry 13 and
+// the initials (kinds 5 and 7); empty for the others.
+QString ReportHeadingLine(std::int32_t kind, std::int32_t sortCategory, const QString& initials);
+
+// The title entry of a kind: its own for 1 to 6, 5 for kind 7, 20 for kind 8.
+int ReportTitleEntry(std::int32_t kind);
+
+// The left cell of a report's title row: " " + today's short date (with the
+// date title) or the layout's title + " ".
+QString ReportTitleText(const tReportLayoutRec& layout, const QDate& today);
+
+// A layout record's colour (0x00BBGGRR) as a colour and back.
+QColor LayoutColor(std::int32_t value);
+std::int32_t LayoutColorValue(const QColor& color);
+// The font of a layout record (name, point size, style bits) and back.
+QFont LayoutFont(const std::string& name, std::int32_t size, std::uint8_t style);
+std::uint8_t LayoutFontStyle(const QFont& font);
+
+// The options of the report being composed, kept by the report window
+// between compositions.
+struct tReportOptions {
+    std::array<int, 10> RuleX{};  // 1..9: x of the vertical column rules
+    bool VertLines = false;
+    bool RowHighlight = false;
+    bool Frame = false;
+    QString Initials;
+    QString TitleText;
+};
+
+// The layout record of the report's kind into the page printer (font, colour,
+// orientation, margins) and the options; before BeginDoc.
+void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tReportOptions& options,
+                       const QDate& today);
+
+// Writes the report of kind whose lines are firstLine (its caption line) to
+// lastLine of the printer's Lines onto the page being composed: the formats,
+// then the kind's page writer. Kinds outside 1..8 write nothing.
+void WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+                     std::int32_t sortCategory);
+
+// The schedule's layout record into the page printer; before BeginDoc.
+void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout);
+
+// The table format of a schedule: one game block (day, date, time, team, at,
+// team) for mode >= 0, two or three blocks separated by a day-wide empty
+// column for modes -1 and -2. Measured in the canvas font.
+void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode);
+
+}  // namespace prognova

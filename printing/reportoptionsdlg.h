@@ -1,0 +1,83 @@
+// The report options dialog of the report window: frame, vertical column
+// lines, row highlighting, the report title (today's date or the user's text)
+// and the initials of the pick grids, for one report kind. The values are the
+// fields of that kind's layout in the preferences, so they persist with the
+// preferences and apply to every later report of the kind.
+#pragma once
+
+#include "prefs.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace prognova {
+
+// Which of the kind-dependent controls the dialog shows; the frame, the date
+// title box and the title are shown for every kind.
+struct tReportOptionsShown {
+    bool Initials = false;      // the pick grids (kinds 5 and 7)
+    bool VertLines = false;     // the rankings (kinds 1 to 3)
+    bool RowHighlight = false;  // the rankings (kinds 1 to 3)
+
+    bool operator==(const tReportOptionsShown&) const = default;
+};
+tReportOptionsShown ReportOptionsShownFor(std::int32_t kind);
+
+// A date in the short date format of the user's locale, as report titles show it.
+QString ShortDateText(const QDate& date);
+// The caption of the date title box: "&Use Date as Report Title (ex.<date>)".
+QString DateTitleCaption(const QDate& today);
+
+constexpr int MaxInitialsLength = 3;
+constexpr int MaxReportTitleLength = 15;
+
+class TPrintPrefsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 158;
+
+    // Filled from layout, the controls shown for kind.
+    TPrintPrefsDlg(const tReportLayoutRec& layout, std::int32_t kind, QWidget* parent = nullptr,
+                   const QDate& today = QDate::currentDate());
+
+    // The dialog's values into layout: initials, title, and the four boxes
+    // (hidden boxes keep the values they were filled with).
+    void StoreInto(tReportLayoutRec& layout) const;
+
+    QCheckBox* FrameReportCB;
+    QCheckBox* RowHighlightCB;
+    QCheckBox* VertLinesCB;
+    QLabel* SpreadsInitialsLabel;
+    QLineEdit* SpreadsInitialsEdit;
+    QCheckBox* DateTitleCB;
+    QLabel* ReportTitleLabel;
+    QLineEdit* ReportTitleEdit;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+
+signals:
+    // The Help button asks for a help topic.
+    void helpRequested(int context);
+
+public slots:
+    void DateTitleCBClick();
+};
+
+// The options button of the report window: runs the dialog for layout through
+// exec (the program's dialog seam) and on OK stores its values into layout
+// and returns true; Cancel changes nothing. A failure on the way is error 7
+// with its text (false); options already stored stay stored.
+bool EditReportOptions(tReportLayoutRec& layout, std::int32_t kind, QWidget* owner,
+                       const std::function<int(QDialog&)>& exec, const std::function<void(int)>& help = {});
+
+}  // namespace prognova

@@ -1,0 +1,743 @@
+#include "reportwindow.h"
+
+#include "messages.h"
+#include "printdlg.h"
+#include "reportoptionsdlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace prognova {
+
+namespace {
+
+constexpr char HelpContextProperty[] = "helpContext";
+constexpr int MinZoom = 10;
+constexpr int MaxZoom = 900;
+
+enum class tGlyph { PageSetup, Options, Font, Print, Exit, Margins, First, Previous, Next, Last };
+
+// Small drawn tool button pictures, the same on every platform style.
+QIcon GlyphIcon(tGlyph glyph)
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    const auto sheet = [&p](QRectF r) {
+        p.setBrush(Qt::white);
+        p.drawRect(r);
+    };
+    // A filled arrow head 6 pixels wide from x, pointing left or right.
+    const auto triangle = [&p](bool left, qreal x) {
+        p.setBrush(QColor(30, 60, 140));
+        const qreal tip = left ? x : x + 6;
+        const qreal base = left ? x + 6 : x;
+        const QPointF points[3] = {QPointF(base, 4), QPointF(tip, 10), QPointF(base, 16)};
+        p.drawPolygon(points, 3);
+    };
+    switch (glyph) {
+        case tGlyph::PageSetup:
+            sheet(QRectF(4.5, 1.5, 11, 17));
+            p.drawLine(QPointF(7, 6), QPointF(13, 6));
+            p.drawLine(QPointF(7, 9), QPointF(13, 9));
+            p.drawLine(QPointF(7, 12), QPointF(13, 12));
+            break;
+        case tGlyph::Options:
+            sheet(QRectF(3.5, 3.5, 13, 13));
+            p.drawLine(QPointF(6, 10), QPointF(9, 13));
+            p.drawLine(QPointF(9, 13), QPointF(14, 6));
+            break;
+        case tGlyph::Font: {
+            QFont font = p.font();
+            font.setPixelSize(16);
+            font.setBold(true);
+            p.setFont(font);
+            p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("A"));
+            break;
+        }
+        case tGlyph::Print:
+            sheet(QRectF(5.5, 1.5, 9, 7));
+            p.setBrush(QColor(170, 170, 170));
+            p.drawRect(QRectF(2.5, 8.5, 15, 7));
+            sheet(QRectF(5.5, 12.5, 9, 6));
+            break;
+        case tGlyph::Exit:
+            p.setPen(QPen(QColor(150, 20, 20), 2.2));
+            p.drawLine(QPointF(5, 5), QPointF(15, 15));
+            p.drawLine(QPointF(15, 5), QPointF(5, 15));
+            break;
+        case tGlyph::Margins:
+            sheet(QRectF(3.5, 1.5, 13, 17));
+            p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(6, 4, 8, 12));
+            break;
+        case tGlyph::First:
+            p.drawLine(QPointF(5, 4), QPointF(5, 16));
+            triangle(true, 7);
+            break;
+        case tGlyph::Previous:
+            triangle(true, 7);
+            break;
+        case tGlyph::Next:
+            triangle(false, 7);
+            break;
+        case tGlyph::Last:
+            triangle(false, 7);
+            p.drawLine(QPointF(15, 4), QPointF(15, 16));
+            break;
+    }
+    return QIcon(picture);
+}
+
+QToolButton* MakeToolButton(QWidget* parent, const char* name, const char* caption, const char* hint, tGlyph glyph)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // The caption gives the access key; the picture is what shows.
+    button->setText(QString::fromLatin1(caption));
+    button->setIcon(GlyphIcon(glyph));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    button->setProperty("hint", QString::fromLatin1(hint));
+    button->setToolTip(QString::fromLatin1(hint));
+    return button;
+}
+
+// Restores the normal cursor on every path.
+class tWaitCursor {
+public:
+    tWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~tWaitCursor() { QApplication::restoreOverrideCursor(); }
+    tWaitCursor(const tWaitCursor&) = delete;
+    tWaitCursor& operator=(const tWaitCursor&) = delete;
+};
+
+QPageLayout::Unit PageUnitOf(TMeasureUnit unit)
+{
+    return unit == TMeasureUnit::muInches ? QPageLayout::Inch : QPageLayout::Millimeter;
+}
+
+}  // namespace
+
+std::optional<int> ParseZoomText(const QString& text)
+{
+    QString number = text;
+    if (number.endsWith(QLatin1Char('%')))
+        number.chop(1);
+    number = number.trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
+    for (const QChar c : number)
+        if (!c.isDigit() || c.unicode() > 127)
+            return std::nullopt;
+    bool ok = false;
+    const int value = number.toInt(&ok, 10);
+    if (!ok || value < MinZoom || value > MaxZoom)
+        return std::nullopt;
+    return value;
+}
+
+TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
+    : QDialog(context.Parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      context_(context)
+{
+    setObjectName(QStringLiteral("PrintReportsDlg"));
+    setWindowTitle(QStringLiteral(" GRX Prognova: Preview/Print"));
+    setProperty(HelpContextProperty, HelpContext);
+
+    if (context_.Printer != nullptr) {
+        printer_ = context_.Printer;
+    } else {
+        ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = ownPrinter_.get();
+    }
+    const TMeasureUnit unit = MeasureUnitOf(QLocale());
+    device_ = ReferenceDeviceFor(*printer_, unit);
+    pgPrinter_ = std::make_unique<TPagePrinter>(*device_);
+    pgPrinter_->SetFont(QFont(QStringLiteral("Arial"), 10));
+    pgPrinter_->SetHeaderFont(QFont(QStringLiteral("Courier New"), 10));
+    pgPrinter_->SetFooterFont(QFont(QStringLiteral("Courier New"), 10));
+    pgPrinter_->SetProgressMessage(QStringLiteral("Printing..."));
+    pgPrinter_->SetWordWrap(false);
+    pgPrinter_->SetProgressWindow(this);
+    pgPrinter_->OnNewPage = [this](TPagePrinter& printer) {
+        PagesLabel->setText(QString::number(printer.PageNumber()));
+        PagesLabel->repaint();
+    };
+
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("TopToolbar"));
+    toolbar->setFixedHeight(30);
+    PageSetupBtn = MakeToolButton(toolbar, "PageSetupBtn", "&l", "Change Page Layout", tGlyph::PageSetup);
+    PrintPrefsBtn = MakeToolButton(toolbar, "PrintPrefsBtn", "&o", "Change Preview/Print Options", tGlyph::Options);
+    FontBtn = MakeToolButton(toolbar, "FontBtn", "&f", "Select a Font", tGlyph::Font);
+    PrintBtn = MakeToolButton(toolbar, "PrintBtn", "&p", "Print", tGlyph::Print);
+    ExitBtn = MakeToolButton(toolbar, "ExitBtn", "&x", "Exit Print Preview", tGlyph::Exit);
+    ZoomComboBox = new QComboBox(toolbar);
+    ZoomComboBox->setObjectName(QStringLiteral("ZoomComboBox"));
+    ZoomComboBox->setEditable(true);
+    ZoomComboBox->setInsertPolicy(QComboBox::NoInsert);
+    ZoomComboBox->addItems({QStringLiteral("Whole Page"), QStringLiteral("Page Width"), QStringLiteral("Page Height"),
+                            QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
+                            QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("175%")});
+    ZoomComboBox->setMaxVisibleItems(10);
+    ZoomComboBox->lineEdit()->setMaxLength(11);
+    ZoomComboBox->setCurrentIndex(-1);
+    ZoomComboBox->setEditText(QStringLiteral("40%"));
+    ZoomComboBox->setProperty("hint", QStringLiteral("Change Zoom Size"));
+    ZoomComboBox->setToolTip(QStringLiteral("Change Zoom Size"));
+    ZoomComboBox->setMinimumContentsLength(11);
+    ZoomComboBox->installEventFilter(this);
+    ZoomComboBox->lineEdit()->installEventFilter(this);
+    MarginsBtn = MakeToolButton(toolbar, "MarginsBtn", "&m", "Show/Hide Margins", tGlyph::Margins);
+    FirstPageBtn = MakeToolButton(toolbar, "FirstPageBtn", "", "First Page", tGlyph::First);
+    PreviousPageBtn = MakeToolButton(toolbar, "PreviousPageBtn", "", "Previous Page", tGlyph::Previous);
+    NextPageBtn = MakeToolButton(toolbar, "NextPageBtn", "", "Next Page", tGlyph::Next);
+    LastPageBtn = MakeToolButton(toolbar, "LastPageBtn", "", "Last Page", tGlyph::Last);
+    for (QToolButton* button : {FirstPageBtn, PreviousPageBtn, NextPageBtn, LastPageBtn})
+        button->setEnabled(false);
+    PageLabel = new QLabel(QStringLiteral("Page:"), toolbar);
+    PageLabel->setObjectName(QStringLiteral("PageLabel"));
+    PageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PagesLabel = new QLabel(toolbar);
+    PagesLabel->setObjectName(QStringLiteral("PagesLabel"));
+    PagesLabel->setMinimumWidth(PagesLabel->fontMetrics().horizontalAdvance(QStringLiteral("999 of 999")));
+
+    auto* bar = new QHBoxLayout(toolbar);
+    bar->setContentsMargins(2, 0, 2, 0);
+    bar->setSpacing(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{PageSetupBtn, PrintPrefsBtn, FontBtn, PrintBtn, ExitBtn,
+                                                      ZoomComboBox, MarginsBtn, FirstPageBtn, PreviousPageBtn,
+                                                      NextPageBtn, LastPageBtn, PageLabel, PagesLabel})
+        bar->addWidget(w);
+    bar->addStretch();
+
+    preview_ = new tPagePreview(*pgPrinter_, this);
+    preview_->setObjectName(QStringLiteral("PgPrinter"));
+    preview_->SetZoomPercent(40);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(preview_, 1);
+
+    PreviewTimer = new QTimer(this);
+    PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
+    PreviewTimer->setInterval(ComposeDelayMs);
+    PreviewTimer->setSingleShot(true);
+
+    connect(PreviewTimer, &QTimer::timeout, this, &TPrintReportsDlg::PreviewTimerTimer);
+    connect(PrintBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PrintBtnClick);
+    connect(ExitBtn, &QToolButton::clicked, this, &TPrintReportsDlg::ExitBtnClick);
+    connect(FirstPageBtn, &QToolButton::clicked, this, &TPrintReportsDlg::FirstPageBtnClick);
+    connect(PreviousPageBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PreviousPageBtnClick);
+    connect(NextPageBtn, &QToolButton::clicked, this, &TPrintReportsDlg::NextPageBtnClick);
+    connect(LastPageBtn, &QToolButton::clicked, this, &TPrintReportsDlg::LastPageBtnClick);
+    connect(ZoomComboBox, &QComboBox::activated, this, &TPrintReportsDlg::ZoomComboBoxClick);
+    connect(MarginsBtn, &QToolButton::clicked, this, &TPrintReportsDlg::MarginsBtnClick);
+    connect(FontBtn, &QToolButton::clicked, this, &TPrintReportsDlg::FontBtnClick);
+    connect(PageSetupBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PageSetupBtnClick);
+    connect(PrintPrefsBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PrintPrefsBtnClick);
+
+    resize(630, 475);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TPrintReportsDlg::~TPrintReportsDlg()
+{
+    // The preview widget refers to the page printer; it goes first.
+    delete preview_;
+    preview_ = nullptr;
+}
+
+void TPrintReportsDlg::Start(const tReportLines& lines, const QString& title, bool preview)
+{
+    // Hints show iff the Flyby preference is on.
+    const bool hints = context_.State.Prefs.Flyby;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property("hint").isValid())
+            w->setToolTip(hints ? w->property("hint").toString() : QString());
+    Preview = preview;
+    TPagePrinter& pg = *pgPrinter_;
+    pg.SetPageBorders(0);
+    pg.SetWordWrap(false);
+    pg.SetTitle(title);
+    pg.SetTableGrid(false);
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    pg.SetLines(text);
+    ComposeOnShow = true;
+    if (preview) {
+        context_.Dialogs.Exec(*this);
+    } else if (Compose()) {
+        PrintBtnClick();
+    }
+}
+
+bool TPrintReportsDlg::PrintReports(const tReportLines& lines, const tReportIndex& index, const QString& title,
+                                    bool preview)
+{
+    IsSchedule = false;
+    PrintPrefsBtn->setVisible(true);
+    PrintPrefsBtn->setEnabled(true);
+    Reports = index;
+    CurrentReport = 1;
+    pgPrinter_->SetAutoPageBreak(false);
+    Start(lines, title, preview);
+    return true;
+}
+
+bool TPrintReportsDlg::PrintSchedule(const tReportLines& lines, std::int32_t mode, const QString& title, bool preview)
+{
+    IsSchedule = true;
+    PrintPrefsBtn->setVisible(false);
+    PrintPrefsBtn->setEnabled(false);
+    Mode = mode;
+    pgPrinter_->SetAutoPageBreak(true);
+    Start(lines, title, preview);
+    return true;
+}
+
+void TPrintReportsDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (ComposeOnShow) {
+        ComposeOnShow = false;
+        PreviewTimer->start();
+    }
+}
+
+bool TPrintReportsDlg::Compose()
+{
+    return IsSchedule ? PrintTheSchedule() : PrintTheReports();
+}
+
+void TPrintReportsDlg::PreviewTimerTimer()
+{
+    PreviewTimer->stop();
+    if (Compose()) {
+        ZoomComboBox->setCurrentIndex(0);
+        preview_->ZoomToFit();
+        ShowPages();
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ZoomComboBox, PrintBtn, MarginsBtn, FontBtn, PageSetupBtn,
+                                                      FirstPageBtn, PreviousPageBtn, NextPageBtn, LastPageBtn})
+        w->setEnabled(false);
+}
+
+template <class tFunction>
+void TPrintReportsDlg::WithCurrentLayout(tFunction&& function)
+{
+    if (IsSchedule) {
+        function(context_.State.SchedPrintLayouts[std::min<std::int32_t>(Mode, 0)]);
+        return;
+    }
+    const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    if (IsReportKind(kind))
+        function(context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)]);
+}
+
+bool TPrintReportsDlg::PrintTheReports()
+{
+    TPagePrinter& pg = *pgPrinter_;
+    const auto slot = static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots));
+    const std::int32_t kind = Reports.Kind[slot];
+    QString failure;
+    bool composed = false;
+    try {
+        if (IsReportKind(kind))
+            ApplyReportLayout(pg, context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)], options_,
+                              QDate::currentDate());
+        composed = pg.Compose(
+            [&](TPagePrinter& printer) {
+                WriteReportPage(printer, options_, kind, Reports.FirstLine[slot], Reports.LastLine[slot],
+                                context_.State.SortCategory);
+            },
+            &failure);
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!composed) {
+        // Nothing of this report is left to print.
+        if (pg.Printing())
+            pg.AbortDoc();
+        SayError(ErrPrintReports, failure.toStdString());
+        return false;
+    }
+    SetPageButtons(CurrentReport, Reports.Count);
+    ShowPages();
+    return true;
+}
+
+bool TPrintReportsDlg::PrintTheSchedule()
+{
+    TPagePrinter& pg = *pgPrinter_;
+    QString failure;
+    bool composed = false;
+    try {
+        ApplyScheduleLayout(pg, context_.State.SchedPrintLayouts[std::min<std::int32_t>(Mode, 0)]);
+        composed = pg.Compose(
+            [this](TPagePrinter& printer) {
+                BuildScheduleFormat(printer, Mode);
+                printer.PrintLines(Mode != 100);
+            },
+            &failure);
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!composed) {
+        if (pg.Printing())
+            pg.AbortDoc();
+        SayError(Preview ? ErrPreviewSchedule : ErrPrintSchedule, failure.toStdString());
+        return false;
+    }
+    ShowPages();
+    SetPageButtons(pg.PageNumber(), pg.PageCount());
+    return true;
+}
+
+void TPrintReportsDlg::ShowPages()
+{
+    if (IsSchedule)
+        PagesLabel->setText(QString::number(pgPrinter_->PageNumber()) + QStringLiteral(" of ") +
+                            QString::number(pgPrinter_->PageCount()));
+    else
+        PagesLabel->setText(QString::number(CurrentReport) + QStringLiteral(" of ") + QString::number(Reports.Count));
+}
+
+bool TPrintReportsDlg::ClearAndReprint()
+{
+    tWaitCursor wait;
+    preview_->hide();
+    bool composed = false;
+    try {
+        pgPrinter_->Clear();
+        pgPrinter_->UpdatePageSetup();
+        composed = Compose();
+    } catch (...) {
+        preview_->show();
+        throw;
+    }
+    preview_->show();
+    return composed;
+}
+
+void TPrintReportsDlg::SetPageButtons(int position, int last)
+{
+    FirstPageBtn->setEnabled(position > 1);
+    PreviousPageBtn->setEnabled(position > 1);
+    NextPageBtn->setEnabled(position < last);
+    LastPageBtn->setEnabled(position < last);
+}
+
+int TPrintReportsDlg::Position() const
+{
+    return IsSchedule ? pgPrinter_->PageNumber() : CurrentReport;
+}
+
+int TPrintReportsDlg::LastPosition() const
+{
+    return IsSchedule ? pgPrinter_->PageCount() : Reports.Count;
+}
+
+void TPrintReportsDlg::MoveTo(int position)
+{
+    if (IsSchedule) {
+        if (pgPrinter_->PageCount() == 0)
+            return;
+        pgPrinter_->SetPageNumber(position);
+        SetPageButtons(position, LastPosition());
+        ShowPages();
+        return;
+    }
+    CurrentReport = position;
+    SetPageButtons(position, LastPosition());
+    ClearAndReprint();
+    ShowPages();
+}
+
+void TPrintReportsDlg::FirstPageBtnClick()
+{
+    MoveTo(1);
+}
+
+void TPrintReportsDlg::PreviousPageBtnClick()
+{
+    if (Position() >= 2)
+        MoveTo(Position() - 1);
+}
+
+void TPrintReportsDlg::NextPageBtnClick()
+{
+    if (Position() < LastPosition())
+        MoveTo(Position() + 1);
+}
+
+void TPrintReportsDlg::LastPageBtnClick()
+{
+    MoveTo(std::max(LastPosition(), 1));
+}
+
+void TPrintReportsDlg::ExitBtnClick()
+{
+    reject();
+}
+
+void TPrintReportsDlg::ZoomComboBoxClick(int index)
+{
+    static constexpr int Percents[] = {25, 50, 75, 100, 125, 150, 175};
+    switch (index) {
+        case 0:
+            preview_->ZoomToFit();
+            break;
+        case 1:
+            preview_->ZoomToWidth();
+            break;
+        case 2:
+            preview_->ZoomToHeight();
+            break;
+        default:
+            if (index >= 3 && index <= 9)
+                preview_->SetZoomPercent(Percents[index - 3]);
+            break;
+    }
+}
+
+void TPrintReportsDlg::TypedZoom()
+{
+    const std::optional<int> zoom = ParseZoomText(ZoomComboBox->currentText());
+    if (!zoom) {
+        SayError(ErrInvalidZoom);
+        return;
+    }
+    preview_->SetZoomPercent(*zoom);
+}
+
+bool TPrintReportsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == ZoomComboBox || watched == ZoomComboBox->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto press = [](QToolButton* button, void (TPrintReportsDlg::*click)(), TPrintReportsDlg* self) {
+            if (button->isEnabled())
+                (self->*click)();
+            return true;
+        };
+        switch (key->key()) {
+            case Qt::Key_PageUp:
+                return press(PreviousPageBtn, &TPrintReportsDlg::PreviousPageBtnClick, this);
+            case Qt::Key_PageDown:
+                return press(NextPageBtn, &TPrintReportsDlg::NextPageBtnClick, this);
+            case Qt::Key_End:
+                return press(LastPageBtn, &TPrintReportsDlg::LastPageBtnClick, this);
+            case Qt::Key_Home:
+                return press(FirstPageBtn, &TPrintReportsDlg::FirstPageBtnClick, this);
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                TypedZoom();
+                return true;
+            default:
+                break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TPrintReportsDlg::MarginsBtnClick()
+{
+    preview_->SetShowMargins(!preview_->ShowMargins());
+}
+
+void TPrintReportsDlg::FontBtnClick()
+{
+    if (!context_.Dialogs.ChooseFont)
+        return;
+    const std::optional<QFont> font =
+        context_.Dialogs.ChooseFont(this, pgPrinter_->Font(), QStringLiteral("Select a Font"));
+    if (!font)
+        return;
+    pgPrinter_->SetFont(*font);
+    WithCurrentLayout([&](auto& layout) {
+        layout.FontName = font->family().toStdString();
+        layout.FontSize =
+            std::clamp<std::int32_t>(font->pointSize() > 0 ? font->pointSize() : 10, MinFontSize, MaxFontSize);
+        layout.FontStyle = LayoutFontStyle(*font);
+    });
+    ClearAndReprint();
+}
+
+void TPrintReportsDlg::PageSetupBtnClick()
+{
+    if (!context_.Dialogs.PageSetup)
+        return;
+    TPagePrinter& pg = *pgPrinter_;
+    const QPageLayout::Unit unit = PageUnitOf(pg.MeasureUnit());
+    QPageLayout page = printer_->pageLayout();
+    page.setUnits(unit);
+    page.setOrientation(pg.Orientation() == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                             : QPageLayout::Portrait);
+    page.setMode(QPageLayout::FullPageMode);
+    page.setMargins(QMarginsF(pg.MarginLeft(), pg.MarginTop(), pg.MarginRight(), pg.MarginBottom()));
+    printer_->setPageLayout(page);
+    if (!context_.Dialogs.PageSetup(*printer_, this))
+        return;
+    const QPageLayout chosen = printer_->pageLayout();
+    const QMarginsF margins = chosen.margins(unit);
+    pg.SetMarginLeft(margins.left());
+    pg.SetMarginTop(margins.top());
+    pg.SetMarginRight(margins.right());
+    pg.SetMarginBottom(margins.bottom());
+    const TPrinterOrientation orientation = chosen.orientation() == QPageLayout::Landscape
+                                                ? TPrinterOrientation::poLandscape
+                                                : TPrinterOrientation::poPortrait;
+    pg.SetOrientation(orientation);
+    WithCurrentLayout([&](auto& layout) {
+        layout.TMargin = pg.MarginTop();
+        layout.BMargin = pg.MarginBottom();
+        layout.LMargin = pg.MarginLeft();
+        layout.RMargin = pg.MarginRight();
+        layout.Inches = pg.MeasureUnit() == TMeasureUnit::muInches;
+        layout.Orientation = orientation == TPrinterOrientation::poLandscape ? 1 : 0;
+    });
+    ClearAndReprint();
+}
+
+void TPrintReportsDlg::PrintPrefsBtnClick()
+{
+    if (IsSchedule)
+        return;
+    const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    if (!IsReportKind(kind))
+        return;
+    tReportLayoutRec& layout = context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)];
+    if (EditReportOptions(layout, kind, this, context_.Dialogs.Exec, context_.Dialogs.Help))
+        ClearAndReprint();
+}
+
+TPrintReportsDlg::tPrintOutcome TPrintReportsDlg::PrintPages()
+{
+    TPagePrinter& pg = *pgPrinter_;
+    const auto outcome = [](bool sent) { return sent ? tPrintOutcome::Printed : tPrintOutcome::Cancelled; };
+    if (device_->Installed() && printer_->outputFormat() == QPrinter::NativeFormat)
+        return outcome(pg.Print(*device_));
+    // No printer: a PDF file chosen through Qt's print dialog.
+    QPrinter& printer = *printer_;
+    const auto chooseOutput = [this](QPrinter& p) {
+        return context_.Dialogs.PrinterSetup && context_.Dialogs.PrinterSetup(p, this);
+    };
+    if (!PrepareQtPrinter(printer, *device_, pg.MeasureUnit(), chooseOutput))
+        return tPrintOutcome::NoOutput;
+    tQtPrinterDevice target(printer);
+    return outcome(pg.Print(target));
+}
+
+void TPrintReportsDlg::PrintBtnClick()
+{
+    // Failures of printing are reported here and go no further.
+    try {
+        TPagePrinter& pg = *pgPrinter_;
+        if (pg.PageCount() == 0)
+            return;
+        TMyPrintDialog dialog(this);
+        const int maxPage = IsSchedule ? pg.PageCount() : Reports.Count;
+        dialog.MaxPage = maxPage;
+        dialog.AllRB->setChecked(true);
+        dialog.FromME->setText(QStringLiteral("1"));
+        if (maxPage > 1) {
+            dialog.PagesRB->setEnabled(IsSchedule);
+            dialog.ToME->setText(QString::number(maxPage));
+        } else {
+            dialog.ToME->setText(QStringLiteral("1"));
+            dialog.PagesRB->setEnabled(false);
+        }
+        dialog.PagesChangeClick();
+        dialog.NumCopiesUpDown->setValue(1);
+        dialog.CollateCheckBox->setChecked(false);
+        dialog.PrinterNameLabel->setText(printer_->outputFormat() == QPrinter::NativeFormat && device_->Installed()
+                                             ? device_->PrinterName()
+                                             : QStringLiteral("PDF file"));
+        if (context_.Dialogs.Exec(dialog) != QDialog::Accepted)
+            return;
+        pg.SetCollate(dialog.CollateCheckBox->isChecked());
+        pg.SetCopies(dialog.NumCopiesUpDown->value());
+        if (dialog.AllRB->isChecked()) {
+            pg.SetFirstPage(1);
+            pg.SetLastPage(pg.PageCount());
+        } else {
+            pg.SetFirstPage(dialog.FromME->text().trimmed().toInt());
+            pg.SetLastPage(dialog.ToME->text().trimmed().toInt());
+        }
+
+        if (IsSchedule) {
+            PrintPages();
+            return;
+        }
+        // Every chosen report is a print job of its own.
+        for (std::int32_t s = 1; s <= ReportSlots; ++s) {
+            if (Reports.Kind[static_cast<std::size_t>(s)] == 0)
+                continue;
+            CurrentReport = s;
+            SetPageButtons(CurrentReport, Reports.Count);
+            if (!ClearAndReprint())
+                continue;  // reported; nothing of this report is printed
+            // No file chosen for the PDF: the remaining reports are not printed
+            // either. A job cancelled while it runs goes on with the next report.
+            if (PrintPages() == tPrintOutcome::NoOutput)
+                break;
+        }
+        ShowPages();
+    } catch (const std::exception& e) {
+        SayError(IsSchedule ? ErrPrintSchedule : ErrPrintReports, e.what());
+    } catch (...) {
+        SayError(IsSchedule ? ErrPrintSchedule : ErrPrintReports);
+    }
+}
+
+bool PrintReports(const tReportWindowContext& context, const tReportLines& lines, const tReportIndex& index,
+                  const std::string& title, bool preview)
+{
+    TPrintReportsDlg window(context);
+    return window.PrintReports(lines, index, QString::fromStdString(title), preview);
+}
+
+bool PrintSchedule(const tReportWindowContext& context, const tReportLines& lines, std::int32_t mode,
+                   const std::string& title, bool preview)
+{
+    TPrintReportsDlg window(context);
+    return window.PrintSchedule(lines, mode, QString::fromStdString(title), preview);
+}
+
+tReportWindow ReportWindowOf(const tReportWindowContext& context)
+{
+    return [context](const tReportLines& lines, const tReportIndex& index, const std::string& title, bool preview) {
+        PrintReports(context, lines, index, title, preview);
+    };
+}
+
+}  // namespace prognova

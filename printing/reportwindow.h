@@ -1,0 +1,179 @@
+// The report preview and print window, through which every report and every
+// schedule printout passes. It composes pages on its page printer, shows them
+// as a zoomable preview with a tool bar, and prints them through the print
+// dialog. Reports are one page each and the window moves between them by
+// recomposing; a schedule is composed once into as many pages as it needs.
+// Font, page setup and options changes are stored into the layout record of
+// the report kind or schedule layout shown, so they persist in the
+// preferences.
+//
+// Entry for callers: PrintReports / PrintSchedule below (or ReportWindowOf for
+// the print request's callback), with a tReportWindowContext.
+#pragma once
+
+#include "pagepreview.h"
+#include "pageprinter.h"
+#include "printerdevice.h"
+#include "programstate.h"
+#include "reportlayout.h"
+#include "reportlines.h"
+#include "reportrequest.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QPrinter>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace prognova {
+
+// The modal steps the window takes, answered by the program's dialog seam
+// (PrintDialogStepsOf) or, in tests, by the test seam.
+struct tPrintDialogSteps {
+    std::function<int(QDialog&)> Exec;  // the window itself, the print and options dialogs
+    std::function<std::optional<QFont>(QWidget*, const QFont&, const QString&)> ChooseFont;
+    std::function<bool(QPrinter&, QWidget*)> PageSetup;
+    std::function<bool(QPrinter&, QWidget*)> PrinterSetup;  // the PDF file when no printer is installed
+    std::function<void(int)> Help;                          // help topics; may be empty
+};
+
+// The steps of any dialog seam (tDialogSeam of the program, or a test seam).
+template <class tSeam>
+tPrintDialogSteps PrintDialogStepsOf(tSeam& seam)
+{
+    tPrintDialogSteps steps;
+    steps.Exec = [&seam](QDialog& dialog) { return seam.Exec(dialog); };
+    steps.ChooseFont = [&seam](QWidget* parent, const QFont& initial, const QString& caption) {
+        return seam.ChooseFont(parent, initial, caption);
+    };
+    steps.PageSetup = [&seam](QPrinter& printer, QWidget* parent) { return seam.PageSetup(printer, parent); };
+    steps.PrinterSetup = [&seam](QPrinter& printer, QWidget* parent) { return seam.PrinterSetup(printer, parent); };
+    return steps;
+}
+
+// What a request needs beyond its lines: the program state (layouts, the
+// Flyby hints, the sort key), the dialog steps, the owner window and the
+// program's printer object (the window uses one of its own when null).
+struct tReportWindowContext {
+    tProgramState& State;
+    tPrintDialogSteps Dialogs;
+    QWidget* Parent = nullptr;
+    QPrinter* Printer = nullptr;
+};
+
+class TPrintReportsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 315;
+    static constexpr int ComposeDelayMs = 250;
+
+    explicit TPrintReportsDlg(const tReportWindowContext& context);
+    ~TPrintReportsDlg() override;
+
+    // The reports of index (lines shared by all of them), one per page.
+    // Preview: the window is shown modally and composes once it is on screen;
+    // otherwise it composes and goes straight to the print dialog, never
+    // shown. Always true.
+    bool PrintReports(const tReportLines& lines, const tReportIndex& index, const QString& title, bool preview);
+    // A schedule (mode 0, a positive filter, -1 or -2 for one, two or three
+    // blocks per page) or plain lines (mode 100), flowing over pages.
+    bool PrintSchedule(const tReportLines& lines, std::int32_t mode, const QString& title, bool preview);
+
+    TPagePrinter& PgPrinter() { return *pgPrinter_; }
+    tPagePreview& PreviewWidget() { return *preview_; }
+    std::int32_t CurrentReportSlot() const { return CurrentReport; }
+
+    QToolButton* PageSetupBtn;
+    QToolButton* PrintPrefsBtn;
+    QToolButton* FontBtn;
+    QToolButton* PrintBtn;
+    QToolButton* ExitBtn;
+    QComboBox* ZoomComboBox;
+    QToolButton* MarginsBtn;
+    QToolButton* FirstPageBtn;
+    QToolButton* PreviousPageBtn;
+    QToolButton* NextPageBtn;
+    QToolButton* LastPageBtn;
+    QLabel* PageLabel;
+    QLabel* PagesLabel;
+    QTimer* PreviewTimer;
+
+public slots:
+    void PreviewTimerTimer();
+    void PrintBtnClick();
+    void ExitBtnClick();
+    void FirstPageBtnClick();
+    void PreviousPageBtnClick();
+    void NextPageBtnClick();
+    void LastPageBtnClick();
+    void ZoomComboBoxClick(int index);
+    void MarginsBtnClick();
+    void FontBtnClick();
+    void PageSetupBtnClick();
+    void PrintPrefsBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    tReportWindowContext context_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter* printer_;
+    std::unique_ptr<tPrinterDevice> device_;
+    std::unique_ptr<TPagePrinter> pgPrinter_;
+    tPagePreview* preview_;
+
+    bool ComposeOnShow = false;
+    std::int32_t Mode = 0;
+    bool Preview = false;
+    bool IsSchedule = false;
+    std::int32_t CurrentReport = 1;
+    tReportIndex Reports;
+    tReportOptions options_;  // RuleX, VertLines, RowHighlight, Frame, Initials, TitleText
+
+    void Start(const tReportLines& lines, const QString& title, bool preview);
+    bool Compose();
+    bool PrintTheReports();
+    bool PrintTheSchedule();
+    bool ClearAndReprint();
+    void ShowPages();
+    void SetPageButtons(int position, int last);
+    void MoveTo(int position);
+    int Position() const;
+    int LastPosition() const;
+    void TypedZoom();
+    // Sends the composed pages to the printer (or a PDF file chosen through
+    // the printer setup step when no printer is installed).
+    enum class tPrintOutcome { Printed, Cancelled, NoOutput };
+    tPrintOutcome PrintPages();
+    // The layout record of the report kind or schedule layout shown.
+    template <class tFunction>
+    void WithCurrentLayout(tFunction&& function);
+};
+
+// The two entries: a window for one request, destroyed when it returns.
+bool PrintReports(const tReportWindowContext& context, const tReportLines& lines, const tReportIndex& index,
+                  const std::string& title, bool preview);
+bool PrintSchedule(const tReportWindowContext& context, const tReportLines& lines, std::int32_t mode,
+                   const std::string& title, bool preview);
+// The report window callback of the print request (SetupToPrintOrPreview,
+// PrintOrPreviewClick, PrintSingleReport).
+tReportWindow ReportWindowOf(const tReportWindowContext& context);
+
+// A typed zoom: one trailing "%" dropped, a whole number 10..900; nothing
+// otherwise (error -47).
+std::optional<int> ParseZoomText(const QString& text);
+
+}  // namespace prognova

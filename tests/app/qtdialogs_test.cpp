@@ -1,0 +1,121 @@
+// The program's dialog seam: case-blind file-name patterns and the real file
+// dialog they go into.
+#include "dialogs/qtdialogs.h"
+#include "pigskanlibrary.h"
+
+#include "modalanswer.h"
+#include "tempfolder.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace prognova {
+namespace {
+
+TEST(CaseInsensitivePattern, EveryLetterMatchesBothCases)
+{
+    const struct {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"Week*.*", "[Ww][Ee][Ee][Kk]*.*"},
+        {"main-dta.grx", "[Mm][Aa][Ii][Nn]-[Dd][Tt][Aa].[Gg][Rr][Xx]"},
+        {"*.*", "*.*"},
+        {"*", "*"},
+        {"week-1?.2[0-9]", "[Ww][Ee][Ee][Kk]-1?.2[0-9]"},  // a bracket expression stays
+        {"[!a]b", "[!a][Bb]"},
+        {"[]x]y", "[]x][Yy]"},
+        {"a[b", "[Aa][[Bb]"},  // no closing bracket: a plain '['
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CaseInsensitivePattern(QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected)) << c.pattern;
+
+    const QRegularExpression week(
+        QRegularExpression::wildcardToRegularExpression(CaseInsensitivePattern(QStringLiteral("week*.*"))));
+    for (const char* name : {"WEEK-03.26", "week-03.26", "Week-17.", "wEeK.x"})
+        EXPECT_TRUE(week.match(QString::fromLatin1(name)).hasMatch()) << name;
+    for (const char* name : {"MAIN-DTA.GRX", "weak-03.26", "week"})
+        EXPECT_FALSE(week.match(QString::fromLatin1(name)).hasMatch()) << name;
+}
+
+TEST(CaseInsensitiveNameFilters, KeepTheShownTextAndAddTheCaseBlindPatterns)
+{
+    const struct {
+        const char* filters;
+        const char* expected;
+    } cases[] = {
+        {"Weekly files (week*.*);;All files (*.*)",
+         "Weekly files (week*.*) ([Ww][Ee][Ee][Kk]*.*);;All files (*.*) (*.*)"},
+        {"Main data (main-dta.grx)", "Main data (main-dta.grx) ([Mm][Aa][Ii][Nn]-[Dd][Tt][Aa].[Gg][Rr][Xx])"},
+        {"Text (*.txt *.TXT)", "Text (*.txt *.TXT) (*.[Tt][Xx][Tt] *.[Tt][Xx][Tt])"},
+        {"week*.*", "week*.* ([Ww][Ee][Ee][Kk]*.*)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CaseInsensitiveNameFilters(QString::fromLatin1(c.filters)), QString::fromLatin1(c.expected))
+            << c.filters;
+}
+
+// The open dialog lists week files whatever their case, shows the filter's
+// own text, and gives back the file chosen.
+TEST(QtDialogs, TheOpenDialogListsWeekFilesOfEitherCase)
+{
+    testing::tTempFolder folder;
+    for (const char* name : {"WEEK-03.26", "week-04.26", "MAIN-DTA.GRX"}) {
+        QFile file(QString::fromStdString(folder.PathOf(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString chosen = QString::fromStdString(folder.PathOf("WEEK-03.26"));
+
+    QString title;
+    QStringList shownFilters;
+    QStringList listed;
+    testing::AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        // The folder is read in the background.
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 3000));
+        QTest::qWait(50);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < combo->count(); ++i)
+                shownFilters << combo->itemText(i);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("WEEK-03.26"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    tQtDialogs dialogs;
+    const std::optional<QString> answer = dialogs.OpenFileName(
+        nullptr, QStringLiteral(" GRX Prognova: Load Archive Data File"), QString::fromStdString(folder.Folder()),
+        QStringLiteral("Weekly files (week*.*);;All files (*.*)"));
+
+    EXPECT_EQ(answer, chosen);
+    EXPECT_EQ(title, QStringLiteral(" GRX Prognova: Load Archive Data File"));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("WEEK-03.26"), QStringLiteral("week-04.26")}));
+    EXPECT_EQ(shownFilters, (QStringList{QStringLiteral("Weekly files (week*.*)"), QStringLiteral("All files (*.*)")}));
+}
+
+TEST(QtDialogs, NoWeekChooserWithoutTheLibrary)
+{
+    testing::FailOnAnyModal();
+    const tPigskanLibrary library;  // not loaded
+    std::int32_t row = 3;
+    EXPECT_FALSE(tQtDialogs().ChooseWeek(library, nullptr, 17, row));
+    EXPECT_EQ(row, 3);
+}
+
+}  // namespace
+}  // namespace prognova

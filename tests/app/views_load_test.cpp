@@ -1,0 +1,300 @@
+// Loading data for viewing: View|Current and View|Archive open the default
+// views, a broken file or a view that cannot open leaves nothing loaded, the
+// sort key follows the file with the Edit|Sort menu and the team view's
+// buttons, and a main data file without forecasts offers no spreads.
+#include "messagerecorder.h"
+#include "tempfolder.h"
+#include "testdialogs.h"
+#include "testfolders.h"
+#include "viewsfixture.h"
+
+#include "mainform.h"
+#include "seasonstate.h"
+#include "views/teamrankform.h"
+#include "views/viewmenus.h"
+#include "views/viewtables.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace prognova {
+namespace {
+
+using testing::tTestDialogs;
+using testing::tTestFolders;
+
+const QString NoFileCaption = QStringLiteral("GRX Prognova 7.22: No File Loaded");
+
+// The kinds of the open views, from the bottom of the stack to the top.
+std::vector<int> OpenKinds(QMdiArea& area)
+{
+    std::vector<int> kinds;
+    for (QMdiSubWindow* window : area.subWindowList(QMdiArea::StackingOrder))
+        if (auto* view = qobject_cast<TDisplayForm*>(window))
+            kinds.push_back(view->Kind());
+    return kinds;
+}
+
+// The views a layout opens for the data, as far as this program has them.
+std::vector<int> Expected(const tViewManager& manager, std::initializer_list<int> kinds)
+{
+    std::vector<int> present;
+    for (int kind : kinds)
+        if (manager.KindRegistered(kind))
+            present.push_back(kind);
+    return present;
+}
+
+void Trigger(TMainForm& form, const char* name)
+{
+    QAction* action = form.findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    ASSERT_TRUE(action->isEnabled()) << name;
+    action->trigger();
+    QCoreApplication::processEvents();
+}
+
+bool Shipped()
+{
+    for (const QString& name : testing::ShippedFiles())
+        if (!QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name))
+            return false;
+    return true;
+}
+
+// A main window started from a program folder of its own, past its splash.
+struct tStartedForm {
+    tTestFolders folders;
+    tRecordedMessages messages;
+    tTestDialogs dialogs;
+    tProgramState state;
+    TMainForm form{state, dialogs, {folders.programFolder(), folders.dataFolder()}};
+
+    tStartedForm()
+    {
+        form.FormCreate();
+        form.show();
+        form.MainTimerClick();
+        form.MainTimerClick();
+    }
+};
+
+TEST(ViewsLoad, CurrentAndArchiveOpenTheDefaultViews)
+{
+    ASSERT_TRUE(Shipped()) << "the shipped files are missing";
+    tStartedForm started;
+    TMainForm& form = started.form;
+    tProgramState& state = started.state;
+    QMdiArea& area = *form.mdiArea();
+    ASSERT_FALSE(form.startupFailed());
+
+    // The shipped starter file: rankings only, the team view on top and active.
+    Trigger(form, "smViewCurrent");
+    EXPECT_TRUE(started.messages.errors.empty());
+    ASSERT_NE(state.Rankings, nullptr);
+    EXPECT_EQ(state.Rankings->Kind, KindMain);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("GRX Prognova 7.22: MAIN-DTA.GRX"));
+    EXPECT_EQ(OpenKinds(area), Expected(form.viewManager(), {ViewCategoryRank, ViewDivisionRank, ViewTeamRank}));
+    EXPECT_EQ(form.viewManager().ActiveView(), form.viewManager().View(ViewTeamRank));
+    EXPECT_TRUE(form.commandWanted("RestoreLayoutSBtn"));
+    EXPECT_TRUE(form.commandWanted("smWindowRestoreDefaultWithCurrentFont"));
+    for (int kind : {ViewTeamRank, ViewDivisionRank})
+        EXPECT_TRUE(state.ViewOpen[static_cast<std::size_t>(kind)]);
+    // The starter file's week code names the week in the captions.
+    const QString title = form.viewManager().View(ViewTeamRank)->windowTitle();
+    EXPECT_TRUE(title.startsWith(" Team Rankings  ") && title.contains(": Before Week 1  ")) << title.toStdString();
+    // The team view is active: Edit|Sort is offered, Copy copies it.
+    Q_EMIT form.findChild<QMenu*>("mmEdit")->aboutToShow();
+    EXPECT_TRUE(form.findChild<QMenu*>("smEditSort")->menuAction()->isEnabled());
+    Trigger(form, "smEditCopy");
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("GRX Prognova\r\n" + title + "\r\n Rank\t"));
+
+    // A week's archive written from it, chosen in the open dialog.
+    state.Quick.ArchiveExt = ".26";
+    const std::string archive = started.folders.dataFolder() + "WEEK-01.26";
+    ASSERT_TRUE(WriteDataFile(state, WriteModeArchive, archive));
+    started.dialogs.ExpectOpenFile(QString::fromStdString(archive));
+    Trigger(form, "smViewArchive");
+    EXPECT_TRUE(started.messages.errors.empty());
+    ASSERT_NE(state.Rankings, nullptr);
+    EXPECT_EQ(state.Rankings->Kind, KindArchive);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("GRX Prognova 7.22: WEEK-01.26"));
+    EXPECT_EQ(OpenKinds(area), Expected(form.viewManager(), {ViewCategoryRank, ViewDivisionRank, ViewTeamRank,
+                                                             ViewArchiveScores, ViewArchiveSpreads}));
+    EXPECT_EQ(form.viewManager().ActiveView(), form.viewManager().View(ViewArchiveSpreads));
+    ASSERT_EQ(started.dialogs.Asked().size(), 1u);
+    EXPECT_EQ(started.dialogs.Asked()[0].caption, QStringLiteral(" GRX Prognova: Load Archive Data File"));
+
+    // Cancelling the dialog changes nothing.
+    started.dialogs.ExpectOpenFileCancel();
+    Trigger(form, "smViewArchive");
+    EXPECT_EQ(state.Rankings->Kind, KindArchive);
+    EXPECT_EQ(OpenKinds(area).size(), Expected(form.viewManager(), {2, 3, 4, 6, 7}).size());
+}
+
+TEST(ViewsLoad, ABrokenFileOpensNothing)
+{
+    ASSERT_TRUE(Shipped()) << "the shipped files are missing";
+    tStartedForm started;
+    TMainForm& form = started.form;
+    Trigger(form, "smViewCurrent");
+    ASSERT_NE(started.state.Rankings, nullptr);
+
+    std::ofstream(started.folders.dataFolder() + MainDataFileName, std::ios::binary | std::ios::trunc)
+        << "5.1\r\nMD\r\n6\r\n  104.3 oops\r\n";
+    Trigger(form, "smViewCurrent");
+    EXPECT_EQ(started.messages.ErrorNumbers(), (std::vector<int>{ErrMainDataRead}));
+    EXPECT_EQ(started.state.Rankings, nullptr);
+    EXPECT_TRUE(form.mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(form.windowTitle(), NoFileCaption);
+    for (bool open : started.state.ViewOpen)
+        EXPECT_FALSE(open);
+    EXPECT_FALSE(form.commandWanted("RestoreLayoutSBtn"));
+
+    // A missing archive likewise.
+    started.messages.Clear();
+    started.dialogs.ExpectOpenFile(QString::fromStdString(started.folders.dataFolder() + "WEEK-09.26"));
+    Trigger(form, "smViewArchive");
+    EXPECT_EQ(started.messages.ErrorNumbers(), (std::vector<int>{ErrArchiveOpen}));
+    EXPECT_EQ(form.windowTitle(), NoFileCaption);
+    EXPECT_TRUE(form.mdiArea()->subWindowList().isEmpty());
+}
+
+// A team view whose rows cannot be built.
+class tUnbuildableForm : public TTeamRankForm {
+public:
+    using TTeamRankForm::TTeamRankForm;
+    tViewRows BuildRows() override { throw tViewDataError("cannot"); }
+};
+
+// The season of the fixture league in a data folder of its own, the view
+// manager over it.
+struct tFixtureDesk {
+    testing::tTempFolder folder;
+    tRecordedMessages messages;
+    tProgramState state;
+    std::unique_ptr<testing::tViewDesk> desk;
+
+    tFixtureDesk()
+    {
+        testing::LoadFixtureLeague(state);
+        state.DataFolder = folder.Folder();
+        desk = std::make_unique<testing::tViewDesk>(state);
+    }
+    void WriteMain(const std::string& text) const
+    {
+        std::ofstream(folder.PathOf(MainDataFileName), std::ios::binary | std::ios::trunc) << text;
+    }
+    tViewManager& manager() const { return *desk->manager; }
+};
+
+std::string FixtureMainText()
+{
+    std::ifstream in(testing::ViewsFixture("MAIN-DTA.GRX"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ViewsLoad, AViewThatCannotOpenLeavesNothingLoadedAndSaysSo)
+{
+    tFixtureDesk fixture;
+    fixture.WriteMain(FixtureMainText());
+    QString caption;
+    QObject::connect(&fixture.manager(), &tViewManager::MainCaptionChanged,
+                     [&caption](const QString& text) { caption = text; });
+    fixture.manager().RegisterKind(ViewTeamRank, [](tViewManager& m) { return new tUnbuildableForm(m); });
+    fixture.state.SortCategory = SortDef;
+    EXPECT_FALSE(fixture.manager().ViewLoadDataClick(KindMain));
+    EXPECT_EQ(fixture.messages.ErrorNumbers(), (std::vector<int>{ErrShowRankings}));
+    EXPECT_EQ(fixture.state.Rankings, nullptr);
+    EXPECT_TRUE(fixture.desk->area.subWindowList().isEmpty());
+    EXPECT_FALSE(fixture.state.ViewOpen[ViewTeamRank]);
+    EXPECT_EQ(caption, NoFileCaption);
+    EXPECT_EQ(fixture.state.SortCategory, SortDef);  // as the sort menu still shows it
+}
+
+TEST(ViewsLoad, TheFileSortKeyReachesTheMenuAndTheButtons)
+{
+    tFixtureDesk fixture;
+    tViewManager& manager = fixture.manager();
+    int announced = 0;
+    QObject::connect(&manager, &tViewManager::SortCategoryChanged, [&announced](int key) { announced = key; });
+
+    // The fixture stores key 1; loaded while key 3 is in force, key 1 is announced.
+    fixture.WriteMain(FixtureMainText());
+    fixture.state.SortCategory = SortDef;
+    ASSERT_TRUE(manager.ViewLoadDataClick(KindMain));
+    EXPECT_EQ(fixture.state.SortCategory, SortTotal);
+    EXPECT_EQ(fixture.state.PrevSortCategory, SortDef);
+    EXPECT_EQ(announced, SortTotal);
+    auto* team = manager.ViewAs<TTeamRankForm>(ViewTeamRank);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->SortButtonDown(), SortTotal);
+
+    // Loading it again with the same key in force announces nothing.
+    announced = 0;
+    ASSERT_TRUE(manager.ViewLoadDataClick(KindMain));
+    EXPECT_EQ(announced, 0);
+}
+
+TEST(ViewsLoad, AMainFileWithoutForecastsOffersNoSpreads)
+{
+    tFixtureDesk fixture;
+    tViewManager& manager = fixture.manager();
+    fixture.WriteMain(FixtureMainText());
+    ASSERT_TRUE(manager.ViewLoadDataClick(KindMain));
+    EXPECT_NE(manager.View(ViewSpreads), nullptr);  // the fixture holds three forecasts
+
+    // The same season with its forecasts taken out.
+    std::string text = FixtureMainText();
+    const std::string forecasts = "3\r\n  5  2  7\r\n  3  6  0\r\n  1  4 10\r\n";
+    const std::size_t at = text.find(forecasts);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, forecasts.size(), "0\r\n");
+    fixture.WriteMain(text);
+    ASSERT_TRUE(manager.ViewLoadDataClick(KindMain));
+    EXPECT_TRUE(fixture.messages.errors.empty());
+    EXPECT_EQ(fixture.state.Quick.Spreads.at(1), NoSpread);
+    EXPECT_EQ(manager.View(ViewSpreads), nullptr);
+    EXPECT_FALSE(ViewMenuState(fixture.state).Spreads);
+    EXPECT_TRUE(ViewMenuState(fixture.state).TeamRank == false);  // open already
+}
+
+TEST(ViewsLoad, EditSortAndTheTeamButtonsStayInStep)
+{
+    ASSERT_TRUE(Shipped()) << "the shipped files are missing";
+    tStartedForm started;
+    TMainForm& form = started.form;
+    Trigger(form, "smViewCurrent");
+    auto* team = form.viewManager().ViewAs<TTeamRankForm>(ViewTeamRank);
+    ASSERT_NE(team, nullptr);
+    form.mdiArea()->setActiveSubWindow(team);
+    Q_EMIT form.findChild<QMenu*>("mmEdit")->aboutToShow();
+
+    Trigger(form, "smEditSortDef");
+    EXPECT_EQ(started.state.SortCategory, SortDef);
+    EXPECT_EQ(team->SortButtonDown(), SortDef);
+
+    team->SortButton(SortWinPct)->click();
+    EXPECT_EQ(started.state.SortCategory, SortWinPct);
+    EXPECT_TRUE(form.findChild<QAction*>("smEditSortPercent")->isChecked());
+    EXPECT_FALSE(form.findChild<QAction*>("smEditSortDef")->isChecked());
+
+    // Another view active: the sort items are off, shortcuts included.
+    form.mdiArea()->setActiveSubWindow(form.viewManager().View(ViewDivisionRank));
+    Q_EMIT form.findChild<QMenu*>("mmEdit")->aboutToShow();
+    EXPECT_FALSE(form.findChild<QAction*>("smEditSortTotal")->isEnabled());
+}
+
+}  // namespace
+}  // namespace prognova

@@ -1,0 +1,244 @@
+// The page layout of reports, measured exactly: a fixed-advance measurer on
+// the 300-dpi substitute page. Sort marks, titles, the rules each kind and
+// option draws, rows dropped at the bottom margin, the scores average line in
+// full and the grids' summary with its fraction strokes.
+#include "reportlayout.h"
+
+#include "defines.h"
+#include "reportoptionsdlg.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace prognova;
+
+namespace {
+
+TEST(ReportLayout, HeadingsMarkTheSortKey)
+{
+    struct Case {
+        std::int32_t kind;
+        std::int32_t sort;
+        std::vector<int> marks;  // 1-based positions of '*'
+    };
+    const Case cases[] = {
+        {1, SortDef, {15}},      {1, SortTotal, {3}},       {1, SortWinPct, {44}}, {1, SortAvgAgainst, {38}},
+        {2, SortTotal, {3, 44}}, {2, SortPtsFor, {20, 44}}, {3, SortDef, {}},
+    };
+    for (const Case& c : cases) {
+        const QString heading = ReportHeadingLine(c.kind, c.sort, QString());
+        std::vector<int> marks;
+        for (int i = 0; i < heading.size(); ++i)
+            if (heading[i] == '*')
+                marks.push_back(i + 1);
+        EXPECT_EQ(marks, c.marks) << c.kind << " " << c.sort;
+        EXPECT_EQ(heading.size(), ReportText(c.kind == 3 ? 12 : 11).size());
+    }
+    // The blank in front of "Def" becomes the mark.
+    EXPECT_TRUE(ReportHeadingLine(1, SortDef, "").contains("|*Def|"));
+    EXPECT_EQ(ReportHeadingLine(5, SortTotal, "ABC"), "|Team 1|Score||Team 2|Score|Spread|W|S|ABC");
+    EXPECT_EQ(ReportHeadingLine(4, SortTotal, "ABC"), "");
+}
+
+TEST(ReportLayout, TitlesOfEachKind)
+{
+    EXPECT_EQ(ReportTitleEntry(1), 1);
+    EXPECT_EQ(ReportTitleEntry(6), 6);
+    EXPECT_EQ(ReportTitleEntry(7), 5);
+    EXPECT_EQ(ReportTitleEntry(8), 20);
+    EXPECT_EQ(ReportText(20), "  GRX Prognova: Scores  ");
+    tReportLayoutRec layout;
+    layout.Title = "Office Pool";
+    layout.DateTitle = false;
+    EXPECT_EQ(ReportTitleText(layout, QDate(2026, 12, 17)), " Office Pool ");
+    layout.DateTitle = true;
+    EXPECT_EQ(ReportTitleText(layout, QDate(2026, 12, 17)), " " + ShortDateText(QDate(2026, 12, 17)) + " ");
+    EXPECT_EQ(LayoutColorValue(LayoutColor(0x00332211)), 0x00332211);
+    EXPECT_EQ(LayoutColor(0x000000FF), QColor(255, 0, 0));
+}
+
+// A report composed on the substitute page with exact text widths.
+struct LayoutFixture : ::testing::Test {
+    tSubstituteDevice device{TMeasureUnit::muInches};
+    tFixedAdvanceMeasurer measurer;
+    TPagePrinter printer{device, measurer, TMeasureUnit::muInches};
+    tReportOptions options;
+    tReportLayoutRec layout;
+
+    LayoutFixture()
+    {
+        layout.FontName = "Arial";
+        layout.FontSize = 10;
+        layout.TMargin = layout.BMargin = layout.LMargin = layout.RMargin = 0.75;
+        layout.Inches = true;
+        layout.DateTitle = false;
+        layout.Title = "Office Pool";
+        layout.Initials = "YOU";
+        printer.SetWordWrap(false);
+        printer.SetAutoPageBreak(false);
+    }
+
+    const tPage& Compose(std::int32_t kind, const QStringList& lines, std::int32_t sort = SortTotal)
+    {
+        printer.SetLines(lines);
+        ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));
+        QString failure;
+        EXPECT_TRUE(printer.Compose(
+            [&](TPagePrinter& p) { WriteReportPage(p, options, kind, 0, static_cast<int>(lines.size()) - 1, sort); },
+            &failure))
+            << failure.toStdString();
+        EXPECT_EQ(printer.PageCount(), 1);
+        return printer.Pages().Page(1);
+    }
+
+    static std::vector<tPageOp> Ops(const tPage& page, tPageOp::tKind kind)
+    {
+        std::vector<tPageOp> ops;
+        std::copy_if(page.ops.begin(), page.ops.end(), std::back_inserter(ops),
+                     [kind](const tPageOp& op) { return op.kind == kind; });
+        return ops;
+    }
+    // Rules and column lines: the one-pixel lines (the frame's sides are 4 wide).
+    static int Horizontal(const tPage& page)
+    {
+        const auto lines = Ops(page, tPageOp::tKind::Line);
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [](const tPageOp& op) { return op.penWidth == 1 && op.a.y() == op.b.y(); }));
+    }
+    static int Vertical(const tPage& page)
+    {
+        const auto lines = Ops(page, tPageOp::tKind::Line);
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [](const tPageOp& op) { return op.penWidth == 1 && op.a.x() == op.b.x(); }));
+    }
+    static int Diagonal(const tPage& page)
+    {
+        const auto lines = Ops(page, tPageOp::tKind::Line);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const tPageOp& op) {
+            return op.a.x() != op.b.x() && op.a.y() != op.b.y();
+        }));
+    }
+    // Frames: four sides 4 pixels wide make one.
+    static int Frames(const tPage& page)
+    {
+        int sides = 0;
+        for (const tPageOp& op : page.ops)
+            sides += (op.kind == tPageOp::tKind::Line || op.kind == tPageOp::tKind::Frame) && op.penWidth == 4
+                         ? (op.kind == tPageOp::tKind::Frame ? 4 : 1)
+                         : 0;
+        return sides / 4;
+    }
+};
+
+// A team report of n teams, its averages row and its average line.
+QStringList TeamReport(int teams, bool averageLine = true)
+{
+    QStringList lines{"2026-27: Week 3  "};
+    for (int i = 1; i <= teams; ++i)
+        lines << QString(" %1|Team %1|100.0 | 20 | 20 | 60 | 60 |20.0 |20.0 |0.500 | 1| 1| 0").arg(i, 2);
+    lines << "|Averages|100.0 | 20 | 20 | 60 | 60 |20.0 |20.0 |0.500 ";
+    lines << (averageLine ? "Average points per game this week: 21.3" : "");
+    return lines;
+}
+
+TEST_F(LayoutFixture, TeamReportRulesFollowItsOptions)
+{
+    struct Case {
+        bool highlight, vertLines, frame;
+        int horizontal, vertical, frames;
+    };
+    // 12 teams + the averages row = 13 rows: highlights after rows 5 and 10.
+    const Case cases[] = {
+        {false, false, false, 2, 0, 0},  // title and heading rules only
+        {true, false, true, 2 + 2 + 1, 0, 1},
+        {false, true, false, 2 + 1, 9, 0},
+        {true, true, true, 2 + 2 + 1, 9, 1},
+    };
+    for (const Case& c : cases) {
+        layout.RowHighlight = c.highlight;
+        layout.VertLines = c.vertLines;
+        layout.Frame = c.frame;
+        const tPage& page = Compose(1, TeamReport(12));
+        EXPECT_EQ(Horizontal(page), c.horizontal) << c.highlight << c.vertLines << c.frame;
+        EXPECT_EQ(Vertical(page), c.vertical) << c.highlight << c.vertLines << c.frame;
+        EXPECT_EQ(Frames(page), c.frames) << c.highlight << c.vertLines << c.frame;
+        const QStringList texts = page.Texts();
+        EXPECT_TRUE(texts.contains("Office Pool") || texts.join(" ").contains("Office Pool"));
+        EXPECT_TRUE(texts.join(" ").contains("GRX Prognova: Team Rankings"));
+        EXPECT_TRUE(texts.join(" ").contains("Average points per game this week: 21.3"));
+    }
+}
+
+TEST_F(LayoutFixture, RowsBelowTheBottomMarginAreDroppedWithTheAverageLine)
+{
+    layout.FontSize = 24;
+    layout.Frame = true;
+    const tPage& page = Compose(1, TeamReport(32));
+    const QString texts = page.Texts().join("\n");
+    EXPECT_TRUE(texts.contains("Team 1"));
+    EXPECT_FALSE(texts.contains("Team 32"));
+    EXPECT_FALSE(texts.contains("Average points per game"));
+    // Nothing is written or drawn below the bottom margin.
+    const int bottom = printer.TopMarginPixels() + printer.TextAreaHeight();
+    for (const tPageOp& op : page.ops) {
+        if (op.kind == tPageOp::tKind::Text)
+            EXPECT_LE(op.a.y() + printer.LineHeight(), bottom + printer.LineHeight() / 2) << op.text.toStdString();
+        else
+            EXPECT_LE(std::max(op.a.y(), op.b.y()), bottom);
+    }
+}
+
+TEST_F(LayoutFixture, PlainSpreadsRuleOnlyWithAFrameAndTheScoresAverageInFull)
+{
+    const QStringList spreads{"2026-27: Week 4  ", "|Boston|Chicago|3.0", "|Denver|Miami|EVEN"};
+    layout.Frame = false;
+    const tPage& plain = Compose(4, spreads);
+    EXPECT_EQ(Horizontal(plain) + Vertical(plain) + Frames(plain), 0);
+    EXPECT_TRUE(plain.Texts().join(" ").contains("Boston"));
+    layout.Frame = true;
+    const tPage& framed = Compose(4, spreads);
+    EXPECT_EQ(Horizontal(framed), 1);  // the rule under the title
+    EXPECT_EQ(Frames(framed), 1);
+
+    const QStringList scores{" 2026-27: Week 3  ", "|Boston|24||Chicago|17", "|Denver|10||Miami|13", "-",
+                             "|Average points per game per team = 16.0"};
+    const tPage& page = Compose(8, scores);
+    EXPECT_TRUE(page.Texts().contains("Average points per game per team = 16.0"))
+        << page.Texts().join("|").toStdString();
+    EXPECT_FALSE(page.Texts().contains("-"));
+}
+
+TEST_F(LayoutFixture, GridSummaryAndItsFractionStrokes)
+{
+    const QStringList grid{"2026-27: Week 4  ", "  []|Boston|_____|  []|Chicago|_____|3.0 ",
+                           "  []|Denver|_____|  []|Miami|_____|EVEN |----|----", " 1"};
+    layout.Frame = true;
+    const tPage& page = Compose(5, grid);
+    const QString texts = page.Texts().join("|");
+    EXPECT_TRUE(texts.contains("Week correct / week predictions")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("% Season correct")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("YOU"));
+    EXPECT_EQ(Diagonal(page), 6);  // under W, S and the initials, on the first and third summary lines
+
+    // Only the first summary line fits: its strokes only. The bottom margin
+    // is set two lines below the top of that line.
+    int summaryTop = 0;
+    for (const tPageOp& op : page.ops)
+        if (op.kind == tPageOp::tKind::Text && op.text.contains("Week correct /"))
+            summaryTop = op.a.y();
+    ASSERT_GT(summaryTop, 0);
+    const int bottom = summaryTop + 2 * printer.LineHeight();
+    layout.BMargin = printer.UnprintableBottom() +
+                     printer.PixelsToUnitsY(printer.UnitsToPixelsY(printer.PrintableHeight()) - bottom);
+    const tPage& cut = Compose(5, grid);
+    const QString cutTexts = cut.Texts().join("|");
+    EXPECT_TRUE(cutTexts.contains("Week correct / week predictions")) << cutTexts.toStdString();
+    EXPECT_FALSE(cutTexts.contains("Season correct")) << cutTexts.toStdString();
+    EXPECT_TRUE(cutTexts.contains("Miami"));
+    EXPECT_EQ(Diagonal(cut), 3);
+}
+
+}  // namespace
