@@ -19,7 +19,7 @@
 namespace prognova {
 namespace {
 
-using testing::tShippedSeason;
+using testing::tPlayoffSeason;
 
 // The picker cell of a team: column and row (row 1 is the first team row).
 std::pair<int, int> PickerCell(const TSlowScoresForm& form, std::int32_t team)
@@ -74,8 +74,8 @@ void EnterGame(TSlowScoresForm& form, std::int32_t a, std::int32_t b, const QStr
 
 TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
 {
-    tShippedSeason season;
-    REQUIRE_SHIPPED(season);
+    tPlayoffSeason season;
+    REQUIRE_PLAYOFF_SEASON(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     state.Quick.WeekNumber = 101;
@@ -155,8 +155,8 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
 
 TEST(PlayoffDialog, CheckingOtherGamesRefusesBadCellsAndGoesBackWithNotDone)
 {
-    tShippedSeason season;
-    REQUIRE_SHIPPED(season);
+    tPlayoffSeason season;
+    REQUIRE_PLAYOFF_SEASON(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     state.Quick.WeekNumber = 100 + PlayoffRounds(state.LeagueStructure, state.EraIndex) + 1;

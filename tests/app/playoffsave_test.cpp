@@ -16,7 +16,7 @@ namespace prognova {
 namespace {
 
 using testing::ReadAll;
-using testing::tShippedSeason;
+using testing::tPlayoffSeason;
 using testing::tTestDialogs;
 
 // The test seam, also keeping the help context each save dialog was given.
@@ -58,8 +58,8 @@ void EnterGames(tProgramState& state, std::initializer_list<std::pair<int, int>>
 
 TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
 {
-    tShippedSeason season;
-    REQUIRE_SHIPPED(season);
+    tPlayoffSeason season;
+    REQUIRE_PLAYOFF_SEASON(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     const QByteArray mainBefore = ReadAll(season.folders.data() + MainDataFileName);
@@ -94,8 +94,8 @@ TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
 
 TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
 {
-    tShippedSeason season;
-    REQUIRE_SHIPPED(season);
+    tPlayoffSeason season;
+    REQUIRE_PLAYOFF_SEASON(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     state.Quick.WeekNumber = 101;
@@ -150,8 +150,8 @@ TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
 
 TEST(SaveWeekAs, OtherGamesBeyondTheGamesPerWeekAreAllSavedAndReadBack)
 {
-    tShippedSeason season;
-    REQUIRE_SHIPPED(season);
+    tPlayoffSeason season;
+    REQUIRE_PLAYOFF_SEASON(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     // A schedule of at most three games a week; other games may have as many

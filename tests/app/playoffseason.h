@@ -13,12 +13,12 @@
 
 namespace prognova::testing {
 
-struct tShippedSeason {
+struct tPlayoffSeason {
     tTestFolders folders;
     tProgramState state;
     bool loaded = false;
 
-    tShippedSeason()
+    tPlayoffSeason()
     {
         SetPaths(state, {folders.programFolder(), folders.dataFolder()});
         loaded = EnsureDataFolder(state.DataFolder) && InstallStarterDataFile(state.ProgramFolder, state.DataFolder) &&
@@ -34,6 +34,6 @@ struct tShippedSeason {
 
 }  // namespace prognova::testing
 
-#define REQUIRE_SHIPPED(season) \
-    if (!(season).loaded)       \
+#define REQUIRE_PLAYOFF_SEASON(season) \
+    if (!(season).loaded)              \
     GTEST_SKIP() << "the shipped files are not all built yet"

@@ -359,8 +359,7 @@ TEST(PlayoffTaskInTheMainWindow, TheFinalIsEnteredAndSavedUnderItsNameWhenThePro
     tRecordedMessages messages;
     tTestDialogs dialogs;
     tProgramState state;
-    TMainForm form(state, {folders.programFolder(), folders.dataFolder()});
-    form.SetDialogs(dialogs);
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.show();
     form.MainTimerClick();
