@@ -1,5 +1,6 @@
 #include "pagepreview.h"
 
+#include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -128,6 +129,14 @@ void tPagePreview::SetShadowColor(const QColor& color)
     viewport()->update();
 }
 
+void tPagePreview::SetGradientBackground(bool on)
+{
+    if (on == gradientBackground_)
+        return;
+    gradientBackground_ = on;
+    viewport()->update();
+}
+
 void tPagePreview::SetShadowOffset(int offset)
 {
     offset = std::max(0, offset);
@@ -190,7 +199,14 @@ void tPagePreview::paintEvent(QPaintEvent*)
     const QSize range = ScrollRange();
     const int areaWidth = std::max(view.width(), range.width());
     const int areaHeight = std::max(view.height(), range.height());
-    painter.fillRect(viewport()->rect(), palette().color(QPalette::Window));
+    if (gradientBackground_ && areaHeight > 1) {
+        QLinearGradient blend(0, -verticalScrollBar()->value(), 0, areaHeight - 1 - verticalScrollBar()->value());
+        blend.setColorAt(0, Qt::black);
+        blend.setColorAt(1, palette().color(QPalette::Window));
+        painter.fillRect(viewport()->rect(), blend);
+    } else {
+        painter.fillRect(viewport()->rect(), palette().color(QPalette::Window));
+    }
 
     const QSize sheet = ScreenPageSize();
     const int left = (areaWidth - sheet.width()) / 2 - horizontalScrollBar()->value();

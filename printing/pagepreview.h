@@ -45,6 +45,9 @@ public:
     void SetShadowColor(const QColor& color);
     int ShadowOffset() const { return shadowOffset_; }
     void SetShadowOffset(int offset);
+    // The background blends from black at the top to the window colour.
+    bool GradientBackground() const { return gradientBackground_; }
+    void SetGradientBackground(bool on);
 
     // The sheet in screen pixels at the current zoom, and the scroll ranges
     // (sheet + 2 x shadow + 2).
@@ -66,6 +69,7 @@ private:
     bool showMargins_ = false;
     QColor shadowColor_;
     int shadowOffset_ = 5;
+    bool gradientBackground_ = false;
     int screenDpiX_ = 0, screenDpiY_ = 0;
 
     int ScreenDpiX() const;

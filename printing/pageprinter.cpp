@@ -2,14 +2,19 @@
 
 #include "printprogressdlg.h"
 
+#include "atomicfile.h"
+
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QTime>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 namespace prognova {
 
@@ -301,6 +306,8 @@ namespace {
 
 double Clamp(double value, double low, double high)
 {
+    if (!(value >= low))  // NaN too
+        return low;
     if (value < low)
         return low;
     if (value > high)
@@ -465,6 +472,127 @@ void TPagePrinter::UpdatePageSetup()
     AdoptPrinterResolution();
     externalLeading_ = canvas_.Extent().externalLeading;
     RecomputeLineHeight();
+    if (!friendlyHeader_.isEmpty())
+        SetFriendlyHeader(friendlyHeader_);
+    if (!friendlyFooter_.isEmpty())
+        SetFriendlyFooter(friendlyFooter_);
+}
+
+void TPagePrinter::SetPrintToFile(bool on)
+{
+    if (on == printToFile_)
+        return;
+    if (Printing() || jobRunning_)
+        throw EPagePrinter("Can't change PrintToFile while printing");
+    printToFile_ = on;
+}
+
+void TPagePrinter::SetFileName(const QString& name)
+{
+    qsizetype first = 0;
+    qsizetype last = name.size();
+    while (first < last && IsBlankOrControl(name.at(first)))
+        ++first;
+    while (last > first && IsBlankOrControl(name.at(last - 1)))
+        --last;
+    const QString trimmed = name.mid(first, last - first);
+    if (trimmed == fileName_)
+        return;
+    if (Printing() || jobRunning_)
+        throw EPagePrinter("Can't change FileName while printing");
+    fileName_ = trimmed;
+}
+
+void TPagePrinter::ParseFriendlyText(const QString& text, QString& row, QString& format) const
+{
+    QString built;
+    QList<QChar> marks;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('&') || i + 1 >= text.size()) {
+            built += c;
+            continue;
+        }
+        const QChar code = text.at(++i);
+        if (code == QLatin1Char('l') || code == QLatin1Char('c') || code == QLatin1Char('r')) {
+            if (!built.isEmpty()) {
+                if (marks.isEmpty())
+                    marks << QLatin1Char('<');
+                built += separator_;
+            }
+            marks << (code == QLatin1Char('l')   ? QLatin1Char('<')
+                      : code == QLatin1Char('c') ? QLatin1Char('^')
+                                                 : QLatin1Char('>'));
+            continue;
+        }
+        QString expansion;
+        switch (code.unicode()) {
+            case '&':
+                expansion = QStringLiteral("&");
+                break;
+            case 'D':
+                expansion = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+                break;
+            case 'd':
+                expansion = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+                break;
+            case 'T':
+                expansion = QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+                break;
+            case 't':
+                expansion = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+                break;
+            case 'F':
+                expansion = fileName_;
+                break;
+            case 'f':
+                expansion = QFileInfo(fileName_).fileName();
+                break;
+            case 'p':
+                expansion = QStringLiteral("{$PAGE}");
+                break;
+            case 'i':
+                expansion = QStringLiteral("{$TITLE}");
+                break;
+            default:
+                break;
+        }
+        built += expansion.isEmpty() ? QStringLiteral(" ") : expansion;
+    }
+    if (marks.isEmpty())
+        marks << QLatin1Char('<');
+    const double width = (PageWidth() - marginLeft_ - marginRight_) / static_cast<double>(marks.size());
+    char number[64];
+    const auto written = std::to_chars(number, number + sizeof number, width, std::chars_format::fixed, 2);
+    const QString widthText =
+        written.ec == std::errc() ? QString::fromLatin1(number, written.ptr - number) : QStringLiteral("0.00");
+    QStringList specs;
+    for (const QChar mark : marks)
+        specs << mark + widthText;
+    row = built;
+    format = specs.join(separator_);
+}
+
+void TPagePrinter::SetFriendlyHeader(const QString& text)
+{
+    friendlyHeader_ = text;
+    if (text.isEmpty())
+        return;
+    QString row, format;
+    ParseFriendlyText(text, row, format);
+    header_ = row;
+    SetHeaderFormat(format);
+}
+
+void TPagePrinter::SetFriendlyFooter(const QString& text)
+{
+    friendlyFooter_ = text;
+    if (text.isEmpty())
+        return;
+    QString row, format;
+    ParseFriendlyText(text, row, format);
+    footer_ = row;
+    SetFooterFormat(format);
 }
 
 // ---------------------------------------------------------------- pages
@@ -523,7 +651,13 @@ void TPagePrinter::BeginDoc()
     composing_ = true;
     inHeaderFooter_ = false;
     breakPending_ = false;
-    ResetPages(true);
+    if (printToFile_) {
+        AdoptPrinterResolution();
+        fileText_.clear();
+        fileOpen_ = true;
+    } else {
+        ResetPages(true);
+    }
     AdoptPrinterResolution();
     pageNumber_ = 1;
     StartPage();
@@ -533,6 +667,17 @@ void TPagePrinter::EndDoc()
 {
     composing_ = false;
     breakPending_ = false;
+    if (fileOpen_) {
+        fileOpen_ = false;
+        const QByteArray content = fileText_.toUtf8();
+        fileText_.clear();
+        std::string failure;
+        if (!WriteFileAtomically(QFile::encodeName(fileName_).toStdString(),
+                                 std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                                 failure))
+            throw EPagePrinter(failure);
+        return;
+    }
     NewPageSurface();
     pageNumber_ = pages_.Empty() ? 0 : 1;
     emit PreviewChanged();
@@ -545,6 +690,11 @@ void TPagePrinter::AbortDoc()
     composing_ = false;
     inHeaderFooter_ = false;
     breakPending_ = false;
+    if (fileOpen_) {
+        fileOpen_ = false;  // nothing of a failed composition is written
+        fileText_.clear();
+        return;
+    }
     ResetPages(false);
     emit PreviewChanged();
 }
@@ -560,7 +710,7 @@ bool TPagePrinter::Compose(const std::function<void(TPagePrinter&)>& body, QStri
         BeginDoc();
         if (body)
             body(*this);
-        if (composing_)
+        if (Printing())
             EndDoc();
         return true;
     } catch (const std::exception& error) {
@@ -576,8 +726,12 @@ bool TPagePrinter::Compose(const std::function<void(TPagePrinter&)>& body, QStri
 
 int TPagePrinter::NewPage()
 {
-    NewPageSurface();
-    pages_.Append(std::move(currentPage_));
+    if (fileOpen_) {
+        fileText_ += QStringLiteral("\f\r\n");
+    } else {
+        NewPageSurface();
+        pages_.Append(std::move(currentPage_));
+    }
     ++pageNumber_;
     StartPage();
     return pageNumber_;
@@ -622,8 +776,17 @@ void TPagePrinter::StartPage()
             inHeaderFooter_ = false;
         };
         try {
-            // The header is never selected (no page switch is on); its place is
-            // still computed as for a header row.
+            if (!header_.isEmpty()) {
+                SetFont(headerFont_);
+                const int a = VertUnitsToPixels((pageBorders_ & pbTop) ? marginTop_ - pageBorderOffset_ : marginTop_);
+                posY_ = std::max((a - lineHeight_) / 2 - a, -top);
+                const bool selected =
+                    headerOnEveryPage_ || (pageNumber_ == 1 ? headerOnFirstPage_ : headerOnLaterPages_);
+                if (selected) {
+                    tableFormat_ = headerFormat_;
+                    WriteTableLine(header_);
+                }
+            }
             if (!footer_.isEmpty()) {
                 SetFont(footerFont_);
                 if ((pageBorders_ & pbBottom) == 0)
@@ -670,10 +833,12 @@ int TPagePrinter::NewLine()
 {
     posX_ = 0;
     posY_ += lineHeight_;
-    const bool fits = inHeaderFooter_ || posY_ + lineHeight_ <= TextAreaHeight();
-    if (fits)
+    const bool fits = fileOpen_ || inHeaderFooter_ || posY_ + lineHeight_ <= TextAreaHeight();
+    if (fits) {
+        if (fileOpen_)
+            fileText_ += QStringLiteral("\r\n");
         ++lineNumber_;
-    else if (autoPageBreak_ && composing_)
+    } else if (autoPageBreak_ && composing_)
         breakPending_ = true;  // the page breaks when something more is written
     if (OnNewLine)
         OnNewLine(*this);
@@ -787,7 +952,16 @@ void TPagePrinter::WrapText(QString text, bool writeLineMode)
 
 void TPagePrinter::WriteText(const QString& text)
 {
-    canvas_.TextOut(LeftMarginPixels() + posX_, TopMarginPixels() + posY_, text);
+    if (fileOpen_)
+        fileText_ += text;
+    else
+        canvas_.TextOut(LeftMarginPixels() + posX_, TopMarginPixels() + posY_, text);
+}
+
+QString TPagePrinter::Blanks(int pixels) const
+{
+    const int blank = std::max(1, TextWidth(QStringLiteral(" ")));
+    return pixels > 0 ? QString(pixels / blank, QLatin1Char(' ')) : QString();
 }
 
 void TPagePrinter::Write(const QString& given)
@@ -802,7 +976,7 @@ void TPagePrinter::Write(const QString& given)
             Write(CutToWidth(text, room));
         return;
     }
-    if (posY_ + lineHeight_ > TextAreaHeight())
+    if (!fileOpen_ && posY_ + lineHeight_ > TextAreaHeight())
         NewPage();
     WriteText(text);
     posX_ += width;
@@ -833,8 +1007,11 @@ void TPagePrinter::WriteLine(const QString& given)
             posX_ = (area - width) / 2;
             break;
     }
-    if (posY_ + lineHeight_ > TextAreaHeight())
+    if (fileOpen_) {
+        fileText_ += Blanks(posX_);  // the alignment offset in blanks
+    } else if (posY_ + lineHeight_ > TextAreaHeight()) {
         NewPage();
+    }
     WriteText(text);
     NewLine();
 }
@@ -960,7 +1137,12 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
                     else if (spec.align == tColumnAlign::Left)
                         h += pad;
                 }
-                canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece);
+                if (fileOpen_)
+                    fileText_ += Blanks(h) + piece + Blanks(colWidth - h - w);
+                else
+                    canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece);
+            } else if (fileOpen_) {
+                fileText_ += Blanks(colWidth);
             }
             if (grid)
                 DrawCellGrid(colWidth, firstPass && drawTopGrid, tokenCell[static_cast<std::size_t>(i)] != 0, false);
@@ -993,7 +1175,7 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
             posX_ += colWidth;
         }
     }
-    if (endLine && !inHeaderFooter_)
+    if (endLine && (!inHeaderFooter_ || fileOpen_))
         NewLine();
 }
 

@@ -222,14 +222,35 @@ public:
     void SetPageBackgroundColor(const QColor& color) { pageBackground_ = color; }
     bool AutoPageBreak() const { return autoPageBreak_; }
     void SetAutoPageBreak(bool on) { autoPageBreak_ = on; }
+    // The pages the header row prints on (all off at first: the header then
+    // only takes its place).
+    bool HeaderOnFirstPage() const { return headerOnFirstPage_; }
+    void SetHeaderOnFirstPage(bool on) { headerOnFirstPage_ = on; }
+    bool HeaderOnLaterPages() const { return headerOnLaterPages_; }
+    void SetHeaderOnLaterPages(bool on) { headerOnLaterPages_ = on; }
+    bool HeaderOnEveryPage() const { return headerOnEveryPage_; }
+    void SetHeaderOnEveryPage(bool on) { headerOnEveryPage_ = on; }
+    // '&'-code texts ("&lLeft&cPage &p&r&d") that set Header and HeaderFormat
+    // (Footer and FooterFormat); applied again at every BeginDoc.
+    const QString& FriendlyHeader() const { return friendlyHeader_; }
+    void SetFriendlyHeader(const QString& text);
+    const QString& FriendlyFooter() const { return friendlyFooter_; }
+    void SetFriendlyFooter(const QString& text);
+    // Composing into a text file instead of pages: written whole (atomically)
+    // by EndDoc; a composition that fails writes nothing.
+    bool PrintToFile() const { return printToFile_; }
+    void SetPrintToFile(bool on);
+    const QString& FileName() const { return fileName_; }
+    // Stored without blanks and control characters at either end.
+    void SetFileName(const QString& name);
 
     // Composing events: a new page (page 1 included), then a new line.
     std::function<void(TPagePrinter&)> OnNewPage;
     std::function<void(TPagePrinter&)> OnNewLine;
 
     // ---- Composing ----
-    // True between BeginDoc and EndDoc.
-    bool Printing() const { return composing_; }
+    // True between BeginDoc and EndDoc (and while the text file is open).
+    bool Printing() const { return composing_ || fileOpen_; }
     // True while Print sends pages; nothing may compose, clear or change the
     // pages then (every such call raises EPagePrinter).
     bool PrintJobRunning() const { return jobRunning_; }
@@ -345,6 +366,12 @@ private:
     bool inHeaderFooter_ = false;
     bool jobRunning_ = false;
     bool breakPending_ = false;  // a line did not fit: the next output starts a new page
+    bool headerOnFirstPage_ = false, headerOnLaterPages_ = false, headerOnEveryPage_ = false;
+    QString friendlyHeader_, friendlyFooter_;
+    bool printToFile_ = false;
+    QString fileName_;
+    bool fileOpen_ = false;
+    QString fileText_;  // the text file's content while it is open
     QString title_;
 
     int firstPage_ = 0, lastPage_ = 0;
@@ -366,6 +393,8 @@ private:
     void StartPage();
     void WriteCells(const QString& row, bool drawTopGrid, bool endLine);
     void WriteText(const QString& text);
+    QString Blanks(int pixels) const;
+    void ParseFriendlyText(const QString& text, QString& row, QString& format) const;
     void WrapText(QString text, bool writeLineMode);
     QString CutToWidth(const QString& text, int width) const;
     QString TakeFittingPiece(QString& remaining, bool skipBreakBlank, int width) const;

@@ -54,8 +54,11 @@ int LineAdvance(TLineSpacing spacing, int fontHeight)
 
 int FontPixelSize(double pointSize, int dpi)
 {
-    const int pixels = static_cast<int>(std::nearbyint(pointSize * dpi / 72.0));
-    return pixels < 1 ? 1 : pixels;
+    // Sizes from a settings file are not trusted: kept within 1..100000 pixels.
+    const double pixels = std::nearbyint(pointSize * dpi / 72.0);
+    if (!(pixels >= 1))
+        return 1;
+    return pixels > 100000 ? 100000 : static_cast<int>(pixels);
 }
 
 QStringList SplitColumnSpecs(const QString& format, QChar separator)

@@ -149,17 +149,17 @@ private:
         const int wPct = width(QStringLiteral("   9.999"));
         wSpread_ = width(QStringLiteral(" Spread"));
         const int w99 = w99_, wName = wName_, wSpread = wSpread_;
-        const auto spec = [this](const char* mark, int pixels) { return QString::fromLatin1(mark) + U(pixels); };
+        const auto column = [this](const char* mark, int pixels) { return QString::fromLatin1(mark) + U(pixels); };
         auto& rx = opt_.RuleX;
         headingLine_ = ReportHeadingLine(kind_, sort_, opt_.Initials);
         switch (kind_) {
             case 1:
             case 2:
-                rowFormat_ =
-                    QStringList{spec(">", w99),  spec("", wName), spec(">", w999), spec(">", wPts), spec(">", wPts),
-                                spec(">", wPts), spec(">", wPts), spec(">", wAvg), spec(">", wAvg), spec(">", wPct),
-                                spec(">", w99),  spec(">", w99),  spec(">", w99)}
-                        .join(QLatin1Char('|'));
+                rowFormat_ = QStringList{column(">", w99),  column("", wName), column(">", w999), column(">", wPts),
+                                         column(">", wPts), column(">", wPts), column(">", wPts), column(">", wAvg),
+                                         column(">", wAvg), column(">", wPct), column(">", w99),  column(">", w99),
+                                         column(">", w99)}
+                                 .join(QLatin1Char('|'));
                 rx[1] = frame_.left + w99 + wName;
                 rx[2] = rx[1] + w999;
                 for (std::size_t j = 3; j <= 6; ++j)
@@ -169,12 +169,12 @@ private:
                 rx[9] = rx[8] + wPct;
                 break;
             case 3:
-                rowFormat_ =
-                    QStringList{spec(">", w99),  spec(">", w999), spec("", wName), spec(">", wPts), spec("", wName),
-                                spec(">", wPts), spec("", wName), spec(">", wPts), spec("", wName), spec(">", wPts),
-                                spec("", wName), spec(">", wAvg), spec("", wName), spec(">", wAvg), spec("", wName),
-                                spec(">", wPct), spec("", wName)}
-                        .join(QLatin1Char('|'));
+                rowFormat_ = QStringList{column(">", w99),  column(">", w999), column("", wName), column(">", wPts),
+                                         column("", wName), column(">", wPts), column("", wName), column(">", wPts),
+                                         column("", wName), column(">", wPts), column("", wName), column(">", wAvg),
+                                         column("", wName), column(">", wAvg), column("", wName), column(">", wPct),
+                                         column("", wName)}
+                                 .join(QLatin1Char('|'));
                 rx[1] = frame_.left + w99;
                 rx[2] = rx[1] + w999 + wName;
                 for (std::size_t j = 3; j <= 6; ++j)
@@ -184,25 +184,27 @@ private:
                 break;
             case 4:
             case 6:
-                rowFormat_ = QStringList{spec("", w99), spec("", wName), spec("", wName), spec(">", wSpread)}.join(
-                    QLatin1Char('|'));
+                rowFormat_ =
+                    QStringList{column("", w99), column("", wName), column("", wName), column(">", wSpread)}.join(
+                        QLatin1Char('|'));
                 break;
             case 5:
             case 7:
-                rowFormat_ = QStringList{spec("", w99),   spec("", wName),   spec("", wSpread),  spec("", w99),
-                                         spec("", wName), spec("", wSpread), spec(">", wSpread), spec("^", wPts),
-                                         spec("^", wPts), spec("^", wPts)}
-                                 .join(QLatin1Char('|'));
-                summaryFormat_ = QStringList{spec(">", 2 * w99 + 2 * wName + 3 * wSpread), spec(">", wPts),
-                                             spec(">", wPts), spec(">", wPts)}
+                rowFormat_ =
+                    QStringList{column("", w99),   column("", wName),   column("", wSpread),  column("", w99),
+                                column("", wName), column("", wSpread), column(">", wSpread), column("^", wPts),
+                                column("^", wPts), column("^", wPts)}
+                        .join(QLatin1Char('|'));
+                summaryFormat_ = QStringList{column(">", 2 * w99 + 2 * wName + 3 * wSpread), column(">", wPts),
+                                             column(">", wPts), column(">", wPts)}
                                      .join(QLatin1Char('|'));
                 rx[1] = frame_.left + 2 * w99 + 2 * wName + 3 * wSpread;
                 rx[2] = rx[1] + wPts;
                 rx[3] = rx[2] + wPts;
                 break;
             case 8:
-                rowFormat_ = QStringList{spec("", w99), spec("", wName), spec(">", w99),
-                                         spec("", w99), spec("", wName), spec(">", w99)}
+                rowFormat_ = QStringList{column("", w99), column("", wName), column(">", w99),
+                                         column("", w99), column("", wName), column(">", w99)}
                                  .join(QLatin1Char('|'));
                 break;
         }
@@ -621,13 +623,13 @@ void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
     const QString at = u(canvas.TextWidth(QStringLiteral(" at ")));
     const QString block = QStringList{day, date, time, team, at, team}.join(QLatin1Char('|'));
     const int blocks = mode == -2 ? 3 : mode == -1 ? 2 : 1;
-    QStringList specs;
+    QStringList columns;
     for (int b = 0; b < blocks; ++b) {
         if (b > 0)
-            specs << day;
-        specs << block;
+            columns << day;
+        columns << block;
     }
-    printer.SetTableFormat(specs.join(QLatin1Char('|')));
+    printer.SetTableFormat(columns.join(QLatin1Char('|')));
 }
 
 }  // namespace prognova

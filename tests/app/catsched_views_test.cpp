@@ -274,12 +274,14 @@ TEST_F(CatSchedViews, CategoryViewOnTheShippedSeason)
     EXPECT_EQ(lines[34],
               " 32\t  78.4  Detroit  \t  69  Green Bay  \t  74  Detroit  \t  28  Green Bay  \t  60  "
               "Detroit  \t 14.0  Green Bay  \t 30.0  Detroit  \t 0.000  Detroit  ");
-    // Teams 1 and 2 of the shipped league.
-    EXPECT_EQ(form->HighlightLabel->text(), QString::fromStdString(state.TeamName(1) + " at " + state.TeamName(2)));
+    // Teams 1 and 2 of the shipped league: Boston (97.1) at Brooklyn (111.0).
+    EXPECT_EQ(form->HighlightLabel->text(), QStringLiteral("Boston at Brooklyn"));
     form->DoForecast(true);
     form->DoForecast(false);
-    EXPECT_EQ(form->ForecastTexts(),
-              (std::vector<std::string>{InformalForecast(state, false), InformalForecast(state, true)}));
+    form->InstantCopyClick();
+    EXPECT_EQ(CrLfLines(ClipboardText()),
+              (std::vector<std::string>{"GRX Prognova", "Informal Forecasts", "Brooklyn over Boston by  3 (no HTA)",
+                                        "Brooklyn (w/ HTA) over Boston by  4"}));
 }
 
 // ---- schedule view ----

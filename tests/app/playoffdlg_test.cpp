@@ -75,7 +75,7 @@ void EnterGame(TSlowScoresForm& form, std::int32_t a, std::int32_t b, const QStr
 TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
 {
     tPlayoffSeason season;
-    REQUIRE_PLAYOFF_SEASON(season);
+    REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     state.Quick.WeekNumber = 101;
@@ -156,7 +156,7 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
 TEST(PlayoffDialog, CheckingOtherGamesRefusesBadCellsAndGoesBackWithNotDone)
 {
     tPlayoffSeason season;
-    REQUIRE_PLAYOFF_SEASON(season);
+    REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     state.Quick.WeekNumber = 100 + PlayoffRounds(state.LeagueStructure, state.EraIndex) + 1;

@@ -59,7 +59,7 @@ void EnterGames(tProgramState& state, std::initializer_list<std::pair<int, int>>
 TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
 {
     tPlayoffSeason season;
-    REQUIRE_PLAYOFF_SEASON(season);
+    REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     const QByteArray mainBefore = ReadAll(season.folders.data() + MainDataFileName);
@@ -95,7 +95,7 @@ TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
 TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
 {
     tPlayoffSeason season;
-    REQUIRE_PLAYOFF_SEASON(season);
+    REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     state.Quick.WeekNumber = 101;
@@ -151,7 +151,7 @@ TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
 TEST(SaveWeekAs, OtherGamesBeyondTheGamesPerWeekAreAllSavedAndReadBack)
 {
     tPlayoffSeason season;
-    REQUIRE_PLAYOFF_SEASON(season);
+    REQUIRE_SHIPPED(season);
     tRecordedMessages messages;
     tProgramState& state = season.state;
     // A schedule of at most three games a week; other games may have as many

@@ -34,6 +34,6 @@ struct tPlayoffSeason {
 
 }  // namespace prognova::testing
 
-#define REQUIRE_PLAYOFF_SEASON(season) \
-    if (!(season).loaded)              \
+#define REQUIRE_SHIPPED(season) \
+    if (!(season).loaded)       \
     GTEST_SKIP() << "the shipped files are not all built yet"

@@ -6,6 +6,9 @@
 #include "framedrows.h"
 #include "pageprinter.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -370,6 +373,102 @@ TEST(Composing, CanvasMeasuresInPrinterPixels)
     bold.setPointSize(20);
     canvas.SetFont(bold);
     EXPECT_EQ(canvas.TextHeight(), 167);
+}
+
+TEST(Composing, FriendlyTextsMakeRowAndFormat)
+{
+    struct tRow {
+        const char* friendly;
+        const char* row;
+        const char* format;
+    };
+    // The width between the margins is 8 inches, shared by the columns.
+    const tRow rows[] = {
+        {"&lLeft&cPage &p&rEnd", "Left|Page {$PAGE}|End", "<2.67|^2.67|>2.67"},
+        {"&cTitle &i", "Title {$TITLE}", "^8"},
+        {"A && B &x", "A & B  ", "<8"},
+        {"Left&r", "Left|", "<4|>4"},
+        {"&F", " ", "<8"},
+        {"tail &", "tail &", "<8"},
+    };
+    for (const tRow& r : rows) {
+        tFakePrinter f;
+        f.printer.SetFriendlyFooter(r.friendly);
+        EXPECT_EQ(f.printer.Footer(), r.row) << r.friendly;
+        EXPECT_EQ(f.printer.FooterFormat(), r.format) << r.friendly;
+    }
+    tFakePrinter f;
+    f.printer.SetFileName("/tmp/report.txt");
+    f.printer.SetFriendlyHeader("&f");
+    EXPECT_EQ(f.printer.Header(), "report.txt");
+    EXPECT_EQ(f.printer.HeaderFormat(), "<8");
+}
+
+TEST(Composing, HeaderRowOnTheSelectedPagesOnly)
+{
+    for (const bool every : {false, true}) {
+        tFakePrinter f;
+        TPagePrinter& p = f.printer;
+        InchMargins(p);
+        p.SetHeader("head");
+        p.SetHeaderFormat("<2");
+        p.SetHeaderOnFirstPage(true);
+        p.SetHeaderOnEveryPage(every);
+        p.BeginDoc();
+        p.NewPage();
+        p.EndDoc();
+        // Centred between the paper's top edge and the text area: (300 - 42) / 2 - 300 below the text area's top.
+        const std::vector<tPlaced> head = {{"head", {231, 225 + (300 - 42) / 2 - 300}}};
+        EXPECT_EQ(Placed(p.Pages().Page(1)), head);
+        EXPECT_EQ(Placed(p.Pages().Page(2)).size(), every ? 1u : 0u);
+    }
+}
+
+TEST(Composing, IntoATextFile)
+{
+    QTemporaryDir dir;
+    tFakePrinter f;
+    TPagePrinter& p = f.printer;
+    InchMargins(p);
+    p.SetPrintToFile(true);
+    p.SetFileName("  " + dir.filePath("out.txt") + " \t");
+    EXPECT_EQ(p.FileName(), dir.filePath("out.txt"));
+    QString failure;
+    ASSERT_TRUE(p.Compose(
+        [](TPagePrinter& pp) {
+            EXPECT_THROW(pp.SetPrintToFile(false), EPagePrinter);
+            EXPECT_THROW(pp.SetFileName("other.txt"), EPagePrinter);
+            pp.WriteLine("abc");
+            pp.SetAlignment(TAlignment::taRightJustify);
+            pp.WriteLine("xy");  // offset 1950 - 42 pixels: 90 blanks of 21
+            pp.SetTableFormat(">1|<1");
+            pp.WriteTableLine("12|ab");
+            pp.NewPage();
+            pp.Write("end");
+        },
+        &failure))
+        << failure.toStdString();
+    QFile file(dir.filePath("out.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString expected =
+        "abc\r\n" + QString(90, ' ') + "xy\r\n" + QString(12, ' ') + "12" + "ab" + QString(12, ' ') + "\r\n\f\r\nend";
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), expected);
+    EXPECT_EQ(p.PageCount(), 0);
+    EXPECT_FALSE(p.Printing());
+
+    // A file that cannot be written fails the composition, and nothing is left open.
+    p.SetFileName(dir.filePath("missing/out.txt"));
+    EXPECT_FALSE(p.Compose([](TPagePrinter& pp) { pp.WriteLine("x"); }, &failure));
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_FALSE(p.Printing());
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing/out.txt")));
+    // A composition that fails writes nothing.
+    p.SetFileName(dir.filePath("failed.txt"));
+    EXPECT_FALSE(p.Compose([](TPagePrinter& pp) {
+        pp.WriteLine("half");
+        throw std::runtime_error("broken");
+    }));
+    EXPECT_FALSE(QFile::exists(dir.filePath("failed.txt")));
 }
 
 }  // namespace

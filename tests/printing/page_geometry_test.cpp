@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace prognova;
@@ -120,6 +122,8 @@ TEST(PageGeometry, MarginsStartAtTheOffsetsAndAreClampedToThePage)
     EXPECT_DOUBLE_EQ(p.MarginLeft(), 0.25);
     p.SetMarginRight(100);
     EXPECT_DOUBLE_EQ(p.MarginRight(), 8.25);
+    p.SetMarginBottom(std::nan(""));
+    EXPECT_DOUBLE_EQ(p.MarginBottom(), 0.25);
     // Opposite margins together wider than the page leave no text area.
     p.SetMarginLeft(5);
     p.SetMarginRight(5);
@@ -258,6 +262,8 @@ TEST(LineSpacing, AdvanceAndLinesPerPage)
     // An 83-pixel font (10 points at 600 dpi) with a quarter more: 103.
     EXPECT_EQ(LineAdvance(TLineSpacing::lsSingleAndAQuarter, 83), 103);
     EXPECT_EQ(FontPixelSize(10, 600), 83);
+    EXPECT_EQ(FontPixelSize(1e300, 600), 100000);  // sizes from files are bounded
+    EXPECT_EQ(FontPixelSize(-4, 600), 1);
 }
 
 }  // namespace
