@@ -98,6 +98,7 @@ TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupO
     createStatusBar();
     wireViewCommands();
     wireWeeklyTask();
+    wirePrintCommands();
 }
 
 TMainForm::~TMainForm()
@@ -615,11 +616,27 @@ void TMainForm::wireWeeklyTask()
     weeklyTask_->Hooks.LayoutCommandsEnabled = [this](bool enabled) { offerLayoutCommands(enabled); };
     weeklyTask_->Hooks.RunPlayoffScores = &RunPlayoffScores;
     weeklyTask_->Hooks.SaveWeekAs = &SaveWeekAs;
-    // The report request (PrintReports) plugs into weeklyTask_->Hooks here.
+    weeklyTask_->Hooks.PrintReports = [this] { printCommands_->PrintOrPreviewClick(false); };
     QAction* smTasksWeekly = findChild<QAction*>(QStringLiteral("smTasksWeekly"));
     wire(smTasksWeekly, [this] { weeklyTask_->smTasksWeeklyClick(); });
     setCommandEnabled(smTasksWeekly, true);
     wire(QuickSBtn, [this] { weeklyTask_->smTasksWeeklyClick(); });
+}
+
+void TMainForm::wirePrintCommands()
+{
+    // Every print path ends in the report window through the print commands.
+    viewManager_->SetPrinting(printCommands_);
+    wire(smFilePrint, [this] { printCommands_->PrintOrPreviewClick(false); });
+    wire(smFilePrintPreview, [this] { printCommands_->PrintOrPreviewClick(true); });
+    wire(PrintSBtn, [this] { printCommands_->PrintOrPreviewClick(false); });
+    wire(PrintPreviewSBtn, [this] { printCommands_->PrintOrPreviewClick(true); });
+    for (const auto& [name, preview] :
+         {std::pair{"smTasksSeasonalSchedulePrint", false}, std::pair{"smTasksSeasonalSchedulePreview", true}}) {
+        QAction* item = findChild<QAction*>(QString::fromLatin1(name));
+        wire(item, [this, preview = preview] { printCommands_->SchedulePrintClick(*viewManager_, preview); });
+        setCommandEnabled(item, true);
+    }
 }
 
 void TMainForm::smFileExitClick()

@@ -82,6 +82,7 @@ private:
     void createStatusBar();
     void wireViewCommands();
     void wireWeeklyTask();
+    void wirePrintCommands();
     // Restore User Layout, the two default restores and the restore button.
     void offerLayoutCommands(bool offered);
 

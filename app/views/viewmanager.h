@@ -8,6 +8,7 @@
 
 #include "programstate.h"
 #include "views/viewhost.h"
+#include "views/viewprinting.h"
 
 #include <QFont>
 #include <QObject>
@@ -49,6 +50,9 @@ public:
     void SetDialogs(tDialogSeam* dialogs) { dialogs_ = dialogs; }
     // Asked before loading over unsaved data: IdYes, IdNo or IdCancel.
     void SetPromptToSaveChanges(std::function<int()> prompt) { promptToSave_ = std::move(prompt); }
+    // Where the views print; without it they offer no printing.
+    void SetPrinting(tViewPrinting* printing) { printing_ = printing; }
+    tViewPrinting* Printing() const { return printing_; }
     // The main window's font command, which the views' popup item runs too;
     // without one the manager runs the font dialog itself.
     void SetOptionsFont(std::function<void()> optionsFont) { optionsFont_ = std::move(optionsFont); }
@@ -118,6 +122,7 @@ private:
     QMdiArea* area_;
     tDialogSeam* dialogs_ = nullptr;
     std::function<int()> promptToSave_;
+    tViewPrinting* printing_ = nullptr;
     std::function<void()> optionsFont_;
     std::array<tViewFactory, 8> factories_{};
     std::array<QPointer<TDisplayForm>, 8> forms_{};
