@@ -5,6 +5,7 @@
 #include "seasonstate.h"
 #include "views/displayform.h"
 #include "views/viewtables.h"
+#include "views/windowlayouts.h"
 #include "waitcursor.h"
 
 #include <QDir>
@@ -232,6 +233,8 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
                 break;
         }
     }
+    if (!isDefault)
+        ApplyUserLayout(*this);
 }
 
 void tViewManager::ResortRankings(int sortKey)
