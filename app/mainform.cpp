@@ -17,6 +17,7 @@
 #include "tasks/saveweekas.h"
 #include "tasks/weeklytask.h"
 #include "views/windowcommands.h"
+#include "views/windowlayouts.h"
 #include "waitcursor.h"
 
 #include <QAction>
@@ -583,6 +584,9 @@ void TMainForm::wireViewCommands()
          [this] { viewManager_->RestoreDefaultLayout(FontModeDefault); });
     wire(item("smWindowRestoreDefaultWithCurrentFont"),
          [this] { viewManager_->RestoreDefaultLayout(FontModeCurrent); });
+    wire(item("smWindowSaveLayout"), [this] { smWindowSaveLayoutClick(*viewManager_); });
+    wire(item("smWindowRestoreLayout"), [this] { smWindowRestoreLayoutClick(*viewManager_); });
+    wire(RestoreLayoutSBtn, [this] { smWindowRestoreLayoutClick(*viewManager_); });
     wire(smEditCopy, [this] { viewManager_->EditCopyClick(); });
     wire(Copy2ClipSBtn, [this] { viewManager_->EditCopyClick(); });
     for (QAction* action : smEditSort->actions())

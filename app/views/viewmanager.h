@@ -88,7 +88,8 @@ public:
 
     // Opens the views of the layout's list (the default list, or the saved
     // one when isDefault is false), the first entry last so it ends on top;
-    // kinds the loaded data do not allow are skipped.
+    // kinds the loaded data do not allow are skipped. A saved list's views
+    // then get their saved arrangement (ApplyUserLayout).
     void OpenViewsFromLayout(bool isDefault, int fontMode);
 
     // Sets the ranking sort key 1..8; when it changed, the Edit|Sort check
