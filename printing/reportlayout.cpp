@@ -396,8 +396,8 @@ private:
             Rule(YPlus());
         EmptyRow();
         pg_.SetTableFormat(rowFormat_);
-        // The end mark as a plain index (-1: none); GCC's optimiser cannot see
-        // that an optional set from a conditional is initialised.
+        // The end mark as a plain number (-1: none) keeps the optimiser from
+        // seeing an optional read before it is set.
         const int mark = kind_ == 4 ? -1 : EndMark().value_or(-1);
         const int end = mark >= 0 ? mark - 1 : last_;
         for (int i = first_ + 1; i <= end; ++i)
