@@ -48,7 +48,6 @@ TSixWeeksDlg::TSixWeeksDlg(QWidget* parent)
     auto* buttons = new QDialogButtonBox;
     QPushButton* OKBtn = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
     QPushButton* CancelBtn = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     QPushButton* HelpBtn = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
@@ -61,6 +60,9 @@ TSixWeeksDlg::TSixWeeksDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);
+    // Made default once it lies in the dialog, so that the dialog knows it as
+    // its default button and Return means OK wherever the focus is.
+    OKBtn->setDefault(true);
     setMinimumWidth(260);
     OKBtn->setFocus();
 }

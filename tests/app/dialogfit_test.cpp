@@ -7,11 +7,13 @@
 #include "tasks/scoreentrygrid.h"
 #include "tasks/teampickergrid.h"
 #include "tasks/weeklyplan.h"
+#include "views/sixweeksdlg.h"
 
 #include "messagerecorder.h"
 #include "playoffseason.h"
 
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -97,6 +99,22 @@ TEST(DialogFit, TheForecastDialogGivesItsRoomToTheSpreads)
     auto* spreads = dialog.findChild<QTableWidget*>(QStringLiteral("SpreadsGrid"));
     ASSERT_NE(spreads, nullptr);
     EXPECT_GE(RowsInView(*spreads), 15);
+}
+
+// The columns question from the keyboard: with the focus moved from OK to a
+// column count (as its mnemonic does), Return still confirms; it never falls
+// to Cancel.
+TEST(DialogFit, ReturnConfirmsTheColumnsQuestionWhereverTheFocusIs)
+{
+    TSixWeeksDlg dialog(nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.FifteenWeeksRB->setFocus(Qt::ShortcutFocusReason);
+    dialog.FifteenWeeksRB->click();
+    QTest::keyClick(dialog.FifteenWeeksRB, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Columns(), 3);
 }
 
 }  // namespace
