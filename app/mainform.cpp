@@ -3,6 +3,7 @@
 #include "datafile.h"
 #include "defines.h"
 #include "dialogs/dialogseam.h"
+#include "dialogs/optionscommands.h"
 #include "help/helpcommands.h"
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -10,11 +11,13 @@
 #include "reports/printcommands.h"
 #include "seasonstate.h"
 #include "toolglyphs.h"
+#include "views/displayform.h"
 #include "views/viewmanager.h"
 #include "views/viewmenus.h"
 #include "views/viewtables.h"
 #include "tasks/playoffdlg.h"
 #include "tasks/saveweekas.h"
+#include "tasks/seasonaltasks.h"
 #include "tasks/weeklytask.h"
 #include "views/windowcommands.h"
 #include "waitcursor.h"
@@ -32,6 +35,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <type_traits>
 
 namespace prognova {
 
@@ -58,7 +63,18 @@ bool LocaleMeasuresInInches()
 template <typename Slot>
 void TMainForm::wire(QAction* action, Slot slot)
 {
-    connect(action, &QAction::triggered, this, slot);
+    connect(action, &QAction::triggered, this, [this, action, slot] {
+        // A command runs only while the program's state allows it, however it
+        // was asked for; what it changed shows in the states afterwards.
+        updateCommandStates();
+        if (!action->isEnabled())
+            return;
+        if constexpr (std::is_member_function_pointer_v<Slot>)
+            (this->*slot)();
+        else
+            slot();
+        updateCommandStates();
+    });
     action->setProperty(WiredProperty, true);
     action->setEnabled(action->property(WantedProperty).toBool());
 }
@@ -98,6 +114,8 @@ TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupO
     createStatusBar();
     wireViewCommands();
     wireWeeklyTask();
+    wireOptionsAndSeasonal();
+    updateCommandStates();
 }
 
 TMainForm::~TMainForm()
@@ -145,12 +163,8 @@ void TMainForm::createMenus()
     mmFile->addSeparator();
     smFileLocations = addItem(mmFile, "smFileLocations", tr("File &Locations..."), 335, QString());
     smFileExit = addItem(mmFile, "smFileExit", tr("E&xit"), 340, tr("Exit GRX Prognova"));
-    connect(mmFile, &QMenu::aboutToShow, this, &TMainForm::mmFileClick);
     wire(smFilePrinterSetup, [this] { printCommands_->PrinterSetupClick(); });
     wire(smFileExit, &TMainForm::smFileExitClick);
-    setCommandEnabled(smFilePrinterSetup, true);
-    setCommandEnabled(smFileLocations, true);
-    setCommandEnabled(smFileExit, true);
 
     mmTasks = addTopMenu("mmTasks", tr("&Tasks"), 350, tr("Quickly handle weekly & seasonal tasks"));
     addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), 360,
@@ -176,17 +190,15 @@ void TMainForm::createMenus()
         ->setData(KindArchive);
     addItem(mmView, "smViewSchedule", tr("&Schedule"), 90, tr("View the current schedule"));
 
-    mmEdit = addTopMenu("mmEdit", tr("&Edit"), 410, tr("Copy to clipboard & sort  rankings"));
+    mmEdit = addTopMenu("mmEdit", tr("&Edit"), 410, tr("Copy to clipboard & sort rankings"));
     smEditCopy =
         addItem(mmEdit, "smEditCopy", tr("&Copy"), 420, tr("Copy contents of the active window to the clipboard"),
                 QKeySequence(Qt::CTRL | Qt::Key_Insert));
     QMenu* sort = mmEdit->addMenu(tr("&Sort"));
     smEditSort = sort;
-    connect(mmEdit, &QMenu::aboutToShow, this, &TMainForm::mmEditClick);
     sort->setObjectName(QStringLiteral("smEditSort"));
     sort->menuAction()->setObjectName(QStringLiteral("smEditSort"));
     sort->menuAction()->setStatusTip(tr("Sort team rankings"));
-    setCommandEnabled(sort, false);
     SetHelpContext(sort, 430);
     SetHelpContext(sort->menuAction(), 430);
     struct tSortItem {
@@ -200,7 +212,7 @@ void TMainForm::createMenus()
         {"smEditSortTotal", "&Total", Qt::CTRL | Qt::Key_T, SortTotal, "Sort rankings by TOTAL category"},
         {"smEditSortOff", "&Offense", Qt::CTRL | Qt::Key_O, SortOff, "Sort rankings by OFFENSE category"},
         {"smEditSortDef", "&Defense", Qt::CTRL | Qt::Key_D, SortDef, "Sort rankings by DEFENSE category"},
-        {"smEditSortPtsPlus", "&Pts+", Qt::CTRL | Qt::Key_P, SortPtsFor, "Sort rrankings by TOTAL POINTS FOR category"},
+        {"smEditSortPtsPlus", "&Pts+", Qt::CTRL | Qt::Key_P, SortPtsFor, "Sort rankings by TOTAL POINTS FOR category"},
         {"smEditSortPtsMinus", "Pt&s-", Qt::CTRL | Qt::Key_S, SortPtsAgainst,
          "Sort rankings by TOTAL POINTS AGAINST category"},
         {"smEditSortAvgPlus", "&Avg+", Qt::CTRL | Qt::Key_A, SortAvgFor,
@@ -226,7 +238,7 @@ void TMainForm::createMenus()
     addItem(mmOptions, "smOptionsFont", tr("&Font..."), 450, tr("Choose a font for viewing"));
 
     mmWindow = addTopMenu("mmWindow", tr("&Window"), 670, tr("Manipulate the windows"));
-    smWindowCascade = addItem(mmWindow, "smWindowCascade", tr("&Cascade"), 680, tr("Cascase the open windows"));
+    smWindowCascade = addItem(mmWindow, "smWindowCascade", tr("&Cascade"), 680, tr("Cascade the open windows"));
     smWindowTile = addItem(mmWindow, "smWindowTile", tr("&Tile"), 680, tr("Tile the open windows"));
     smWindowNext = addItem(mmWindow, "smWindowNext", tr("&Next"), 680, tr("Display next open window"),
                            QKeySequence(Qt::CTRL | Qt::Key_F6));
@@ -238,7 +250,7 @@ void TMainForm::createMenus()
     addItem(mmWindow, "smWindowSaveLayout", tr("&Save Layout"), 700, tr("Save the sizes & positions of windows"));
     addItem(mmWindow, "smWindowRestoreDefaultWithDefaultFont", tr("&Restore Default Layout w/ Default Font"), 710,
             tr("Open windows to default sizes & positions with default font"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Defaut Layout w/ Current &Font"), 720,
+    addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Default Layout w/ Current &Font"), 720,
             tr("Open windows to default sizes & positions with current font"), QKeySequence(Qt::CTRL | Qt::Key_F));
     mmWindow->addSeparator();
     addItem(mmWindow, "smWindowTeamRank", tr("Tea&m Rankings"), 30, tr("Open Team rankings window"));
@@ -252,7 +264,6 @@ void TMainForm::createMenus()
     wire(smWindowTile, [this] { windowCommands_->Tile(); });
     wire(smWindowNext, [this] { windowCommands_->Next(); });
     wire(smWindowPrevious, [this] { windowCommands_->Previous(); });
-    connect(mmWindow, &QMenu::aboutToShow, this, &TMainForm::mmWindowClick);
 
     mmHelp = addTopMenu("mmHelp", tr("&Help"), 740, tr("Access On-line Help"));
     smHelpOnPrognova = addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), 740,
@@ -281,17 +292,14 @@ void TMainForm::createMenus()
     for (const auto& [action, item] : helpItems) {
         const HelpItem which = item;
         wire(action, [this, which] { helpCommands_->HelpItemsClick(which); });
-        setCommandEnabled(action, true);
     }
     wire(smHelpVisitWebSite, [this] { helpCommands_->HelpWebClick(); });
     wire(smHelpAbout, [this] { helpCommands_->AboutClick(); });
-    setCommandEnabled(smHelpVisitWebSite, true);
-    setCommandEnabled(smHelpAbout, true);
 
-    // Only File is usable until the start-up timer has seen a good start.
-    setCommandEnabled(mmFile, true);
-    for (QMenu* menu : {mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
-        setCommandEnabled(menu, false);
+    // A menu's items are right whenever it drops down (also when one of its
+    // shortcuts is pressed, before the item's command).
+    for (QMenu* menu : {mmFile, mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::updateCommandStates);
 }
 
 void TMainForm::createToolBar()
@@ -354,6 +362,10 @@ QAction* TMainForm::addItem(QMenu* menu, const char* name, const QString& captio
     // A command whose handler arrives later stays disabled until it is wired.
     action->setEnabled(false);
     menu->addAction(action);
+    QMenu* top = menu;
+    while (auto* outer = qobject_cast<QMenu*>(top->parentWidget()))
+        top = outer;
+    menuItems_.emplace_back(action, top);
     return action;
 }
 
@@ -448,19 +460,28 @@ void TMainForm::FormCreate()
     ResetWeekState(state_);
 
     // The reversion copy decides whether File|Revert is offered.
-    setCommandEnabled(smFileRevert, MakeRevertCopy(state_.DataFolder));
+    revertCopyMade_ = MakeRevertCopy(state_.DataFolder);
+    updateCommandStates();
 
     // Help; a failure is reported but locks nothing.
     helpCommands_->Start();
     InstallHelpKey(qApp);
 }
 
+void TMainForm::applyWindowPrefs()
+{
+    const tPrefsRec& Prefs = state_.Prefs;
+    if (mainToolBar_->isVisibleTo(this) != Prefs.Toolbar)
+        mainToolBar_->setVisible(Prefs.Toolbar);
+    if (statusBar()->isVisibleTo(this) != Prefs.StatusLine)
+        statusBar()->setVisible(Prefs.StatusLine);
+    windowCommands_->SetTileVertical(Prefs.TileVert);
+}
+
 void TMainForm::applyPrefs()
 {
     const tPrefsRec& Prefs = state_.Prefs;
-    mainToolBar_->setVisible(Prefs.Toolbar);
-    statusBar()->setVisible(Prefs.StatusLine);
-    windowCommands_->SetTileVertical(Prefs.TileVert);
+    applyWindowPrefs();
 
     QFont font(QString::fromStdString(Prefs.FontName.empty() ? std::string("Arial") : Prefs.FontName));
     if (Prefs.FontSize > 0)
@@ -481,9 +502,7 @@ void TMainForm::applyPrefs()
 void TMainForm::LockMenusAfterStartupFailure()
 {
     startupFailed_ = true;
-    setCommandEnabled(mmFile, true);
-    setCommandEnabled(smFilePrinterSetup, false);
-    setCommandEnabled(mmHelp, true);
+    updateCommandStates();
 }
 
 void TMainForm::installIdleHandler()
@@ -496,20 +515,60 @@ void TMainForm::installIdleHandler()
 
 void TMainForm::ApplicationIdleHandler()
 {
-    if (!idleHandlerInstalled_ || closed_)
+    if (idleHandlerInstalled_)
+        updateCommandStates();
+}
+
+void TMainForm::updateCommandStates()
+{
+    if (closed_)
         return;
-    const bool anyView = !mdiArea_->subWindowList().isEmpty();
-    setCommandEnabled(Copy2ClipSBtn, anyView);
-    setCommandEnabled(PrintSBtn, anyView);
-    setCommandEnabled(PrintPreviewSBtn, anyView);
-    // The schedule button, on since start-up, is off while the schedule view is open.
-    if (mmView->menuAction()->isEnabled())
-        setCommandEnabled(XversusYSBtn, !state_.ViewOpen[ViewSchedule]);
-    // Shortcuts of menu items work only while the item is enabled, so the
-    // enablers also run whenever the views change, not only when a menu drops down.
+    // Only File is usable until the start-up timer has seen a good start;
+    // after a failed start-up File and Help stay usable.
+    const bool running = menusOpened_ && !startupFailed_;
+    setCommandEnabled(mmFile, true);
+    for (QMenu* menu : {mmTasks, mmView, mmEdit, mmOptions, mmWindow})
+        setCommandEnabled(menu, running);
+    setCommandEnabled(mmHelp, running || startupFailed_);
+
+    // The items without an enabling rule of their own.
+    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    setCommandEnabled(smFilePrinterSetup, !startupFailed_);
+    setCommandEnabled(smFileLocations, true);
+    setCommandEnabled(smFileExit, true);
+    setCommandEnabled(smFileRevert, revertCopyMade_ && !startupFailed_);
+    for (const char* name :
+         {"smTasksWeekly", "smTasksSeasonalZero", "smTasksSeasonalSchedulePrint", "smTasksSeasonalSchedulePreview",
+          "smViewCurrent", "smViewArchive", "smOptionsPreferences", "smOptionsFont"})
+        setCommandEnabled(item(name), running);
+    for (QAction* action : mmHelp->actions())
+        if (!action->isSeparator())
+            setCommandEnabled(action, true);
+    QMenu* seasonal = mmTasks->findChild<QMenu*>(QStringLiteral("smTasksSeasonal"));
+    setCommandEnabled(seasonal, running);
+
+    // The enablers of the menus.
     mmFileClick();
     mmEditClick();
+    mmViewClick();
     mmWindowClick();
+
+    // An item of a menu that cannot be opened cannot run either (its shortcut neither).
+    for (const auto& [action, top] : menuItems_)
+        if (!top->menuAction()->property(WantedProperty).toBool())
+            setCommandEnabled(action, false);
+    if (!running)
+        setCommandEnabled(smEditSort, false);
+
+    // The tool buttons.
+    const bool anyView = !mdiArea_->subWindowList().isEmpty();
+    setCommandEnabled(QuickSBtn, running);
+    // The schedule button is off while the schedule view is open.
+    setCommandEnabled(XversusYSBtn, running && !state_.ViewOpen[ViewSchedule]);
+    setCommandEnabled(RestoreLayoutSBtn, running && layoutsOffered_ && state_.Rankings != nullptr);
+    setCommandEnabled(Copy2ClipSBtn, running && anyView);
+    setCommandEnabled(PrintSBtn, running && anyView);
+    setCommandEnabled(PrintPreviewSBtn, running && anyView);
 }
 
 void TMainForm::MainTimerClick()
@@ -526,11 +585,9 @@ void TMainForm::MainTimerClick()
         library_.CloseSplashScreen();
     if (startupFailed_)
         return;
-    for (QMenu* menu : {mmFile, mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
-        setCommandEnabled(menu, true);
-    setCommandEnabled(QuickSBtn, true);
-    setCommandEnabled(XversusYSBtn, true);
-    mmWindowClick();
+    menusOpened_ = true;
+    updateCommandStates();
+    optionsCommands_->ShowWelcomeIfWanted();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -566,7 +623,6 @@ void TMainForm::wireViewCommands()
     };
     always(item("smViewCurrent"), [this] { viewManager_->ViewLoadDataClick(KindMain); });
     always(item("smViewArchive"), [this] { viewManager_->ViewLoadDataClick(KindArchive); });
-    connect(mmView, &QMenu::aboutToShow, this, &TMainForm::mmViewClick);
     const std::pair<const char*, int> views[] = {{"smWindowTeamRank", ViewTeamRank},
                                                  {"smWindowDivRank", ViewDivisionRank},
                                                  {"smWindowSpreads", ViewSpreads},
@@ -602,10 +658,12 @@ void TMainForm::wireViewCommands()
 
 void TMainForm::offerLayoutCommands(bool offered)
 {
+    layoutsOffered_ = offered;
     for (const char* name :
          {"smWindowRestoreLayout", "smWindowRestoreDefaultWithDefaultFont", "smWindowRestoreDefaultWithCurrentFont"})
         setCommandEnabled(findChild<QAction*>(QString::fromLatin1(name)), offered);
     setCommandEnabled(RestoreLayoutSBtn, offered);
+    updateCommandStates();
 }
 
 void TMainForm::wireWeeklyTask()
@@ -620,6 +678,41 @@ void TMainForm::wireWeeklyTask()
     wire(smTasksWeekly, [this] { weeklyTask_->smTasksWeeklyClick(); });
     setCommandEnabled(smTasksWeekly, true);
     wire(QuickSBtn, [this] { weeklyTask_->smTasksWeeklyClick(); });
+}
+
+void TMainForm::wireOptionsAndSeasonal()
+{
+    optionsCommands_ = new tOptionsCommands(state_, dialogs_, this);
+    optionsCommands_->ApplyMainWindowPrefs = [this] { applyWindowPrefs(); };
+    optionsCommands_->SetViewToolbar = [this](int kind, bool visible) { setViewToolbar(kind, visible); };
+    optionsCommands_->Views = viewManager_;
+    wire(findChild<QAction*>(QStringLiteral("smOptionsPreferences")),
+         [this] { optionsCommands_->smOptionsPrefsClick(); });
+    // File Locations shows what is known, also after a failed start-up.
+    wire(smFileLocations, [this] { optionsCommands_->smFileLocationsClick(); });
+
+    seasonalTasks_ = new tSeasonalTasks(state_, dialogs_, this);
+    seasonalTasks_->CloseAllViews = [this](bool freeRankings) { viewManager_->CloseAllViews(freeRankings); };
+    seasonalTasks_->PromptToSaveChanges = [this] { return promptToSaveChanges(); };
+    seasonalTasks_->DataUnloaded = [this] {
+        offerLayoutCommands(false);
+        setWindowTitle(QString::fromLatin1(NoFileCaption));
+    };
+    wire(findChild<QAction*>(QStringLiteral("smTasksSeasonalZero")),
+         [this] { seasonalTasks_->smTasksSeasonalZeroClick(); });
+    wire(smFileRevert, [this] { seasonalTasks_->smFileRevertClick(); });
+    wire(smFileReplaceMain, [this] { seasonalTasks_->FileSaveAs(); });
+}
+
+void TMainForm::setViewToolbar(int kind, bool visible)
+{
+    TDisplayForm* view = viewManager_->View(kind);
+    if (view == nullptr)
+        return;
+    if (QWidget* toolbar = view->Toolbar()) {
+        toolbar->setVisible(visible);
+        view->update();
+    }
 }
 
 void TMainForm::smFileExitClick()

@@ -6,40 +6,14 @@
 #include "dialogs/welcomedlg.h"
 #include "messages.h"
 #include "views/viewhost.h"
+#include "views/viewtables.h"
 
 #include <QDialog>
 
 #include <exception>
+#include <utility>
 
 namespace prognova {
-
-QFont FontFromPrefs(const tPrefsRec& prefs)
-{
-    QFont font(QString::fromStdString(prefs.FontName.empty() ? std::string("Arial") : prefs.FontName));
-    font.setPointSize(prefs.FontSize >= MinFontSize && prefs.FontSize <= MaxFontSize ? prefs.FontSize : 10);
-    font.setBold((prefs.FontStyle & FontBold) != 0);
-    font.setItalic((prefs.FontStyle & FontItalic) != 0);
-    font.setUnderline((prefs.FontStyle & FontUnderline) != 0);
-    font.setStrikeOut((prefs.FontStyle & FontStrikeOut) != 0);
-    return font;
-}
-
-void StoreFontInPrefs(const QFont& font, tPrefsRec& prefs)
-{
-    prefs.FontName = font.family().toStdString();
-    if (font.pointSize() >= MinFontSize && font.pointSize() <= MaxFontSize)
-        prefs.FontSize = font.pointSize();
-    std::uint8_t style = 0;
-    if (font.bold())
-        style |= FontBold;
-    if (font.italic())
-        style |= FontItalic;
-    if (font.underline())
-        style |= FontUnderline;
-    if (font.strikeOut())
-        style |= FontStrikeOut;
-    prefs.FontStyle = style;
-}
 
 tOptionsCommands::tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
     : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner)
@@ -53,11 +27,13 @@ bool tOptionsCommands::smOptionsPrefsClick()
         if (dialogs_.Exec(dialog) != QDialog::Accepted)
             return false;
         const tPrefsChange change = ApplyPrefsChoice(dialog.Choice(), state_.Prefs, state_.NameStyle);
-        const bool toolbars[] = {false, state_.Prefs.SchedToolbar, state_.Prefs.TeamToolbar, false,
-                                 state_.Prefs.CatToolbar};
-        for (int kind : {2, 4, 1}) {
+        // An open view whose own tool bar changed shows or hides it at once.
+        const std::pair<int, bool> toolbars[] = {{ViewTeamRank, state_.Prefs.TeamToolbar},
+                                                 {ViewCategoryRank, state_.Prefs.CatToolbar},
+                                                 {ViewSchedule, state_.Prefs.SchedToolbar}};
+        for (const auto& [kind, visible] : toolbars) {
             if (change.ToolbarChanged[static_cast<std::size_t>(kind)] && SetViewToolbar)
-                SetViewToolbar(kind, toolbars[kind]);
+                SetViewToolbar(kind, visible);
         }
         if (ApplyMainWindowPrefs)
             ApplyMainWindowPrefs();
@@ -68,20 +44,6 @@ bool tOptionsCommands::smOptionsPrefsClick()
         SayError(ErrOpenOptions, e.what());
     }
     return false;
-}
-
-bool tOptionsCommands::OptionsFont()
-{
-    const QFont current = MainFont ? MainFont() : FontFromPrefs(state_.Prefs);
-    const std::optional<QFont> chosen = dialogs_.ChooseFont(owner_, current, tr("Font"));
-    if (!chosen)
-        return false;
-    StoreFontInPrefs(*chosen, state_.Prefs);
-    if (SetMainFont)
-        SetMainFont(*chosen);
-    if (Views)
-        Views->RedrawChildren(false, true);
-    return true;
 }
 
 void tOptionsCommands::smFileLocationsClick()
