@@ -2,6 +2,8 @@
 
 #include "atomicfile.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -29,9 +31,56 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-char LowerAscii(char c)
+// ASCII lower case by table, so that hashing and comparing names branch
+// once per byte at most.
+constexpr std::array<unsigned char, 256> LowerTable = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return table;
+}();
+
+unsigned char LowerAscii(char c)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return LowerTable[static_cast<unsigned char>(c)];
+}
+
+// FNV-1a over the lower-case bytes.
+std::size_t NoCaseHash(std::string_view name)
+{
+    std::uint64_t hash = 14695981039346656037u;
+    for (char c : name) {
+        hash ^= LowerAscii(c);
+        hash *= 1099511628211u;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool NoCaseEqual(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    // Names are mostly looked up as they are written.
+    if (a == b)
+        return true;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// "key=value", line breaks in the value turned into blanks, into line
+// (reusing its buffer).
+void AssignLine(std::string& line, std::string_view key, std::string_view value)
+{
+    line.assign(key);
+    line += '=';
+    line.append(value);
+    for (std::size_t i = key.size() + 1; i < line.size(); ++i) {
+        if (line[i] == '\r' || line[i] == '\n')
+            line[i] = ' ';
+    }
 }
 
 // The section name of a "[name]" line.
@@ -126,7 +175,7 @@ void tIniFile::Load()
     if (status.type() == fs::file_type::not_found) {
         lines_.clear();
         info_.clear();
-        sections_.clear();
+        BuildIndex();
         return;
     }
     // The program's one INI file is the preferences file; whoever loads it
@@ -140,6 +189,7 @@ void tIniFile::Load()
 void tIniFile::SetText(std::string_view text)
 {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -159,7 +209,11 @@ void tIniFile::SetText(std::string_view text)
 
 std::string tIniFile::Text() const
 {
+    std::size_t size = 0;
+    for (const std::string& line : lines_)
+        size += line.size() + 2;
     std::string text;
+    text.reserve(size);
     for (const std::string& line : lines_) {
         text += line;
         text += "\r\n";
@@ -198,63 +252,125 @@ std::string_view tIniFile::NameOf(std::size_t line) const
     return std::string_view(lines_[line]).substr(info_[line].nameStart, info_[line].nameSize);
 }
 
-std::size_t tIniFile::tNoCaseHash::operator()(std::string_view name) const noexcept
+void tIniFile::tNameIndex::Clear(std::size_t count, std::size_t nameBytes)
 {
-    // FNV-1a over the lower-case bytes.
-    std::uint64_t hash = 14695981039346656037u;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(LowerAscii(c));
-        hash *= 1099511628211u;
-    }
-    return static_cast<std::size_t>(hash);
+    names_.clear();
+    names_.reserve(nameBytes);
+    entries_.clear();
+    entries_.reserve(count);
+    Rehash(count);
 }
 
-bool tIniFile::tNoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept
+void tIniFile::tNameIndex::Rehash(std::size_t count)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
+    // At most half the slots are taken, so that probes stay short.
+    std::size_t size = 32;
+    while (size < 2 * count)
+        size *= 2;
+    slots_.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        std::size_t i = entries_[e].hash & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = e + 1;
     }
+}
+
+std::size_t tIniFile::tNameIndex::Slot(std::size_t hash, std::size_t group, std::string_view name) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        if (slots_[i] == 0)
+            return i;
+        const tEntry& entry = entries_[slots_[i] - 1];
+        if (entry.hash == hash && entry.group == group &&
+            NoCaseEqual(std::string_view(names_).substr(entry.nameStart, entry.nameSize), name))
+            return i;
+    }
+}
+
+namespace {
+
+std::size_t GroupHash(std::size_t group, std::string_view name)
+{
+    return NoCaseHash(name) ^ (group * 0x9E3779B97F4A7C15u);
+}
+
+}  // namespace
+
+const std::size_t* tIniFile::tNameIndex::Find(std::size_t group, std::string_view name) const
+{
+    if (slots_.empty())
+        return nullptr;
+    const std::size_t slot = Slot(GroupHash(group, name), group, name);
+    return slots_[slot] == 0 ? nullptr : &entries_[slots_[slot] - 1].value;
+}
+
+bool tIniFile::tNameIndex::Add(std::size_t group, std::string_view name, std::size_t value)
+{
+    if (2 * (entries_.size() + 1) > slots_.size())
+        Rehash(2 * (entries_.size() + 1));
+    const std::size_t hash = GroupHash(group, name);
+    const std::size_t slot = Slot(hash, group, name);
+    if (slots_[slot] != 0)
+        return false;
+    entries_.push_back({hash, group, names_.size(), name.size(), value});
+    names_.append(name);
+    slots_[slot] = entries_.size();
     return true;
 }
 
 void tIniFile::BuildIndex()
 {
-    sections_.clear();
+    std::size_t sectionCount = 0;
+    std::size_t sectionBytes = 0;
+    std::size_t keyCount = 0;
+    std::size_t keyBytes = 0;
+    for (const tLineInfo& info : info_) {
+        if (info.type == tLineType::Section) {
+            ++sectionCount;
+            sectionBytes += info.nameSize;
+        } else if (info.type == tLineType::Key) {
+            ++keyCount;
+            keyBytes += info.nameSize;
+        }
+    }
+    headers_.clear();
+    headers_.reserve(sectionCount);
+    sections_.Clear(sectionCount, sectionBytes);
+    keys_.Clear(keyCount, keyBytes);
     // The section the lines are in when it is the first of its name.
-    tSectionIndex* current = nullptr;
+    std::size_t current = std::string::npos;
     for (std::size_t i = 0; i < info_.size(); ++i) {
         if (info_[i].type == tLineType::Section) {
-            const auto [entry, added] = sections_.try_emplace(std::string(NameOf(i)));
-            current = added ? &entry->second : nullptr;
-            if (current)
-                current->header = i;
-        } else if (info_[i].type == tLineType::Key && current) {
-            current->keys.try_emplace(std::string(NameOf(i)), i - current->header);  // the first of duplicates stays
+            current = sections_.Add(0, NameOf(i), headers_.size()) ? headers_.size() : std::string::npos;
+            if (current != std::string::npos)
+                headers_.push_back(i);
+        } else if (info_[i].type == tLineType::Key && current != std::string::npos) {
+            keys_.Add(current, NameOf(i), i - headers_[current]);  // the first of duplicates stays
         }
     }
 }
 
-const tIniFile::tSectionIndex* tIniFile::FindSection(std::string_view section) const
+std::size_t tIniFile::FindSection(std::string_view section) const
 {
-    const auto found = sections_.find(section);
-    return found == sections_.end() ? nullptr : &found->second;
+    const std::size_t* number = sections_.Find(0, section);
+    return number ? *number : std::string::npos;
 }
 
-std::size_t tIniFile::FindKey(const tSectionIndex& section, std::string_view key)
+std::size_t tIniFile::FindKey(std::size_t section, std::string_view key) const
 {
-    const auto found = section.keys.find(key);
-    return found == section.keys.end() ? std::string::npos : section.header + found->second;
+    const std::size_t* offset = keys_.Find(section, key);
+    return offset ? headers_[section] + *offset : std::string::npos;
 }
 
 std::optional<std::string> tIniFile::Value(std::string_view section, std::string_view key) const
 {
-    const tSectionIndex* found = FindSection(section);
-    if (!found)
+    const std::size_t number = FindSection(section);
+    if (number == std::string::npos)
         return std::nullopt;
-    const std::size_t line = FindKey(*found, key);
+    const std::size_t line = FindKey(number, key);
     if (line == std::string::npos)
         return std::nullopt;
     const std::string& text = lines_[line];
@@ -282,58 +398,60 @@ bool tIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 
 void tIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    std::string line;
-    line.reserve(key.size() + 1 + value.size());
-    line.append(key);
-    line += '=';
-    for (char c : value)
-        line += (c == '\r' || c == '\n') ? ' ' : c;
-
-    const auto found = sections_.find(section);
-    if (found == sections_.end()) {
+    const std::size_t number = FindSection(section);
+    if (number == std::string::npos) {
         const std::string headerLine = "[" + std::string(section) + "]";
         const std::size_t first = lines_.size();
         info_.push_back(Classify(headerLine, lines_.empty()));
         lines_.push_back(headerLine);
-        info_.push_back(Classify(line, false));
-        lines_.push_back(std::move(line));
-        if (info_[first].type == tLineType::Section) {
-            const auto [entry, added] = sections_.try_emplace(std::string(NameOf(first)));
-            if (added) {
-                entry->second.header = first;
-                if (info_[first + 1].type == tLineType::Key)
-                    entry->second.keys.try_emplace(std::string(NameOf(first + 1)), 1);
-            }
+        lines_.emplace_back();
+        AssignLine(lines_.back(), key, value);
+        info_.push_back(Classify(lines_.back(), false));
+        if (info_[first].type == tLineType::Section && sections_.Add(0, NameOf(first), headers_.size())) {
+            headers_.push_back(first);
+            if (info_[first + 1].type == tLineType::Key)
+                keys_.Add(headers_.size() - 1, NameOf(first + 1), 1);
         }
         return;
     }
-    tSectionIndex& current = found->second;
-    const std::size_t header = current.header;
-    const std::size_t existing = FindKey(current, key);
+    const std::size_t header = headers_[number];
+    const std::size_t existing = FindKey(number, key);
     if (existing != std::string::npos) {
-        info_[existing] = Classify(line, false);
-        lines_[existing] = std::move(line);
+        AssignLine(lines_[existing], key, value);
+        info_[existing] = Classify(lines_[existing], false);
         return;
     }
     // After the section's last line that is not blank, so that a blank line
     // separating it from the next section stays where it is.
-    std::size_t end = header + 1;
-    while (end < lines_.size() && info_[end].type != tLineType::Section)
-        ++end;
+    std::size_t stop = header + 1;
+    while (stop < lines_.size() && info_[stop].type != tLineType::Section)
+        ++stop;
+    std::size_t end = stop;
     while (end > header + 1 && TrimBlanks(lines_[end - 1]).empty())
         --end;
+    std::string line;
+    AssignLine(line, key, value);
     info_.insert(info_.begin() + static_cast<std::ptrdiff_t>(end), Classify(line, false));
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
-    // The lines from end on moved down by one: the sections after this one
-    // with their keys, and keys of this one that a line turned into a section
-    // header by an earlier write left behind end.
-    for (auto& entry : sections_)
-        entry.second.header += entry.second.header >= end ? 1 : 0;
-    for (auto& entry : current.keys)
-        entry.second += header + entry.second >= end ? 1 : 0;
+    // The lines from end on moved down by one: the sections after this one,
+    // whose keys move with them.
+    for (std::size_t& h : headers_)
+        h += h >= end ? 1 : 0;
+    // This section's keys lie before the next indexed header; they can lie
+    // behind end only when the scan stopped at a key line that a write
+    // turned into a section line.
+    if (stop < lines_.size() - 1) {
+        const std::size_t next = FindSection(NameOf(stop + 1));
+        if (next == std::string::npos || headers_[next] != stop + 1) {
+            keys_.ForEach([&](std::size_t group, std::size_t& offset) {
+                if (group == number && header + offset >= end)
+                    ++offset;
+            });
+        }
+    }
     // The new key is the first of its name in the first section of its name.
     if (info_[end].type == tLineType::Key)
-        current.keys.try_emplace(std::string(NameOf(end)), end - header);
+        keys_.Add(number, NameOf(end), end - header);
 }
 
 void tIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)

@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace prognova {
@@ -80,37 +79,64 @@ private:
     static tLineInfo Classify(std::string_view line, bool first);
     std::string_view NameOf(std::size_t line) const;
 
-    // Names compare without regard to ASCII case; lookups take string views
-    // and copy nothing.
-    struct tNoCaseHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept;
-    };
-    struct tNoCaseEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept;
-    };
-    template <typename T>
-    using tNameMap = std::unordered_map<std::string, T, tNoCaseHash, tNoCaseEqual>;
-    // The first section of a name: its header line, and the first of each
-    // key in it as the distance of its line from the header (a key added at
-    // the section's end moves only the sections after it).
-    struct tSectionIndex {
-        std::size_t header = 0;
-        tNameMap<std::size_t> keys;
+    // Names of one group (a section's keys, or the sections) mapped to
+    // numbers, matched without regard to ASCII case. Open addressing over
+    // copies of the names kept in one buffer: a lookup copies nothing and
+    // building it allocates a handful of times. Nothing is ever removed.
+    class tNameIndex {
+    public:
+        // Empties it, with room for count names of nameBytes bytes in all.
+        void Clear(std::size_t count, std::size_t nameBytes);
+        // The number stored under (group, name), or nullptr.
+        const std::size_t* Find(std::size_t group, std::string_view name) const;
+        // Stores value under (group, name) unless something is stored there;
+        // true when stored.
+        bool Add(std::size_t group, std::string_view name, std::size_t value);
+        // Calls f(group, value) for every entry.
+        template <typename F>
+        void ForEach(F f)
+        {
+            for (tEntry& entry : entries_)
+                f(entry.group, entry.value);
+        }
+
+    private:
+        struct tEntry {
+            std::size_t hash = 0;
+            std::size_t group = 0;
+            std::size_t nameStart = 0;  // in names_
+            std::size_t nameSize = 0;
+            std::size_t value = 0;
+        };
+        std::size_t Slot(std::size_t hash, std::size_t group, std::string_view name) const;
+        // Spreads the entries over slots for count entries.
+        void Rehash(std::size_t count);
+
+        std::string names_;
+        std::vector<tEntry> entries_;
+        std::vector<std::size_t> slots_;  // entry number + 1; 0 is free
     };
 
     // Indexes every line; built once when the lines are taken in, then kept
     // up to date by the writes.
     void BuildIndex();
-    const tSectionIndex* FindSection(std::string_view section) const;
+    // The section's number in headers_, or npos.
+    std::size_t FindSection(std::string_view section) const;
     // Index of the key's line in that section, or npos.
-    static std::size_t FindKey(const tSectionIndex& section, std::string_view key);
+    std::size_t FindKey(std::size_t section, std::string_view key) const;
 
     std::string path_;
     std::vector<std::string> lines_;
     std::vector<tLineInfo> info_;
-    tNameMap<tSectionIndex> sections_;
+    // The header lines of the first section of each name, numbered in the
+    // order they were indexed; sections_ maps their names (group 0) to
+    // those numbers, keys_ maps the first of each key of such a section
+    // (group: the section's number) to the distance of its line from the
+    // header, so that a key added at a section's end moves only the
+    // headers after it.
+    std::vector<std::size_t> headers_;
+    tNameIndex sections_;
+    tNameIndex keys_;
 };
 
 // Integer parsing as ReadInteger does it; nullopt when text is not one.

@@ -105,16 +105,19 @@ std::size_t TLzrw1KHCoder::CompressBlock(std::span<const unsigned char> source, 
 
 std::optional<std::size_t> DecompressBlock(std::span<const unsigned char> source, std::span<unsigned char> dest) {
     const std::size_t count = source.size();
-    if (count < 2) return 0;
+    // The encoder writes at least the flag.
+    if (count == 0) return std::nullopt;
     const unsigned char* s = source.data();
     unsigned char* d = dest.data();
     const std::size_t cap = dest.size();
 
+    // The stored flag alone is the empty block.
     if (s[0] == Lzrw1KHStoredFlag) {
         if (count - 1 > cap) return std::nullopt;
-        std::memcpy(d, s + 1, count - 1);
+        if (count > 1) std::memcpy(d, s + 1, count - 1);
         return count - 1;
     }
+    // Any other block holds a flag, a control word and an item.
     if (count < 3) return std::nullopt;
 
     std::size_t x = 3;

@@ -1,7 +1,8 @@
 // LZRW1-KH block coder: one block of at most 32768 bytes to a coded block and
-// back. A block is the flag 0x80 followed by the data unchanged (stored), or a
-// coded block: a flag (0x40), then 16-bit big-endian control words each
-// describing the next 16 items (0 literal, 1 copy or run).
+// back. A block is the flag 0x80 followed by the data unchanged (stored; the
+// flag alone is the empty block), or a coded block: a flag (0x40), then 16-bit
+// big-endian control words each describing the next 16 items (0 literal, 1
+// copy or run).
 #pragma once
 
 #include <cstddef>
@@ -34,9 +35,10 @@ private:
 };
 
 // Expands one block into dest and returns the count expanded. Returns nothing
-// for a block that the encoder cannot have written: an item cut off by the
-// end of the block, a copy reaching before the output, a run longer than 4095,
-// or output beyond dest's size.
+// for a block that the encoder cannot have written: no bytes, one byte other
+// than the empty block, an item cut off by the end of the block, a copy
+// reaching before the output, a run longer than 4095, or output beyond dest's
+// size.
 std::optional<std::size_t> DecompressBlock(std::span<const unsigned char> source, std::span<unsigned char> dest);
 
 }  // namespace prognova

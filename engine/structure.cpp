@@ -12,7 +12,6 @@
 
 namespace prognova {
 
-
 namespace {
 
 constexpr char StructureTag[] = "GRXS1";
@@ -21,6 +20,7 @@ constexpr std::size_t MaxStructureFileSize = 1u << 20;
 
 // Reads the structure text by tokens and lines. Tokens are separated by
 // blanks, tabs and line ends; "skip" passes over the rest of the current line.
+// A failed read records why, on the line of the value it read last.
 class tStructureReader {
 public:
     explicit tStructureReader(std::string_view text) : text_(text) {}
@@ -30,21 +30,47 @@ public:
         while (pos_ < text_.size() && IsSeparator(text_[pos_]))
             ++pos_;
         const std::size_t start = pos_;
+        valueStart_ = start;
+        if (start == text_.size())
+            return Refuse(tStructureFault::Missing);
         while (pos_ < text_.size() && !IsSeparator(text_[pos_]))
             ++pos_;
         std::string_view token = text_.substr(start, pos_ - start);
         // An optional sign and digits; from_chars takes a minus sign but not a plus.
-        const bool plus = !token.empty() && token.front() == '+';
+        const bool plus = token.front() == '+';
         if (plus)
             token.remove_prefix(1);
         if (token.empty() || (plus && token.front() == '-'))
-            return false;
+            return Refuse(tStructureFault::NotANumber);
         const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-        return ec == std::errc() && end == token.data() + token.size();
+        if (ec != std::errc() || end != token.data() + token.size())
+            return Refuse(tStructureFault::NotANumber);
+        return true;
     }
 
     // A count: an integer that is not negative.
-    bool ReadCount(std::int32_t& value) { return ReadInt(value) && value >= 0; }
+    bool ReadCount(std::int32_t& value)
+    {
+        if (!ReadInt(value))
+            return false;
+        return value >= 0 || Refuse(tStructureFault::Negative);
+    }
+
+    // Records fault on the line of the value read last; returns false.
+    bool Refuse(tStructureFault fault)
+    {
+        refusal_ = {fault, Line()};
+        return false;
+    }
+
+    // The line (1-based) of the value read last.
+    int Line() const
+    {
+        return 1 + static_cast<int>(
+                       std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(valueStart_), '\n'));
+    }
+
+    const tStructureRefusal& Refusal() const { return refusal_; }
 
     void SkipLine()
     {
@@ -55,8 +81,9 @@ public:
     // The whole of the current line without its line end; false at the end of the text.
     bool ReadLine(std::string& line)
     {
+        valueStart_ = std::min(pos_, text_.size());
         if (pos_ >= text_.size())
-            return false;
+            return Refuse(tStructureFault::Missing);
         const std::size_t eol = text_.find('\n', pos_);
         const std::size_t end = eol == std::string_view::npos ? text_.size() : eol;
         std::string_view raw = text_.substr(pos_, end - pos_);
@@ -72,6 +99,8 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t valueStart_ = 0;
+    tStructureRefusal refusal_;
 };
 
 // Reads count integers into out (growing it as they are read, so a count the
@@ -88,25 +117,31 @@ bool ReadIntsThenSkip(tStructureReader& in, std::int32_t count, std::vector<std:
     return true;
 }
 
-// Division sizes that add up to T and team numbers 1..T, each exactly once.
-bool EraTeamsValid(const tEraRec& era, const std::vector<std::vector<std::vector<std::int32_t>>>& conferences)
+// Division sizes that add up to T and team numbers 1..T, each exactly once;
+// None when they are.
+tStructureFault EraTeamsFault(const tEraRec& era,
+                              const std::vector<std::vector<std::vector<std::int32_t>>>& conferences)
 {
     std::vector<bool> seen(static_cast<std::size_t>(era.NumTeams) + 1, false);
     std::int64_t count = 0;
     for (const auto& divisions : conferences) {
         for (const auto& teams : divisions) {
             for (std::int32_t team : teams) {
-                if (team < 1 || team > era.NumTeams || seen[static_cast<std::size_t>(team)])
-                    return false;
+                if (team < 1 || team > era.NumTeams)
+                    return tStructureFault::TeamOutOfRange;
+                if (seen[static_cast<std::size_t>(team)])
+                    return tStructureFault::DuplicateTeam;
                 seen[static_cast<std::size_t>(team)] = true;
                 ++count;
             }
         }
     }
-    return count == era.NumTeams;
+    return count == era.NumTeams ? tStructureFault::None : tStructureFault::SizesNotTeamCount;
 }
 
-bool ReadEra(tStructureReader& in, tLeagueStructure& s)
+// Reads one era into s; nameIndexLine receives the line of its division name
+// indices, which are checked once the names are read.
+bool ReadEra(tStructureReader& in, tLeagueStructure& s, int& nameIndexLine)
 {
     tEraRec era;
     if (!in.ReadInt(era.FirstYear))
@@ -114,12 +149,12 @@ bool ReadEra(tStructureReader& in, tLeagueStructure& s)
     in.SkipLine();
     if (!in.ReadInt(era.LastYear))
         return false;
+    if (era.FirstYear > era.LastYear)
+        return in.Refuse(tStructureFault::YearsReversed);
     in.SkipLine();
     if (!in.ReadCount(era.NumTeams))
         return false;
     in.SkipLine();
-    if (era.FirstYear > era.LastYear)
-        return false;
 
     std::int32_t conferenceCount = 0;
     if (!in.ReadCount(conferenceCount))
@@ -139,15 +174,15 @@ bool ReadEra(tStructureReader& in, tLeagueStructure& s)
             return false;
         for (std::int32_t size : conferenceSizes) {
             if (size < 0)
-                return false;
+                return in.Refuse(tStructureFault::Negative);
             sizeSum += size;
             if (sizeSum > era.NumTeams)
-                return false;
+                return in.Refuse(tStructureFault::SizesNotTeamCount);
         }
         sizes.push_back(std::move(conferenceSizes));
     }
     if (sizeSum != era.NumTeams)
-        return false;
+        return in.Refuse(tStructureFault::SizesNotTeamCount);
 
     // All team numbers as one run over any number of lines.
     std::vector<std::vector<std::vector<std::int32_t>>> divisionTeams(sizes.size());
@@ -163,9 +198,9 @@ bool ReadEra(tStructureReader& in, tLeagueStructure& s)
             divisionTeams[c].push_back(std::move(teams));
         }
     }
+    if (const tStructureFault fault = EraTeamsFault(era, divisionTeams); fault != tStructureFault::None)
+        return in.Refuse(fault);
     in.SkipLine();
-    if (!EraTeamsValid(era, divisionTeams))
-        return false;
 
     std::vector<std::int32_t> teamIds;
     if (!ReadIntsThenSkip(in, era.NumTeams, teamIds))
@@ -180,11 +215,14 @@ bool ReadEra(tStructureReader& in, tLeagueStructure& s)
             nameIndex[c].push_back(index);
         }
     }
+    nameIndexLine = in.Line();
     in.SkipLine();
 
     std::int32_t rounds = 0;
-    if (!in.ReadCount(rounds) || rounds > MaxPlayoffRounds)
+    if (!in.ReadCount(rounds))
         return false;
+    if (rounds > MaxPlayoffRounds)
+        return in.Refuse(tStructureFault::TooManyRounds);
     in.SkipLine();
     tPlayoffRow table{};
     tPlayoffRow games{};
@@ -196,7 +234,7 @@ bool ReadEra(tStructureReader& in, tLeagueStructure& s)
     }
     in.SkipLine();
     for (std::int32_t k = 1; k <= rounds; ++k) {
-        if (!in.ReadInt(games[static_cast<std::size_t>(k)]) || games[static_cast<std::size_t>(k)] < 0)
+        if (!in.ReadCount(games[static_cast<std::size_t>(k)]))
             return false;
     }
     in.SkipLine();
@@ -210,18 +248,19 @@ bool ReadEra(tStructureReader& in, tLeagueStructure& s)
     return true;
 }
 
-bool NameIndicesValid(const tLeagueStructure& s)
+// The first era with a division name index outside the names; -1 when none.
+int EraWithBadNameIndex(const tLeagueStructure& s)
 {
     const auto names = static_cast<std::int64_t>(s.DivisionNames.size());
-    for (const auto& era : s.DivisionNameIndex) {
-        for (const auto& conference : era) {
+    for (std::size_t e = 0; e < s.DivisionNameIndex.size(); ++e) {
+        for (const auto& conference : s.DivisionNameIndex[e]) {
             for (std::int32_t index : conference) {
                 if (index < 1 || index > names)
-                    return false;
+                    return static_cast<int>(e);
             }
         }
     }
-    return true;
+    return -1;
 }
 
 void SetRoundName(tLeagueStructure& s, int slot, std::string_view name)
@@ -240,42 +279,70 @@ bool ValidEra(const tLeagueStructure& s, int era)
 
 tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& out)
 {
+    tStructureRefusal refusal;
+    return ParseLeagueStructure(text, out, refusal);
+}
+
+tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& out, tStructureRefusal& refusal)
+{
+    refusal = {};
     tStructureReader in(text);
     std::string line;
-    if (!in.ReadLine(line) || line != StructureTag)
+    if (!in.ReadLine(line) || line != StructureTag) {
+        refusal = {tStructureFault::WrongTag, 1};
         return tStructureStatus::WrongTag;
+    }
+    const auto malformed = [&] {
+        refusal = in.Refusal();
+        return tStructureStatus::Malformed;
+    };
     in.SkipLine();  // lines 2 and 3 are not used
     in.SkipLine();
 
     tLeagueStructure s;
     std::int32_t eraCount = 0;
-    if (!in.ReadCount(eraCount) || eraCount < 1)
-        return tStructureStatus::Malformed;
+    if (!in.ReadCount(eraCount))
+        return malformed();
+    if (eraCount < 1) {
+        in.Refuse(tStructureFault::NoEras);
+        return malformed();
+    }
     in.SkipLine();
+    std::vector<int> nameIndexLines;
     for (std::int32_t e = 0; e < eraCount; ++e) {
-        if (!ReadEra(in, s))
-            return tStructureStatus::Malformed;
+        if (!ReadEra(in, s, nameIndexLines.emplace_back()))
+            return malformed();
     }
 
     std::int32_t nameCount = 0;
     if (!in.ReadCount(nameCount))
-        return tStructureStatus::Malformed;
+        return malformed();
     in.SkipLine();
     for (std::int32_t i = 0; i < nameCount; ++i) {
         if (!in.ReadLine(line))
-            return tStructureStatus::Malformed;
+            return malformed();
         s.DivisionNames.push_back(line);
     }
-    if (!NameIndicesValid(s))
+    if (const int era = EraWithBadNameIndex(s); era >= 0) {
+        refusal = {tStructureFault::NameIndexOutOfRange, nameIndexLines[static_cast<std::size_t>(era)]};
         return tStructureStatus::Malformed;
+    }
 
     std::int32_t roundNameCount = 0;
-    if (!in.ReadCount(roundNameCount) || roundNameCount > MaxRoundNames)
-        return tStructureStatus::Malformed;
+    if (!in.ReadCount(roundNameCount))
+        return malformed();
+    if (roundNameCount > MaxRoundNames) {
+        in.Refuse(tStructureFault::TooManyRoundNames);
+        return malformed();
+    }
     in.SkipLine();
     for (std::int32_t q = 0; q < roundNameCount; ++q) {
-        if (!in.ReadLine(line) || line.size() > static_cast<std::size_t>(RoundNameLength))
-            return tStructureStatus::Malformed;
+        if (!in.ReadLine(line))
+            return malformed();
+        if (line.size() > static_cast<std::size_t>(RoundNameLength)) {
+            in.Refuse(tStructureFault::RoundNameTooLong);
+            return malformed();
+        }
         SetRoundName(s, q, line);
     }
     SetRoundName(s, roundNameCount, "Week__");
@@ -299,13 +366,13 @@ bool LoadLeagueStructure(const std::string& path, tLeagueStructure& out)
         return false;
 
     switch (ParseLeagueStructure(text, out)) {
-    case tStructureStatus::Ok:
-        return true;
-    case tStructureStatus::WrongTag:
-        SayError(ErrStructureVersion, detail);
-        return false;
-    case tStructureStatus::Malformed:
-        break;
+        case tStructureStatus::Ok:
+            return true;
+        case tStructureStatus::WrongTag:
+            SayError(ErrStructureVersion, detail);
+            return false;
+        case tStructureStatus::Malformed:
+            break;
     }
     return false;
 }

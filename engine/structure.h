@@ -25,7 +25,7 @@ constexpr int RoundNameSlots = 10;    // week codes 101..110
 constexpr int FirstRoundCode = 101;
 
 using tPlayoffRow = std::array<std::int32_t, MaxPlayoffRounds + 1>;  // [0] = R, [1..R]
-using tRoundName = std::array<char, RoundNameLength + 1>;           // zero-terminated
+using tRoundName = std::array<char, RoundNameLength + 1>;            // zero-terminated
 
 struct tLeagueStructure {
     std::vector<tEraRec> Eras;
@@ -44,15 +44,40 @@ struct tLeagueStructure {
 };
 static_assert(sizeof(std::array<tRoundName, RoundNameSlots>) == RoundNameSlots * (RoundNameLength + 1));
 
-
 enum class tStructureStatus {
     Ok,
     WrongTag,   // the first line is not the tag
     Malformed,  // a missing, malformed or inconsistent value, or the end of the file
 };
 
+// Why a structure text is refused.
+enum class tStructureFault {
+    None,
+    WrongTag,             // the first line is not the tag
+    Missing,              // the text ends where a value should follow
+    NotANumber,           // a value is not a whole number in range
+    Negative,             // a count below zero
+    NoEras,               // an era count of zero
+    YearsReversed,        // an era's first year after its last
+    SizesNotTeamCount,    // division sizes that do not add up to the era's teams
+    TeamOutOfRange,       // a team number outside 1..T
+    DuplicateTeam,        // a team number given twice in one era
+    TooManyRounds,        // more than MaxPlayoffRounds playoff rounds
+    NameIndexOutOfRange,  // a division name index outside the division names
+    TooManyRoundNames,    // more than MaxRoundNames round names
+    RoundNameTooLong,     // a round name longer than RoundNameLength
+};
+
+// What was wrong and the line (1-based) it was found on.
+struct tStructureRefusal {
+    tStructureFault Fault = tStructureFault::None;
+    int Line = 0;
+};
+
 // Parses the whole text of a structure file into out; out changes only on Ok.
+// The second form also tells why a text was refused.
 tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& out);
+tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& out, tStructureRefusal& refusal);
 
 // Reads the structure file at path into out; out changes only on success.
 // A missing file says -32, a wrong tag -29 (both with the quoted path as

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the sanitizer build's tests under CTest,
-# every fuzz target for a bounded time, and a release build of everything
-# (program, tools, benchmarks) so that it keeps compiling.
+# every fuzz target for a bounded time, the sanitizer build of the program
+# started and left on Xvfb, and a release build of everything (program, tools,
+# benchmarks) so that it keeps compiling.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,6 +20,10 @@ cmake --build build/release -j "$jobs"
 
 scripts/fuzz.sh build/fuzz "${FUZZ_SECONDS:-20}"
 
-export QT_QPA_PLATFORM=offscreen
+# Leaks inside the system libraries under Qt are not ours (tests/lsan.supp).
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
+
+# The sanitizer build of the program on a real X display, started and left.
+scripts/xsmoke.sh build/test

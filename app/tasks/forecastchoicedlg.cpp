@@ -161,6 +161,14 @@ void TSlowForecastsForm::FormCreate()
     connect(CancelBtn, &QPushButton::clicked, this, &TSlowForecastsForm::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TSlowForecastsForm::HelpBtnClick);
 
+    // A list already full when the dialog opens offers only Cancel.
+    if (choice_.Full()) {
+        TeamsGrid->setEnabled(false);
+        ForecastBtn->setEnabled(false);
+        ForecastBtn->setDefault(false);
+        labelPages_->setCurrentIndex(1);
+    }
+
     const QSize hint = sizeHint();
     const int pickerWidth = TeamsGrid->FullWidth() + 2 * layout->contentsMargins().left();
     resize(std::max({hint.width(), pickerWidth, 635}), std::max(hint.height(), 460));

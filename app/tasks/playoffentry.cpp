@@ -5,6 +5,7 @@
 #include "ratings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace prognova {
 
@@ -185,8 +186,8 @@ tPlayoffEntry::tDoneResult tPlayoffEntry::Done(tQuickRec& quick, tRankings& rank
 int tPlayoffEntry::CancelQuestion() const
 {
     if (!scoresEntered_)
-        return IsFinal() ? QuestionNoFinalScore : QuestionNoScores;
-    return IsFinal() ? QuestionFinalScoreDiscarded : QuestionScoresDiscarded;
+        return IsFinal() ? QuestionNoFinalScore : QuestionNoScoresEntered;
+    return IsFinal() ? QuestionDiscardFinalScore : QuestionDiscardPlayoffScores;
 }
 
 tPlayoffEntry::tCancelOutcome tPlayoffEntry::CancelAnswered(bool yes, tQuickRec& quick)

@@ -10,7 +10,6 @@
 #include "tasks/scoreentry.h"
 #include "tasks/teampicker.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -114,10 +113,10 @@ private:
 // The dialog's caption for the week code.
 std::string PlayoffCaption(const tLeagueStructure& structure, std::int32_t weekNumber);
 
-// Question codes of Cancel.
-constexpr int QuestionScoresDiscarded = 8;
-constexpr int QuestionNoScores = 11;
-constexpr int QuestionNoFinalScore = 12;
-constexpr int QuestionFinalScoreDiscarded = 13;
+// The questions of Cancel.
+constexpr int QuestionDiscardPlayoffScores = 8;  // games entered: all scores will be discarded
+constexpr int QuestionNoScoresEntered = 11;      // nothing entered for this week
+constexpr int QuestionNoFinalScore = 12;         // nothing entered for the final
+constexpr int QuestionDiscardFinalScore = 13;    // the final's score will be discarded
 
 }  // namespace prognova

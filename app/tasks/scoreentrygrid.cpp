@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 namespace prognova {
@@ -94,6 +95,45 @@ void tScoreGrid::moveTo(int row, int column)
     moving_ = true;
     setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
     moving_ = wasMoving;
+}
+
+QModelIndex tScoreGrid::allowedTarget(const QModelIndex& current, const QModelIndex& target)
+{
+    if (!target.isValid() || !current.isValid() || target == current)
+        return target;
+    if (selectableRows_ >= 0 && target.row() >= selectableRows_)
+        return current;
+    if (checking_ && !ParseScore(ScoreText(current.row(), current.column()).toStdString())) {
+        SayError(ErrScoreRange);
+        return current;
+    }
+    const tScoreCell to = ScoreGridMove({current.row(), current.column()}, target.row(), target.column());
+    return model()->index(to.Row, to.Column);
+}
+
+void tScoreGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex target = indexAt(event->position().toPoint());
+    const QModelIndex current = currentIndex();
+    if (!target.isValid() || !current.isValid() || target == current) {
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
+    // An edit still open counts before the cell is judged.
+    CommitEdit();
+    const QModelIndex to = allowedTarget(current, target);
+    if (to == target) {
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
+    setFocus();
+    if (to != current)
+        moveTo(to.row(), to.column());
+}
+
+QModelIndex tScoreGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    return allowedTarget(currentIndex(), QTableWidget::moveCursor(action, modifiers));
 }
 
 void tScoreGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -50,9 +50,16 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Clicks and cursor keys land where the rules say before anything is
+    // selected; a refused move leaves current cell and selection as they were.
+    void mousePressEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void moveTo(int row, int column);
+    // Where a move from current to target lands; current itself when the
+    // move is refused (after error -23 for a cell without a score).
+    QModelIndex allowedTarget(const QModelIndex& current, const QModelIndex& target);
 
     tScoreCellDelegate* delegate_;
     bool checking_ = false;

@@ -13,13 +13,13 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMenu>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 namespace prognova {
 
@@ -238,6 +238,17 @@ void TDisplayForm::MaybeResetHeight(int extra)
         resize(width(), needed + titleBar + 2 * frame);
 }
 
+void TDisplayForm::FitCaption()
+{
+    // The title bar holds the icon and three buttons besides the caption.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int needed = fontMetrics().horizontalAdvance(windowTitle()) + 4 * titleBar + 2 * frame + 16;
+    const int room = manager_.Area()->viewport()->width() - x() - 10;
+    if (needed > width())
+        resize(std::max(width(), std::min(needed, room)), height());
+}
+
 void TDisplayForm::SetRows(tViewRows rows)
 {
     for (tViewRow& row : rows)
@@ -268,6 +279,12 @@ void TDisplayForm::SetToolbar(QWidget* toolbar)
         toolbar_->setParent(body_);
         layout_->insertWidget(0, toolbar_);
     }
+}
+
+void TDisplayForm::SetToolbarVisible(bool visible)
+{
+    if (toolbar_ != nullptr)
+        toolbar_->setVisible(visible);
 }
 
 // --- Column maps ---

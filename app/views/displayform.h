@@ -58,6 +58,8 @@ public:
     virtual void PrintSelf(bool preview);
     // Shows or hides the toolbar and keeps the preference; the base has none.
     virtual void ShowHideToolbar() {}
+    // Shows or hides the toolbar, if the view has one.
+    void SetToolbarVisible(bool visible);
 
     // The view's rows, built from the loaded data; throws tViewDataError on
     // data it cannot show.
@@ -81,6 +83,8 @@ public:
     void SetColumnWidths(int kind);
     // Shrinks the window to its rows (plus extra when extra > 0); never enlarges it.
     void MaybeResetHeight(int extra);
+    // Widens the window so its caption is not cut, as far as the MDI area allows.
+    void FitCaption();
     // Shows rows; headers stay those of the kind.
     void SetRows(tViewRows rows);
 

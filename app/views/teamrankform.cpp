@@ -100,7 +100,7 @@ void TTeamRankForm::ShowHideToolbar()
 {
     tPrefsRec& prefs = State().Prefs;
     prefs.TeamToolbar = !prefs.TeamToolbar;
-    TheToolbar->setVisible(prefs.TeamToolbar);
+    SetToolbarVisible(prefs.TeamToolbar);
 }
 
 void TTeamRankForm::SetSortButton(int sortKey)

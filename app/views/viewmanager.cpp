@@ -1,13 +1,14 @@
 #include "views/viewmanager.h"
 
 #include "dialogs/dialogseam.h"
+#include "dialogs/optionscommands.h"
 #include "messages.h"
 #include "seasonstate.h"
 #include "views/displayform.h"
 #include "views/viewtables.h"
 #include "waitcursor.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,12 +27,6 @@ QColor WindowsColor(std::int32_t value)
 {
     const auto v = static_cast<std::uint32_t>(value);
     return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
-
-std::uint8_t FontStyleBits(const QFont& font)
-{
-    return static_cast<std::uint8_t>((font.bold() ? FontBold : 0) | (font.italic() ? FontItalic : 0) |
-                                     (font.underline() ? FontUnderline : 0) | (font.strikeOut() ? FontStrikeOut : 0));
 }
 
 QFont FontOf(const std::string& name, std::int32_t size, std::uint8_t style)
@@ -81,6 +76,11 @@ TDisplayForm* tViewManager::CreateView(int kind)
 {
     if (!KindRegistered(kind))
         return nullptr;
+    // One window per kind: an open one comes to the front instead.
+    if (TDisplayForm* open = View(kind)) {
+        area_->setActiveSubWindow(open);
+        return open;
+    }
     TDisplayForm* form = nullptr;
     try {
         form = factories_[static_cast<std::size_t>(kind)](*this);
@@ -102,6 +102,7 @@ TDisplayForm* tViewManager::CreateView(int kind)
         } catch (...) {
         }
     }
+    form->FitCaption();
     forms_[static_cast<std::size_t>(kind)] = form;
     form->show();
     area_->setActiveSubWindow(form);
@@ -256,16 +257,17 @@ void tViewManager::EditCopyClick()
 
 void tViewManager::OptionsFont()
 {
+    if (optionsFont_) {
+        optionsFont_();
+        return;
+    }
     if (dialogs_ == nullptr)
         return;
     const std::optional<QFont> chosen = dialogs_->ChooseFont(area_->window(), ViewFont(), tr("Font"));
     if (!chosen)
         return;
     SetViewFont(*chosen);
-    tPrefsRec& prefs = state_.Prefs;
-    prefs.FontName = chosen->family().toStdString();
-    prefs.FontSize = chosen->pointSize() > 0 ? chosen->pointSize() : prefs.FontSize;
-    prefs.FontStyle = FontStyleBits(*chosen);
+    StoreFontInPrefs(*chosen, state_.Prefs);
     RedrawChildren(false, true);
 }
 
@@ -287,7 +289,7 @@ bool tViewManager::ViewLoadDataClick(int kind)
         if (!chosen || chosen->isEmpty())
             return false;
         archiveFolder_ = QFileInfo(*chosen).absolutePath();
-        path = QDir::toNativeSeparators(*chosen).toStdString();
+        path = QFile::encodeName(*chosen).toStdString();
     } else {
         path = state_.DataFolder + MainDataFileName;
     }

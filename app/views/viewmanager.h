@@ -49,14 +49,18 @@ public:
     void SetDialogs(tDialogSeam* dialogs) { dialogs_ = dialogs; }
     // Asked before loading over unsaved data: IdYes, IdNo or IdCancel.
     void SetPromptToSaveChanges(std::function<int()> prompt) { promptToSave_ = std::move(prompt); }
+    // The main window's font command, which the views' popup item runs too;
+    // without one the manager runs the font dialog itself.
+    void SetOptionsFont(std::function<void()> optionsFont) { optionsFont_ = std::move(optionsFont); }
 
     // The kind's window maker; RegisterViewKinds registers the program's.
     void RegisterKind(int kind, tViewFactory factory);
     bool KindRegistered(int kind) const;
 
     // Creates, draws and shows the view of kind, gives it its caption and
-    // makes it active. Null when the kind is not known or its first draw
-    // failed; nothing it throws escapes.
+    // makes it active; an open view of the kind is made active instead. Null
+    // when the kind is not known or its first draw failed; nothing it throws
+    // escapes.
     TDisplayForm* CreateView(int kind);
     // The open window of kind; null when none is open.
     TDisplayForm* View(int kind) const;
@@ -114,6 +118,7 @@ private:
     QMdiArea* area_;
     tDialogSeam* dialogs_ = nullptr;
     std::function<int()> promptToSave_;
+    std::function<void()> optionsFont_;
     std::array<tViewFactory, 8> factories_{};
     std::array<QPointer<TDisplayForm>, 8> forms_{};
     QString archiveFolder_;  // the open dialog keeps the last choice's folder

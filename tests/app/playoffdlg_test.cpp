@@ -123,7 +123,7 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
     // Esc asks as Cancel does; No stays.
     QTest::keyClick(&form, Qt::Key_Escape);
     ASSERT_EQ(messages.questions.size(), 1u);
-    EXPECT_EQ(messages.questions[0].message, QuestionMessage(QuestionScoresDiscarded, false));
+    EXPECT_EQ(messages.questions[0].message, QuestionMessage(QuestionDiscardPlayoffScores, false));
     EXPECT_TRUE(form.isVisible());
 
     for (std::int32_t g = 3; g <= games; ++g)

@@ -165,7 +165,7 @@ TEST(PlayoffEntry, ARoundSwitchesToCheckingAfterItsLastGameAndNeverBack)
     // No way back: no further game, and No to Cancel keeps checking.
     EXPECT_FALSE(w.entry->MayResume());
     EXPECT_FALSE(w.Game(1, 5).Entered);
-    EXPECT_EQ(w.entry->CancelQuestion(), QuestionScoresDiscarded);
+    EXPECT_EQ(w.entry->CancelQuestion(), QuestionDiscardPlayoffScores);
     EXPECT_EQ(w.entry->CancelAnswered(false, w.quick), tPlayoffEntry::tCancelOutcome::Stay);
     EXPECT_FALSE(w.entry->EnteringScores());
 }
@@ -289,9 +289,9 @@ TEST(PlayoffEntry, CancelAsksByWeekAndWhatWasEntered)
         int question;
     };
     const tCase cases[] = {
-        {101, false, QuestionNoScores},           {102, false, QuestionNoFinalScore},
-        {103, false, QuestionNoScores},           {101, true, QuestionScoresDiscarded},
-        {102, true, QuestionFinalScoreDiscarded}, {103, true, QuestionScoresDiscarded},
+        {101, false, QuestionNoScoresEntered},  {102, false, QuestionNoFinalScore},
+        {103, false, QuestionNoScoresEntered},  {101, true, QuestionDiscardPlayoffScores},
+        {102, true, QuestionDiscardFinalScore}, {103, true, QuestionDiscardPlayoffScores},
     };
     for (const tCase& c : cases) {
         tWeek w(c.week);
@@ -306,7 +306,8 @@ TEST(PlayoffEntry, CancelAsksByWeekAndWhatWasEntered)
         EXPECT_EQ(w.quick.Scores[1], c.gameEntered ? NoEntry : 30);
     }
     // The questions exist.
-    for (int code : {QuestionScoresDiscarded, QuestionNoScores, QuestionNoFinalScore, QuestionFinalScoreDiscarded})
+    for (int code :
+         {QuestionDiscardPlayoffScores, QuestionNoScoresEntered, QuestionNoFinalScore, QuestionDiscardFinalScore})
         EXPECT_FALSE(QuestionMessage(code, false).empty()) << code;
 }
 

@@ -34,6 +34,5 @@ struct tPlayoffSeason {
 
 }  // namespace prognova::testing
 
-#define REQUIRE_SHIPPED(season) \
-    if (!(season).loaded)       \
-    GTEST_SKIP() << "the shipped files are not all built yet"
+// The test build always builds the shipped files: a season that does not load fails the test.
+#define REQUIRE_SHIPPED(season) ASSERT_TRUE((season).loaded) << "the shipped season does not load"

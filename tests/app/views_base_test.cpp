@@ -4,6 +4,7 @@
 
 #include "testdialogs.h"
 #include "views/teamrankform.h"
+#include "views/viewmenus.h"
 #include "views/viewmodel.h"
 #include "views/viewtables.h"
 
@@ -117,6 +118,9 @@ TEST(ViewsLife, ViewOpenFollowsTheWindowAndCloseAllClosesEverything)
     tViewDesk desk(state);
     for (int kind : {ViewTeamRank, ViewDivisionRank, ViewArchiveSpreads, ViewArchiveScores})
         ASSERT_NE(desk.manager->CreateView(kind), nullptr) << kind;
+    EXPECT_EQ(desk.area.subWindowList().size(), 4);
+    // One window per kind: asking again brings the open one forward.
+    EXPECT_EQ(desk.manager->CreateView(ViewTeamRank), desk.manager->View(ViewTeamRank));
     EXPECT_EQ(desk.area.subWindowList().size(), 4);
     EXPECT_EQ(desk.manager->View(ViewDivisionRank)->objectName(), QStringLiteral("DivisionRankForm"));
 
@@ -275,6 +279,35 @@ TEST(ViewsPopup, NamesLinesHighlightToolbarCopyAndFont)
     EXPECT_EQ(state.Prefs.FontStyle, FontBold);
     EXPECT_GT(team->Grid()->horizontalHeader()->sectionSize(1), nameWidth);
     EXPECT_GT(team->RowHeight(), 20);
+}
+
+TEST(ViewsMenus, WhatTheViewAndWindowMenusOffer)
+{
+    tProgramState state;
+    tViewMenuState none = ViewMenuState(state);
+    EXPECT_TRUE(none.Schedule);
+    EXPECT_FALSE(none.TeamRank || none.DivRank || none.CatRank || none.Spreads || none.ArchScores || none.ArchSpreads ||
+                 none.RestoreLayouts);
+    EXPECT_EQ(none.SaveLayout, false);
+
+    LoadFixtureSeason(state, KindMain);  // with three forecasts
+    tViewMenuState main = ViewMenuState(state);
+    EXPECT_TRUE(main.TeamRank && main.DivRank && main.CatRank && main.Spreads && main.RestoreLayouts);
+    EXPECT_FALSE(main.ArchScores || main.ArchSpreads);
+    EXPECT_FALSE(main.SaveLayout.has_value());  // left as it is until a view opens
+    state.ViewOpen[ViewTeamRank] = true;
+    state.ViewOpen[ViewSchedule] = true;
+    main = ViewMenuState(state);
+    EXPECT_FALSE(main.TeamRank);
+    EXPECT_FALSE(main.Schedule);
+    EXPECT_EQ(main.SaveLayout, true);
+
+    testing::LoadFixtureData(state, testing::ViewsFixture("WEEK-03.26"), KindArchive);
+    state.ViewOpen[ViewArchiveScores] = true;
+    const tViewMenuState archive = ViewMenuState(state);
+    EXPECT_TRUE(archive.ArchSpreads);
+    EXPECT_FALSE(archive.ArchScores);
+    EXPECT_FALSE(archive.Spreads);
 }
 
 }  // namespace

@@ -270,6 +270,32 @@ TEST(ViewsLoad, AMainFileWithoutForecastsOffersNoSpreads)
     EXPECT_TRUE(ViewMenuState(fixture.state).TeamRank == false);  // open already
 }
 
+TEST(ViewsLoad, UnsavedDataIsAskedAboutFirst)
+{
+    tFixtureDesk fixture;
+    tViewManager& manager = fixture.manager();
+    fixture.WriteMain(FixtureMainText());
+    ASSERT_TRUE(manager.ViewLoadDataClick(KindMain));
+    const std::size_t views = static_cast<std::size_t>(fixture.desk->area.subWindowList().size());
+
+    int asked = 0;
+    int answer = IdCancel;
+    manager.SetPromptToSaveChanges([&] {
+        ++asked;
+        return answer;
+    });
+    fixture.state.Flags.RankingsUpdated = true;  // scores entered, not saved
+    EXPECT_FALSE(manager.ViewLoadDataClick(KindMain));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(fixture.state.Flags.RankingsUpdated);  // nothing was loaded over it
+    EXPECT_EQ(static_cast<std::size_t>(fixture.desk->area.subWindowList().size()), views);
+
+    answer = IdNo;
+    EXPECT_TRUE(manager.ViewLoadDataClick(KindMain));
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(fixture.state.Flags.RankingsUpdated);
+}
+
 TEST(ViewsLoad, EditSortAndTheTeamButtonsStayInStep)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";

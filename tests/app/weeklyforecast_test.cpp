@@ -364,6 +364,26 @@ TEST_F(ForecastDialog, CancelTakesBackOnlyThisDialogsForecasts)
     EXPECT_EQ(season_.state.Quick.Spreads, scheduled);
 }
 
+TEST_F(ForecastDialog, AListFullWhenOpenedOffersOnlyCancel)
+{
+    tQuickRec& q = season_.state.Quick;
+    q = Record(2, 3);
+    ASSERT_TRUE(ForecastAllGames(*season_.state.Rankings, q, season_.state.Flags));
+    q.NumSpreads = 5;  // two further games already forecast
+    q.Spreads[4] = q.Spreads[5] = 3.0;
+    TSlowForecastsForm dialog(season_.state, nullptr);
+    dialog.show();
+    EXPECT_FALSE(dialog.Picker()->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("ForecastBtn")->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("DoneBtn")->isEnabled());
+    dialog.ForecastBtnClick();
+    EXPECT_EQ(q.NumSpreads, 5);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(messages_.questions.empty());
+    EXPECT_EQ(q.NumSpreads, 5);
+}
+
 TEST_F(ForecastDialog, ChooseAllModeAsksBeforeClosingEvenWithNothingForecast)
 {
     TSlowForecastsForm& dialog = Open(100);

@@ -295,15 +295,28 @@ TEST_F(ScoreDialog, ABadCellStopsDoneAndCannotBeLeft)
     EXPECT_EQ(grid_->CurrentScoreCell(), (tScoreCell{2, 1}));
     EXPECT_EQ(season_.state.Quick.Scores, std::vector<std::int32_t>(7, 99));
 
-    // The bad cell cannot be left; a name click elsewhere lands on a score cell.
+    // The bad cell cannot be left, by the keyboard or the mouse.
     grid_->setCurrentCell(0, 3);
     EXPECT_EQ(grid_->CurrentScoreCell(), (tScoreCell{2, 1}));
-    EXPECT_EQ(messages_.ErrorNumbers(), (std::vector<int>{-23, -23}));
+    QTest::keyClick(grid_, Qt::Key_Up);
+    EXPECT_EQ(grid_->CurrentScoreCell(), (tScoreCell{2, 1}));
+    const auto click = [this](int row, int column) {
+        QTest::mouseClick(grid_->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid_->visualItemRect(grid_->item(row, column)).center());
+    };
+    click(0, 3);
+    EXPECT_EQ(grid_->CurrentScoreCell(), (tScoreCell{2, 1}));
+    EXPECT_EQ(grid_->selectedItems(), QList<QTableWidgetItem*>{grid_->item(2, 1)});
+    EXPECT_EQ(messages_.ErrorNumbers(), (std::vector<int>{-23, -23, -23, -23}));
+
+    // A click on a team name lands on a score cell of its row.
     grid_->item(2, 1)->setText(QStringLiteral("12"));
-    grid_->setCurrentCell(0, 2);
+    click(0, 2);
     EXPECT_EQ(grid_->CurrentScoreCell(), (tScoreCell{0, 3}));
-    grid_->setCurrentCell(0, 2);  // column 3 to its own row's name: column 1
+    EXPECT_EQ(grid_->selectedItems(), QList<QTableWidgetItem*>{grid_->item(0, 3)});
+    QTest::keyClick(grid_, Qt::Key_Left);  // to its own row's name: the first score
     EXPECT_EQ(grid_->CurrentScoreCell(), (tScoreCell{0, 1}));
+    EXPECT_EQ(grid_->selectedItems(), QList<QTableWidgetItem*>{grid_->item(0, 1)});
 }
 
 TEST_F(ScoreDialog, ARefusedUpdateIsReportedAndTheDialogStaysOpen)

@@ -168,6 +168,17 @@ TEST(Lzrw1KH, CorruptBlocksAreRejected) {
     }
 }
 
+TEST(Lzrw1KH, OnlyTheStoredFlagAloneIsABlockShorterThanTwoBytes) {
+    Bytes dest(100);
+    EXPECT_EQ(DecompressBlock(B({Lzrw1KHStoredFlag}), dest), std::optional<std::size_t>(0));
+    EXPECT_EQ(DecompressBlock(B({Lzrw1KHStoredFlag}), std::span<unsigned char>()), std::optional<std::size_t>(0));
+    EXPECT_FALSE(DecompressBlock(Bytes{}, dest).has_value());
+    for (int b = 0; b < 256; ++b) {
+        if (b == Lzrw1KHStoredFlag) continue;
+        EXPECT_FALSE(DecompressBlock(B({b}), dest).has_value()) << "byte " << b;
+    }
+}
+
 // ---------------------------------------------------------------- LZHUF
 
 Bytes LzhRoundTrip(const Bytes& input, Bytes* streamOut = nullptr) {

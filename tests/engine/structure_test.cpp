@@ -1,9 +1,16 @@
-#include "messagerecorder.h"
 #include "structure.h"
+#include "messagerecorder.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace prognova;
 
@@ -130,56 +137,132 @@ TEST(Structure, NoPlayoffsEraSkipsBothLinesAndFiveRoundNamesLeaveTwoWeekSlots)
     EXPECT_STREQ(block + 21 * 5, "Week__");
 }
 
-TEST(Structure, MalformedFilesFailAndLeaveTheTablesAsTheyWere)
+namespace {
+
+std::string ReadText(const std::string& path)
 {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The good two-era text with one edit: line (1-based) replaced by text, or
+// removed when text is empty; with cut, that line and all after it go.
+struct tEdit {
+    int line = 0;
+    std::optional<std::string> text;
+    bool cut = false;
+};
+
+std::string Edited(const std::string& good, const tEdit& edit)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(good);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.substr(0, line.find('\r')));
+    const auto at = lines.begin() + (edit.line - 1);
+    if (edit.cut)
+        lines.erase(at, lines.end());
+    else if (edit.text)
+        *at = *edit.text;
+    else
+        lines.erase(at);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(Structure, EachBrokenLineIsRefusedForItsOwnReasonAndLeavesTheTables)
+{
+    const std::string good = ReadText(Fixture("two-eras.txt"));
+    tLeagueStructure s;
+    tStructureRefusal refusal;
+    ASSERT_EQ(ParseLeagueStructure(good, s, refusal), tStructureStatus::Ok);
+    EXPECT_EQ(refusal.Fault, tStructureFault::None);
+    EXPECT_EQ(ParseLeagueStructure(Edited(good, {1, "GRXS1"}), s), tStructureStatus::Ok);  // the edits keep the rest
+
+    using F = tStructureFault;
     struct Case {
-        const char* file;
-        int error;  // 0: no message of its own
+        const char* what;
+        tEdit edit;
+        F fault;
+        int line;
     };
     const Case cases[] = {
-        {"bad-tag.txt", -29},
-        {"negative-era-count.txt", 0},
-        {"no-eras.txt", 0},
-        {"negative-team-count.txt", 0},
-        {"team-count-not-a-number.txt", 0},
-        {"team-count-overflow.txt", 0},
-        {"first-year-after-last.txt", 0},
-        {"negative-conference-count.txt", 0},
-        {"negative-division-count.txt", 0},
-        {"negative-division-size.txt", 0},
-        {"division-sizes-short.txt", 0},
-        {"duplicate-team.txt", 0},
-        {"team-out-of-range.txt", 0},
-        {"team-zero.txt", 0},
-        {"division-name-index-zero.txt", 0},
-        {"division-name-index-beyond-list.txt", 0},
-        {"too-many-rounds.txt", 0},
-        {"negative-round-count.txt", 0},
-        {"negative-round-games.txt", 0},
-        {"round-name-too-long.txt", 0},
-        {"too-many-round-names.txt", 0},
-        {"missing-round-name.txt", 0},
-        {"missing-division-name.txt", 0},
-        {"truncated.txt", 0},
-        {"no-such-file.txt", -32},
+        {"wrong tag", {1, "GRXS2"}, F::WrongTag, 1},
+        {"negative era count", {4, "-2"}, F::Negative, 4},
+        {"no eras", {4, "0"}, F::NoEras, 4},
+        {"negative team count", {7, "-6"}, F::Negative, 7},
+        {"team count not a number", {7, "6x"}, F::NotANumber, 7},
+        {"team count beyond 32 bits", {7, "99999999999"}, F::NotANumber, 7},
+        {"first year after the last", {20, "2031"}, F::YearsReversed, 21},
+        {"negative conference count", {8, "-2"}, F::Negative, 8},
+        {"negative division count", {9, "-1"}, F::Negative, 9},
+        {"negative division size", {12, "-1 4"}, F::Negative, 12},
+        {"division sizes short of the teams", {12, "1 1"}, F::SizesNotTeamCount, 12},
+        {"division sizes beyond the teams", {10, "7"}, F::SizesNotTeamCount, 10},
+        {"a team twice", {14, "6 2 3"}, F::DuplicateTeam, 14},
+        {"team beyond the count", {14, "6 2 7"}, F::TeamOutOfRange, 14},
+        {"team zero", {14, "6 2 0"}, F::TeamOutOfRange, 14},
+        {"team number not a number", {13, "3 1 five"}, F::NotANumber, 13},
+        {"division name index zero", {16, "1 0 3"}, F::NameIndexOutOfRange, 16},
+        {"division name index beyond the names", {32, "1 2 3 5"}, F::NameIndexOutOfRange, 32},
+        {"more than ten rounds", {17, "11"}, F::TooManyRounds, 17},
+        {"negative round count", {17, "-1"}, F::Negative, 17},
+        {"negative round games", {19, "2 -1"}, F::Negative, 19},
+        {"round name of 21 characters", {44, "Championship Final Ga"}, F::RoundNameTooLong, 44},
+        {"more than eight round names", {41, "9"}, F::TooManyRoundNames, 41},
+        {"last round name missing", {44, std::nullopt}, F::Missing, 44},
+        // The round-name count then reads as the fourth division name.
+        {"a division name missing", {40, std::nullopt}, F::NotANumber, 41},
+        {"cut off in the second era's name ids", {31, std::nullopt, true}, F::Missing, 31},
     };
     tLeagueStructure loaded;
     ASSERT_EQ(ParseLeagueStructure(OneEraNoPlayoffs, loaded), tStructureStatus::Ok);
     for (const Case& c : cases) {
+        tLeagueStructure t = loaded;
+        const tStructureStatus expected =
+            c.fault == F::WrongTag ? tStructureStatus::WrongTag : tStructureStatus::Malformed;
+        EXPECT_EQ(ParseLeagueStructure(Edited(good, c.edit), t, refusal), expected) << c.what;
+        EXPECT_EQ(refusal.Fault, c.fault) << c.what;
+        EXPECT_EQ(refusal.Line, c.line) << c.what;
+        EXPECT_EQ(EraCount(t), 1) << c.what;
+        EXPECT_EQ(DivisionTeam(t, 0, 0, 1), 4) << c.what;
+        EXPECT_EQ(RoundName(t, 107), "Week__") << c.what;
+    }
+}
+
+TEST(Structure, FilesReportAMissingFileAndAWrongTagAndFailOtherwiseSilently)
+{
+    const std::string good = ReadText(Fixture("two-eras.txt"));
+    const prognova::testing::tTempFolder folder;
+    const std::string wrongTag = folder.PathOf("wrong-tag.txt");
+    const std::string malformed = folder.PathOf("malformed.txt");
+    std::ofstream(wrongTag, std::ios::binary) << Edited(good, {1, "GRXS2"});
+    std::ofstream(malformed, std::ios::binary) << Edited(good, {14, "6 2 3"});
+    const struct {
+        std::string path;
+        int error;  // 0: no message of its own
+    } cases[] = {{wrongTag, ErrStructureVersion}, {malformed, 0}, {folder.PathOf("missing.txt"), ErrStructureMissing}};
+
+    tLeagueStructure loaded;
+    ASSERT_EQ(ParseLeagueStructure(OneEraNoPlayoffs, loaded), tStructureStatus::Ok);
+    for (const auto& c : cases) {
         tRecordedMessages rec;
         tLeagueStructure s = loaded;
-        EXPECT_FALSE(LoadLeagueStructure(Fixture(c.file), s)) << c.file;
+        EXPECT_FALSE(LoadLeagueStructure(c.path, s)) << c.path;
         if (c.error == 0) {
-            EXPECT_TRUE(rec.errors.empty()) << c.file;
+            EXPECT_TRUE(rec.errors.empty()) << c.path;
         } else {
-            ASSERT_EQ(rec.errors.size(), 1u) << c.file;
+            ASSERT_EQ(rec.errors.size(), 1u) << c.path;
             EXPECT_EQ(rec.errors[0].number, c.error);
-            EXPECT_EQ(rec.errors[0].message.substr(0, 2), " \"") << c.file;
-            EXPECT_NE(rec.errors[0].message.find(Fixture(c.file) + "\" : "), std::string::npos) << c.file;
+            EXPECT_EQ(rec.errors[0].message.substr(0, 2), " \"") << c.path;
+            EXPECT_NE(rec.errors[0].message.find(c.path + "\" : "), std::string::npos) << c.path;
         }
-        EXPECT_EQ(EraCount(s), 1) << c.file;
-        EXPECT_EQ(DivisionTeam(s, 0, 0, 1), 4) << c.file;
-        EXPECT_EQ(RoundName(s, 107), "Week__") << c.file;
+        EXPECT_EQ(EraCount(s), 1) << c.path;
+        EXPECT_EQ(DivisionTeam(s, 0, 0, 1), 4) << c.path;
     }
 }
 
@@ -190,10 +273,13 @@ TEST(Structure, TokensAreSignedDigitsOnly)
     std::string plus = good;
     plus.replace(plus.find("\n4\n"), 3, "\n+4\n");
     EXPECT_EQ(ParseLeagueStructure(plus, s), tStructureStatus::Ok);
-    for (const char* bad : {"\n+-4\n", "\n4.0\n", "\n0x4\n", "\n-\n", "\n4,\n"}) {
+    for (const char* bad : {"\n+-4\n", "\n4.0\n", "\n0x4\n", "\n-\n", "\n+\n", "\n4,\n"}) {
         std::string text = good;
         text.replace(text.find("\n4\n"), 3, bad);
-        EXPECT_EQ(ParseLeagueStructure(text, s), tStructureStatus::Malformed) << bad;
+        tStructureRefusal refusal;
+        EXPECT_EQ(ParseLeagueStructure(text, s, refusal), tStructureStatus::Malformed) << bad;
+        EXPECT_EQ(refusal.Fault, tStructureFault::NotANumber) << bad;
+        EXPECT_EQ(refusal.Line, 7) << bad;
     }
     EXPECT_EQ(ParseLeagueStructure("", s), tStructureStatus::WrongTag);
     EXPECT_EQ(ParseLeagueStructure("GRXS1", s), tStructureStatus::Malformed);

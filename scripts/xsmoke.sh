@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts a built program on a real X display (Xvfb) from a fresh home, leaves
+# it by its File menu's Exit, and fails unless it exits with status 0: with the
+# sanitizer build this catches leaks and errors at start-up and shutdown.
+# Usage: scripts/xsmoke.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(realpath "$1")/bin/prognova
+[ -x "$program" ] || { echo "xsmoke: $program not built" >&2; exit 1; }
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/run"
+export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
+unset QT_QPA_PLATFORM
+
+"$program" >"$home/log" 2>&1 &
+pid=$!
+# The main window, by its caption (the splash screen comes first).
+main_window() {
+  xdotool search --onlyvisible --pid "$pid" --name "Prognova" 2>/dev/null | head -n 1
+}
+for _ in $(seq 120); do
+  kill -0 "$pid" 2>/dev/null || break
+  [ -n "$(main_window)" ] && break
+  sleep 0.5
+done
+sleep 1
+# File, Exit; asked again while the program still runs.
+for _ in 1 2 3 4 5; do
+  kill -0 "$pid" 2>/dev/null || break
+  window=$(main_window)
+  if [ -n "$window" ]; then
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+f 2>/dev/null || true
+    sleep 1
+    xdotool key x 2>/dev/null || true
+  fi
+  for _ in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "xsmoke: the program did not leave by File, Exit" >&2
+  kill -9 "$pid" 2>/dev/null || true
+fi
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "xsmoke: the program exited with $status" >&2
+  tail -n 60 "$home/log" >&2
+  exit 1
+fi
+echo "xsmoke: ok"
