@@ -684,6 +684,10 @@ void TMainForm::wireOptionsAndSeasonal()
 {
     optionsCommands_ = new tOptionsCommands(state_, dialogs_, this);
     optionsCommands_->ApplyMainWindowPrefs = [this] { applyWindowPrefs(); };
+    optionsCommands_->MainFont = [this] { return viewFont(); };
+    optionsCommands_->SetMainFont = [this](const QFont& font) { viewManager_->SetViewFont(font); };
+    // Options|Font and the views' popup font item run the same command.
+    viewManager_->SetOptionsFont([this] { optionsCommands_->OptionsFont(); });
     optionsCommands_->SetViewToolbar = [this](int kind, bool visible) { setViewToolbar(kind, visible); };
     optionsCommands_->Views = viewManager_;
     wire(findChild<QAction*>(QStringLiteral("smOptionsPreferences")),
@@ -709,10 +713,7 @@ void TMainForm::setViewToolbar(int kind, bool visible)
     TDisplayForm* view = viewManager_->View(kind);
     if (view == nullptr)
         return;
-    if (QWidget* toolbar = view->Toolbar()) {
-        toolbar->setVisible(visible);
-        view->update();
-    }
+    view->SetToolbarVisible(visible);
 }
 
 void TMainForm::smFileExitClick()

@@ -15,6 +15,34 @@
 
 namespace prognova {
 
+QFont FontFromPrefs(const tPrefsRec& prefs)
+{
+    QFont font(QString::fromStdString(prefs.FontName.empty() ? std::string("Arial") : prefs.FontName));
+    font.setPointSize(prefs.FontSize >= MinFontSize && prefs.FontSize <= MaxFontSize ? prefs.FontSize : 10);
+    font.setBold((prefs.FontStyle & FontBold) != 0);
+    font.setItalic((prefs.FontStyle & FontItalic) != 0);
+    font.setUnderline((prefs.FontStyle & FontUnderline) != 0);
+    font.setStrikeOut((prefs.FontStyle & FontStrikeOut) != 0);
+    return font;
+}
+
+void StoreFontInPrefs(const QFont& font, tPrefsRec& prefs)
+{
+    prefs.FontName = font.family().toStdString();
+    if (font.pointSize() >= MinFontSize && font.pointSize() <= MaxFontSize)
+        prefs.FontSize = font.pointSize();
+    std::uint8_t style = 0;
+    if (font.bold())
+        style |= FontBold;
+    if (font.italic())
+        style |= FontItalic;
+    if (font.underline())
+        style |= FontUnderline;
+    if (font.strikeOut())
+        style |= FontStrikeOut;
+    prefs.FontStyle = style;
+}
+
 tOptionsCommands::tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
     : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner)
 {
@@ -44,6 +72,20 @@ bool tOptionsCommands::smOptionsPrefsClick()
         SayError(ErrOpenOptions, e.what());
     }
     return false;
+}
+
+bool tOptionsCommands::OptionsFont()
+{
+    const QFont current = MainFont ? MainFont() : FontFromPrefs(state_.Prefs);
+    const std::optional<QFont> chosen = dialogs_.ChooseFont(owner_, current, tr("Font"));
+    if (!chosen)
+        return false;
+    StoreFontInPrefs(*chosen, state_.Prefs);
+    if (SetMainFont)
+        SetMainFont(*chosen);
+    if (Views)
+        Views->RedrawChildren(false, true);
+    return true;
 }
 
 void tOptionsCommands::smFileLocationsClick()

@@ -1,10 +1,11 @@
-// Options|Preferences, File|File Locations and the welcome dialog after
-// start-up. Options|Font is the view manager's, shared with the views' popup.
+// The Options family and File|File Locations: the preferences dialog, the view
+// font, the file-locations dialog and the welcome dialog after start-up.
 #pragma once
 
 #include "prefs.h"
 #include "programstate.h"
 
+#include <QFont>
 #include <QObject>
 
 #include <functional>
@@ -16,6 +17,11 @@ namespace prognova {
 class tDialogSeam;
 class tViewHost;
 
+// The view font the preferences describe; "Arial" 10 when they name none.
+QFont FontFromPrefs(const tPrefsRec& prefs);
+// Stores a chosen font's name, size and style; the colour stays as it is.
+void StoreFontInPrefs(const QFont& font, tPrefsRec& prefs);
+
 class tOptionsCommands : public QObject {
     Q_OBJECT
 
@@ -23,12 +29,16 @@ public:
     tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
     // What the main window does for these commands.
-    std::function<void()> ApplyMainWindowPrefs;                  // tool bar, status line, tile mode
+    std::function<void()> ApplyMainWindowPrefs;  // tool bar, status line, tile mode
+    std::function<QFont()> MainFont;             // the font the views take
+    std::function<void(const QFont&)> SetMainFont;
     std::function<void(int kind, bool visible)> SetViewToolbar;  // an open view's own tool bar
     tViewHost* Views = nullptr;
 
     // Options|Preferences; true when the preferences were changed.
     bool smOptionsPrefsClick();
+    // Options|Font and the views' popup font item; true when a font was chosen.
+    bool OptionsFont();
     // File|File Locations.
     void smFileLocationsClick();
     // After start-up, while the Welcome preference is set: shows the welcome

@@ -118,6 +118,43 @@ const QStringList SortItems = {"smEditSort",        "smEditSortTotal",    "smEdi
                                "smEditSortDef",     "smEditSortPtsPlus",  "smEditSortPtsMinus",
                                "smEditSortAvgPlus", "smEditSortAvgMinus", "smEditSortPercent"};
 
+// The commands on while the program runs with nothing loaded and no view open.
+const QStringList NoData = QStringList{"mmFile",
+                                       "smFilePrinterSetup",
+                                       "smFileRevert",
+                                       "smFileLocations",
+                                       "smFileExit",
+                                       "mmTasks",
+                                       "smTasksWeekly",
+                                       "smTasksSeasonal",
+                                       "smTasksSeasonalZero",
+                                       "smTasksSeasonalSchedulePrint",
+                                       "smTasksSeasonalSchedulePreview",
+                                       "mmView",
+                                       "smViewCurrent",
+                                       "smViewArchive",
+                                       "smViewSchedule",
+                                       "mmEdit",
+                                       "mmOptions",
+                                       "smOptionsPreferences",
+                                       "smOptionsFont",
+                                       "mmWindow",
+                                       "mmHelp",
+                                       "QuickSBtn",
+                                       "XversusYSBtn"} +
+                           HelpItems;
+// What one open view adds, what a second one adds, and what loaded data add.
+const QStringList AnyView = {"smEditCopy",    "smWindowCascade", "smWindowTile",
+                             "Copy2ClipSBtn", "PrintSBtn",       "PrintPreviewSBtn"};
+const QStringList TwoViews = {"smWindowNext", "smWindowPrevious"};
+const QStringList Data = {"smFilePrint",
+                          "smFilePrintPreview",
+                          "smWindowRestoreLayout",
+                          "smWindowSaveLayout",
+                          "smWindowRestoreDefaultWithDefaultFont",
+                          "smWindowRestoreDefaultWithCurrentFont",
+                          "RestoreLayoutSBtn"};
+
 bool Shipped()
 {
     for (const QString& name : testing::ShippedFiles())
@@ -242,40 +279,6 @@ TEST(Commands, EveryCommandsStateInEachStateOfTheProgram)
     run.form.MainTimerClick();
     QCoreApplication::processEvents();
 
-    const QStringList noData = QStringList{"mmFile",
-                                           "smFilePrinterSetup",
-                                           "smFileRevert",
-                                           "smFileLocations",
-                                           "smFileExit",
-                                           "mmTasks",
-                                           "smTasksWeekly",
-                                           "smTasksSeasonal",
-                                           "smTasksSeasonalZero",
-                                           "smTasksSeasonalSchedulePrint",
-                                           "smTasksSeasonalSchedulePreview",
-                                           "mmView",
-                                           "smViewCurrent",
-                                           "smViewArchive",
-                                           "smViewSchedule",
-                                           "mmEdit",
-                                           "mmOptions",
-                                           "smOptionsPreferences",
-                                           "smOptionsFont",
-                                           "mmWindow",
-                                           "mmHelp",
-                                           "QuickSBtn",
-                                           "XversusYSBtn"} +
-                               HelpItems;
-    const QStringList anyView = {"smEditCopy",    "smWindowCascade", "smWindowTile",
-                                 "Copy2ClipSBtn", "PrintSBtn",       "PrintPreviewSBtn"};
-    const QStringList twoViews = {"smWindowNext", "smWindowPrevious"};
-    const QStringList data = {"smFilePrint",
-                              "smFilePrintPreview",
-                              "smWindowRestoreLayout",
-                              "smWindowSaveLayout",
-                              "smWindowRestoreDefaultWithDefaultFont",
-                              "smWindowRestoreDefaultWithCurrentFont",
-                              "RestoreLayoutSBtn"};
     const auto without = [](QStringList list, const QStringList& gone) {
         for (const QString& name : gone)
             list.removeAll(name);
@@ -288,30 +291,30 @@ TEST(Commands, EveryCommandsStateInEachStateOfTheProgram)
         QStringList enabled;
     };
     const std::vector<tCase> cases = {
-        {"no data", [] {}, noData},
+        {"no data", [] {}, NoData},
         {"no data, schedule view", [&] { Trigger(run.form, "smViewSchedule"); },
-         without(noData, {"smViewSchedule", "XversusYSBtn"}) + anyView},
+         without(NoData, {"smViewSchedule", "XversusYSBtn"}) + AnyView},
         {"current data, team view active",
          [&] {
              run.CloseViews();
              Trigger(run.form, "smViewCurrent");
          },
-         noData + anyView + twoViews + data + SortItems},
+         NoData + AnyView + TwoViews + Data + SortItems},
         {"current data, division view active", [&] { run.Activate(ViewDivisionRank); },
-         noData + anyView + twoViews + data},
+         NoData + AnyView + TwoViews + Data},
         {"current data, category view active", [&] { run.Activate(ViewCategoryRank); },
-         noData + anyView + twoViews + data},
+         NoData + AnyView + TwoViews + Data},
         {"current data, schedule view active", [&] { Trigger(run.form, "XversusYSBtn"); },
-         without(noData, {"smViewSchedule", "XversusYSBtn"}) + anyView + twoViews + data},
+         without(NoData, {"smViewSchedule", "XversusYSBtn"}) + AnyView + TwoViews + Data},
         {"current data, no view open (Save Layout stays)", [&] { run.CloseViews(); },
-         noData + data + QStringList{"smWindowTeamRank", "smWindowDivRank", "smWindowCatRank"}},
+         NoData + Data + QStringList{"smWindowTeamRank", "smWindowDivRank", "smWindowCatRank"}},
         {"current data with forecast spreads",
          [&] {
              ASSERT_GE(run.state.Quick.Spreads.size(), 2u);
              run.state.Quick.Spreads[1] = 3.5;
              Trigger(run.form, "smWindowTeamRank");
          },
-         noData + anyView + data + SortItems + QStringList{"smWindowDivRank", "smWindowCatRank", "smWindowSpreads"}},
+         NoData + AnyView + Data + SortItems + QStringList{"smWindowDivRank", "smWindowCatRank", "smWindowSpreads"}},
         {"archive data, archive spreads view active",
          [&] {
              run.state.Quick.Spreads[1] = NoSpread;
@@ -319,11 +322,11 @@ TEST(Commands, EveryCommandsStateInEachStateOfTheProgram)
              run.dialogs.ExpectOpenFile(QString::fromStdString(archive));
              Trigger(run.form, "smViewArchive");
          },
-         noData + anyView + twoViews + data + QStringList{"smFileReplaceMain"}},
+         NoData + AnyView + TwoViews + Data + QStringList{"smFileReplaceMain"}},
         {"archive data, archive scores view active", [&] { run.Activate(ViewArchiveScores); },
-         noData + anyView + twoViews + data + QStringList{"smFileReplaceMain"}},
+         NoData + AnyView + TwoViews + Data + QStringList{"smFileReplaceMain"}},
         {"archive data, team view active", [&] { run.Activate(ViewTeamRank); },
-         noData + anyView + twoViews + data + SortItems + QStringList{"smFileReplaceMain"}},
+         NoData + AnyView + TwoViews + Data + SortItems + QStringList{"smFileReplaceMain"}},
         {"archive data, archive views closed",
          [&] {
              run.View(ViewArchiveScores)->close();
@@ -331,7 +334,7 @@ TEST(Commands, EveryCommandsStateInEachStateOfTheProgram)
              QCoreApplication::processEvents();
              run.Activate(ViewTeamRank);
          },
-         noData + anyView + twoViews + data + SortItems +
+         NoData + AnyView + TwoViews + Data + SortItems +
              QStringList{"smFileReplaceMain", "smWindowArchScores", "smWindowArchSpreads"}},
     };
     for (const tCase& c : cases) {
@@ -674,9 +677,10 @@ TEST(Commands, RevertAfterAWeeklySaveGivesBackTheStartupFileByteForByte)
 
     RunWeekOne(run, messages);
     ASSERT_NE(ReadAll(main), startup);
-    // The week's forecasts are shown in the spreads view, whose item the data now offer.
-    ASSERT_NE(run.View(ViewSpreads), nullptr);
-    ASSERT_TRUE(run.form.commandWanted("RestoreLayoutSBtn"));
+    // The week's forecasts are shown in the spreads view; with it active the
+    // commands are those of current data.
+    run.Activate(ViewSpreads);
+    EXPECT_EQ(Sorted(EnabledCommands(run.form)), Sorted(NoData + AnyView + TwoViews + Data));
 
     // No at the warning changes nothing.
     messages.Clear();
