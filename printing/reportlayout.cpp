@@ -396,12 +396,14 @@ private:
             Rule(YPlus());
         EmptyRow();
         pg_.SetTableFormat(rowFormat_);
-        const std::optional<int> mark = kind_ == 4 ? std::nullopt : EndMark();
-        const int end = kind_ == 4 ? last_ : (mark ? *mark - 1 : last_);
+        // The end mark as a plain number (-1: none) keeps the optimiser from
+        // seeing an optional read before it is set.
+        const int mark = kind_ == 4 ? -1 : EndMark().value_or(-1);
+        const int end = mark >= 0 ? mark - 1 : last_;
         for (int i = first_ + 1; i <= end; ++i)
             if (!WriteRow(Line(i)))
                 break;
-        if (kind_ == 8 && mark && *mark + 1 <= last_) {
+        if (kind_ == 8 && mark >= 0 && mark + 1 <= last_) {
             // One empty row, then the average in a blank column and one as wide
             // as the rest of the report, so that it is never cut.
             if (Fits())

@@ -142,11 +142,14 @@ std::optional<QString> tQtDialogs::SaveFileName(QWidget* parent, const QString& 
 std::optional<QString> tQtDialogs::SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
                                                         const QString& preset, const QString& filter, int helpContext)
 {
-    QFileDialog dialog(parent, caption, preset.isEmpty() ? folder : QDir(folder).filePath(preset), filter);
+    QFileDialog dialog(parent, caption);
+    // Qt's own dialog, so that its Help button and F1 reach the program's help;
+    // its patterns match without regard to case like every file dialog's.
+    PrepareFileDialog(dialog, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog, so that its Help button and F1 reach the program's help.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!preset.isEmpty())
+        dialog.selectFile(preset);
     SetHelpContext(&dialog, helpContext);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         buttons->addButton(QDialogButtonBox::Help);

@@ -38,6 +38,8 @@ public:
     ~TDisplayForm() override;
 
     int Kind() const { return kind_; }
+    // Counted open: the first draw succeeded and the window has not been closed.
+    bool IsOpen() const { return counted_; }
     tProgramState& State() const { return state_; }
     tViewManager& Manager() const { return manager_; }
 

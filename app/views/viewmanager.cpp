@@ -111,7 +111,9 @@ TDisplayForm* tViewManager::CreateView(int kind)
 
 TDisplayForm* tViewManager::View(int kind) const
 {
-    return IsViewKind(kind) ? forms_[static_cast<std::size_t>(kind)].data() : nullptr;
+    // A window closed by the user is gone for the program even before Qt deletes it.
+    TDisplayForm* form = IsViewKind(kind) ? forms_[static_cast<std::size_t>(kind)].data() : nullptr;
+    return form != nullptr && form->IsOpen() ? form : nullptr;
 }
 
 TDisplayForm* tViewManager::ActiveView() const
@@ -158,7 +160,7 @@ void tViewManager::RedrawChildren(bool resetPosition, bool resetWidths)
     const QList<QMdiSubWindow*> windows = area_->subWindowList(QMdiArea::CreationOrder);
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         auto* form = qobject_cast<TDisplayForm*>(*it);
-        if (form == nullptr)
+        if (form == nullptr || !form->IsOpen())
             continue;
         try {
             form->DrawTheGrid(resetPosition, resetWidths);

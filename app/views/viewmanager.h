@@ -62,7 +62,8 @@ public:
     // when the kind is not known or its first draw failed; nothing it throws
     // escapes.
     TDisplayForm* CreateView(int kind);
-    // The open window of kind; null when none is open.
+    // The open window of kind; null when none is open (also for a window
+    // closed and waiting to be deleted).
     TDisplayForm* View(int kind) const;
     template <typename T>
     T* ViewAs(int kind) const

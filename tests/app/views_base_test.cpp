@@ -124,10 +124,15 @@ TEST(ViewsLife, ViewOpenFollowsTheWindowAndCloseAllClosesEverything)
     EXPECT_EQ(desk.area.subWindowList().size(), 4);
     EXPECT_EQ(desk.manager->View(ViewDivisionRank)->objectName(), QStringLiteral("DivisionRankForm"));
 
-    // The user closes one.
+    // The user closes one: it is gone for the program at once, and can be opened again.
     desk.manager->View(ViewDivisionRank)->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(state.ViewOpen[ViewDivisionRank]);
+    EXPECT_EQ(desk.manager->View(ViewDivisionRank), nullptr);
+    TDisplayForm* again = desk.manager->CreateView(ViewDivisionRank);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(state.ViewOpen[ViewDivisionRank]);
+    again->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(desk.manager->View(ViewDivisionRank), nullptr);
 
     // Unknown and not yet built kinds open nothing.
