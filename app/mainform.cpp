@@ -20,6 +20,7 @@
 #include "tasks/seasonaltasks.h"
 #include "tasks/weeklytask.h"
 #include "views/windowcommands.h"
+#include "views/windowlayouts.h"
 #include "waitcursor.h"
 
 #include <QAction>
@@ -114,6 +115,7 @@ TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupO
     createStatusBar();
     wireViewCommands();
     wireWeeklyTask();
+    wirePrintCommands();
     wireOptionsAndSeasonal();
     updateCommandStates();
 }
@@ -638,6 +640,9 @@ void TMainForm::wireViewCommands()
          [this] { viewManager_->RestoreDefaultLayout(FontModeDefault); });
     wire(item("smWindowRestoreDefaultWithCurrentFont"),
          [this] { viewManager_->RestoreDefaultLayout(FontModeCurrent); });
+    wire(item("smWindowSaveLayout"), [this] { smWindowSaveLayoutClick(*viewManager_); });
+    wire(item("smWindowRestoreLayout"), [this] { smWindowRestoreLayoutClick(*viewManager_); });
+    wire(RestoreLayoutSBtn, [this] { smWindowRestoreLayoutClick(*viewManager_); });
     wire(smEditCopy, [this] { viewManager_->EditCopyClick(); });
     wire(Copy2ClipSBtn, [this] { viewManager_->EditCopyClick(); });
     for (QAction* action : smEditSort->actions())
@@ -673,7 +678,7 @@ void TMainForm::wireWeeklyTask()
     weeklyTask_->Hooks.LayoutCommandsEnabled = [this](bool enabled) { offerLayoutCommands(enabled); };
     weeklyTask_->Hooks.RunPlayoffScores = &RunPlayoffScores;
     weeklyTask_->Hooks.SaveWeekAs = &SaveWeekAs;
-    // The report request (PrintReports) plugs into weeklyTask_->Hooks here.
+    weeklyTask_->Hooks.PrintReports = [this] { printCommands_->PrintOrPreviewClick(false); };
     QAction* smTasksWeekly = findChild<QAction*>(QStringLiteral("smTasksWeekly"));
     wire(smTasksWeekly, [this] { weeklyTask_->smTasksWeeklyClick(); });
     setCommandEnabled(smTasksWeekly, true);
@@ -714,6 +719,22 @@ void TMainForm::setViewToolbar(int kind, bool visible)
     if (view == nullptr)
         return;
     view->SetToolbarVisible(visible);
+}
+
+void TMainForm::wirePrintCommands()
+{
+    // Every print path ends in the report window through the print commands.
+    viewManager_->SetPrinting(printCommands_);
+    wire(smFilePrint, [this] { printCommands_->PrintOrPreviewClick(false); });
+    wire(smFilePrintPreview, [this] { printCommands_->PrintOrPreviewClick(true); });
+    wire(PrintSBtn, [this] { printCommands_->PrintOrPreviewClick(false); });
+    wire(PrintPreviewSBtn, [this] { printCommands_->PrintOrPreviewClick(true); });
+    for (const auto& [name, preview] :
+         {std::pair{"smTasksSeasonalSchedulePrint", false}, std::pair{"smTasksSeasonalSchedulePreview", true}}) {
+        QAction* item = findChild<QAction*>(QString::fromLatin1(name));
+        wire(item, [this, preview = preview] { printCommands_->SchedulePrintClick(*viewManager_, preview); });
+        setCommandEnabled(item, true);
+    }
 }
 
 void TMainForm::smFileExitClick()

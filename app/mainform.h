@@ -86,6 +86,7 @@ private:
     void createStatusBar();
     void wireViewCommands();
     void wireWeeklyTask();
+    void wirePrintCommands();
     void wireOptionsAndSeasonal();
     // Computes every menu item's and tool button's state from the program's
     // state; run after every command, when the views change and when a menu

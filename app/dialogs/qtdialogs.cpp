@@ -3,12 +3,15 @@
 #include "help/helpsystem.h"
 #include "pigskanlibrary.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -33,6 +36,51 @@ void PrepareFileDialog(QFileDialog& dialog, const QString& folder, const QString
     if (!filter.isEmpty())
         dialog.setNameFilters(CaseInsensitiveNameFilters(filter).split(QStringLiteral(";;")));
 }
+
+// A save dialog that never returns a name with wildcards. Qt's dialog puts the
+// chosen filter's extension ("*") into the typed name when the filter changes,
+// and would then save under a name such as "Wild Card.*": the typed name is
+// kept instead, and a name with wildcards is refused with a beep.
+class tSaveFileDialog : public QFileDialog {
+public:
+    tSaveFileDialog(QWidget* parent, const QString& caption, const QString& directory = QString(),
+                    const QString& filter = QString())
+        : QFileDialog(parent, caption, directory, filter)
+    {
+        setOption(QFileDialog::DontUseNativeDialog, true);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            lastName_ = name->text();
+            connect(name, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+                if (!HasWildcard(text))
+                    lastName_ = text;
+            });
+            connect(this, &QFileDialog::filterSelected, this, [this, name] {
+                if (HasWildcard(name->text()))
+                    name->setText(lastName_);
+            });
+        }
+    }
+
+    static bool HasWildcard(const QString& name)
+    {
+        return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && HasWildcard(QFileInfo(files.constFirst()).fileName())) {
+            QApplication::beep();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString lastName_;
+};
 
 std::optional<QString> ChosenFile(QFileDialog& dialog)
 {
@@ -130,10 +178,8 @@ std::optional<QString> tQtDialogs::OpenFileName(QWidget* parent, const QString& 
 std::optional<QString> tQtDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& preset, const QString& filter)
 {
-    QFileDialog dialog(parent, caption);
+    tSaveFileDialog dialog(parent, caption);
     PrepareFileDialog(dialog, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     if (!preset.isEmpty())
         dialog.selectFile(preset);
     return ChosenFile(dialog);
@@ -142,12 +188,10 @@ std::optional<QString> tQtDialogs::SaveFileName(QWidget* parent, const QString& 
 std::optional<QString> tQtDialogs::SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
                                                         const QString& preset, const QString& filter, int helpContext)
 {
-    QFileDialog dialog(parent, caption);
+    tSaveFileDialog dialog(parent, caption);
     // Qt's own dialog, so that its Help button and F1 reach the program's help;
     // its patterns match without regard to case like every file dialog's.
     PrepareFileDialog(dialog, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     if (!preset.isEmpty())
         dialog.selectFile(preset);
     SetHelpContext(&dialog, helpContext);

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace prognova {
 
 QWidget* tScoreCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
@@ -56,6 +58,9 @@ void tScoreGrid::SetGames(int games)
         setColumnWidth(column, metrics.horizontalAdvance(QString::fromLatin1(samples[column])));
     for (int row = 0; row < games; ++row)
         SetRow(row, QString(), QString(), QString(), QString());
+    // Tall enough for a full regular week, so that no game of it is hidden.
+    const int shown = std::min(games, FullyShownGames);
+    setMinimumHeight(2 * frameWidth() + shown * verticalHeader()->defaultSectionSize());
 }
 
 void tScoreGrid::SetRow(int row, const QString& name1, const QString& score1, const QString& name2,

@@ -33,7 +33,11 @@ class tScoreGrid : public QTableWidget {
 public:
     explicit tScoreGrid(QWidget* parent = nullptr);
 
-    // Rows for the games; row height and column widths from the grid's font.
+    // Games shown without scrolling: a regular week's most.
+    static constexpr int FullyShownGames = 16;
+
+    // Rows for the games; row height and column widths from the grid's font;
+    // at least FullyShownGames rows high (fewer when there are fewer games).
     void SetGames(int games);
     // Writes a game: a blank and each name, each score as typed.
     void SetRow(int row, const QString& name1, const QString& score1, const QString& name2, const QString& score2);

@@ -35,6 +35,10 @@ tTeamPickerGrid::tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std:
         setColumnWidth(column, width);
     }
     setHorizontalHeaderLabels(headers);
+    // As high as its rows and no higher: the space below goes to the dialog's
+    // other grid, which holds many more rows.
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Refresh();
     if (rowCount() > 0 && columnCount() > 0)
         setCurrentCell(0, 0);

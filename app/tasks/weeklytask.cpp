@@ -182,7 +182,7 @@ void tWeeklyTask::runPlan(const tWeeklyPlan& plan)
             Hooks.SaveWeekAs(state_, *dialogs_, owner_);
     }
 
-    // The report request plugs in here; until then Yes does what No does.
+    // Yes: the main window's report request, printed without preview.
     if (AskYesNo(QuestionPrint) && Hooks.PrintReports)
         Hooks.PrintReports();
 }

@@ -77,6 +77,8 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
     connect(InstantDelete, &QAction::triggered, this, &TCategoryRankForm::InstantDeleteClick);
     connect(InstantClear, &QAction::triggered, this, &TCategoryRankForm::InstantClearClick);
     connect(InstantCopy, &QAction::triggered, this, &TCategoryRankForm::InstantCopyClick);
+    connect(InstantPrint, &QAction::triggered, this, [this] { InstantPrintOrPreviewClick(false); });
+    connect(InstantPreview, &QAction::triggered, this, [this] { InstantPrintOrPreviewClick(true); });
     connect(InstantForecastPopupMenu, &QMenu::aboutToShow, this, &TCategoryRankForm::InstantForecastPopupMenuPopup);
 
     InstantLabel = new QLabel(tr("&Informal Forecasts"));
@@ -267,15 +269,32 @@ void TCategoryRankForm::InstantClearClick()
     InstantSpreadsCB->clear();
 }
 
+void TCategoryRankForm::InstantPrintOrPreviewClick(bool preview)
+{
+    tViewPrinting* printing = Manager().Printing();
+    if (printing == nullptr)
+        return;
+    // The texts top to bottom as plain lines (mode 100).
+    tReportLines lines;
+    try {
+        lines = ForecastTexts();
+    } catch (const std::exception& failure) {
+        SayError(ErrStringList, failure.what());
+        return;
+    }
+    printing->PrintSchedule(lines, PlainLinesMode, "Informal Forecasts", preview, this);
+}
+
 void TCategoryRankForm::InstantForecastPopupMenuPopup()
 {
     const bool any = InstantSpreadsCB->count() > 0;
     InstantCopy->setEnabled(any);
     InstantDelete->setEnabled(any);
     InstantClear->setEnabled(any);
-    // Printing the list waits for the report window.
-    InstantPrint->setEnabled(false);
-    InstantPreview->setEnabled(false);
+    // The print items always are, where the views can print.
+    const bool printing = Manager().Printing() != nullptr;
+    InstantPrint->setEnabled(printing);
+    InstantPreview->setEnabled(printing);
 }
 
 bool TCategoryRankForm::PopupInstantMenu()

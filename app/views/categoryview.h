@@ -35,6 +35,9 @@ public:
     void InstantCopyClick();
     void InstantDeleteClick();
     void InstantClearClick();
+    // The forecast texts previewed or printed as plain lines under the title
+    // "Informal Forecasts".
+    void InstantPrintOrPreviewClick(bool preview);
     // Enables the list menu's items for the texts it holds.
     void InstantForecastPopupMenuPopup();
     // Pops up the list menu below the "Informal Forecasts" label (Alt+I)

@@ -2,6 +2,7 @@
 
 #include "help/helpsystem.h"
 #include "messages.h"
+#include "reportlines.h"
 #include "views/viewmanager.h"
 #include "views/viewmodel.h"
 #include "views/viewtables.h"
@@ -13,6 +14,7 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -346,9 +348,37 @@ void TDisplayForm::CopyToClipboard()
     }
 }
 
-void TDisplayForm::PrintSelf(bool)
+void TDisplayForm::PrintSelf(bool preview)
 {
-    // Reports are printed from the report window, which a later step brings.
+    tViewPrinting* printing = manager_.Printing();
+    if (printing == nullptr)
+        return;
+    // The view's report alone, built from the loaded data, not from the grid.
+    std::int32_t report = 0;
+    switch (kind_) {
+        case ViewTeamRank:
+            report = static_cast<std::int32_t>(TReportKind::Team);
+            break;
+        case ViewDivisionRank:
+            report = static_cast<std::int32_t>(TReportKind::Div);
+            break;
+        case ViewCategoryRank:
+            report = static_cast<std::int32_t>(TReportKind::Cat);
+            break;
+        case ViewSpreads:
+            report = static_cast<std::int32_t>(printGrid_ ? TReportKind::SpreadsGrid : TReportKind::SpreadsPlain);
+            break;
+        case ViewArchiveSpreads:
+            report = static_cast<std::int32_t>(printGrid_ ? TReportKind::ArchiveSpreadsGrid
+                                                          : TReportKind::ArchiveSpreadsPlain);
+            break;
+        case ViewArchiveScores:
+            report = static_cast<std::int32_t>(TReportKind::ArchiveScores);
+            break;
+        default:
+            return;
+    }
+    printing->PrintViewReport(report, preview, this);
 }
 
 // --- Popup menu ---
@@ -390,10 +420,6 @@ void TDisplayForm::createPopupMenu()
     DisplayPopupMenu->addSeparator();
     DisplayPopupCopy = add("DisplayPopupCopy", tr("C&opy"), 420);
 
-    // Printing from a view waits for the report window.
-    for (QAction* action :
-         {DisplayPopupPreviewSpreadsGrid, DisplayPopupPrintSpreadsGrid, DisplayPopupPrintPreview, DisplayPopupPrint})
-        action->setEnabled(false);
     connect(DisplayPopupPreviewSpreadsGrid, &QAction::triggered, this, [this] { DisplayPopupPrintClick(true, true); });
     connect(DisplayPopupPrintSpreadsGrid, &QAction::triggered, this, [this] { DisplayPopupPrintClick(false, true); });
     connect(DisplayPopupPrintPreview, &QAction::triggered, this, [this] { DisplayPopupPrintClick(true, false); });
@@ -431,6 +457,11 @@ void TDisplayForm::DisplayPopupMenuPopup()
     DisplayPopupPreviewSpreadsGrid->setVisible(grid);
     DisplayPopupPrintSpreadsGrid->setVisible(grid);
     GridSeparator->setVisible(grid);
+    // Printing is offered where the views have somewhere to print to.
+    const bool printing = manager_.Printing() != nullptr;
+    for (QAction* action :
+         {DisplayPopupPreviewSpreadsGrid, DisplayPopupPrintSpreadsGrid, DisplayPopupPrintPreview, DisplayPopupPrint})
+        action->setEnabled(printing);
 }
 
 void TDisplayForm::PopupNamesClick(bool cityNames)
@@ -470,9 +501,12 @@ void TDisplayForm::DisplayPopupToolbarClick()
     ShowHideToolbar();
 }
 
-void TDisplayForm::DisplayPopupPrintClick(bool preview, bool)
+void TDisplayForm::DisplayPopupPrintClick(bool preview, bool grid)
 {
-    // The items stay disabled until the report window exists.
+    // The grid items print the grid report for this one request. Reports the
+    // data cannot give (-25, -26) are refused by the request.
+    printGrid_ = grid;
+    const auto plainAgain = qScopeGuard([this] { printGrid_ = false; });
     PrintSelf(preview);
 }
 

@@ -56,7 +56,9 @@ public:
     virtual void DrawTheGrid(bool resetPosition, bool resetWidths);
     // Puts the grid on the clipboard as tab-separated text; error 4 on failure.
     virtual void CopyToClipboard();
-    // Prints or previews the view's report (offered once the report window exists).
+    // Prints or previews the view's report through the manager's printing
+    // (nothing without one); the spreads views print their grid report while
+    // a grid item of the popup asks for it.
     virtual void PrintSelf(bool preview);
     // Shows or hides the toolbar and keeps the preference; the base has none.
     virtual void ShowHideToolbar() {}
@@ -137,7 +139,8 @@ private:
     tViewManager& manager_;
     tProgramState& state_;
     const int kind_;
-    bool counted_ = false;  // this window set ViewOpen of its kind
+    bool counted_ = false;    // this window set ViewOpen of its kind
+    bool printGrid_ = false;  // a popup grid item is printing
     int widestName_ = 0;
     int rowHeight_ = 18;
 

@@ -51,7 +51,7 @@ TScheduleForm::TScheduleForm(tViewManager& manager) : TDisplayForm(manager, View
     ScheduleTypeCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ShowPrintSBtn = GlyphButton("ShowPrintSBtn", tToolGlyph::Print, tr("Print"));
     ShowPreviewSBtn = GlyphButton("ShowPreviewSBtn", tToolGlyph::PrintPreview, tr("Print Preview"));
-    // Printing waits for the report window (SetPrinter).
+    // Printing is offered once a printer is set (SetPrinter, below).
     ShowPrintSBtn->setEnabled(false);
     ShowPreviewSBtn->setEnabled(false);
     toolbarLayout->addWidget(ScheduleTypeCB);
@@ -64,6 +64,13 @@ TScheduleForm::TScheduleForm(tViewManager& manager) : TDisplayForm(manager, View
     connect(ScheduleTypeCB, &QComboBox::activated, this, &TScheduleForm::ScheduleTypeCBChange);
     connect(ShowPrintSBtn, &QToolButton::clicked, this, [this] { PrintSelf(false); });
     connect(ShowPreviewSBtn, &QToolButton::clicked, this, [this] { PrintSelf(true); });
+
+    // The schedule prints through the views' printing when the manager has one.
+    if (tViewPrinting* printing = Manager().Printing())
+        SetPrinter({[this, printing] { return printing->ChooseScheduleColumns(this); },
+                    [this, printing](const tSchedulePrint& print) {
+                        printing->PrintSchedule(print.Lines, print.Mode, print.Title, print.Preview, this);
+                    }});
 }
 
 void TScheduleForm::DrawTheGrid(bool resetPosition, bool resetWidths)

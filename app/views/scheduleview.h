@@ -15,8 +15,8 @@ class QToolButton;
 
 namespace prognova {
 
-// How the schedule is printed once the report window exists: the columns
-// question and the report window's schedule entry.
+// How the schedule is printed: the columns question and the report window's
+// schedule entry.
 struct tSchedulePrinter {
     std::function<int()> ChooseColumns;
     std::function<void(const tSchedulePrint&)> Print;
@@ -38,7 +38,8 @@ public:
     void ScheduleTypeCBChange(int index);
     // What the view shows now.
     const tScheduleViewContent& Content() const { return content_; }
-    // Printing is offered once a printer is set (the report window's issue).
+    // Printing is offered once a printer is set; the view sets the manager's
+    // printing itself when it has one.
     void SetPrinter(tSchedulePrinter printer);
 
     QWidget* TheToolbar = nullptr;

@@ -6,6 +6,7 @@
 #include "teamnames.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
@@ -83,6 +84,19 @@ std::string ScheduleKeyName(const tProgramState& state, std::int32_t key)
     return NameOfRow(state.NamesLists, state.NameStyle, FindNameRow(state.SortedNamesIndex, key));
 }
 
+namespace {
+
+// The locale's short time format without seconds: kick-off times are whole
+// minutes, and the C locale's short format ("HH:mm:ss") names seconds.
+QString ShortTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return format;
+}
+
+}  // namespace
+
 tScheduleRow ScheduleGameRow(const tProgramState& state, const tGameRec& game, const QLocale& locale)
 {
     const tGameMoment moment = GameMoment(game.Date);
@@ -96,7 +110,7 @@ tScheduleRow ScheduleGameRow(const tProgramState& state, const tGameRec& game, c
         row[SchedTime] = " TBA";
     else
         row[SchedTime] =
-            " " + locale.toString(QTime(moment.Minute / 60, moment.Minute % 60), QLocale::ShortFormat).toStdString();
+            " " + locale.toString(QTime(moment.Minute / 60, moment.Minute % 60), ShortTimeFormat(locale)).toStdString();
     return row;
 }
 

@@ -6,6 +6,7 @@
 #include "seasonstate.h"
 #include "views/displayform.h"
 #include "views/viewtables.h"
+#include "views/windowlayouts.h"
 #include "waitcursor.h"
 
 #include <QFile>
@@ -235,6 +236,8 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
                 break;
         }
     }
+    if (!isDefault)
+        ApplyUserLayout(*this);
 }
 
 void tViewManager::ResortRankings(int sortKey)

@@ -8,6 +8,7 @@
 
 #include "programstate.h"
 #include "views/viewhost.h"
+#include "views/viewprinting.h"
 
 #include <QFont>
 #include <QObject>
@@ -49,6 +50,9 @@ public:
     void SetDialogs(tDialogSeam* dialogs) { dialogs_ = dialogs; }
     // Asked before loading over unsaved data: IdYes, IdNo or IdCancel.
     void SetPromptToSaveChanges(std::function<int()> prompt) { promptToSave_ = std::move(prompt); }
+    // Where the views print; without it they offer no printing.
+    void SetPrinting(tViewPrinting* printing) { printing_ = printing; }
+    tViewPrinting* Printing() const { return printing_; }
     // The main window's font command, which the views' popup item runs too;
     // without one the manager runs the font dialog itself.
     void SetOptionsFont(std::function<void()> optionsFont) { optionsFont_ = std::move(optionsFont); }
@@ -84,7 +88,8 @@ public:
 
     // Opens the views of the layout's list (the default list, or the saved
     // one when isDefault is false), the first entry last so it ends on top;
-    // kinds the loaded data do not allow are skipped.
+    // kinds the loaded data do not allow are skipped. A saved list's views
+    // then get their saved arrangement (ApplyUserLayout).
     void OpenViewsFromLayout(bool isDefault, int fontMode);
 
     // Sets the ranking sort key 1..8; when it changed, the Edit|Sort check
@@ -119,6 +124,7 @@ private:
     QMdiArea* area_;
     tDialogSeam* dialogs_ = nullptr;
     std::function<int()> promptToSave_;
+    tViewPrinting* printing_ = nullptr;
     std::function<void()> optionsFont_;
     std::array<tViewFactory, 8> factories_{};
     std::array<QPointer<TDisplayForm>, 8> forms_{};

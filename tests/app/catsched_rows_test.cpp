@@ -353,6 +353,10 @@ TEST(ScheduleRows, TimesRoundToTheMinuteBeforeAnyTest)
     const tScheduleRow german = ScheduleGameRow(state, game, QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(german[SchedDay], " So.");
     EXPECT_EQ(german[SchedDate], " Sept. 13");
+    // Kick-off times never show seconds, also where the short format has them.
+    game.Flags = 0;
+    EXPECT_EQ(ScheduleGameRow(state, game, QLocale(QLocale::German, QLocale::Germany))[SchedTime], " 13:00");
+    EXPECT_EQ(ScheduleGameRow(state, game, QLocale::c())[SchedTime], " 13:00");
 }
 
 TEST(ScheduleRows, ShippedScheduleConferencePlaceholdersAndNightGames)

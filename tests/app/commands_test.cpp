@@ -269,6 +269,14 @@ TEST(Commands, EveryCommandsStateInEachStateOfTheProgram)
     tRun run(folders);
     for (int kind = FirstViewKind; kind <= LastViewKind; ++kind)
         ASSERT_TRUE(run.form.viewManager().KindRegistered(kind)) << kind;
+    // Every item and button has its command: none stays off for want of one.
+    for (const QString& name : AllCommands) {
+        const QAction* action = Command(run.form, name.toLatin1().constData());
+        ASSERT_NE(action, nullptr) << name.toStdString();
+        if (action->menu() == nullptr) {
+            EXPECT_TRUE(action->property("commandWired").toBool()) << name.toStdString() << " has no command";
+        }
+    }
 
     // Starting: File alone until the timer has seen a good start.
     run.form.FormCreate();

@@ -108,6 +108,40 @@ TEST(QtDialogs, TheOpenDialogListsWeekFilesOfEitherCase)
     EXPECT_EQ(shownFilters, (QStringList{QStringLiteral("Weekly files (week*.*)"), QStringLiteral("All files (*.*)")}));
 }
 
+// Choosing another file type keeps the typed name (Qt's dialog would put the
+// filter's "*" in as its extension), and a name with wildcards is never given
+// back: the dialog stays open until a plain name is confirmed.
+TEST(QtDialogs, TheSaveDialogNeverGivesANameWithWildcards)
+{
+    testing::tTempFolder folder;
+    QString nameAfterFilter;
+    bool openAfterWildcard = false;
+    testing::AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(types, nullptr);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_End);  // "Weekly (week*.*)"
+        nameAfterFilter = name->text();
+        name->setText(QStringLiteral("Wild Card.*"));
+        QTest::keyClick(name, Qt::Key_Return);
+        openAfterWildcard = dialog->isVisible();
+        name->setText(QStringLiteral("Wild Card.26"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::optional<QString> answer = tQtDialogs().SaveFileNameWithHelp(
+        nullptr, QStringLiteral(" GRX Prognova: Enter Name for Archive File"), QString::fromStdString(folder.Folder()),
+        QStringLiteral("Wild Card.26"), QStringLiteral("All files (*.*);;Main data (main-dta.grx);;Weekly (week*.*)"),
+        280);
+
+    EXPECT_EQ(nameAfterFilter, QStringLiteral("Wild Card.26"));
+    EXPECT_TRUE(openAfterWildcard);
+    EXPECT_EQ(answer, QString::fromStdString(folder.PathOf("Wild Card.26")));
+}
+
 TEST(QtDialogs, NoWeekChooserWithoutTheLibrary)
 {
     testing::FailOnAnyModal();

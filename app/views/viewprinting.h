@@ -1,0 +1,34 @@
+// How the view windows print: their report, the schedule and the informal
+// forecasts go to the report window through this interface, which the main
+// window's print commands implement. A view manager without one offers no
+// printing (the print items and buttons stay disabled).
+#pragma once
+
+#include "reportlines.h"
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace prognova {
+
+// The report window's mode for plain lines (the informal forecasts).
+constexpr std::int32_t PlainLinesMode = 100;
+
+class tViewPrinting {
+public:
+    virtual ~tViewPrinting() = default;
+
+    // The one report of reportKind (a TReportKind) from the loaded data,
+    // previewed or printed; refusals and failures are reported here.
+    virtual void PrintViewReport(std::int32_t reportKind, bool preview, QWidget* owner) = 0;
+    // The columns-per-page question of the complete schedule: 1, 2 or 3, 0
+    // when cancelled.
+    virtual int ChooseScheduleColumns(QWidget* owner) = 0;
+    // Schedule lines (mode 0, a filter, -1 or -2) or plain lines (mode 100).
+    virtual void PrintSchedule(const tReportLines& lines, std::int32_t mode, const std::string& title, bool preview,
+                               QWidget* owner) = 0;
+};
+
+}  // namespace prognova

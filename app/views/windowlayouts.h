@@ -1,0 +1,38 @@
+// Window layouts: Save Layout stores the view font, each open view's bounds,
+// state and columns, and the stacking order in WinLayout and the preferences
+// file; Restore User Layout closes the views and reopens the saved ones with
+// their arrangement. The default layouts are the view manager's
+// (RestoreDefaultLayout); it calls ApplyUserLayout after opening the views of
+// a saved list.
+#pragma once
+
+#include "winlayout.h"
+
+namespace prognova {
+
+class TDisplayForm;
+class tViewManager;
+
+// Copies one open view's bounds, column order, widths and headings, and
+// window state into its window record of layout.
+void StoreViewLayout(const TDisplayForm& view, int kind, tWinLayoutRec& layout);
+// Gives one view the arrangement of its window record. A record the layout
+// reader found unfit is not applied (the view keeps its own arrangement); a
+// column order is applied only to kinds whose columns move.
+void ApplyViewLayout(TDisplayForm& view, int kind, const tWinLayoutRec& layout);
+
+// Window|Save Layout: the view font, every open view and the stacking order
+// from the top down, written to the preferences file. Offered only while
+// season data is loaded.
+void smWindowSaveLayoutClick(tViewManager& manager);
+// Window|Restore User Layout and the restore button: closes every view (the
+// data stay) and reopens the saved layout with its font. Offered only while
+// season data is loaded.
+void smWindowRestoreLayoutClick(tViewManager& manager);
+
+// After the views of a saved list are open: reads the layout again and gives
+// each open view of the list its record, the lowest first, redrawing the
+// views after each; the first entry of the list ends active.
+void ApplyUserLayout(tViewManager& manager);
+
+}  // namespace prognova
