@@ -1,8 +1,10 @@
 #include "mainform.h"
+#include "mainformwire.h"
 
 #include "datafile.h"
 #include "defines.h"
 #include "dialogs/dialogseam.h"
+#include "dialogs/optionscommands.h"
 #include "help/helpcommands.h"
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -10,11 +12,13 @@
 #include "reports/printcommands.h"
 #include "seasonstate.h"
 #include "toolglyphs.h"
+#include "views/displayform.h"
 #include "views/viewmanager.h"
 #include "views/viewmenus.h"
 #include "views/viewtables.h"
 #include "tasks/playoffdlg.h"
 #include "tasks/saveweekas.h"
+#include "tasks/seasonaltasks.h"
 #include "tasks/weeklytask.h"
 #include "views/windowcommands.h"
 #include "views/windowlayouts.h"
@@ -34,13 +38,13 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <type_traits>
+
 namespace prognova {
 
 namespace {
 
 const char* const NoFileCaption = "GRX Prognova 7.22: No File Loaded";
-const char* const WiredProperty = "commandWired";
-const char* const WantedProperty = "commandWanted";
 
 // A Windows colour value (0x00BBGGRR) as a QColor.
 QColor WindowsColor(std::int32_t value)
@@ -55,14 +59,6 @@ bool LocaleMeasuresInInches()
 }
 
 }  // namespace
-
-template <typename Slot>
-void TMainForm::wire(QAction* action, Slot slot)
-{
-    connect(action, &QAction::triggered, this, slot);
-    action->setProperty(WiredProperty, true);
-    action->setEnabled(action->property(WantedProperty).toBool());
-}
 
 TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupOptions& options, QWidget* parent)
     : QMainWindow(parent),
@@ -100,6 +96,8 @@ TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupO
     wireViewCommands();
     wireWeeklyTask();
     wirePrintCommands();
+    wireOptionsAndSeasonal();
+    updateCommandStates();
 }
 
 TMainForm::~TMainForm()
@@ -113,264 +111,6 @@ TMainForm::~TMainForm()
         UnloadHelp();
     } catch (...) {
     }
-}
-
-// --- Building the window ---
-
-void TMainForm::createActions()
-{
-    QuickSBtn = addButton("QuickSBtn", ToolGlyph(tToolGlyph::WeeklyTasks),
-                          tr("Weekly Tasks|Quickly enter scores, obtain forecasts, save data, print reports"));
-    RestoreLayoutSBtn = addButton("RestoreLayoutSBtn", ToolGlyph(tToolGlyph::RestoreLayout),
-                                  tr("Restore windows|Open view windows to the saved sizes and positions"));
-    XversusYSBtn =
-        addButton("XversusYSBtn", ToolGlyph(tToolGlyph::Schedule), tr("View schedule|View the current schedule"));
-    Copy2ClipSBtn = addButton("Copy2ClipSBtn", ToolGlyph(tToolGlyph::Copy),
-                              tr("Copy to clipboard|Copy the contents of the active view window to the clipboard"));
-    PrintSBtn = addButton("PrintSBtn", ToolGlyph(tToolGlyph::Print), tr("Print|Print the rankings"));
-    PrintPreviewSBtn = addButton("PrintPreviewSBtn", ToolGlyph(tToolGlyph::PrintPreview), tr("Print Preview"));
-}
-
-void TMainForm::createMenus()
-{
-    mmFile = addTopMenu("mmFile", tr("&File"), 250, tr("Load/Save Data; Print/Preview Reports"));
-    smFilePrint = addItem(mmFile, "smFilePrint", tr("&Print..."), 310, tr("Print rankings, spreads, scores reports"));
-    smFilePrintPreview =
-        addItem(mmFile, "smFilePrintPreview", tr("Print Pre&view..."), 315, tr("Preview printed reports"));
-    smFilePrinterSetup =
-        addItem(mmFile, "smFilePrinterSetup", tr("Printer &Setup..."), 320, tr("Select and/or set up a printer"));
-    mmFile->addSeparator();
-    smFileReplaceMain = addItem(mmFile, "smFileReplaceMain", tr("Replace &Main Data File..."), 290,
-                                tr("Replace data in main data file with archive data"));
-    mmFile->addSeparator();
-    smFileRevert = addItem(mmFile, "smFileRevert", tr("Rever&t"), 330, tr("Return main-dta.grx to start-up state"));
-    mmFile->addSeparator();
-    smFileLocations = addItem(mmFile, "smFileLocations", tr("File &Locations..."), 335, QString());
-    smFileExit = addItem(mmFile, "smFileExit", tr("E&xit"), 340, tr("Exit GRX Prognova"));
-    connect(mmFile, &QMenu::aboutToShow, this, &TMainForm::mmFileClick);
-    wire(smFilePrinterSetup, [this] { printCommands_->PrinterSetupClick(); });
-    wire(smFileExit, &TMainForm::smFileExitClick);
-    setCommandEnabled(smFilePrinterSetup, true);
-    setCommandEnabled(smFileLocations, true);
-    setCommandEnabled(smFileExit, true);
-
-    mmTasks = addTopMenu("mmTasks", tr("&Tasks"), 350, tr("Quickly handle weekly & seasonal tasks"));
-    addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), 360,
-            tr("Each week: enter scores, obtain forecasts, save and print"));
-    QMenu* seasonal = mmTasks->addMenu(tr("&Seasonal"));
-    seasonal->setObjectName(QStringLiteral("smTasksSeasonal"));
-    seasonal->menuAction()->setObjectName(QStringLiteral("smTasksSeasonal"));
-    seasonal->menuAction()->setStatusTip(tr("Once-a-year tasks"));
-    SetHelpContext(seasonal, 370);
-    SetHelpContext(seasonal->menuAction(), 370);
-    addItem(seasonal, "smTasksSeasonalZero", tr("&Zero Main Data File..."), 380,
-            tr("Prepare a new main-dta.grx file for a new season"));
-    addItem(seasonal, "smTasksSeasonalSchedulePrint", tr("&Print Schedule..."), 1400, tr("Print the current schedule"));
-    addItem(seasonal, "smTasksSeasonalSchedulePreview", tr("Pre&view Schedule..."), 0,
-            tr("Preview the current schedule"));
-
-    mmView = addTopMenu("mmView", tr("&View"), 0, tr("View rankings, scores and schedule"));
-    addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), 260,
-            tr("View the current rankings (and spreads if any)"))
-        ->setData(KindMain);
-    addItem(mmView, "smViewArchive", tr("&Archive rankings, spreads and scores"), 80,
-            tr("View rankings, spreads and scores from previous weeks"))
-        ->setData(KindArchive);
-    addItem(mmView, "smViewSchedule", tr("&Schedule"), 90, tr("View the current schedule"));
-
-    mmEdit = addTopMenu("mmEdit", tr("&Edit"), 410, tr("Copy to clipboard & sort  rankings"));
-    smEditCopy =
-        addItem(mmEdit, "smEditCopy", tr("&Copy"), 420, tr("Copy contents of the active window to the clipboard"),
-                QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    QMenu* sort = mmEdit->addMenu(tr("&Sort"));
-    smEditSort = sort;
-    connect(mmEdit, &QMenu::aboutToShow, this, &TMainForm::mmEditClick);
-    sort->setObjectName(QStringLiteral("smEditSort"));
-    sort->menuAction()->setObjectName(QStringLiteral("smEditSort"));
-    sort->menuAction()->setStatusTip(tr("Sort team rankings"));
-    setCommandEnabled(sort, false);
-    SetHelpContext(sort, 430);
-    SetHelpContext(sort->menuAction(), 430);
-    struct tSortItem {
-        const char* name;
-        const char* caption;
-        QKeyCombination key;
-        int tag;
-        const char* hint;
-    };
-    const tSortItem sortItems[] = {
-        {"smEditSortTotal", "&Total", Qt::CTRL | Qt::Key_T, SortTotal, "Sort rankings by TOTAL category"},
-        {"smEditSortOff", "&Offense", Qt::CTRL | Qt::Key_O, SortOff, "Sort rankings by OFFENSE category"},
-        {"smEditSortDef", "&Defense", Qt::CTRL | Qt::Key_D, SortDef, "Sort rankings by DEFENSE category"},
-        {"smEditSortPtsPlus", "&Pts+", Qt::CTRL | Qt::Key_P, SortPtsFor, "Sort rrankings by TOTAL POINTS FOR category"},
-        {"smEditSortPtsMinus", "Pt&s-", Qt::CTRL | Qt::Key_S, SortPtsAgainst,
-         "Sort rankings by TOTAL POINTS AGAINST category"},
-        {"smEditSortAvgPlus", "&Avg+", Qt::CTRL | Qt::Key_A, SortAvgFor,
-         "Sort rankings by AVERAGE POINTS FOR PER GAME category"},
-        {"smEditSortAvgMinus", "A&vg-", Qt::CTRL | Qt::Key_V, SortAvgAgainst,
-         "Sort rankings by AVERAGE POINTS AGAINST PER GAME category"},
-        {"smEditSortPercent", "Percenta&ge", Qt::CTRL | Qt::Key_G, SortWinPct,
-         "Sort rankings by WIN/LOSS PERCENTAGE category"},
-    };
-    auto* sortGroup = new QActionGroup(this);
-    sortGroup->setExclusive(true);
-    for (const tSortItem& item : sortItems) {
-        QAction* action = addItem(sort, item.name, tr(item.caption), 430, tr(item.hint), QKeySequence(item.key));
-        action->setCheckable(true);
-        action->setChecked(item.tag == SortTotal);
-        action->setData(item.tag);
-        sortGroup->addAction(action);
-    }
-
-    mmOptions = addTopMenu("mmOptions", tr("&Options"), 440, tr("Font, display, printing options"));
-    addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), 460,
-            tr("Change general and viewing preferences"));
-    addItem(mmOptions, "smOptionsFont", tr("&Font..."), 450, tr("Choose a font for viewing"));
-
-    mmWindow = addTopMenu("mmWindow", tr("&Window"), 670, tr("Manipulate the windows"));
-    smWindowCascade = addItem(mmWindow, "smWindowCascade", tr("&Cascade"), 680, tr("Cascase the open windows"));
-    smWindowTile = addItem(mmWindow, "smWindowTile", tr("&Tile"), 680, tr("Tile the open windows"));
-    smWindowNext = addItem(mmWindow, "smWindowNext", tr("&Next"), 680, tr("Display next open window"),
-                           QKeySequence(Qt::CTRL | Qt::Key_F6));
-    smWindowPrevious = addItem(mmWindow, "smWindowPrevious", tr("&Previous"), 680, tr("Display previous open window"),
-                               QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F6));
-    mmWindow->addSeparator();
-    addItem(mmWindow, "smWindowRestoreLayout", tr("Restore &User Layout"), 690,
-            tr("Open windows to saved sizes & positions"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    addItem(mmWindow, "smWindowSaveLayout", tr("&Save Layout"), 700, tr("Save the sizes & positions of windows"));
-    addItem(mmWindow, "smWindowRestoreDefaultWithDefaultFont", tr("&Restore Default Layout w/ Default Font"), 710,
-            tr("Open windows to default sizes & positions with default font"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Defaut Layout w/ Current &Font"), 720,
-            tr("Open windows to default sizes & positions with current font"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    mmWindow->addSeparator();
-    addItem(mmWindow, "smWindowTeamRank", tr("Tea&m Rankings"), 30, tr("Open Team rankings window"));
-    addItem(mmWindow, "smWindowDivRank", tr("Di&vision Rankings"), 30, tr("Open Division rankings window"));
-    addItem(mmWindow, "smWindowCatRank", tr("Cate&gory Rankings"), 30, tr("Open Category rankings window"));
-    addItem(mmWindow, "smWindowSpreads", tr("Spr&eads"), 30, tr("Open spreads window"));
-    addItem(mmWindow, "smWindowArchScores", tr("Archive Sc&ores"), 30, tr("Open Archive Scores window"));
-    addItem(mmWindow, "smWindowArchSpreads", tr("Archive Spre&ads"), 30, tr("Open Archive Spreads window"));
-    windowCommands_ = new tWindowCommands(mdiArea_, mmWindow, this);
-    wire(smWindowCascade, [this] { windowCommands_->Cascade(); });
-    wire(smWindowTile, [this] { windowCommands_->Tile(); });
-    wire(smWindowNext, [this] { windowCommands_->Next(); });
-    wire(smWindowPrevious, [this] { windowCommands_->Previous(); });
-    connect(mmWindow, &QMenu::aboutToShow, this, &TMainForm::mmWindowClick);
-
-    mmHelp = addTopMenu("mmHelp", tr("&Help"), 740, tr("Access On-line Help"));
-    smHelpOnPrognova = addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), 740,
-                               tr("How to use Prognova's on-line help"));
-    mmHelp->addSeparator();
-    smHelpContents = addItem(mmHelp, "smHelpContents", tr("&Contents"), 0, tr("Table of Contents of on-line help"));
-    smHelpIntroduction =
-        addItem(mmHelp, "smHelpIntroduction", tr("&Introduction"), 800, tr("General introduction to GRX Prognova"));
-    smHelpOverview = addItem(mmHelp, "smHelpOverview", tr("&Overview"), 810,
-                             tr("Overview of how GRX Prognova works & how to use it"));
-    smHelpNewUsers = addItem(mmHelp, "smHelpNewUsers", tr("&New Users"), 1970,
-                             tr("Explanation of GRX Prognova error & warning messages"));
-    smHelpCatchingUp = addItem(mmHelp, "smHelpCatchingUp", tr("Catching &up"), 890,
-                               tr("What to do if you obtained GRX Prognova after the season began"));
-    mmHelp->addSeparator();
-    smHelpVisitWebSite = addItem(mmHelp, "smHelpVisitWebSite", tr("&Visit Web Site..."), 0, QString());
-    mmHelp->addSeparator();
-    smHelpAbout =
-        addItem(mmHelp, "smHelpAbout", tr("&About..."), 0, tr("GRX Prognova version & copyright information"));
-
-    const std::pair<QAction*, HelpItem> helpItems[] = {
-        {smHelpOnPrognova, HelpItem::OnPrognova},     {smHelpContents, HelpItem::Contents},
-        {smHelpIntroduction, HelpItem::Introduction}, {smHelpOverview, HelpItem::Overview},
-        {smHelpNewUsers, HelpItem::NewUsers},         {smHelpCatchingUp, HelpItem::CatchingUp},
-    };
-    for (const auto& [action, item] : helpItems) {
-        const HelpItem which = item;
-        wire(action, [this, which] { helpCommands_->HelpItemsClick(which); });
-        setCommandEnabled(action, true);
-    }
-    wire(smHelpVisitWebSite, [this] { helpCommands_->HelpWebClick(); });
-    wire(smHelpAbout, [this] { helpCommands_->AboutClick(); });
-    setCommandEnabled(smHelpVisitWebSite, true);
-    setCommandEnabled(smHelpAbout, true);
-
-    // Only File is usable until the start-up timer has seen a good start.
-    setCommandEnabled(mmFile, true);
-    for (QMenu* menu : {mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
-        setCommandEnabled(menu, false);
-}
-
-void TMainForm::createToolBar()
-{
-    mainToolBar_ = new QToolBar(tr("Tool bar"), this);
-    mainToolBar_->setObjectName(QStringLiteral("MainToolBar"));
-    mainToolBar_->setMovable(false);
-    mainToolBar_->setFloatable(false);
-    mainToolBar_->setIconSize(QSize(20, 20));
-    mainToolBar_->setFixedHeight(31);
-    mainToolBar_->toggleViewAction()->setEnabled(false);
-    mainToolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, mainToolBar_);
-
-    mainToolBar_->addAction(QuickSBtn);
-    mainToolBar_->addAction(RestoreLayoutSBtn);
-    mainToolBar_->addSeparator();
-    mainToolBar_->addAction(XversusYSBtn);
-    mainToolBar_->addSeparator();
-    mainToolBar_->addAction(Copy2ClipSBtn);
-    mainToolBar_->addAction(PrintSBtn);
-    mainToolBar_->addAction(PrintPreviewSBtn);
-    for (QAction* action : mainToolBar_->actions()) {
-        if (QWidget* button = mainToolBar_->widgetForAction(action)) {
-            button->setObjectName(action->objectName());
-            button->setFixedSize(25, 25);
-            button->installEventFilter(this);
-        }
-    }
-}
-
-void TMainForm::createStatusBar()
-{
-    statusBar()->setObjectName(QStringLiteral("MainStatusLine"));
-    statusBar()->setFixedHeight(20);
-    statusBar()->setSizeGripEnabled(false);
-}
-
-QMenu* TMainForm::addTopMenu(const char* name, const QString& caption, int context, const QString& hint)
-{
-    QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setStatusTip(hint);
-    menu->setToolTipsVisible(false);
-    SetHelpContext(menu, context);
-    SetHelpContext(menu->menuAction(), context);
-    return menu;
-}
-
-QAction* TMainForm::addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
-                            const QKeySequence& shortcut)
-{
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setStatusTip(hint);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    SetHelpContext(action, context);
-    // A command whose handler arrives later stays disabled until it is wired.
-    action->setEnabled(false);
-    menu->addAction(action);
-    return action;
-}
-
-QAction* TMainForm::addButton(const char* name, const QIcon& icon, const QString& hint)
-{
-    // The part before "|" is the tool tip, the part after it the status-line text.
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    const QString tip = bar < 0 ? hint : hint.left(bar);
-    const QString status = bar < 0 ? hint : hint.mid(bar + 1);
-    auto* action = new QAction(icon, tip, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(tip);
-    action->setStatusTip(status);
-    action->setEnabled(false);
-    return action;
 }
 
 void TMainForm::setCommandEnabled(QAction* action, bool enabled)
@@ -450,19 +190,28 @@ void TMainForm::FormCreate()
     ResetWeekState(state_);
 
     // The reversion copy decides whether File|Revert is offered.
-    setCommandEnabled(smFileRevert, MakeRevertCopy(state_.DataFolder));
+    revertCopyMade_ = MakeRevertCopy(state_.DataFolder);
+    updateCommandStates();
 
     // Help; a failure is reported but locks nothing.
     helpCommands_->Start();
     InstallHelpKey(qApp);
 }
 
+void TMainForm::applyWindowPrefs()
+{
+    const tPrefsRec& Prefs = state_.Prefs;
+    if (mainToolBar_->isVisibleTo(this) != Prefs.Toolbar)
+        mainToolBar_->setVisible(Prefs.Toolbar);
+    if (statusBar()->isVisibleTo(this) != Prefs.StatusLine)
+        statusBar()->setVisible(Prefs.StatusLine);
+    windowCommands_->SetTileVertical(Prefs.TileVert);
+}
+
 void TMainForm::applyPrefs()
 {
     const tPrefsRec& Prefs = state_.Prefs;
-    mainToolBar_->setVisible(Prefs.Toolbar);
-    statusBar()->setVisible(Prefs.StatusLine);
-    windowCommands_->SetTileVertical(Prefs.TileVert);
+    applyWindowPrefs();
 
     QFont font(QString::fromStdString(Prefs.FontName.empty() ? std::string("Arial") : Prefs.FontName));
     if (Prefs.FontSize > 0)
@@ -483,9 +232,7 @@ void TMainForm::applyPrefs()
 void TMainForm::LockMenusAfterStartupFailure()
 {
     startupFailed_ = true;
-    setCommandEnabled(mmFile, true);
-    setCommandEnabled(smFilePrinterSetup, false);
-    setCommandEnabled(mmHelp, true);
+    updateCommandStates();
 }
 
 void TMainForm::installIdleHandler()
@@ -498,20 +245,60 @@ void TMainForm::installIdleHandler()
 
 void TMainForm::ApplicationIdleHandler()
 {
-    if (!idleHandlerInstalled_ || closed_)
+    if (idleHandlerInstalled_)
+        updateCommandStates();
+}
+
+void TMainForm::updateCommandStates()
+{
+    if (closed_)
         return;
-    const bool anyView = !mdiArea_->subWindowList().isEmpty();
-    setCommandEnabled(Copy2ClipSBtn, anyView);
-    setCommandEnabled(PrintSBtn, anyView);
-    setCommandEnabled(PrintPreviewSBtn, anyView);
-    // The schedule button, on since start-up, is off while the schedule view is open.
-    if (mmView->menuAction()->isEnabled())
-        setCommandEnabled(XversusYSBtn, !state_.ViewOpen[ViewSchedule]);
-    // Shortcuts of menu items work only while the item is enabled, so the
-    // enablers also run whenever the views change, not only when a menu drops down.
+    // Only File is usable until the start-up timer has seen a good start;
+    // after a failed start-up File and Help stay usable.
+    const bool running = menusOpened_ && !startupFailed_;
+    setCommandEnabled(mmFile, true);
+    for (QMenu* menu : {mmTasks, mmView, mmEdit, mmOptions, mmWindow})
+        setCommandEnabled(menu, running);
+    setCommandEnabled(mmHelp, running || startupFailed_);
+
+    // The items without an enabling rule of their own.
+    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    setCommandEnabled(smFilePrinterSetup, !startupFailed_);
+    setCommandEnabled(smFileLocations, true);
+    setCommandEnabled(smFileExit, true);
+    setCommandEnabled(smFileRevert, revertCopyMade_ && !startupFailed_);
+    for (const char* name :
+         {"smTasksWeekly", "smTasksSeasonalZero", "smTasksSeasonalSchedulePrint", "smTasksSeasonalSchedulePreview",
+          "smViewCurrent", "smViewArchive", "smOptionsPreferences", "smOptionsFont"})
+        setCommandEnabled(item(name), running);
+    for (QAction* action : mmHelp->actions())
+        if (!action->isSeparator())
+            setCommandEnabled(action, true);
+    QMenu* seasonal = mmTasks->findChild<QMenu*>(QStringLiteral("smTasksSeasonal"));
+    setCommandEnabled(seasonal, running);
+
+    // The enablers of the menus.
     mmFileClick();
     mmEditClick();
+    mmViewClick();
     mmWindowClick();
+
+    // An item of a menu that cannot be opened cannot run either (its shortcut neither).
+    for (const auto& [action, top] : menuItems_)
+        if (!top->menuAction()->property(WantedProperty).toBool())
+            setCommandEnabled(action, false);
+    if (!running)
+        setCommandEnabled(smEditSort, false);
+
+    // The tool buttons.
+    const bool anyView = !mdiArea_->subWindowList().isEmpty();
+    setCommandEnabled(QuickSBtn, running);
+    // The schedule button is off while the schedule view is open.
+    setCommandEnabled(XversusYSBtn, running && !state_.ViewOpen[ViewSchedule]);
+    setCommandEnabled(RestoreLayoutSBtn, running && layoutsOffered_ && state_.Rankings != nullptr);
+    setCommandEnabled(Copy2ClipSBtn, running && anyView);
+    setCommandEnabled(PrintSBtn, running && anyView);
+    setCommandEnabled(PrintPreviewSBtn, running && anyView);
 }
 
 void TMainForm::MainTimerClick()
@@ -528,11 +315,9 @@ void TMainForm::MainTimerClick()
         library_.CloseSplashScreen();
     if (startupFailed_)
         return;
-    for (QMenu* menu : {mmFile, mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
-        setCommandEnabled(menu, true);
-    setCommandEnabled(QuickSBtn, true);
-    setCommandEnabled(XversusYSBtn, true);
-    mmWindowClick();
+    menusOpened_ = true;
+    updateCommandStates();
+    optionsCommands_->ShowWelcomeIfWanted();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -568,7 +353,6 @@ void TMainForm::wireViewCommands()
     };
     always(item("smViewCurrent"), [this] { viewManager_->ViewLoadDataClick(KindMain); });
     always(item("smViewArchive"), [this] { viewManager_->ViewLoadDataClick(KindArchive); });
-    connect(mmView, &QMenu::aboutToShow, this, &TMainForm::mmViewClick);
     const std::pair<const char*, int> views[] = {{"smWindowTeamRank", ViewTeamRank},
                                                  {"smWindowDivRank", ViewDivisionRank},
                                                  {"smWindowSpreads", ViewSpreads},
@@ -607,10 +391,12 @@ void TMainForm::wireViewCommands()
 
 void TMainForm::offerLayoutCommands(bool offered)
 {
+    layoutsOffered_ = offered;
     for (const char* name :
          {"smWindowRestoreLayout", "smWindowRestoreDefaultWithDefaultFont", "smWindowRestoreDefaultWithCurrentFont"})
         setCommandEnabled(findChild<QAction*>(QString::fromLatin1(name)), offered);
     setCommandEnabled(RestoreLayoutSBtn, offered);
+    updateCommandStates();
 }
 
 void TMainForm::wireWeeklyTask()
@@ -625,6 +411,42 @@ void TMainForm::wireWeeklyTask()
     wire(smTasksWeekly, [this] { weeklyTask_->smTasksWeeklyClick(); });
     setCommandEnabled(smTasksWeekly, true);
     wire(QuickSBtn, [this] { weeklyTask_->smTasksWeeklyClick(); });
+}
+
+void TMainForm::wireOptionsAndSeasonal()
+{
+    optionsCommands_ = new tOptionsCommands(state_, dialogs_, this);
+    optionsCommands_->ApplyMainWindowPrefs = [this] { applyWindowPrefs(); };
+    optionsCommands_->MainFont = [this] { return viewFont(); };
+    optionsCommands_->SetMainFont = [this](const QFont& font) { viewManager_->SetViewFont(font); };
+    // Options|Font and the views' popup font item run the same command.
+    viewManager_->SetOptionsFont([this] { optionsCommands_->OptionsFont(); });
+    optionsCommands_->SetViewToolbar = [this](int kind, bool visible) { setViewToolbar(kind, visible); };
+    optionsCommands_->Views = viewManager_;
+    wire(findChild<QAction*>(QStringLiteral("smOptionsPreferences")),
+         [this] { optionsCommands_->smOptionsPrefsClick(); });
+    // File Locations shows what is known, also after a failed start-up.
+    wire(smFileLocations, [this] { optionsCommands_->smFileLocationsClick(); });
+
+    seasonalTasks_ = new tSeasonalTasks(state_, dialogs_, this);
+    seasonalTasks_->CloseAllViews = [this](bool freeRankings) { viewManager_->CloseAllViews(freeRankings); };
+    seasonalTasks_->PromptToSaveChanges = [this] { return promptToSaveChanges(); };
+    seasonalTasks_->DataUnloaded = [this] {
+        offerLayoutCommands(false);
+        setWindowTitle(QString::fromLatin1(NoFileCaption));
+    };
+    wire(findChild<QAction*>(QStringLiteral("smTasksSeasonalZero")),
+         [this] { seasonalTasks_->smTasksSeasonalZeroClick(); });
+    wire(smFileRevert, [this] { seasonalTasks_->smFileRevertClick(); });
+    wire(smFileReplaceMain, [this] { seasonalTasks_->FileSaveAs(); });
+}
+
+void TMainForm::setViewToolbar(int kind, bool visible)
+{
+    TDisplayForm* view = viewManager_->View(kind);
+    if (view == nullptr)
+        return;
+    view->SetToolbarVisible(visible);
 }
 
 void TMainForm::wirePrintCommands()

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -22,7 +24,9 @@ namespace prognova {
 
 class tDialogSeam;
 class tHelpCommands;
+class tOptionsCommands;
 class tPrintCommands;
+class tSeasonalTasks;
 class tViewManager;
 class tWeeklyTask;
 class tWindowCommands;
@@ -83,6 +87,11 @@ private:
     void wireViewCommands();
     void wireWeeklyTask();
     void wirePrintCommands();
+    void wireOptionsAndSeasonal();
+    // Computes every menu item's and tool button's state from the program's
+    // state; run after every command, when the views change and when a menu
+    // drops down.
+    void updateCommandStates();
     // Restore User Layout, the two default restores and the restore button.
     void offerLayoutCommands(bool offered);
 
@@ -97,6 +106,10 @@ private:
     void setCommandEnabled(QMenu* menu, bool enabled);
 
     void applyPrefs();
+    // The tool bar, status line and tile mode the preferences ask for.
+    void applyWindowPrefs();
+    // Shows or hides the own tool bar of the open view of kind.
+    void setViewToolbar(int kind, bool visible);
     void installIdleHandler();
     bool formCloseQuery();
     int promptToSaveChanges();
@@ -113,6 +126,9 @@ private:
     bool prefsRead_ = false;
     bool idleHandlerInstalled_ = false;
     bool closed_ = false;
+    bool menusOpened_ = false;     // the start-up timer has seen a good start
+    bool revertCopyMade_ = false;  // File|Revert has a reversion copy to use
+    bool layoutsOffered_ = false;  // a data load offered the layout commands
     QFont viewFont_;
 
     QMdiArea* mdiArea_ = nullptr;
@@ -133,6 +149,10 @@ private:
     tWindowCommands* windowCommands_ = nullptr;
     tViewManager* viewManager_ = nullptr;
     tWeeklyTask* weeklyTask_ = nullptr;
+    tOptionsCommands* optionsCommands_ = nullptr;
+    tSeasonalTasks* seasonalTasks_ = nullptr;
+    // Every menu item with the top-level menu it belongs to.
+    std::vector<std::pair<QAction*, QMenu*>> menuItems_;
 
     QAction* smFilePrint = nullptr;
     QAction* smFilePrintPreview = nullptr;

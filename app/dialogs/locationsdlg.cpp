@@ -42,13 +42,17 @@ TLocationsDlg::TLocationsDlg(const tProgramState& state, QWidget* parent) : QDia
     setWindowTitle(tr(" File Locations"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetHelpContext(this, 335);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    setFont(font);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     int row = 0;
     for (const auto& [caption, value] : Rows(state, QCoreApplication::applicationFilePath())) {
         auto* name = new QLabel(caption);
-        QFont bold = name->font();
+        QFont bold = font;
+        bold.setPixelSize(11);
         bold.setBold(true);
         name->setFont(bold);
         auto* path = new QLabel(value);

@@ -6,10 +6,12 @@
 #include "dialogs/welcomedlg.h"
 #include "messages.h"
 #include "views/viewhost.h"
+#include "views/viewtables.h"
 
 #include <QDialog>
 
 #include <exception>
+#include <utility>
 
 namespace prognova {
 
@@ -53,11 +55,13 @@ bool tOptionsCommands::smOptionsPrefsClick()
         if (dialogs_.Exec(dialog) != QDialog::Accepted)
             return false;
         const tPrefsChange change = ApplyPrefsChoice(dialog.Choice(), state_.Prefs, state_.NameStyle);
-        const bool toolbars[] = {false, state_.Prefs.SchedToolbar, state_.Prefs.TeamToolbar, false,
-                                 state_.Prefs.CatToolbar};
-        for (int kind : {2, 4, 1}) {
+        // An open view whose own tool bar changed shows or hides it at once.
+        const std::pair<int, bool> toolbars[] = {{ViewTeamRank, state_.Prefs.TeamToolbar},
+                                                 {ViewCategoryRank, state_.Prefs.CatToolbar},
+                                                 {ViewSchedule, state_.Prefs.SchedToolbar}};
+        for (const auto& [kind, visible] : toolbars) {
             if (change.ToolbarChanged[static_cast<std::size_t>(kind)] && SetViewToolbar)
-                SetViewToolbar(kind, toolbars[kind]);
+                SetViewToolbar(kind, visible);
         }
         if (ApplyMainWindowPrefs)
             ApplyMainWindowPrefs();

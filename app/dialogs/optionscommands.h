@@ -29,7 +29,7 @@ public:
     tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
     // What the main window does for these commands.
-    std::function<void()> ApplyMainWindowPrefs;  // tool bar, status line, hints, tile mode
+    std::function<void()> ApplyMainWindowPrefs;  // tool bar, status line, tile mode
     std::function<QFont()> MainFont;             // the font the views take
     std::function<void(const QFont&)> SetMainFont;
     std::function<void(int kind, bool visible)> SetViewToolbar;  // an open view's own tool bar
@@ -37,7 +37,7 @@ public:
 
     // Options|Preferences; true when the preferences were changed.
     bool smOptionsPrefsClick();
-    // Options|Font and the views' font item; true when a font was chosen.
+    // Options|Font and the views' popup font item; true when a font was chosen.
     bool OptionsFont();
     // File|File Locations.
     void smFileLocationsClick();

@@ -98,7 +98,8 @@ void tSeasonalTasks::smFileRevertClick()
 
 void tSeasonalTasks::FileSaveAs()
 {
-    if (!state_.Rankings)
+    // Only a loaded archive can become the main data file.
+    if (!state_.Rankings || state_.Rankings->Kind != KindArchive)
         return;
     std::string upper = state_.Rankings->FileName;
     for (char& c : upper)

@@ -165,6 +165,14 @@ std::optional<tTestDialogs::tStep> tTestDialogs::take(const tAsked& asked, const
 
 int tTestDialogs::Exec(QDialog& dialog)
 {
+    // The welcome dialog that start-up shows (the preferences of a new data
+    // folder ask for it) closes by itself unless a test expects it by name.
+    if (ClassName(dialog) == QLatin1String(WelcomeDialogClass) &&
+        (steps_.empty() || steps_.front().kind != tDialogKind::Exec ||
+         steps_.front().which != QLatin1String(WelcomeDialogClass))) {
+        dialog.setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
     std::optional<tStep> step =
         take({.kind = tDialogKind::Exec, .caption = dialog.windowTitle(), .className = ClassName(dialog)}, &dialog);
     if (!step || !step->execAnswer) {

@@ -9,6 +9,8 @@
 //         /* fill its widgets, click its OK button */
 //         return tTestDialogs::DialogResult;
 //     });
+// The welcome dialog that start-up shows is the one exception: it closes by
+// itself unless a step expects it by name.
 #pragma once
 
 #include "dialogs/dialogseam.h"
@@ -38,6 +40,10 @@ public:
     // buttons, and returns the result code Exec gives back (or DialogResult).
     using tExecAnswer = std::function<int(QDialog&)>;
     using tPrinterAnswer = std::function<void(QPrinter&)>;
+
+    // The welcome dialog of start-up is answered by closing it, and not
+    // recorded, unless the next step expects it by this class name.
+    static constexpr const char* WelcomeDialogClass = "TWelcomeDlg";
 
     // Returned by an exec answer: Exec gives the dialog's own result(), as set
     // by the accept() or reject() its buttons called.

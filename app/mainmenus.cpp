@@ -1,0 +1,296 @@
+// The main window's menus, tool buttons and status line: captions, help
+// contexts, hints and shortcuts, and the commands wired as they are built.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <type_traits>
+#include "datafile.h"
+#include "defines.h"
+#include "dialogs/dialogseam.h"
+#include "dialogs/optionscommands.h"
+#include "help/helpcommands.h"
+#include "help/helpsystem.h"
+#include "mainform.h"
+#include "mainformwire.h"
+#include "messages.h"
+#include "prefs.h"
+#include "reports/printcommands.h"
+#include "seasonstate.h"
+#include "tasks/playoffdlg.h"
+#include "tasks/saveweekas.h"
+#include "tasks/seasonaltasks.h"
+#include "tasks/weeklytask.h"
+#include "toolglyphs.h"
+#include "views/displayform.h"
+#include "views/viewmanager.h"
+#include "views/viewmenus.h"
+#include "views/viewtables.h"
+#include "views/windowcommands.h"
+#include "views/windowlayouts.h"
+#include "waitcursor.h"
+
+namespace prognova {
+
+// --- Building the window ---
+
+void TMainForm::createActions()
+{
+    QuickSBtn = addButton("QuickSBtn", ToolGlyph(tToolGlyph::WeeklyTasks),
+                          tr("Weekly Tasks|Quickly enter scores, obtain forecasts, save data, print reports"));
+    RestoreLayoutSBtn = addButton("RestoreLayoutSBtn", ToolGlyph(tToolGlyph::RestoreLayout),
+                                  tr("Restore windows|Open view windows to the saved sizes and positions"));
+    XversusYSBtn =
+        addButton("XversusYSBtn", ToolGlyph(tToolGlyph::Schedule), tr("View schedule|View the current schedule"));
+    Copy2ClipSBtn = addButton("Copy2ClipSBtn", ToolGlyph(tToolGlyph::Copy),
+                              tr("Copy to clipboard|Copy the contents of the active view window to the clipboard"));
+    PrintSBtn = addButton("PrintSBtn", ToolGlyph(tToolGlyph::Print), tr("Print|Print the rankings"));
+    PrintPreviewSBtn = addButton("PrintPreviewSBtn", ToolGlyph(tToolGlyph::PrintPreview), tr("Print Preview"));
+}
+
+void TMainForm::createMenus()
+{
+    mmFile = addTopMenu("mmFile", tr("&File"), 250, tr("Load/Save Data; Print/Preview Reports"));
+    smFilePrint = addItem(mmFile, "smFilePrint", tr("&Print..."), 310, tr("Print rankings, spreads, scores reports"));
+    smFilePrintPreview =
+        addItem(mmFile, "smFilePrintPreview", tr("Print Pre&view..."), 315, tr("Preview printed reports"));
+    smFilePrinterSetup =
+        addItem(mmFile, "smFilePrinterSetup", tr("Printer &Setup..."), 320, tr("Select and/or set up a printer"));
+    mmFile->addSeparator();
+    smFileReplaceMain = addItem(mmFile, "smFileReplaceMain", tr("Replace &Main Data File..."), 290,
+                                tr("Replace data in main data file with archive data"));
+    mmFile->addSeparator();
+    smFileRevert = addItem(mmFile, "smFileRevert", tr("Rever&t"), 330, tr("Return main-dta.grx to start-up state"));
+    mmFile->addSeparator();
+    smFileLocations = addItem(mmFile, "smFileLocations", tr("File &Locations..."), 335, QString());
+    smFileExit = addItem(mmFile, "smFileExit", tr("E&xit"), 340, tr("Exit GRX Prognova"));
+    wire(smFilePrinterSetup, [this] { printCommands_->PrinterSetupClick(); });
+    wire(smFileExit, &TMainForm::smFileExitClick);
+
+    mmTasks = addTopMenu("mmTasks", tr("&Tasks"), 350, tr("Quickly handle weekly & seasonal tasks"));
+    addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), 360,
+            tr("Each week: enter scores, obtain forecasts, save and print"));
+    QMenu* seasonal = mmTasks->addMenu(tr("&Seasonal"));
+    seasonal->setObjectName(QStringLiteral("smTasksSeasonal"));
+    seasonal->menuAction()->setObjectName(QStringLiteral("smTasksSeasonal"));
+    seasonal->menuAction()->setStatusTip(tr("Once-a-year tasks"));
+    SetHelpContext(seasonal, 370);
+    SetHelpContext(seasonal->menuAction(), 370);
+    addItem(seasonal, "smTasksSeasonalZero", tr("&Zero Main Data File..."), 380,
+            tr("Prepare a new main-dta.grx file for a new season"));
+    addItem(seasonal, "smTasksSeasonalSchedulePrint", tr("&Print Schedule..."), 1400, tr("Print the current schedule"));
+    addItem(seasonal, "smTasksSeasonalSchedulePreview", tr("Pre&view Schedule..."), 0,
+            tr("Preview the current schedule"));
+
+    mmView = addTopMenu("mmView", tr("&View"), 0, tr("View rankings, scores and schedule"));
+    addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), 260,
+            tr("View the current rankings (and spreads if any)"))
+        ->setData(KindMain);
+    addItem(mmView, "smViewArchive", tr("&Archive rankings, spreads and scores"), 80,
+            tr("View rankings, spreads and scores from previous weeks"))
+        ->setData(KindArchive);
+    addItem(mmView, "smViewSchedule", tr("&Schedule"), 90, tr("View the current schedule"));
+
+    mmEdit = addTopMenu("mmEdit", tr("&Edit"), 410, tr("Copy to clipboard & sort rankings"));
+    smEditCopy =
+        addItem(mmEdit, "smEditCopy", tr("&Copy"), 420, tr("Copy contents of the active window to the clipboard"),
+                QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    QMenu* sort = mmEdit->addMenu(tr("&Sort"));
+    smEditSort = sort;
+    sort->setObjectName(QStringLiteral("smEditSort"));
+    sort->menuAction()->setObjectName(QStringLiteral("smEditSort"));
+    sort->menuAction()->setStatusTip(tr("Sort team rankings"));
+    SetHelpContext(sort, 430);
+    SetHelpContext(sort->menuAction(), 430);
+    struct tSortItem {
+        const char* name;
+        const char* caption;
+        QKeyCombination key;
+        int tag;
+        const char* hint;
+    };
+    const tSortItem sortItems[] = {
+        {"smEditSortTotal", "&Total", Qt::CTRL | Qt::Key_T, SortTotal, "Sort rankings by TOTAL category"},
+        {"smEditSortOff", "&Offense", Qt::CTRL | Qt::Key_O, SortOff, "Sort rankings by OFFENSE category"},
+        {"smEditSortDef", "&Defense", Qt::CTRL | Qt::Key_D, SortDef, "Sort rankings by DEFENSE category"},
+        {"smEditSortPtsPlus", "&Pts+", Qt::CTRL | Qt::Key_P, SortPtsFor, "Sort rankings by TOTAL POINTS FOR category"},
+        {"smEditSortPtsMinus", "Pt&s-", Qt::CTRL | Qt::Key_S, SortPtsAgainst,
+         "Sort rankings by TOTAL POINTS AGAINST category"},
+        {"smEditSortAvgPlus", "&Avg+", Qt::CTRL | Qt::Key_A, SortAvgFor,
+         "Sort rankings by AVERAGE POINTS FOR PER GAME category"},
+        {"smEditSortAvgMinus", "A&vg-", Qt::CTRL | Qt::Key_V, SortAvgAgainst,
+         "Sort rankings by AVERAGE POINTS AGAINST PER GAME category"},
+        {"smEditSortPercent", "Percenta&ge", Qt::CTRL | Qt::Key_G, SortWinPct,
+         "Sort rankings by WIN/LOSS PERCENTAGE category"},
+    };
+    auto* sortGroup = new QActionGroup(this);
+    sortGroup->setExclusive(true);
+    for (const tSortItem& item : sortItems) {
+        QAction* action = addItem(sort, item.name, tr(item.caption), 430, tr(item.hint), QKeySequence(item.key));
+        action->setCheckable(true);
+        action->setChecked(item.tag == SortTotal);
+        action->setData(item.tag);
+        sortGroup->addAction(action);
+    }
+
+    mmOptions = addTopMenu("mmOptions", tr("&Options"), 440, tr("Font, display, printing options"));
+    addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), 460,
+            tr("Change general and viewing preferences"));
+    addItem(mmOptions, "smOptionsFont", tr("&Font..."), 450, tr("Choose a font for viewing"));
+
+    mmWindow = addTopMenu("mmWindow", tr("&Window"), 670, tr("Manipulate the windows"));
+    smWindowCascade = addItem(mmWindow, "smWindowCascade", tr("&Cascade"), 680, tr("Cascade the open windows"));
+    smWindowTile = addItem(mmWindow, "smWindowTile", tr("&Tile"), 680, tr("Tile the open windows"));
+    smWindowNext = addItem(mmWindow, "smWindowNext", tr("&Next"), 680, tr("Display next open window"),
+                           QKeySequence(Qt::CTRL | Qt::Key_F6));
+    smWindowPrevious = addItem(mmWindow, "smWindowPrevious", tr("&Previous"), 680, tr("Display previous open window"),
+                               QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F6));
+    mmWindow->addSeparator();
+    addItem(mmWindow, "smWindowRestoreLayout", tr("Restore &User Layout"), 690,
+            tr("Open windows to saved sizes & positions"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    addItem(mmWindow, "smWindowSaveLayout", tr("&Save Layout"), 700, tr("Save the sizes & positions of windows"));
+    addItem(mmWindow, "smWindowRestoreDefaultWithDefaultFont", tr("&Restore Default Layout w/ Default Font"), 710,
+            tr("Open windows to default sizes & positions with default font"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Default Layout w/ Current &Font"), 720,
+            tr("Open windows to default sizes & positions with current font"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    mmWindow->addSeparator();
+    addItem(mmWindow, "smWindowTeamRank", tr("Tea&m Rankings"), 30, tr("Open Team rankings window"));
+    addItem(mmWindow, "smWindowDivRank", tr("Di&vision Rankings"), 30, tr("Open Division rankings window"));
+    addItem(mmWindow, "smWindowCatRank", tr("Cate&gory Rankings"), 30, tr("Open Category rankings window"));
+    addItem(mmWindow, "smWindowSpreads", tr("Spr&eads"), 30, tr("Open spreads window"));
+    addItem(mmWindow, "smWindowArchScores", tr("Archive Sc&ores"), 30, tr("Open Archive Scores window"));
+    addItem(mmWindow, "smWindowArchSpreads", tr("Archive Spre&ads"), 30, tr("Open Archive Spreads window"));
+    windowCommands_ = new tWindowCommands(mdiArea_, mmWindow, this);
+    wire(smWindowCascade, [this] { windowCommands_->Cascade(); });
+    wire(smWindowTile, [this] { windowCommands_->Tile(); });
+    wire(smWindowNext, [this] { windowCommands_->Next(); });
+    wire(smWindowPrevious, [this] { windowCommands_->Previous(); });
+
+    mmHelp = addTopMenu("mmHelp", tr("&Help"), 740, tr("Access On-line Help"));
+    smHelpOnPrognova = addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), 740,
+                               tr("How to use Prognova's on-line help"));
+    mmHelp->addSeparator();
+    smHelpContents = addItem(mmHelp, "smHelpContents", tr("&Contents"), 0, tr("Table of Contents of on-line help"));
+    smHelpIntroduction =
+        addItem(mmHelp, "smHelpIntroduction", tr("&Introduction"), 800, tr("General introduction to GRX Prognova"));
+    smHelpOverview = addItem(mmHelp, "smHelpOverview", tr("&Overview"), 810,
+                             tr("Overview of how GRX Prognova works & how to use it"));
+    smHelpNewUsers = addItem(mmHelp, "smHelpNewUsers", tr("&New Users"), 1970,
+                             tr("Explanation of GRX Prognova error & warning messages"));
+    smHelpCatchingUp = addItem(mmHelp, "smHelpCatchingUp", tr("Catching &up"), 890,
+                               tr("What to do if you obtained GRX Prognova after the season began"));
+    mmHelp->addSeparator();
+    smHelpVisitWebSite = addItem(mmHelp, "smHelpVisitWebSite", tr("&Visit Web Site..."), 0, QString());
+    mmHelp->addSeparator();
+    smHelpAbout =
+        addItem(mmHelp, "smHelpAbout", tr("&About..."), 0, tr("GRX Prognova version & copyright information"));
+
+    const std::pair<QAction*, HelpItem> helpItems[] = {
+        {smHelpOnPrognova, HelpItem::OnPrognova},     {smHelpContents, HelpItem::Contents},
+        {smHelpIntroduction, HelpItem::Introduction}, {smHelpOverview, HelpItem::Overview},
+        {smHelpNewUsers, HelpItem::NewUsers},         {smHelpCatchingUp, HelpItem::CatchingUp},
+    };
+    for (const auto& [action, item] : helpItems) {
+        const HelpItem which = item;
+        wire(action, [this, which] { helpCommands_->HelpItemsClick(which); });
+    }
+    wire(smHelpVisitWebSite, [this] { helpCommands_->HelpWebClick(); });
+    wire(smHelpAbout, [this] { helpCommands_->AboutClick(); });
+
+    // A menu's items are right whenever it drops down (also when one of its
+    // shortcuts is pressed, before the item's command).
+    for (QMenu* menu : {mmFile, mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::updateCommandStates);
+}
+
+void TMainForm::createToolBar()
+{
+    mainToolBar_ = new QToolBar(tr("Tool bar"), this);
+    mainToolBar_->setObjectName(QStringLiteral("MainToolBar"));
+    mainToolBar_->setMovable(false);
+    mainToolBar_->setFloatable(false);
+    mainToolBar_->setIconSize(QSize(20, 20));
+    mainToolBar_->setFixedHeight(31);
+    mainToolBar_->toggleViewAction()->setEnabled(false);
+    mainToolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, mainToolBar_);
+
+    mainToolBar_->addAction(QuickSBtn);
+    mainToolBar_->addAction(RestoreLayoutSBtn);
+    mainToolBar_->addSeparator();
+    mainToolBar_->addAction(XversusYSBtn);
+    mainToolBar_->addSeparator();
+    mainToolBar_->addAction(Copy2ClipSBtn);
+    mainToolBar_->addAction(PrintSBtn);
+    mainToolBar_->addAction(PrintPreviewSBtn);
+    for (QAction* action : mainToolBar_->actions()) {
+        if (QWidget* button = mainToolBar_->widgetForAction(action)) {
+            button->setObjectName(action->objectName());
+            button->setFixedSize(25, 25);
+            button->installEventFilter(this);
+        }
+    }
+}
+
+void TMainForm::createStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("MainStatusLine"));
+    statusBar()->setFixedHeight(20);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+QMenu* TMainForm::addTopMenu(const char* name, const QString& caption, int context, const QString& hint)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setStatusTip(hint);
+    menu->setToolTipsVisible(false);
+    SetHelpContext(menu, context);
+    SetHelpContext(menu->menuAction(), context);
+    return menu;
+}
+
+QAction* TMainForm::addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
+                            const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(hint);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    SetHelpContext(action, context);
+    // A command whose handler arrives later stays disabled until it is wired.
+    action->setEnabled(false);
+    menu->addAction(action);
+    QMenu* top = menu;
+    while (auto* outer = qobject_cast<QMenu*>(top->parentWidget()))
+        top = outer;
+    menuItems_.emplace_back(action, top);
+    return action;
+}
+
+QAction* TMainForm::addButton(const char* name, const QIcon& icon, const QString& hint)
+{
+    // The part before "|" is the tool tip, the part after it the status-line text.
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    const QString tip = bar < 0 ? hint : hint.left(bar);
+    const QString status = bar < 0 ? hint : hint.mid(bar + 1);
+    auto* action = new QAction(icon, tip, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(tip);
+    action->setStatusTip(status);
+    action->setEnabled(false);
+    return action;
+}
+
+}  // namespace prognova
