@@ -31,6 +31,8 @@ void PrepareFileDialog(QFileDialog& dialog, const QString& folder, const QString
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    // Wide enough that the size, type and date columns are not cut short.
+    dialog.resize(800, 480);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (!filter.isEmpty())
