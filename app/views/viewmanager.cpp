@@ -290,7 +290,7 @@ bool tViewManager::ViewLoadDataClick(int kind)
         const QString folder = archiveFolder_.isEmpty() ? QString::fromStdString(state_.DataFolder) : archiveFolder_;
         const std::optional<QString> chosen =
             dialogs_->OpenFileName(area_->window(), tr(" GRX Prognova: Load Archive Data File"), folder,
-                                   tr("Weekly files (week*.* Week*.* WEEK*.*);;All files (*)"));
+                                   tr("Weekly files (week*.*);;All files (*.*)"));
         if (!chosen || chosen->isEmpty())
             return false;
         archiveFolder_ = QFileInfo(*chosen).absolutePath();
