@@ -22,17 +22,31 @@ unset QT_QPA_PLATFORM
 pid=$!
 # The main window, by its caption (the splash screen comes first).
 main_window() {
-  xdotool search --onlyvisible --pid "$pid" --name "Prognova" 2>/dev/null | head -n 1
+  xdotool search --onlyvisible --pid "$pid" --name "GRX Prognova 7.22" 2>/dev/null | head -n 1
+}
+# The welcome dialog a new user meets after the splash.
+welcome_dialog() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" --name "GRX Prognova" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = " GRX Prognova" ] && { echo "$w"; return; }
+  done
 }
 for _ in $(seq 120); do
   kill -0 "$pid" 2>/dev/null || break
   [ -n "$(main_window)" ] && break
   sleep 0.5
 done
-sleep 1
-# File, Exit; asked again while the program still runs.
+sleep 3
+# Esc closes the welcome dialog; then File, Exit, asked again while the
+# program still runs.
 for _ in 1 2 3 4 5; do
   kill -0 "$pid" 2>/dev/null || break
+  welcome=$(welcome_dialog)
+  if [ -n "$welcome" ]; then
+    xdotool windowfocus --sync "$welcome" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape 2>/dev/null || true
+    sleep 1
+  fi
   window=$(main_window)
   if [ -n "$window" ]; then
     xdotool windowfocus --sync "$window" 2>/dev/null || true
