@@ -1,4 +1,5 @@
 #include "tasks/forecastchoicedlg.h"
+#include "tasks/taskwidgets.h"
 
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -32,23 +33,6 @@ std::int32_t GamesOfForecastRound(const tProgramState& state)
 {
     const int round = ForecastRound(state.Quick.WeekNumber, Rounds(state));
     return round > 0 ? PlayoffRoundGames(state.LeagueStructure, state.EraIndex, round) : 0;
-}
-
-QLabel* FramedLabel(const char* name)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumHeight(label->fontMetrics().height() + 8);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral(" San Francisco ")) + 8);
-    return label;
-}
-
-QPushButton* Button(const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
 }
 
 }  // namespace
