@@ -19,8 +19,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 namespace prognova {
 
 namespace {
@@ -62,26 +60,12 @@ void TSlowScoresForm::FormCreate()
     TeamsGrid->setObjectName(QStringLiteral("TeamsGrid"));
     TeamsGrid->Picked = [this] { showPicks(); };
 
-    auto* GroupBox1 = new QGroupBox(tr(" Team 1 "));
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* GroupBox2 = new QGroupBox(tr(" Team 2  "));
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    TeamLabel1 = FramedLabel("TeamLabel1");
-    TeamLabel2 = FramedLabel("TeamLabel2");
-    ScoresCombo1 = ScoreBox("ScoresCombo1");
-    ScoresCombo2 = ScoreBox("ScoresCombo2");
-    for (auto [box, label, combo] :
-         {std::tuple{GroupBox1, TeamLabel1, ScoresCombo1}, std::tuple{GroupBox2, TeamLabel2, ScoresCombo2}}) {
-        auto* layout = new QVBoxLayout(box);
-        layout->addWidget(label);
-        layout->addWidget(combo);
-        layout->addStretch();
-    }
-    auto* boxes = new QWidget;
-    auto* boxesLayout = new QHBoxLayout(boxes);
-    boxesLayout->setContentsMargins(0, 0, 0, 0);
-    boxesLayout->addWidget(GroupBox1);
-    boxesLayout->addWidget(GroupBox2);
+    const tTeamScoreBoxes teamBoxes = TeamScoreBoxes(tr(" Team 1 "), tr(" Team 2  "));
+    TeamLabel1 = teamBoxes.TeamLabel1;
+    TeamLabel2 = teamBoxes.TeamLabel2;
+    ScoresCombo1 = teamBoxes.ScoresCombo1;
+    ScoresCombo2 = teamBoxes.ScoresCombo2;
+    QWidget* boxes = teamBoxes.Boxes;
 
     auto* panel = new QFrame;
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <tuple>
 
 namespace prognova {
 
@@ -35,21 +34,12 @@ void TQGetScoresDlg::FormCreate()
     setWindowTitle(QStringLiteral(" GRX Prognova: Weekly Task: Enter Scores for Week ") +
                    QString::number(ScoredWeek(state_.Quick.WeekNumber, RegularWeeks(state_))));
 
-    auto* GroupBox1 = new QGroupBox(tr(" Team 1 "));
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* GroupBox2 = new QGroupBox(tr(" Team 2 "));
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    TeamLabel1 = FramedLabel("TeamLabel1");
-    TeamLabel2 = FramedLabel("TeamLabel2");
-    ScoresCombo1 = ScoreBox("ScoresCombo1");
-    ScoresCombo2 = ScoreBox("ScoresCombo2");
-    for (auto [box, label, combo] :
-         {std::tuple{GroupBox1, TeamLabel1, ScoresCombo1}, std::tuple{GroupBox2, TeamLabel2, ScoresCombo2}}) {
-        auto* layout = new QVBoxLayout(box);
-        layout->addWidget(label);
-        layout->addWidget(combo);
-        layout->addStretch();
-    }
+    const tTeamScoreBoxes teamBoxes = TeamScoreBoxes(tr(" Team 1 "), tr(" Team 2 "));
+    TeamLabel1 = teamBoxes.TeamLabel1;
+    TeamLabel2 = teamBoxes.TeamLabel2;
+    ScoresCombo1 = teamBoxes.ScoresCombo1;
+    ScoresCombo2 = teamBoxes.ScoresCombo2;
+    QWidget* boxes = teamBoxes.Boxes;
 
     auto* AllOKPanel = new QFrame;
     AllOKPanel->setObjectName(QStringLiteral("AllOKPanel"));
@@ -67,11 +57,6 @@ void TQGetScoresDlg::FormCreate()
         panelLayout->addWidget(new QLabel(line));
     panelLayout->addStretch();
 
-    auto* boxes = new QWidget;
-    auto* boxesLayout = new QHBoxLayout(boxes);
-    boxesLayout->setContentsMargins(0, 0, 0, 0);
-    boxesLayout->addWidget(GroupBox1);
-    boxesLayout->addWidget(GroupBox2);
     entryPages_ = new QStackedWidget;
     entryPages_->addWidget(boxes);
     entryPages_->addWidget(AllOKPanel);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QComboBox;
+class QWidget;
 class QLabel;
 class QPushButton;
 
@@ -15,5 +16,16 @@ QLabel* FramedLabel(const char* name);
 // An editable box of the scores 0 to 98, without completion.
 QComboBox* ScoreBox(const char* name);
 QPushButton* Button(const char* name, const QString& caption);
+
+// The two group boxes of a game being entered, side by side: each team's
+// label over its score box.
+struct tTeamScoreBoxes {
+    QWidget* Boxes = nullptr;
+    QLabel* TeamLabel1 = nullptr;
+    QLabel* TeamLabel2 = nullptr;
+    QComboBox* ScoresCombo1 = nullptr;
+    QComboBox* ScoresCombo2 = nullptr;
+};
+tTeamScoreBoxes TeamScoreBoxes(const QString& caption1, const QString& caption2);
 
 }  // namespace prognova
