@@ -7,7 +7,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include <cmath>
+#include <stdexcept>
 
 namespace prognova {
 
@@ -126,6 +129,13 @@ QPainter* tQtPrinterDevice::BeginJob()
 {
     if (painter_)
         return nullptr;
+    // Qt reports neither a missing queue nor one that refuses jobs: the print
+    // system is asked first, and a refusal ends the job before it starts.
+    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+        const QString refusal = QueueRefusal(printer_.printerName());
+        if (!refusal.isEmpty())
+            throw std::runtime_error(refusal.toStdString());
+    }
     printer_.setFullPage(true);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(&printer_))
@@ -145,6 +155,13 @@ bool tQtPrinterDevice::EndJob()
         return false;
     const bool ended = painter_->end();
     painter_.reset();
+    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+        // Qt hands the job to the print system as it ends and drops the answer;
+        // the print system keeps it as the last error of this thread.
+        const QString failure = LastJobFailure();
+        if (!failure.isEmpty())
+            throw std::runtime_error(failure.toStdString());
+    }
     return ended && printer_.printerState() != QPrinter::Error;
 }
 
@@ -158,6 +175,85 @@ void tQtPrinterDevice::AbortJob()
     // Nothing of a discarded job is kept: a PDF file written so far is removed.
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
         QFile::remove(printer_.outputFileName());
+}
+
+QPainter* tPdfRequestDevice::BeginJob()
+{
+    if (!painter_)
+        return tQtPrinterDevice::BeginJob();
+    // The PDF engine takes an orientation set between jobs for the next sheet.
+    return printer_.newPage() ? painter_.get() : nullptr;
+}
+
+namespace {
+
+QString LastCupsError()
+{
+    const char* text = cupsLastErrorString();
+    return text != nullptr && *text != '\0' ? QString::fromUtf8(text) : QStringLiteral("unknown failure");
+}
+
+// The queue's own words on its state ("printer-state-message"), which the
+// destination's options leave out.
+QString StateMessage(const cups_dest_t& dest)
+{
+    const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    if (uri == nullptr)
+        return QString();
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state-message");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees the request
+    QString message;
+    if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+        message = QString::fromUtf8(ippGetString(attribute, 0, nullptr)).trimmed();
+    ippDelete(response);
+    return message;
+}
+
+}  // namespace
+
+QString QueueRefusal(const QString& name)
+{
+    // A queue name may carry an instance ("queue/instance").
+    const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instance = name.section(QLatin1Char('/'), 1).toUtf8();
+    if (queue.isEmpty())
+        return QStringLiteral("No printer is chosen");
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (dest == nullptr) {
+        const QString reason = cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? LastCupsError()
+                                                                                : QStringLiteral("no such printer");
+        return QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(name, reason);
+    }
+    QString refusal;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    if (accepting != nullptr && qstrcmp(accepting, "false") == 0) {
+        refusal = QStringLiteral("The printer \"%1\" does not accept jobs").arg(name);
+        const QString message = StateMessage(*dest);
+        if (!message.isEmpty())
+            refusal += QStringLiteral(": ") + message;
+    }
+    cupsFreeDests(1, dest);
+    return refusal;
+}
+
+QString LastJobFailure()
+{
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return QString();
+    return QStringLiteral("The print job was not accepted: ") + LastCupsError();
+}
+
+void UseQueuePaper(QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+        return;
+    const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    if (paper.isValid())
+        printer.setPageSize(paper);
 }
 
 bool AnyPrinterInstalled()
