@@ -272,6 +272,23 @@ TEST_F(CupsPrint, AQueueThatRefusesOrVanishesIsReportedByNumber)
     PrintReports(tChoiceBox::TeamRank);
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
     EXPECT_NE(rec.errors[0].message.find("GRX-Gone"), std::string::npos) << rec.errors[0].message;
+
+    // The scheduler gone while the print dialog shows the queue (nothing
+    // listens on port 1).
+    ChooseQueue(QStringLiteral("GRX-A4"));
+    const QByteArray server = cupsServer();
+    Choose(tChoiceBox::TeamRank);
+    dialogs.ExpectExec("TMyPrintDialog", [](QDialog& d) {
+        cupsSetServer("127.0.0.1:1");
+        QTest::mouseClick(static_cast<TMyPrintDialog&>(d).PrintBtn, Qt::LeftButton);
+        return tTestDialogs::DialogResult;
+    });
+    rec.Clear();
+    commands->PrintOrPreviewClick(false);
+    cupsSetServer(server.constData());
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
+    EXPECT_NE(rec.errors[0].message.find("cannot be reached"), std::string::npos) << rec.errors[0].message;
     EXPECT_TRUE(JobsAfter(before).empty());
 }
 
