@@ -1,6 +1,7 @@
 #include "printerdevice.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 namespace prognova {
 
@@ -187,28 +189,75 @@ QPainter* tPdfRequestDevice::BeginJob()
 
 namespace {
 
-QString LastCupsError()
+// libcups, loaded when a queue is first asked about rather than with the
+// program, which thus starts without the print system (Qt's print plugin
+// loads the same library once a printer is made, and both share its state).
+struct tCupsLibrary {
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
+    decltype(&::ippNewRequest) ippNewRequest = nullptr;
+    decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+    decltype(&::ippGetString) ippGetString = nullptr;
+    decltype(&::ippDelete) ippDelete = nullptr;
+    bool loaded = false;
+};
+
+const tCupsLibrary& Cups()
 {
-    const char* text = cupsLastErrorString();
+    static const tCupsLibrary cups = [] {
+        tCupsLibrary c;
+        QLibrary library(QStringLiteral("cups"), 2);
+        if (!library.load())
+            return c;
+        bool all = true;
+        const auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function != nullptr;
+        };
+        bind(c.cupsGetNamedDest, "cupsGetNamedDest");
+        bind(c.cupsGetOption, "cupsGetOption");
+        bind(c.cupsFreeDests, "cupsFreeDests");
+        bind(c.cupsLastError, "cupsLastError");
+        bind(c.cupsLastErrorString, "cupsLastErrorString");
+        bind(c.cupsDoRequest, "cupsDoRequest");
+        bind(c.ippNewRequest, "ippNewRequest");
+        bind(c.ippAddString, "ippAddString");
+        bind(c.ippFindAttribute, "ippFindAttribute");
+        bind(c.ippGetString, "ippGetString");
+        bind(c.ippDelete, "ippDelete");
+        c.loaded = all;
+        return c;
+    }();
+    return cups;
+}
+
+QString LastCupsError(const tCupsLibrary& cups)
+{
+    const char* text = cups.cupsLastErrorString();
     return text != nullptr && *text != '\0' ? QString::fromUtf8(text) : QStringLiteral("unknown failure");
 }
 
 // The queue's own words on its state ("printer-state-message"), which the
 // destination's options leave out.
-QString StateMessage(const cups_dest_t& dest)
+QString StateMessage(const tCupsLibrary& cups, const cups_dest_t& dest)
 {
-    const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    const char* uri = cups.cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
     if (uri == nullptr)
         return QString();
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees the request
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-state-message");
+    ipp_t* response = cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees the request
     QString message;
-    if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
-        message = QString::fromUtf8(ippGetString(attribute, 0, nullptr)).trimmed();
-    ippDelete(response);
+    if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+        message = QString::fromUtf8(cups.ippGetString(attribute, 0, nullptr)).trimmed();
+    cups.ippDelete(response);
     return message;
 }
 
@@ -216,35 +265,40 @@ QString StateMessage(const cups_dest_t& dest)
 
 QString QueueRefusal(const QString& name)
 {
+    const tCupsLibrary& cups = Cups();
+    if (!cups.loaded)
+        return QString();  // no print system to ask: Qt's own submission is all there is
     // A queue name may carry an instance ("queue/instance").
     const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray instance = name.section(QLatin1Char('/'), 1).toUtf8();
     if (queue.isEmpty())
         return QStringLiteral("No printer is chosen");
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* dest = cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                              instance.isEmpty() ? nullptr : instance.constData());
     if (dest == nullptr) {
-        const QString reason = cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? LastCupsError()
-                                                                                : QStringLiteral("no such printer");
+        const QString reason = cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE
+                                   ? LastCupsError(cups)
+                                   : QStringLiteral("no such printer");
         return QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(name, reason);
     }
     QString refusal;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* accepting = cups.cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting != nullptr && qstrcmp(accepting, "false") == 0) {
         refusal = QStringLiteral("The printer \"%1\" does not accept jobs").arg(name);
-        const QString message = StateMessage(*dest);
+        const QString message = StateMessage(cups, *dest);
         if (!message.isEmpty())
             refusal += QStringLiteral(": ") + message;
     }
-    cupsFreeDests(1, dest);
+    cups.cupsFreeDests(1, dest);
     return refusal;
 }
 
 QString LastJobFailure()
 {
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    const tCupsLibrary& cups = Cups();
+    if (!cups.loaded || cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return QString();
-    return QStringLiteral("The print job was not accepted: ") + LastCupsError();
+    return QStringLiteral("The print job was not accepted: ") + LastCupsError(cups);
 }
 
 void UseQueuePaper(QPrinter& printer)
