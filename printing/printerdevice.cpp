@@ -179,6 +179,11 @@ void tQtPrinterDevice::AbortJob()
         QFile::remove(printer_.outputFileName());
 }
 
+tPdfRequestDevice::tPdfRequestDevice(QPrinter& printer, const QString& title) : tQtPrinterDevice(printer)
+{
+    printer_.setDocName(title);
+}
+
 QPainter* tPdfRequestDevice::BeginJob()
 {
     if (!painter_)

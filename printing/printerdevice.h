@@ -132,8 +132,10 @@ protected:
 // device unfinished, discards the file.
 class tPdfRequestDevice : public tQtPrinterDevice {
 public:
-    using tQtPrinterDevice::tQtPrinterDevice;
+    // The file's title is the request's, not its first job's.
+    tPdfRequestDevice(QPrinter& printer, const QString& title);
 
+    void SetTitle(const QString&) override {}
     QPainter* BeginJob() override;
     bool EndJob() override { return painter_ != nullptr; }
     bool Finish() { return tQtPrinterDevice::EndJob(); }

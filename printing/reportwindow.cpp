@@ -656,7 +656,7 @@ std::unique_ptr<tQtPrinterDevice> TPrintReportsDlg::RequestTarget(bool& cancelle
         return nullptr;
     }
     if (printer_->outputFormat() == QPrinter::PdfFormat)
-        return std::make_unique<tPdfRequestDevice>(*printer_);
+        return std::make_unique<tPdfRequestDevice>(*printer_, pgPrinter_->Title());
     return std::make_unique<tQtPrinterDevice>(*printer_);  // a printer queue was chosen after all
 }
 

@@ -62,6 +62,7 @@ StateDir $folder/state
 ErrorLog $folder/log/error_log
 AccessLog $folder/log/access_log
 PageLog $folder/log/page_log
+Printcap $folder/printcap
 FileDevice No
 EOF
 # No authentication: only this machine reaches the port, and the tests

@@ -535,7 +535,9 @@ TEST_F(ReportWindow, ThreeReportsWithTwoCopiesGoIntoOnePdfAskedForOnce)
     ExpectPdf(pdf);  // one question for the whole request
     PrintReports(*context, lines, index, ReportsTitle, true);
     EXPECT_EQ(dialogs.Pending(), 0u);
-    // Each report's two sheets in order, each in its own orientation.
+    // Each report's two sheets in order, each in its own orientation, in a
+    // file titled after the request.
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QLatin1String(ReportsTitle)));
     ASSERT_EQ(PdfPages(pdf), 6);
     for (int sheet = 1; sheet <= 6; ++sheet) {
         const int i = (sheet - 1) / 2;
