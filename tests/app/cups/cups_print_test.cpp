@@ -323,6 +323,21 @@ TEST_F(CupsPrint, JobsGoOutOnTheQueuesPaper)
     int before = LastJobId();
     PrintReports(tChoiceBox::TeamRank);
     ExpectReportJobs(JobsAfter(before), QStringLiteral("GRX-Letter"), Letter);
+
+    // A US user whose default printer is on Letter: the printer starts on Letter.
+    struct tDefaultA4 {
+        ~tDefaultA4()
+        {
+            QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("GRX-A4")});
+        }
+    } restore;
+    RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("GRX-Letter")});
+    commands = std::make_unique<tPrintCommands>(state, dialogs, nullptr);
+    EXPECT_EQ(commands->Printer().printerName(), "GRX-Letter");
+    EXPECT_EQ(commands->Printer().pageLayout().pageSize().id(), QPageSize::Letter);
+    before = LastJobId();
+    PrintReports(tChoiceBox::TeamRank);
+    ExpectReportJobs(JobsAfter(before), QStringLiteral("GRX-Letter"), Letter);
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 
