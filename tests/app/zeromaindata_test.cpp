@@ -1,5 +1,6 @@
 #include "tasks/zeromaindata.h"
 
+#include "filesizelimit.h"
 #include "messagerecorder.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,26 @@ TEST_F(ZeroMainDataFiles, AFailureAtAnyStepLeavesTheMainDataFileReadable)
 
     EXPECT_EQ(recorder_.ErrorNumbers(), (std::vector<int>{-37, -42, -7, -38, -40}));
     EXPECT_EQ(Read("MAIN-DTA.GRX"), "old season\r\n");
+}
+
+// A disk that fills up while the old season is copied: the message names that
+// step and its file.
+TEST_F(ZeroMainDataFiles, AFullDiskNamesTheStepThatFailed)
+{
+    Write("WEEK-18.11", Archive);
+    const std::string old = "old season\r\n" + std::string(8000, 'x');
+    Write("MAIN-DTA.GRX", old);
+    std::string written;
+    {
+        testing::tFileSizeLimit full(4000);
+        ASSERT_TRUE(full.Holds());
+        EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    }
+    ASSERT_EQ(recorder_.ErrorNumbers(), std::vector<int>{ErrZeroReadWrite});
+    EXPECT_EQ(recorder_.errors[0].message.rfind("Writing \"" + Path("MAIN-DTA.OLD") + "\" (File too large)", 0), 0u)
+        << recorder_.errors[0].message;
+    EXPECT_EQ(Read("MAIN-DTA.GRX"), old);
+    EXPECT_EQ(Read("MAIN-DTA.OLD"), "<missing>");
 }
 
 }  // namespace
