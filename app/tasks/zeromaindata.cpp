@@ -301,10 +301,14 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
             return false;
         }
     }
-    if (std::rename(tempPath.c_str(), mainPath.c_str()) != 0) {
-        SayError(ErrZeroRenameTemp, ErrnoText(errno));
+    // The new season is written where the main data file is, like every
+    // save: through a link to the file it leads to, never over a file the
+    // user made read-only. The temporary file has then served.
+    if (!WriteFileAtomically(mainPath, zeroed.Text, failure)) {
+        SayError(ErrZeroRenameTemp, Quoted(mainPath) + " (" + failure + ")");
         return false;
     }
+    std::remove(tempPath.c_str());
     written = mainPath;
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <string>
@@ -190,6 +191,27 @@ TEST_F(ZeroMainDataFiles, AFullDiskNamesTheStepThatFailed)
         << recorder_.errors[0].message;
     EXPECT_EQ(Read("MAIN-DTA.GRX"), old);
     EXPECT_EQ(Read("MAIN-DTA.OLD"), "<missing>");
+}
+
+// The new season goes through a link to the file it leads to; a main data
+// file the user made read-only is not replaced.
+TEST_F(ZeroMainDataFiles, TheNewSeasonFollowsALinkAndKeepsAReadOnlyFile)
+{
+    Write("WEEK-18.11", Archive);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("disk"));
+    Write("disk/season.grx", "old season\r\n");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(Path("disk/season.grx")), QString::fromStdString(Path("MAIN-DTA.GRX"))));
+    std::string written;
+    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(Path("MAIN-DTA.GRX"))).isSymLink());
+    EXPECT_EQ(Read("disk/season.grx"), KeptText);
+    EXPECT_EQ(Read("MAIN-DTA.OLD"), "old season\r\n");
+
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(Path("disk/season.grx")), QFileDevice::ReadOwner));
+    EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), false, written));
+    ASSERT_EQ(recorder_.ErrorNumbers(), std::vector<int>{ErrZeroRenameTemp});
+    EXPECT_NE(recorder_.errors[0].message.find("Permission denied"), std::string::npos);
+    EXPECT_EQ(Read("disk/season.grx"), KeptText);
 }
 
 }  // namespace

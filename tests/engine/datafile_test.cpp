@@ -786,8 +786,9 @@ TEST_F(DataFileTest, AWeeklySaveStoppedAnywhereNeverLeavesTheMainFileWithoutItsA
     }
 }
 
-// A week whose archive cannot be written keeps the main data file as it was.
-TEST_F(DataFileTest, AWeekWhoseArchiveFailsLeavesTheMainDataFile)
+// A week whose archive cannot be written, or whose main data file the user
+// made read-only, keeps the main data file as it was.
+TEST_F(DataFileTest, AMainDataFileIsKeptWhenItsArchiveFailsOrItIsReadOnly)
 {
     tSeason season;
     const std::string folder = dir.string() + "/";
@@ -800,6 +801,19 @@ TEST_F(DataFileTest, AWeekWhoseArchiveFailsLeavesTheMainDataFile)
     EXPECT_FALSE(season.flags.MainSaved);
     EXPECT_FALSE(season.flags.ArchiveSaved);
     EXPECT_FALSE(TempFileLeftFor(dir / MainDataFileName));
+
+    // A main data file the user made read-only is kept; the archive is saved.
+    rec.Clear();
+    fs::remove_all(dir / "WEEK-04.03");
+    fs::permissions(dir / MainDataFileName, fs::perms(0444));
+    season.flags.RankingsUpdated = true;
+    EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
+                               season.eraIndex, season.schedule, {18}));
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_EQ(rec.errors[0].message.rfind("Permission denied: ", 0), 0u) << rec.errors[0].message;
+    EXPECT_EQ(ReadAll(dir / MainDataFileName), "old season\r\n");
+    EXPECT_TRUE(fs::exists(dir / "WEEK-04.03"));
+    EXPECT_TRUE(DataUnsaved(season.flags));
 }
 
 TEST(DataFileNames, ArchiveFileNames)
