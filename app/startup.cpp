@@ -20,7 +20,9 @@
 #include <cstdlib>
 #include <iterator>
 
+#include <climits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace prognova {
 
@@ -141,7 +143,11 @@ bool ReportDanglingLink(const std::string& path, int number)
     if (::stat(path.c_str(), &status) == 0)
         return false;
     const int error = errno;
-    SayError(number, "\"" + path + "\" is a link that leads to no file (" + ErrnoText(error) + ")");
+    // Where the link points tells the user which disk or folder is missing.
+    std::string to(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), to.data(), to.size());
+    to.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    SayError(number, "\"" + path + "\" is a link to \"" + to + "\" that leads to no file (" + ErrnoText(error) + ")");
     return true;
 }
 

@@ -39,7 +39,8 @@ bool EnsureDataFolder(const std::string& dataFolder);
 // nothing else in the folder is touched. Returns how many were removed.
 int RemoveInterruptedSaves(const std::string& dataFolder);
 // When path is a symbolic link that leads to no file (a missing target, a
-// link that loops), reports error number with the path and returns true.
+// link that loops), reports error number with the path and where the link
+// points, and returns true.
 bool ReportDanglingLink(const std::string& path, int number);
 // Copies the starter main data file of the program folder into the data
 // folder as the main data file when the data folder holds none. The copy is

@@ -133,7 +133,7 @@ TEST(StartupFolders, AStarterNotInstalledIsReported)
         ASSERT_TRUE(QFile::link(QString::fromStdString(to), QString::fromStdString(main)));
         EXPECT_FALSE(InstallStarterDataFile(program, data));
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrMainDataOpen});
-        EXPECT_EQ(recorder.errors[0].message.rfind("\"" + main + "\" is a link that leads to no file (", 0), 0u)
+        EXPECT_EQ(recorder.errors[0].message.rfind("\"" + main + "\" is a link to \"" + to + "\" that leads to no file (", 0), 0u)
             << recorder.errors[0].message;
         EXPECT_TRUE(QFileInfo(QString::fromStdString(main)).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(to)));
