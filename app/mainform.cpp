@@ -147,10 +147,13 @@ void TMainForm::FormCreate()
     // State and paths; a new user gets the data folder and the starter file.
     startupFailed_ = false;
     SetPaths(state_, options_);
+    // What a save stopped half way left behind goes first.
     EnsureDataFolder(state_.DataFolder);
+    RemoveInterruptedSaves(state_.DataFolder);
     InstallStarterDataFile(state_.ProgramFolder, state_.DataFolder);
 
     // Preferences.
+    ReportDanglingLink(state_.ConfigPath, ErrPrefsRead);
     ReadPrefs(state_.ConfigPath, LocaleMeasuresInInches(), state_.Prefs, state_.SchedPrintLayouts, state_.NameStyle);
     prefsRead_ = true;
     applyPrefs();
@@ -563,7 +566,9 @@ void TMainForm::formClose()
     // Preferences are written at every close, once they were read.
     if (prefsRead_)
         WritePrefs(state_.ConfigPath, state_.Prefs, state_.SchedPrintLayouts);
-    if (formCreated_)
+    // A revert that did not finish keeps the only copy of the season as it
+    // was at start.
+    if (formCreated_ && !(seasonalTasks_ != nullptr && seasonalTasks_->RevertUnfinished()))
         DeleteRevertCopy(state_.DataFolder);
     ClearSeasonStrings(state_);
     CloseHelp();

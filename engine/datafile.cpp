@@ -511,16 +511,18 @@ std::string FormatScientific3(double value)
     return FormatScientific(value, 1);
 }
 
-bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
-                   const tSchedule70& schedule)
+namespace {
+
+// Sorts rankings.Order and builds the text of mode; false after reporting
+// what stopped it.
+bool BuildDataFileFor(std::int32_t mode, tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
+                      std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
 {
     const int errorNumber = mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite;
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
         SayError(errorNumber, "Invalid mode");
         return false;
     }
-    std::string text;
     try {
         SortByCategory(rankings, sortCategory);
         text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
@@ -528,9 +530,32 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
         SayError(errorNumber, failure.Detail);
         return false;
     }
+    return true;
+}
+
+// The data file of mode written and synced under a temporary name, not yet in
+// place; false after reporting what stopped it.
+bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                     std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                     tPendingFile& file)
+{
+    std::string text;
+    if (!BuildDataFileFor(mode, rankings, quick, sortCategory, eraIndex, schedule, text))
+        return false;
     std::string error;
-    if (!WriteFileAtomically(path, text, error)) {
-        SayError(errorNumber, error);
+    if (!file.Prepare(path, text, error)) {
+        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, error);
+        return false;
+    }
+    return true;
+}
+
+// Puts a prepared data file in place and sets the saved flag of its mode.
+bool CommitDataFile(std::int32_t mode, tPendingFile& file, tSaveFlags& flags)
+{
+    std::string error;
+    if (!file.Commit(error)) {
+        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, error);
         return false;
     }
     if (mode == WriteModeMain)
@@ -540,6 +565,17 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
     else
         Messages().ShowInformation("GRX Prognova: Replace Main Data", "Data replacement completed.");
     return true;
+}
+
+}  // namespace
+
+bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                   const tSchedule70& schedule)
+{
+    tPendingFile file;
+    return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, file) &&
+           CommitDataFile(mode, file, flags);
 }
 
 std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt)
@@ -555,13 +591,23 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
                    std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
                    const std::vector<std::int32_t>& weekGameCounts)
 {
-    const bool mainWritten = WriteDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick, flags,
-                                           sortCategory, eraIndex, schedule);
+    // Both files are written and synced first; then the archive goes in place
+    // and the main data file last, so that whenever the process stops the
+    // main data file is never newer than the week's archive.
     const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
-    const std::string archive = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
-    const bool archiveWritten =
-        WriteDataFile(WriteModeArchive, archive, rankings, quick, flags, sortCategory, eraIndex, schedule);
-    return mainWritten && archiveWritten;
+    const std::string archivePath = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
+    tPendingFile archive;
+    tPendingFile main;
+    const bool archiveReady =
+        PrepareDataFile(WriteModeArchive, archivePath, rankings, quick, sortCategory, eraIndex, schedule, archive);
+    const bool mainReady = PrepareDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick,
+                                           sortCategory, eraIndex, schedule, main);
+    const bool archiveWritten = archiveReady && CommitDataFile(WriteModeArchive, archive, flags);
+    if (mainReady && !archiveWritten) {
+        SayError(ErrMainDataWrite, "Not replaced, since the week's archive was not written");
+        return false;
+    }
+    return mainReady && CommitDataFile(WriteModeMain, main, flags) && archiveWritten;
 }
 
 tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,

@@ -66,9 +66,11 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
 // for the last regular week, regularWeeks.
 std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt);
 
-// After a weekly task (week codes 1 to 100): writes dataFolder + MainDataFileName
-// and then, whatever became of it, the week's archive file in dataFolder.
-// True when both were written.
+// After a weekly task (week codes 1 to 100): writes the week's archive file and
+// dataFolder + MainDataFileName. Both are written under temporary names first;
+// the archive then goes in place, whatever became of the main data file, and
+// the main data file only after it, so that a save stopped at any point never
+// leaves a new main data file without its archive. True when both were written.
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
                    std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
                    const std::vector<std::int32_t>& weekGameCounts);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -675,6 +676,144 @@ TEST_F(DataFileTest, ASaveKilledAtAnyMomentLeavesTheOldSeasonOrTheNew)
     // Whatever temporary files the killed saves left, this save goes through.
     ASSERT_TRUE(seasons[1].Write(WriteModeMain, path));
     EXPECT_EQ(ReadAll(path), texts[1]);
+}
+
+// The weekly save in a child process, stopped by a kill before each sync and
+// rename it makes and at random moments: the main data file is the old
+// season or the new, and whenever it is the new one the week's archive is
+// there whole beside it.
+namespace {
+int StepsTaken = 0;
+int KillAtStep = -1;
+void CountOrKill()
+{
+    if (StepsTaken++ == KillAtStep)
+        ::raise(SIGKILL);
+}
+}  // namespace
+
+TEST_F(DataFileTest, AWeeklySaveStoppedAnywhereNeverLeavesTheMainFileWithoutItsArchive)
+{
+    constexpr int RandomKills = 200;
+    const std::string folder = dir.string() + "/";
+    const fs::path main = dir / MainDataFileName;
+    tSeason before;
+    tSeason after;
+    after.rankings.Teams[1] = Team(110.5, 104.25, 96.0, 1.0, 150, 95, 4, 0, 0);
+    after.quick.WeekNumber = 6;
+    const fs::path archive = dir / ArchiveFileName(6, 18, ".03");
+    const auto save = [&folder](tSeason& s) {
+        return SaveWeekFiles(folder, s.rankings, s.quick, s.flags, s.sortCategory, s.eraIndex, s.schedule, {18});
+    };
+
+    // The two outcomes, and how many syncs and renames a save makes.
+    SetWriteStepHook(CountOrKill);
+    ASSERT_TRUE(save(after));
+    const int steps = StepsTaken;
+    SetWriteStepHook(nullptr);
+    const std::string newMain = ReadAll(main);
+    const std::string newArchive = ReadAll(archive);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(save(before));
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const std::string oldMain = ReadAll(main);
+    ASSERT_NE(oldMain, newMain);
+    ASSERT_GE(steps, 4);  // at least a sync and a rename for each file
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> delay(0, std::max<long>(100, saveTime.count() * 3 / 2));
+    int killedBetween = 0;
+    for (int trial = 0; trial <= steps + RandomKills; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        WriteAll(main, oldMain);
+        fs::remove(archive);
+        // The first trials stop the save before each step in turn (the last
+        // of them lets it finish), the rest at random moments.
+        const bool injected = trial <= steps;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            StepsTaken = 0;
+            KillAtStep = injected ? trial : -1;
+            SetWriteStepHook(CountOrKill);
+            if (::write(ready[1], "s", 1) != 1)
+                ::_exit(2);
+            ::_exit(save(after) ? 0 : 1);
+        }
+        ::close(ready[1]);
+        char started = 0;
+        const bool childStarted = ::read(ready[0], &started, 1) == 1;
+        ::close(ready[0]);
+        if (!injected) {
+            ::usleep(static_cast<useconds_t>(delay(random)));
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(childStarted);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << "a save failed in the child";
+        if (injected) {
+            EXPECT_EQ(WIFSIGNALED(status), trial < steps);
+        }
+
+        const std::string nowMain = ReadAll(main);
+        ASSERT_TRUE(nowMain == oldMain || nowMain == newMain);
+        if (fs::exists(archive)) {
+            ASSERT_EQ(ReadAll(archive), newArchive);
+        }
+        if (nowMain == newMain) {
+            ASSERT_TRUE(fs::exists(archive)) << "a new main data file without its archive";
+        } else if (fs::exists(archive)) {
+            ++killedBetween;
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+    EXPECT_GE(killedBetween, 1);  // the injected kill between the two renames at least
+
+    // What the stopped saves left are unused temporaries of the two files only.
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        const std::string target = AtomicTempTarget(name);
+        if (!target.empty()) {
+            EXPECT_TRUE(target == MainDataFileName || target == archive.filename().string()) << name;
+        }
+    }
+}
+
+// A week whose archive cannot be written, or whose main data file the user
+// made read-only, keeps the main data file as it was.
+TEST_F(DataFileTest, AMainDataFileIsKeptWhenItsArchiveFailsOrItIsReadOnly)
+{
+    tSeason season;
+    const std::string folder = dir.string() + "/";
+    WriteAll(dir / MainDataFileName, "old season\r\n");
+    fs::create_directories(dir / "WEEK-04.03" / "inside");
+    EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
+                               season.eraIndex, season.schedule, {18}));
+    EXPECT_EQ(rec.ErrorNumbers(), (std::vector<int>{-22, -21}));
+    EXPECT_EQ(ReadAll(dir / MainDataFileName), "old season\r\n");
+    EXPECT_FALSE(season.flags.MainSaved);
+    EXPECT_FALSE(season.flags.ArchiveSaved);
+    EXPECT_FALSE(TempFileLeftFor(dir / MainDataFileName));
+
+    // A main data file the user made read-only is kept; the archive is saved.
+    rec.Clear();
+    fs::remove_all(dir / "WEEK-04.03");
+    fs::permissions(dir / MainDataFileName, fs::perms(0444));
+    season.flags.RankingsUpdated = true;
+    EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
+                               season.eraIndex, season.schedule, {18}));
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_EQ(rec.errors[0].message.rfind("Permission denied: ", 0), 0u) << rec.errors[0].message;
+    EXPECT_EQ(ReadAll(dir / MainDataFileName), "old season\r\n");
+    EXPECT_TRUE(fs::exists(dir / "WEEK-04.03"));
+    EXPECT_TRUE(DataUnsaved(season.flags));
 }
 
 TEST(DataFileNames, ArchiveFileNames)
