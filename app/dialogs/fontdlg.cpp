@@ -5,8 +5,10 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,6 +26,16 @@ public:
     {
         setWindowFlags(Qt::Widget);
         setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        setSizeGripEnabled(false);
+    }
+
+    // The sample text, the one line edit inside a group box.
+    QLineEdit* Sample() const
+    {
+        for (QLineEdit* edit : findChildren<QLineEdit*>())
+            if (qobject_cast<QGroupBox*>(edit->parentWidget()) != nullptr)
+                return edit;
+        return nullptr;
     }
 
 protected:
@@ -64,7 +76,9 @@ TFontDlg::TFontDlg(const tFontChoice& initial, const QString& caption, int helpC
         return chosen;
     };
 
-    FontChooser = new tFontChooser(this);
+    auto* chooser = new tFontChooser(this);
+    FontChooser = chooser;
+    sample_ = chooser->Sample();
     FontChooser->setObjectName(QStringLiteral("FontChooser"));
     FontChooser->setCurrentFont(shown_);
 
@@ -94,6 +108,12 @@ TFontDlg::TFontDlg(const tFontChoice& initial, const QString& caption, int helpC
         connect(HelpBtn, &QPushButton::clicked, this, [this, helpContext] { emit helpRequested(helpContext); });
     }
 
+    // The rows below line up with the chooser's own fields.
+    if (const QLayout* inner = FontChooser->layout()) {
+        const QMargins m = inner->contentsMargins();
+        colorRow->setContentsMargins(m.left(), 0, m.right(), 0);
+        buttons->setContentsMargins(m.left(), 0, m.right(), 0);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FontChooser);
     layout->addLayout(colorRow);
@@ -125,6 +145,12 @@ void TFontDlg::SetColor(const QColor& color)
     p.end();
     ColorBtn->setIcon(QIcon(swatch));
     ColorBtn->setIconSize(QSize(side * 2, side));
+    // The sample shows the text in the colour chosen.
+    if (sample_ != nullptr) {
+        QPalette samplePalette = sample_->palette();
+        samplePalette.setColor(QPalette::Text, color);
+        sample_->setPalette(samplePalette);
+    }
 }
 
 void TFontDlg::ColorBtnClick()

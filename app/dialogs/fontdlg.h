@@ -17,6 +17,7 @@
 #include <optional>
 
 class QFontDialog;
+class QLineEdit;
 class QPushButton;
 
 namespace prognova {
@@ -50,6 +51,7 @@ private:
     tFontChoice initial_;
     QFont shown_;  // the initial font as the chooser shows it
     QColor color_;
+    QLineEdit* sample_ = nullptr;  // the chooser's sample text
 };
 
 }  // namespace prognova
