@@ -14,9 +14,9 @@ constexpr int GlyphSize = 20;
 void DrawRabbit(QPainter& p)
 {
     QPainterPath body;
-    body.addEllipse(QRectF(2.5, 9.5, 11.5, 8));   // back and haunch
-    body.addEllipse(QRectF(10.5, 6, 6.5, 6));     // head
-    body.addEllipse(QRectF(8.5, 15.5, 7, 3));     // hind foot
+    body.addEllipse(QRectF(2.5, 9.5, 11.5, 8));  // back and haunch
+    body.addEllipse(QRectF(10.5, 6, 6.5, 6));    // head
+    body.addEllipse(QRectF(8.5, 15.5, 7, 3));    // hind foot
     QPainterPath ears;
     for (const qreal x : {10.5, 13.0}) {
         QPainterPath ear;
@@ -125,12 +125,24 @@ QIcon ToolGlyph(tToolGlyph glyph)
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(scale, scale);
         switch (glyph) {
-        case tToolGlyph::WeeklyTasks: DrawRabbit(p); break;
-        case tToolGlyph::RestoreLayout: DrawLayout(p); break;
-        case tToolGlyph::Schedule: DrawSchedule(p); break;
-        case tToolGlyph::Copy: DrawCopy(p); break;
-        case tToolGlyph::Print: DrawPrinter(p); break;
-        case tToolGlyph::PrintPreview: DrawPreview(p); break;
+            case tToolGlyph::WeeklyTasks:
+                DrawRabbit(p);
+                break;
+            case tToolGlyph::RestoreLayout:
+                DrawLayout(p);
+                break;
+            case tToolGlyph::Schedule:
+                DrawSchedule(p);
+                break;
+            case tToolGlyph::Copy:
+                DrawCopy(p);
+                break;
+            case tToolGlyph::Print:
+                DrawPrinter(p);
+                break;
+            case tToolGlyph::PrintPreview:
+                DrawPreview(p);
+                break;
         }
         p.end();
         pixmap.setDevicePixelRatio(scale);

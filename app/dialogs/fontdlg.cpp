@@ -69,8 +69,7 @@ TFontDlg::TFontDlg(const tFontChoice& initial, const QString& caption, int helpC
     setObjectName(QStringLiteral("TFontDlg"));
     setWindowTitle(caption);
     ChooseColor = [](QWidget* owner, const QColor& start) -> std::optional<QColor> {
-        const QColor chosen =
-            QColorDialog::getColor(start, owner, tr("Color"), QColorDialog::DontUseNativeDialog);
+        const QColor chosen = QColorDialog::getColor(start, owner, tr("Color"), QColorDialog::DontUseNativeDialog);
         if (!chosen.isValid())
             return std::nullopt;
         return chosen;

@@ -31,7 +31,7 @@ public:
     tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
     // What the main window does for these commands.
-    std::function<void()> ApplyMainWindowPrefs;  // tool bar, status line, tile mode
+    std::function<void()> ApplyMainWindowPrefs;                  // tool bar, status line, tile mode
     std::function<void(int kind, bool visible)> SetViewToolbar;  // an open view's own tool bar
     tViewHost* Views = nullptr;
 

@@ -189,9 +189,8 @@ std::optional<QString> tQtDialogs::OpenFileName(QWidget* parent, const QString& 
     return ChosenFile(dialog);
 }
 
-std::optional<QString> tQtDialogs::OpenFileNameWithHelp(QWidget* parent, const QString& caption,
-                                                        const QString& folder, const QString& preset,
-                                                        const QString& filter, int helpContext)
+std::optional<QString> tQtDialogs::OpenFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                        const QString& preset, const QString& filter, int helpContext)
 {
     QFileDialog dialog(parent, caption);
     PrepareFileDialog(dialog, folder, filter);
@@ -227,7 +226,7 @@ std::optional<QString> tQtDialogs::SaveFileNameWithHelp(QWidget* parent, const Q
 }
 
 std::optional<tFontChoice> tQtDialogs::ChooseFont(QWidget* parent, const tFontChoice& initial, const QString& caption,
-                                                   int helpContext)
+                                                  int helpContext)
 {
     TFontDlg dialog(initial, caption, helpContext, parent);
     QObject::connect(&dialog, &TFontDlg::helpRequested, &dialog, [](int context) { ShowHelpContext(context); });

@@ -289,8 +289,8 @@ bool tViewManager::ViewLoadDataClick(int kind)
     if (kind == KindArchive) {
         if (dialogs_ == nullptr)
             return false;
-        const QString folder = archiveFile_.isEmpty() ? QString::fromStdString(state_.DataFolder)
-                                                      : QFileInfo(archiveFile_).absolutePath();
+        const QString folder =
+            archiveFile_.isEmpty() ? QString::fromStdString(state_.DataFolder) : QFileInfo(archiveFile_).absolutePath();
         const std::optional<QString> chosen = dialogs_->OpenFileNameWithHelp(
             area_->window(), tr(" GRX Prognova: Load Archive Data File"), folder, archiveFile_,
             tr("Weekly files (week*.*);;All files (*.*)"), ArchiveDialogHelpContext);
