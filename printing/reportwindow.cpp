@@ -578,16 +578,21 @@ void TPrintReportsDlg::FontBtnClick()
 {
     if (!context_.Dialogs.ChooseFont)
         return;
-    const std::optional<QFont> font =
-        context_.Dialogs.ChooseFont(this, pgPrinter_->Font(), QStringLiteral("Select a Font"));
-    if (!font)
+    const tFontChoice current{pgPrinter_->Font(), pgPrinter_->FontColor()};
+    const std::optional<tFontChoice> chosen =
+        context_.Dialogs.ChooseFont(this, current, QStringLiteral("Select a Font"));
+    // OK with nothing changed changes nothing.
+    if (!chosen || *chosen == current)
         return;
-    pgPrinter_->SetFont(*font);
+    const QFont& font = chosen->Font;
+    pgPrinter_->SetFont(font);
+    pgPrinter_->SetFontColor(chosen->Color);
     WithCurrentLayout([&](auto& layout) {
-        layout.FontName = font->family().toStdString();
+        layout.FontName = font.family().toStdString();
         layout.FontSize =
-            std::clamp<std::int32_t>(font->pointSize() > 0 ? font->pointSize() : 10, MinFontSize, MaxFontSize);
-        layout.FontStyle = LayoutFontStyle(*font);
+            std::clamp<std::int32_t>(font.pointSize() > 0 ? font.pointSize() : 10, MinFontSize, MaxFontSize);
+        layout.FontStyle = LayoutFontStyle(font);
+        layout.FontColor = LayoutColorValue(chosen->Color);
     });
     ClearAndReprint();
 }

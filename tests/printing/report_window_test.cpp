@@ -474,6 +474,39 @@ TEST_F(ReportWindow, FontAndPageSetupGoIntoTheShownKindsLayoutOnly)
     EXPECT_TRUE(rec.errors.empty());
 }
 
+// The font dialog starts on the font and colour the page is composed in; OK
+// untouched changes no layout, a colour chosen colours the page's text and is
+// stored in the shown kind's layout.
+TEST_F(ReportWindow, TheFontDialogStartsOnThePagesFontAndItsColourIsStored)
+{
+    tReportIndex index;
+    const tReportLines lines = Seasons().Lines(2, index);
+    const tReportLayoutRec before = state.Prefs.ReportSettings.Layouts[2];
+    QFont pageFont;
+    QColor pageColor;
+    ExpectPreview([&](TPrintReportsDlg& window) {
+        pageFont = window.PgPrinter().Font();
+        pageColor = window.PgPrinter().FontColor();
+        window.FontBtnClick();
+        EXPECT_EQ(state.Prefs.ReportSettings.Layouts[2], before);
+        window.FontBtnClick();
+        EXPECT_EQ(window.PgPrinter().FontColor(), QColor(0, 0x80, 0));
+        EXPECT_EQ(window.PgPrinter().Font(), pageFont);
+    });
+    dialogs.ExpectFontUntouched();
+    dialogs.ExpectFont(LayoutFont(before.FontName, before.FontSize, before.FontStyle), QColor(0, 0x80, 0));
+    PrintReports(*context, lines, index, ReportsTitle, true);
+
+    const auto& asked = dialogs.Asked();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[1].font, pageFont);
+    EXPECT_EQ(asked[1].font.family(), QString::fromStdString(before.FontName));
+    EXPECT_EQ(asked[1].font.pointSize(), before.FontSize);
+    EXPECT_EQ(asked[1].color, pageColor);
+    EXPECT_EQ(state.Prefs.ReportSettings.Layouts[2].FontColor, 0x008000);
+    EXPECT_TRUE(rec.errors.empty());
+}
+
 TEST_F(ReportWindow, OptionsAreStoredAndRecomposeTheReport)
 {
     tReportIndex index;
