@@ -271,9 +271,11 @@ TEST_F(ReportWindow, EveryKindPrintsToPdfWithItsLinesInOrder)
 
 TEST_F(ReportWindow, RowsThatDoNotFitAreDroppedAndThePageStaysOne)
 {
-    // The division standings in their first-start layout (12 points, rules
-    // around every division): the last team of the last division falls below
-    // the bottom margin.
+    // The division standings with their first-start rules around every
+    // division below a top margin of a third of the page: the last teams fall
+    // below the bottom margin.
+    tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[2];
+    layout.TMargin = layout.Inches ? 3.5 : 90.0;
     tReportIndex index;
     const tReportLines lines = Seasons().Lines(2, index);
     const QString pdf = QString::fromStdString(folder.PathOf("division.pdf"));
@@ -287,7 +289,8 @@ TEST_F(ReportWindow, RowsThatDoNotFitAreDroppedAndThePageStaysOne)
     qsizetype kept = expected.size();
     while (kept > 0 && !HoldsLinesInOrder(text, expected.mid(0, kept)))
         --kept;
-    EXPECT_GT(kept, expected.size() - 3);
+    EXPECT_LT(kept, expected.size());
+    EXPECT_GT(kept, expected.size() / 2);
     for (qsizetype i = kept; i < expected.size(); ++i)
         EXPECT_FALSE(text.contains(Words(expected[i]).join(" "))) << expected[i].toStdString();
 }
@@ -712,7 +715,7 @@ TEST_F(ReportWindow, TheScheduleInOneTwoAndThreeColumns)
 
 TEST_F(ReportWindow, ASchedulePreviewMovesBetweenPagesAndPrintsARange)
 {
-    const tReportLines lines = schedule::Lines(-1);
+    const tReportLines lines = schedule::Lines(0);
     const QString all = QString::fromStdString(folder.PathOf("all.pdf"));
     const QString range = QString::fromStdString(folder.PathOf("range.pdf"));
     int pageCount = 0;
@@ -738,7 +741,7 @@ TEST_F(ReportWindow, ASchedulePreviewMovesBetweenPagesAndPrintsARange)
         dialog.ToME->setText("3");
     });
     ExpectPdf(range);
-    PrintSchedule(*context, lines, -1, "GRX Schedule", true);
+    PrintSchedule(*context, lines, 0, "GRX Schedule", true);
     EXPECT_EQ(PdfPages(all), pageCount);
     ASSERT_EQ(PdfPages(range), 2);
     EXPECT_EQ(PdfText(range, 1, 2), PdfText(all, 2, 3));
