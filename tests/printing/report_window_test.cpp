@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -195,15 +198,21 @@ struct ReportWindow : ::testing::Test {
 
     void SetUp() override
     {
-        // The layouts of a first start: an empty preferences file read.
-        std::int32_t nameStyle = 0;
-        const tIniFile empty(folder.PathOf("Pigskan.cfg"));
-        ReadPrefsFromIni(empty, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state.Prefs,
-                         state.SchedPrintLayouts, nameStyle);
+        FirstStartPrefs();
         // The machine has no printer for the tests: output goes to PDF files.
         printer.setOutputFormat(QPrinter::PdfFormat);
         context = std::make_unique<tReportWindowContext>(
             tReportWindowContext{state, PrintDialogStepsOf(dialogs), nullptr, &printer});
+    }
+
+    // The layouts of a first start in the default locale's unit: an empty
+    // preferences file read.
+    void FirstStartPrefs()
+    {
+        std::int32_t nameStyle = 0;
+        const tIniFile empty(folder.PathOf("Pigskan.cfg"));
+        ReadPrefsFromIni(empty, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state.Prefs,
+                         state.SchedPrintLayouts, nameStyle);
     }
 
     // The print dialog answered with OK after `change`.
@@ -613,28 +622,43 @@ TEST_F(ReportWindow, AFailureWhilePrintingIsReportedAtTheButton)
 
 namespace schedule {
 
-// The rows the schedule view shows for the complete regular season of the
-// shipped schedule: a heading row per week, then its games.
+// The rows the schedule view shows for the complete shipped schedule: a
+// heading row per week, then its games; then the playoff rounds, each headed
+// by its round title.
 tScheduleGrid ShippedGrid()
 {
     tShippedSeason& season = Seasons().current;
     const QLocale locale;
     tScheduleGrid grid;
     grid.push_back({"Team 1", "", "Team 2", "Day", "Date", "Time"});
+    const auto name = [&season](std::int32_t key) {
+        return " " + NameOfRow(season.Names, season.NameStyle, FindNameRow(season.NamesIndex, key));
+    };
+    const auto gameRow = [&](const tGameRec& rec) {
+        const QDateTime when = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
+                                   .addSecs(static_cast<qint64>(std::llround(rec.Date * 86400.0)));
+        return tScheduleRow{name(rec.Team1),
+                            " at",
+                            name(rec.Team2),
+                            locale.dayName(when.date().dayOfWeek(), QLocale::ShortFormat).toStdString(),
+                            locale.toString(when.date(), QStringLiteral("MMM d")).toStdString(),
+                            locale.toString(when.time(), QStringLiteral("h:mm AP")).toStdString()};
+    };
     std::size_t game = 0;
     for (int w = 1; w <= season.RegularWeeks; ++w) {
         grid.push_back({"", "", " Week " + std::to_string(w), "", "", ""});
         const auto games = static_cast<std::size_t>(season.WeekGameCounts.at(static_cast<std::size_t>(w)));
-        for (std::size_t g = 0; g < games; ++g, ++game) {
-            const tGameRec& rec = season.Schedule.Games.at(game);
-            const QDateTime when = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
-                                       .addSecs(static_cast<qint64>(std::llround(rec.Date * 86400.0)));
-            grid.push_back({" " + ReportTeamName(season.Source(), rec.Team1 - 2), " at",
-                            " " + ReportTeamName(season.Source(), rec.Team2 - 2),
-                            locale.dayName(when.date().dayOfWeek(), QLocale::ShortFormat).toStdString(),
-                            locale.toString(when.date(), QStringLiteral("MMM d")).toStdString(),
-                            locale.toString(when.time(), QStringLiteral("h:mm AP")).toStdString()});
-        }
+        for (std::size_t g = 0; g < games; ++g, ++game)
+            grid.push_back(gameRow(season.Schedule.Games.at(game)));
+    }
+    int lastRound = 0;
+    for (; game < season.Schedule.Games.size(); ++game) {
+        const tGameRec& rec = season.Schedule.Games[game];
+        const int round = GameRound(rec.Flags);
+        if (round != 0 && round != lastRound)
+            grid.push_back({"", "", " " + season.Schedule.RoundTitles.at(static_cast<std::size_t>(round)), "", "", ""});
+        lastRound = round;
+        grid.push_back(gameRow(rec));
     }
     return grid;
 }
@@ -693,15 +717,10 @@ TEST_F(ReportWindow, TheScheduleInOneTwoAndThreeColumns)
         previousPages = pages;
         const QString first = PdfText(pdf, 1, 1);
         // The first page holds the first lines in order: the week headings and
-        // their games, block by block. In three columns the third block's home
-        // team reaches past the right margin and is cut there, so it is left out.
+        // their games, block by block.
         QStringList firstLines;
-        for (std::size_t i = 0; i < 6 && i < lines.size(); ++i) {
-            QStringList blocks = QString::fromStdString(lines[i]).split("||");
-            if (c.mode == -2 && blocks.size() == 3)
-                blocks[2] = blocks[2].section('|', 0, -2);
-            firstLines << blocks;
-        }
+        for (std::size_t i = 0; i < 6 && i < lines.size(); ++i)
+            firstLines << QString::fromStdString(lines[i]).split("||");
         EXPECT_TRUE(HoldsLinesInOrder(first, firstLines));
         if (c.mode == -2) {
             EXPECT_TRUE(first.contains("Week 3")) << first.toStdString();
@@ -875,5 +894,193 @@ TEST_F(ReportWindow, AOnePageScheduleOffersAllOnlyAndFailuresAreMinus48Or33)
         window.PrintSchedule(lines, 0, "GRX Schedule", preview);
         ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{preview ? ErrPreviewSchedule : ErrPrintSchedule});
         EXPECT_NE(rec.errors[0].message.find("out of paper"), std::string::npos);
+    }
+}
+
+// ---------------------------------------------------------------- first-start settings on A4 and Letter
+
+namespace paper {
+
+// A locale picks the paper and the unit: A4 in millimetres, Letter in inches.
+struct tPaper {
+    const char* name;
+    QLocale locale;
+    const char* pdfSize;  // pdfinfo's name of the page size
+};
+const tPaper Papers[] = {{"A4", QLocale::c(), "(A4)"},
+                         {"Letter", QLocale(QLocale::English, QLocale::UnitedStates), "(letter)"}};
+
+// The default locale for one scope.
+class tLocaleScope {
+public:
+    explicit tLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~tLocaleScope() { QLocale::setDefault(saved_); }
+
+private:
+    QLocale saved_;
+};
+
+QString PdfPageSize(const QString& path)
+{
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    return QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(info).captured(1);
+}
+
+// Every text of every composed page lies inside the frame, from its left to
+// its measured right and from its top to its baseline: the report's frame
+// (its sides, drawn 4 pixels wide) when it has one, else the text area.
+::testing::AssertionResult TextInsideTheFrame(TPagePrinter& pg)
+{
+    for (std::size_t n = 1; n <= pg.Pages().Count(); ++n) {
+        const tPage& page = pg.Pages().Page(n);
+        QRect frame(QPoint(pg.LeftMarginPixels(), pg.TopMarginPixels()),
+                    QSize(pg.TextAreaWidth(), pg.TextAreaHeight()));
+        QRect sides;
+        for (const tPageOp& op : page.ops)
+            if (op.kind == tPageOp::tKind::Line && op.penWidth == 4)
+                sides = sides.united(QRect(op.a, op.b).normalized());
+        if (!sides.isNull())
+            frame = sides;
+        for (const tPageOp& op : page.ops) {
+            if (op.kind != tPageOp::tKind::Text)
+                continue;
+            const QRect box(op.a, QPoint(op.a.x() + op.width, op.a.y() + op.ascent));
+            if (!frame.adjusted(0, 0, 1, 1).contains(box))
+                return ::testing::AssertionFailure() << "page " << n << ": \"" << op.text.toStdString() << "\" at ("
+                                                     << box.left() << "," << box.top() << ")-(" << box.right() << ","
+                                                     << box.bottom() << ") outside (" << frame.left() << ","
+                                                     << frame.top() << ")-(" << frame.right() << ","
+                                                     << frame.bottom() << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// With PROGNOVA_SCREENSHOT_DIR set, the printed PDF is copied there as
+// name.pdf and, when asked, the window's preview of the first page at "Whole
+// Page" saved as name.png, for looking at.
+void KeepForLooking(TPrintReportsDlg& window, const QString& pdf, const std::string& name, bool preview)
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("PROGNOVA_SCREENSHOT_DIR"));
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + QString::fromStdString(name);
+    QFile::remove(path + ".pdf");
+    QFile::copy(pdf, path + ".pdf");
+    if (!preview)
+        return;
+    window.resize(760, 1000);
+    window.show();
+    window.PgPrinter().SetPageNumber(1);
+    window.PreviewWidget().ZoomToFit();
+    QTest::qWait(50);
+    window.grab().save(path + ".png");
+    window.hide();
+}
+
+}  // namespace paper
+
+TEST_F(ReportWindow, EveryReportKeepsEveryRowAndCharacterAtTheFirstStartSettingsOnA4AndLetter)
+{
+    std::cout << "| paper | kind | layout font | printed font |\n|---|---|---|---|\n";
+    for (const paper::tPaper& sheet : paper::Papers) {
+        paper::tLocaleScope locale(sheet.locale);
+        FirstStartPrefs();
+        for (std::int32_t kind = 1; kind <= 8; ++kind) {
+            SCOPED_TRACE(std::string(sheet.name) + " kind " + std::to_string(kind));
+            tReportIndex index;
+            const tReportLines lines = Seasons().Lines(kind, index);
+            const std::string name = std::string(sheet.name) + "-kind" + std::to_string(kind);
+            const QString pdf = QString::fromStdString(folder.PathOf(name + ".pdf"));
+            TPrintReportsDlg window(*context);
+            ExpectPrintDialog();
+            ExpectPdf(pdf);
+            window.PrintReports(lines, index, ReportsTitle, false);
+            ASSERT_EQ(PdfPages(pdf), 1);
+            EXPECT_TRUE(paper::PdfPageSize(pdf).contains(sheet.pdfSize)) << paper::PdfPageSize(pdf).toStdString();
+            const tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)];
+            EXPECT_TRUE(HoldsLinesInOrder(PdfText(pdf),
+                                          ExpectedPageLines(lines, kind, Seasons().For(kind).SortCategory, layout)));
+            EXPECT_TRUE(paper::TextInsideTheFrame(window.PgPrinter()));
+            std::cout << "| " << sheet.name << " | " << kind << " | " << layout.FontSize << " | "
+                      << window.PgPrinter().Font().pointSize() << " |\n";
+            paper::KeepForLooking(window, pdf, name, kind == 2 || kind == 5);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+}
+
+TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirstStartSettingsOnA4AndLetter)
+{
+    std::cout << "| paper | schedule | layout font | printed font | pages |\n|---|---|---|---|---|\n";
+    for (const paper::tPaper& sheet : paper::Papers) {
+        paper::tLocaleScope locale(sheet.locale);
+        FirstStartPrefs();
+        for (const std::int32_t mode : {0, ScheduleTwoColumns, ScheduleThreeColumns}) {
+            SCOPED_TRACE(std::string(sheet.name) + " mode " + std::to_string(mode));
+            const tReportLines lines = schedule::Lines(mode);
+            const std::string name = std::string(sheet.name) + "-schedule" + std::to_string(-mode + 1);
+            const QString pdf = QString::fromStdString(folder.PathOf(name + ".pdf"));
+            TPrintReportsDlg window(*context);
+            ExpectPrintDialog();
+            ExpectPdf(pdf);
+            window.PrintSchedule(lines, mode, "GRX Schedule", false);
+            TPagePrinter& pg = window.PgPrinter();
+            ASSERT_EQ(PdfPages(pdf), static_cast<int>(pg.PageCount()));
+            EXPECT_TRUE(paper::PdfPageSize(pdf).contains(sheet.pdfSize));
+            // Every line whole and in order, the round titles too.
+            QStringList expected;
+            for (const std::string& line : lines)
+                expected << QString::fromStdString(line);
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(HoldsLinesInOrder(text, expected));
+            for (const char* round : {"Wild Card Playoffs", "Division Playoffs", "Conference Championships"})
+                EXPECT_TRUE(text.contains(round)) << round;
+            EXPECT_TRUE(paper::TextInsideTheFrame(pg));
+            // Every page begins with a bold heading row: a week continued
+            // from the page before is named again.
+            for (std::size_t n = 2; n <= pg.Pages().Count(); ++n) {
+                const tPage& page = pg.Pages().Page(n);
+                const auto first = std::find_if(page.ops.begin(), page.ops.end(),
+                                                [](const tPageOp& op) { return op.kind == tPageOp::tKind::Text; });
+                ASSERT_NE(first, page.ops.end());
+                EXPECT_TRUE(page.fonts.at(static_cast<std::size_t>(first->font)).bold())
+                    << "page " << n << " begins with " << first->text.toStdString();
+            }
+            std::cout << "| " << sheet.name << " | " << name << " | "
+                      << state.SchedPrintLayouts[std::min<std::int32_t>(mode, 0)].FontSize << " | "
+                      << pg.Font().pointSize() << " | " << pg.PageCount() << " |\n";
+            paper::KeepForLooking(window, pdf, name, mode == ScheduleThreeColumns);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+}
+
+// Margins that leave no room for a row: a numbered error with the reason,
+// not a blank preview page.
+TEST_F(ReportWindow, MarginsThatLeaveNoRoomForARowAreANumberedError)
+{
+    tReportIndex index;
+    const tReportLines lines = Seasons().Lines(1, index);
+    tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[1];
+    layout.TMargin = layout.Inches ? 40.0 : 1000.0;
+    ExpectPreview([&](TPrintReportsDlg& w) {
+        EXPECT_EQ(w.PgPrinter().PageCount(), 0);
+        EXPECT_FALSE(w.PrintBtn->isEnabled());
+    });
+    PrintReports(*context, lines, index, ReportsTitle, true);
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
+    EXPECT_NE(rec.errors[0].message.find("no room for a row"), std::string::npos) << rec.errors[0].message;
+
+    for (const bool preview : {true, false}) {
+        rec.Clear();
+        tPrintLayoutRec& sched = state.SchedPrintLayouts[0];
+        sched.LMargin = sched.Inches ? 40.0 : 1000.0;
+        if (preview)
+            ExpectPreview([](TPrintReportsDlg& w) { EXPECT_FALSE(w.PrintBtn->isEnabled()); });
+        PrintSchedule(*context, schedule::Lines(0), 0, "GRX Schedule", preview);
+        ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{preview ? ErrPreviewSchedule : ErrPrintSchedule});
+        EXPECT_NE(rec.errors[0].message.find("no room for a row"), std::string::npos);
     }
 }
