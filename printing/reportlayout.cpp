@@ -147,7 +147,7 @@ private:
     int headingRuleY_ = 0, lastRuleY_ = 0;
     QString titleRow_, titleFormat_, headingLine_, rowFormat_, averageFormat_, summaryFormat_;
     int w99_ = 0, wName_ = 0, wSpread_ = 0;
-    int neededWidth_ = 0;  // the columns and the title row side by side
+    int neededWidth_ = 0;  // the report's columns (its width sample) or title row, the wider
 
     QString Line(int i) const { return i >= 0 && i < pg_.Lines().size() ? pg_.Lines().at(i) : QString(); }
     QString U(int pixels) const { return FormatWidth(pg_.HorzPixelsToUnits(std::max(pixels, 0))); }
@@ -277,8 +277,11 @@ private:
                 canvas_.SetFont(bold);
             }
         } else {
+            // The sample is the columns and the gap after the last one: the
+            // frame stands clear of its text when the sample fits.
             const int sample = kind_ <= 2 ? 8 : kind_ == 3 ? 9 : 10;
             reportWidth = width(ReportText(sample));
+            neededWidth_ = std::max(neededWidth_, reportWidth);
             canvas_.SetFont(bold);
         }
         frame_.right = std::min(frame_.right, frame_.left + reportWidth);
@@ -716,16 +719,20 @@ void WriteScheduleLines(TPagePrinter& printer, std::int32_t mode)
         return;
     }
     // Table rows as PrintLines writes them; a page that begins inside a week
-    // or round begins with its heading row again.
+    // or round begins with its heading row again, and a heading with no room
+    // for a game under it goes to the next page.
     const QStringList lines = printer.Lines();
+    const int lineHeight = printer.LineHeight();
     QString heading;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& row = lines[i];
+        const int y = printer.GetPosition().y() - printer.TopMarginPixels();
         if (row.startsWith(QLatin1String("{$B}"))) {
             heading = row;
+            if (y > 0 && y + 2 * lineHeight > printer.TextAreaHeight())
+                printer.NewPage();
         } else if (!heading.isEmpty() && !row.isEmpty()) {
-            const int y = printer.GetPosition().y() - printer.TopMarginPixels();
-            if (y > 0 && y + printer.LineHeight() > printer.TextAreaHeight())
+            if (y > 0 && y + lineHeight > printer.TextAreaHeight())
                 printer.WriteTableLine(heading);
         }
         printer.WriteTableLine(row);

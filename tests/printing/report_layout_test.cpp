@@ -241,9 +241,10 @@ TEST_F(LayoutFixture, GridSummaryAndItsFractionStrokes)
     EXPECT_EQ(Diagonal(cut), 3);
 }
 
-// The team report's columns are 83 characters: 1743 pixels at 10 points
-// (21 a character), 1577 at 9 points (19). On a text area of 1650 pixels the
-// font steps down to 9 points and every row keeps all its characters.
+// The team report's width sample (its columns and the gap to the frame) is
+// 85 characters: 1785 pixels at 10 points (21 a character), 1615 at 9 points
+// (19). On a text area of 1650 pixels the font steps down to 9 points and
+// every row keeps all its characters.
 TEST_F(LayoutFixture, ColumnsWiderThanTheTextAreaStepTheFontDownUntilTheyFit)
 {
     layout.LMargin = layout.RMargin = 1.5;
@@ -292,11 +293,12 @@ TEST_F(LayoutFixture, NoRoomForARowFailsTheComposition)
         EXPECT_EQ(failure, "The margins and font leave no room for a row");
         EXPECT_EQ(printer.PageCount(), 0);
     }
-    // A 512-point font is stepped down to the columns' width and prints.
+    // A 512-point font is stepped down to the columns' width (85 characters
+    // of 23 pixels at 11 points in 2100) and prints.
     layout.TMargin = layout.LMargin = 0.75;
     layout.FontSize = 512;
     const tPage& page = Compose(1, TeamReport(3));
-    EXPECT_EQ(printer.Font().pointSize(), 12);
+    EXPECT_EQ(printer.Font().pointSize(), 11);
     EXPECT_TRUE(page.Texts().join(" ").simplified().contains("Team 3 100.0"));
 }
 

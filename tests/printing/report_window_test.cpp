@@ -1038,15 +1038,20 @@ TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirs
             for (const char* round : {"Wild Card Playoffs", "Division Playoffs", "Conference Championships"})
                 EXPECT_TRUE(text.contains(round)) << round;
             EXPECT_TRUE(paper::TextInsideTheFrame(pg));
-            // Every page begins with a bold heading row: a week continued
-            // from the page before is named again.
-            for (std::size_t n = 2; n <= pg.Pages().Count(); ++n) {
+            // Every page begins with a bold heading row (a week continued from
+            // the page before is named again) and ends with a game.
+            const auto bold = [](const tPage& page, const tPageOp& op) {
+                return page.fonts.at(static_cast<std::size_t>(op.font)).bold();
+            };
+            for (std::size_t n = 1; n <= pg.Pages().Count(); ++n) {
                 const tPage& page = pg.Pages().Page(n);
-                const auto first = std::find_if(page.ops.begin(), page.ops.end(),
-                                                [](const tPageOp& op) { return op.kind == tPageOp::tKind::Text; });
-                ASSERT_NE(first, page.ops.end());
-                EXPECT_TRUE(page.fonts.at(static_cast<std::size_t>(first->font)).bold())
-                    << "page " << n << " begins with " << first->text.toStdString();
+                std::vector<const tPageOp*> texts;
+                for (const tPageOp& op : page.ops)
+                    if (op.kind == tPageOp::tKind::Text)
+                        texts.push_back(&op);
+                ASSERT_FALSE(texts.empty());
+                EXPECT_TRUE(bold(page, *texts.front())) << "page " << n << " begins with " << texts.front()->text.toStdString();
+                EXPECT_FALSE(bold(page, *texts.back())) << "page " << n << " ends with " << texts.back()->text.toStdString();
             }
             std::cout << "| " << sheet.name << " | " << name << " | "
                       << state.SchedPrintLayouts[std::min<std::int32_t>(mode, 0)].FontSize << " | "
