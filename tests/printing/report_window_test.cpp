@@ -1,9 +1,11 @@
 // The report preview and print window: every report kind of the shipped
 // season with three weeks entered, previewed and printed to PDF (the PDF's
-// text holds the report's lines in order); the tool bar, page keys and typed
-// zoom; font, page setup and options stored into the kind's layout; copies,
-// a page range and Cancel while printing; composing and printing failures
-// reported by number. Every modal step goes through the test seam.
+// text holds the report's lines in order); every report kind and schedule
+// layout at the first-start settings on A4 and Letter, every line whole and
+// inside the frame; the tool bar, page keys and typed zoom; font, page setup
+// and options stored into the kind's layout; copies, a page range and Cancel
+// while printing; composing and printing failures (no room for a row among
+// them) reported by number. Every modal step goes through the test seam.
 #include "reportwindow.h"
 
 #include "datafile.h"
