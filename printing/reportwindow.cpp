@@ -406,7 +406,7 @@ bool TPrintReportsDlg::PrintTheSchedule()
         composed = pg.Compose(
             [this](TPagePrinter& printer) {
                 BuildScheduleFormat(printer, Mode);
-                printer.PrintLines(Mode != 100);
+                WriteScheduleLines(printer, Mode);
             },
             &failure);
     } catch (const std::exception& e) {
@@ -578,7 +578,10 @@ void TPrintReportsDlg::FontBtnClick()
 {
     if (!context_.Dialogs.ChooseFont)
         return;
-    const tFontChoice current{pgPrinter_->Font(), pgPrinter_->FontColor()};
+    // The layout's own font, not the one a composition stepped down to fit.
+    QFont initial = pgPrinter_->Font();
+    WithCurrentLayout([&](const auto& layout) { initial = LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle); });
+    const tFontChoice current{initial, pgPrinter_->FontColor()};
     const std::optional<tFontChoice> chosen =
         context_.Dialogs.ChooseFont(this, current, QStringLiteral("Select a Font"));
     // OK with nothing changed changes nothing.
