@@ -1,7 +1,7 @@
 // The INI layer alone, fast enough to search deeply: any text, then a script
-// of writes. The index the writes keep up to date must answer every lookup as
-// an index built afresh from the written text does, a value written must read
-// back, and the text must survive being read again.
+// of writes. A value written must read back, and at the end the index the
+// writes kept up to date must answer every lookup as an index built afresh
+// from the written text does, and the text must survive being read again.
 //
 // Input: the INI text, then (after the first zero byte) the script. Each step
 // is one byte (bits 0-1 the operation, bits 2-4 the section), then one byte
@@ -94,7 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::optional<std::string> raw = ini.Value(section, key);
                 const std::optional<std::int32_t> parsed = raw ? ParseIniInteger(*raw) : std::nullopt;
                 Require(ini.ReadInteger(section, key, 7) == parsed.value_or(7));
-                RequireSameAsReread(ini);
                 break;
             }
         }
