@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace prognova {
 
@@ -56,19 +57,20 @@ std::string FileNamePart(const std::string& path)
 // Failures of the writer and the reader are thrown as tFileError; number 0
 // stands for the operation's own write or read error.
 
-void RequireFinite(double value)
+// what names the value, so that the message says which one could not be written.
+void RequireFinite(double value, const std::string& what)
 {
     if (!std::isfinite(value))
-        throw tFileError{0, "Invalid number"};
+        throw tFileError{0, "Invalid number: " + what};
 }
 
 // A spread rounded half to even, as a whole number of points.
-std::int64_t RoundedSpread(double spread)
+std::int64_t RoundedSpread(double spread, const std::string& what)
 {
-    RequireFinite(spread);
+    RequireFinite(spread, what);
     const double rounded = std::nearbyint(spread);
     if (std::fabs(rounded) > 1e9)
-        throw tFileError{0, "Invalid number"};
+        throw tFileError{0, "Invalid number: " + what};
     return static_cast<std::int64_t>(rounded);
 }
 
@@ -108,8 +110,10 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     out += CrLf;
     for (std::int32_t i = 1; i <= n; ++i) {
         const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(i)];
-        for (double rating : {t.Total, t.Off, t.Def, t.WinPct}) {
-            RequireFinite(rating);
+        const std::pair<double, const char*> ratings[] = {
+            {t.Total, "Total"}, {t.Off, "Off"}, {t.Def, "Def"}, {t.WinPct, "WinPct"}};
+        for (const auto& [rating, name] : ratings) {
+            RequireFinite(rating, std::string(name) + " of team " + FormatInt(i));
             out += FormatScientific23(rating);
         }
         out += Field(t.PtsFor, 5);
@@ -123,7 +127,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     out += FormatInt(sortCategory);
     out += CrLf;
     const double weekAvg = rankings.WeekAvg != 0.0 ? rankings.WeekAvg : rankings.StoredAvg;
-    RequireFinite(weekAvg);
+    RequireFinite(weekAvg, "week average");
     out += FormatScientific23(weekAvg);
     out += CrLf;
 
@@ -164,7 +168,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
         out += CrLf;
         for (std::int32_t s = 0; s < m; ++s) {
             const tArchiveSpreadsRec& r = rankings.ArchiveSpreads[static_cast<std::size_t>(s)];
-            RequireFinite(r.Spread);
+            RequireFinite(r.Spread, "spread of forecast " + FormatInt(s + 1));
             out += FormatInt(r.Team1, 3);
             out += Field(r.Team2, 3);
             out += FormatScientific3(r.Spread);
@@ -181,7 +185,8 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
             const auto v = static_cast<std::size_t>(2 * s - 1);
             out += FormatInt(quick.SpreadTeams[v], 3);
             out += Field(quick.SpreadTeams[v + 1], 3);
-            out += Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)]), 3);
+            out += Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)], "spread of forecast " + FormatInt(s)),
+                         3);
             out += CrLf;
         }
     }

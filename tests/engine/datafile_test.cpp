@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -580,6 +581,22 @@ TEST_F(DataFileTest, ArchivedTeamsOutOfRange)
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-17});
     EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-17, "Line 10, Team1 of archived score 1: Invalid team number 9"));
     t.ExpectUnchanged();
+}
+
+// A value the writer cannot write is named in the failure.
+TEST_F(DataFileTest, WriterNamesTheValueItCannotWrite)
+{
+    const fs::path path = dir / MainDataFileName;
+    tSeason season;
+    season.rankings.Teams[2].Off = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(season.Write(WriteModeMain, path));
+    season.rankings.Teams[2].Off = 97.0;
+    season.quick.Spreads[2] = std::nan("");
+    EXPECT_FALSE(season.Write(WriteModeArchive, dir / "WEEK-04.03"));
+    ASSERT_EQ(rec.ErrorNumbers(), (std::vector<int>{-21, -22}));
+    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-21, "Invalid number: Off of team 2"));
+    EXPECT_EQ(rec.errors[1].message, ComposeErrorMessage(-22, "Invalid number: spread of forecast 2"));
+    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(DataFileTest, MissingFileCannotBeOpened)
