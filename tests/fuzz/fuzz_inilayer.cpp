@@ -62,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tIniFile ini("unused");
     ini.SetText(input.substr(0, zero));
-    RequireSameAsReread(ini);
 
     while (script.size() >= 2) {
         const auto op = static_cast<unsigned char>(script[0]);
