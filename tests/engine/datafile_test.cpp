@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -461,7 +462,8 @@ TEST_F(DataFileTest, FileEndingAfterATeamLine)
         tLoadTarget t;
         EXPECT_FALSE(t.Load(Copy("cut-after-team.grx", "MAIN-DTA.GRX"), kind, structure));
         ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{kind == KindMain ? -8 : -17});
-        EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(kind == KindMain ? -8 : -17, "Unexpected end of file"));
+        EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(kind == KindMain ? -8 : -17,
+                                      "Line 5, team 2: Unexpected end of file; the team count on line 3 is 3"));
         t.ExpectUnchanged();
     }
 }
@@ -483,24 +485,44 @@ TEST_F(DataFileTest, MalformedFilesChangeNothing)
         const char* detail;
     };
     const Case cases[] = {
-        {"no teams", edit("MD\r\n3\r\n", "MD\r\n0\r\n"), "Invalid team count"},
-        {"100 teams", edit("MD\r\n3\r\n", "MD\r\n100\r\n"), "Invalid team count"},
+        {"no teams", edit("MD\r\n3\r\n", "MD\r\n0\r\n"), "Line 3, team count: Invalid team count 0"},
+        {"100 teams", edit("MD\r\n3\r\n", "MD\r\n100\r\n"), "Line 3, team count: Invalid team count 100"},
         {"team count not the era's", edit("\r\n1\r\n5\r\n2003", "\r\n2\r\n5\r\n2003"),
-         "Team count does not match the era"},
-        {"era beyond the eras", edit("\r\n1\r\n5\r\n2003", "\r\n3\r\n5\r\n2003"), "Invalid era"},
-        {"negative era", edit("\r\n1\r\n5\r\n2003", "\r\n-1\r\n5\r\n2003"), "Invalid era"},
-        {"order twice", edit("  0  3\r\n", "  0  1\r\n"), "Invalid team order"},
-        {"order zero", edit("  0  3\r\n", "  0  0\r\n"), "Invalid team order"},
-        {"forecast team 4", edit("  3  1  2\r\n", "  4  1  2\r\n"), "Invalid team number"},
-        {"negative forecast count", edit("\r\n2\r\n  1", "\r\n-2\r\n  1"), "Invalid count"},
-        {"negative wins", edit("  3  1  0  1", " -3  1  0  1"), "Invalid count"},
-        {"points beyond 16 bits", edit("  120   95", " 99999   95"), "Number out of range"},
-        {"malformed rating", edit(" 1.03250000000000E+0002", " 1.03250000000000X+0002"), "Invalid numeric input"},
-        {"infinite rating", edit(" 1.03250000000000E+0002", " 1.0E+999"), "Invalid numeric input"},
-        {"nan rating", edit(" 1.03250000000000E+0002", " nan"), "Invalid numeric input"},
-        {"week code 0", edit("\r\n5\r\n2003", "\r\n0\r\n2003"), "Invalid week code"},
-        {"no label line", golden.substr(0, golden.size() - 9), "Unexpected end of file"},
-        {"empty file", "", "Unexpected end of file"},
+         "Line 12, era: Team count does not match the era; the team count on line 3 is 3"},
+        {"era beyond the eras", edit("\r\n1\r\n5\r\n2003", "\r\n3\r\n5\r\n2003"), "Line 12, era: Invalid era 3"},
+        {"negative era", edit("\r\n1\r\n5\r\n2003", "\r\n-1\r\n5\r\n2003"), "Line 12, era: Invalid era -1"},
+        {"order twice", edit("  0  3\r\n", "  0  1\r\n"), "Line 5, Order of team 2: Invalid team order 1"},
+        {"order zero", edit("  0  3\r\n", "  0  0\r\n"), "Line 5, Order of team 2: Invalid team order 0"},
+        {"forecast team 4", edit("  3  1  2\r\n", "  4  1  2\r\n"),
+         "Line 11, Team1 of forecast 2: Invalid team number 4"},
+        {"negative forecast count", edit("\r\n2\r\n  1", "\r\n-2\r\n  1"), "Line 9, count of forecasts: Invalid count -2"},
+        {"negative wins", edit("  3  1  0  1", " -3  1  0  1"), "Line 4, Wins of team 1: Invalid count -3"},
+        {"points beyond 16 bits", edit("  120   95", " 99999   95"), "Line 4, PtsFor of team 1: Number out of range 99999"},
+        {"malformed rating", edit(" 1.03250000000000E+0002", " 1.03250000000000X+0002"),
+         "Line 4, Total of team 1: Invalid numeric input \"1.03250000000000X+0002\""},
+        {"infinite rating", edit(" 1.03250000000000E+0002", " 1.0E+999"),
+         "Line 4, Total of team 1: Invalid numeric input \"1.0E+999\""},
+        {"nan rating", edit(" 1.03250000000000E+0002", " nan"), "Line 4, Total of team 1: Invalid numeric input \"nan\""},
+        {"week code 0", edit("\r\n5\r\n2003", "\r\n0\r\n2003"), "Line 13, week code: Invalid week code 0"},
+        {"no label line", golden.substr(0, golden.size() - 9), "Line 14, season label: Unexpected end of file"},
+        {"empty file", "", "Line 1, version: Unexpected end of file"},
+        // What the writer could not write back, or the rating update not use.
+        {"rating of 1e300", edit(" 1.03250000000000E+0002", " 1.0E+300"),
+         "Line 4, Total of team 1: Number out of range 1.00000000000000E+0300"},
+        {"win fraction above 1", edit("7.50000000000000E-0001", "1.50000000000000E+0000"),
+         "Line 4, WinPct of team 1: Number out of range 1.50000000000000E+0000"},
+        {"huge forecast", edit("  3  1  2\r\n", "  3  1 1E20\r\n"),
+         "Line 11, Spread of forecast 2: Number out of range 1.00000000000000E+0020"},
+        // Team counts that do not match the team lines.
+        {"team count above the lines", edit("MD\r\n3\r\n", "MD\r\n4\r\n"),
+         "Line 7, team 4: the line holds 1 of its 10 fields; the team count on line 3 is 4"},
+        {"team count below the lines",
+         std::string(edit("MD\r\n3\r\n", "MD\r\n2\r\n")).replace(golden.find("  1  3  0  3\r\n"), 14, "  1  3  0  2\r\n"),
+         "Line 6, sort category: a team line beyond the team count; the team count on line 3 is 2"},
+        {"team line cut short", edit("  1  1  2  2\r\n", "  1  1\r\n"),
+         "Line 6, team 3: the line holds 8 of its 10 fields; the team count on line 3 is 3"},
+        {"forecast count above the lines", edit("\r\n2\r\n  1", "\r\n3\r\n  1"),
+         "Line 12, forecast 3: the line holds 1 of its 3 fields; the count on line 9 is 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -514,6 +536,41 @@ TEST_F(DataFileTest, MalformedFilesChangeNothing)
     }
 }
 
+// The label heads every view's caption: a label of any length loaded would
+// be laid out on every repaint. One beyond the bound is refused at once.
+TEST_F(DataFileTest, SeasonLabelIsBounded)
+{
+    const std::string golden = ReadAll(Fixture("golden-main.grx"));
+    const std::string head = golden.substr(0, golden.find("2003-04"));
+    struct Case {
+        std::size_t length;
+        bool loads;
+    };
+    for (const Case c : {Case{MaxSeasonLabelLength, true}, Case{MaxSeasonLabelLength + 1, false},
+                         Case{10 * 1024, false}, Case{5 * 1024 * 1024, false}}) {
+        SCOPED_TRACE(c.length);
+        rec.Clear();
+        for (std::int32_t kind : {KindMain, KindArchive}) {
+            WriteAll(dir / MainDataFileName, head + std::string(c.length, 'x') + "\r\n");
+            tLoadTarget t;
+            const auto start = std::chrono::steady_clock::now();
+            const bool loaded = t.Load(dir / MainDataFileName, kind, structure);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+            EXPECT_EQ(loaded, c.loads);
+            if (c.loads) {
+                EXPECT_EQ(t.rankings.SeasonLabel.size(), c.length);
+                continue;
+            }
+            ASSERT_EQ(rec.ErrorNumbers().back(), kind == KindMain ? -8 : -17);
+            EXPECT_EQ(rec.errors.back().message,
+                      ComposeErrorMessage(kind == KindMain ? -8 : -17,
+                                          "Line 14, season label: " + std::to_string(c.length) +
+                                              " characters, more than 100"));
+            t.ExpectUnchanged();
+        }
+    }
+}
+
 TEST_F(DataFileTest, ArchivedTeamsOutOfRange)
 {
     std::string text = ReadAll(Fixture("archive-lf.03"));
@@ -522,8 +579,24 @@ TEST_F(DataFileTest, ArchivedTeamsOutOfRange)
     tLoadTarget t;
     EXPECT_FALSE(t.Load(dir / "WEEK-03.03", KindArchive, structure));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-17});
-    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-17, "Invalid team number"));
+    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-17, "Line 10, Team1 of archived score 1: Invalid team number 9"));
     t.ExpectUnchanged();
+}
+
+// A value the writer cannot write is named in the failure.
+TEST_F(DataFileTest, WriterNamesTheValueItCannotWrite)
+{
+    const fs::path path = dir / MainDataFileName;
+    tSeason season;
+    season.rankings.Teams[2].Off = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(season.Write(WriteModeMain, path));
+    season.rankings.Teams[2].Off = 97.0;
+    season.quick.Spreads[2] = std::nan("");
+    EXPECT_FALSE(season.Write(WriteModeArchive, dir / "WEEK-04.03"));
+    ASSERT_EQ(rec.ErrorNumbers(), (std::vector<int>{-21, -22}));
+    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-21, "Invalid number: Off of team 2"));
+    EXPECT_EQ(rec.errors[1].message, ComposeErrorMessage(-22, "Invalid number: spread of forecast 2"));
+    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(DataFileTest, MissingFileCannotBeOpened)
