@@ -11,6 +11,9 @@ packages=(
   # Checks of the windows: PDF text, metric-compatible sans and mono fonts,
   # an X display for screenshots and the sanitizer build, driving it, images.
   poppler-utils fonts-liberation xvfb xdotool imagemagick
+  # The print system: libcups for the queue checks, and a private scheduler
+  # with a cups-pdf queue for the printing tests.
+  libcups2-dev cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "help/helpsystem.h"
 #include "messages.h"
 #include "printchoicedlg.h"
+#include "printerdevice.h"
 #include "reportrequest.h"
 #include "reportwindow.h"
 #include "views/displayform.h"
@@ -35,20 +36,37 @@ void Guarded(int number, tFunction&& function)
 }  // namespace
 
 tPrintCommands::tPrintCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
-    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner), printer_(QPrinter::HighResolution)
+    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner)
 {
+}
+
+QPrinter& tPrintCommands::Printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        UseQueuePaper(*printer_);
+    }
+    return *printer_;
 }
 
 tReportWindowContext tPrintCommands::Context(QWidget* parent)
 {
     tPrintDialogSteps steps = PrintDialogStepsOf(dialogs_);
     steps.Help = [](int context) { ShowHelpContext(context); };
-    return tReportWindowContext{state_, std::move(steps), parent, &printer_};
+    return tReportWindowContext{state_, std::move(steps), parent, &Printer()};
 }
 
 void tPrintCommands::PrinterSetupClick()
 {
-    Guarded(ErrPrintDialog, [&] { dialogs_.PrinterSetup(printer_, owner_); });
+    Guarded(ErrPrintDialog, [&] {
+        QPrinter& printer = Printer();
+        const QString queue = printer.printerName();
+        const QPageSize paper = printer.pageLayout().pageSize();
+        // Another queue with the paper left as it was: the new queue's default paper.
+        if (dialogs_.PrinterSetup(printer, owner_) && printer.printerName() != queue &&
+            printer.pageLayout().pageSize().isEquivalentTo(paper))
+            UseQueuePaper(printer);
+    });
 }
 
 void tPrintCommands::PrintOrPreviewClick(bool preview)
