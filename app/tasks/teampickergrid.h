@@ -1,18 +1,18 @@
 // The team picker as a grid: one column per division with its name in the
 // header, a team in each cell below. A left click released over a team, or
 // the space bar on the current cell, picks it; the picked teams are painted
-// highlighted and used teams show "----------". The rules live in tTeamPicker.
+// highlighted and used teams show "----------". The divisions share any room
+// beyond their columns. The rules live in tTeamPicker.
 #pragma once
 
+#include "tasks/taskwidgets.h"
 #include "tasks/teampicker.h"
-
-#include <QTableWidget>
 
 #include <functional>
 
 namespace prognova {
 
-class tTeamPickerGrid : public QTableWidget {
+class tTeamPickerGrid : public tFittedGrid {
 public:
     // teamName gives the name shown for a team number.
     tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std::int32_t)> teamName, QWidget* parent = nullptr);
