@@ -154,7 +154,7 @@ void TSlowForecastsForm::FormCreate()
 
     const QSize hint = sizeHint();
     const int pickerWidth = TeamsGrid->FullWidth() + 2 * layout->contentsMargins().left();
-    resize(std::max({hint.width(), pickerWidth, 635}), std::max(hint.height(), 460));
+    ResizeWithinScreen(QSize(std::max({hint.width(), pickerWidth, 635}), std::max(hint.height(), 460)));
     TeamsGrid->setFocus();
 }
 

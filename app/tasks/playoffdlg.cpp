@@ -132,7 +132,7 @@ void TSlowScoresForm::FormCreate()
     resetBoxes();
     showNotDone(false);
     ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
-    resize(std::max(635, TeamsGrid->FullWidth() + 24), 460);
+    ResizeWithinScreen(QSize(std::max(635, TeamsGrid->FullWidth() + 24), 460));
     TeamsGrid->setFocus();
 }
 

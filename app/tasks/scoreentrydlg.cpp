@@ -100,7 +100,7 @@ void TQGetScoresDlg::FormCreate()
     showNextTeams();
     ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
     const QSize hint = sizeHint();
-    resize(std::max(hint.width(), 491), std::max(hint.height(), 311));
+    ResizeWithinScreen(QSize(std::max(hint.width(), 491), std::max(hint.height(), 311)));
     ScoresCombo1->setFocus();
 }
 

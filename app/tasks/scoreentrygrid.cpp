@@ -17,6 +17,7 @@ QWidget* tScoreCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    editor->setAlignment(Qt::AlignRight);  // as the cell shows its score
     // Digits only, also when pasted; Backspace and Enter work as ever.
     editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), editor));
     editor_ = editor;

@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -60,6 +62,21 @@ void tTaskDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void tTaskDialog::ResizeWithinScreen(QSize size)
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen* screen = owner->screen()) {
+        // The frame as the platform tells it before the dialog is shown, else
+        // as its owner has one.
+        winId();
+        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull() && owner->windowHandle())
+            frame = owner->windowHandle()->frameMargins();
+        size = size.boundedTo(screen->availableGeometry().size().shrunkBy(frame));
+    }
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 int DrawnColumnWidth(const QTableView& view, const QString& sample)

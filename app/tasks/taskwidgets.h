@@ -30,6 +30,10 @@ class tTaskDialog : public QDialog {
 public:
     using QDialog::QDialog;
 
+    // Opens at size, or as much of it as the screen offers (its grids then
+    // scroll), and never below what its layout needs.
+    void ResizeWithinScreen(QSize size);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -59,6 +59,24 @@ int tTeamPickerGrid::FullWidth() const
     return ColumnsWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
+QSize tTeamPickerGrid::sizeHint() const
+{
+    QSize hint = tFittedGrid::sizeHint();
+    if (scrolls_)
+        hint.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return hint;
+}
+
+void tTeamPickerGrid::resizeEvent(QResizeEvent* event)
+{
+    tFittedGrid::resizeEvent(event);
+    const bool scrolls = FullWidth() > width();
+    if (scrolls != scrolls_) {
+        scrolls_ = scrolls;
+        updateGeometry();
+    }
+}
+
 void tTeamPickerGrid::Refresh()
 {
     const QPalette colours = palette();

@@ -26,14 +26,19 @@ public:
     void Refresh();
     // Width that shows every division without scrolling.
     int FullWidth() const;
+    // As high as its rows, and the scroll bar when the divisions are wider
+    // than the grid.
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     tTeamPicker& picker_;
     std::function<QString(std::int32_t)> teamName_;
+    bool scrolls_ = false;
 };
 
 }  // namespace prognova

@@ -15,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -37,6 +38,17 @@ void ExpectColumnsFillTheGrid(const QTableView& grid)
 {
     EXPECT_EQ(grid.horizontalHeader()->length(), grid.viewport()->width()) << grid.objectName().toStdString();
     EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << grid.objectName().toStdString();
+}
+
+// The dialog opens on the screen, whole.
+void ExpectWithinScreen(const QWidget& dialog)
+{
+    ASSERT_NE(dialog.screen(), nullptr);
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height() << " on " << screen.x() << "," << screen.y() << " "
+                                        << screen.width() << "x" << screen.height();
 }
 
 // The picker shows all its rows and at most one row's height more.
@@ -72,6 +84,7 @@ TEST(DialogFit, TheScoreDialogShowsAWholeRegularWeek)
     EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
     EXPECT_GE(RowsInView(*grid), games);
     ExpectColumnsFillTheGrid(*grid);
+    ExpectWithinScreen(dialog);
 }
 
 TEST(DialogFit, ThePlayoffDialogShowsThePickerAndAWholeWeekOfScores)
@@ -90,6 +103,7 @@ TEST(DialogFit, ThePlayoffDialogShowsThePickerAndAWholeWeekOfScores)
     EXPECT_GE(RowsInView(*form.ScoresGrid), form.ScoresGrid->rowCount());
     ExpectColumnsFillTheGrid(*form.TeamsGrid);
     ExpectColumnsFillTheGrid(*form.ScoresGrid);
+    ExpectWithinScreen(form);
 }
 
 TEST(DialogFit, TheForecastDialogGivesItsRoomToTheSpreads)
@@ -112,6 +126,7 @@ TEST(DialogFit, TheForecastDialogGivesItsRoomToTheSpreads)
     EXPECT_GE(RowsInView(*spreads), 15);
     ExpectColumnsFillTheGrid(*dialog.Picker());
     ExpectColumnsFillTheGrid(*spreads);
+    ExpectWithinScreen(dialog);
 }
 
 // The columns question from the keyboard: with the focus moved from OK to a
