@@ -85,6 +85,7 @@ void TSlowForecastsForm::FormCreate()
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    heading->setWordWrap(true);
     panelLayout->addWidget(heading);
     panelLayout->addWidget(new QLabel(tr("Press the \"Done\" or \"Cancel\" button.")));
     panelLayout->addStretch();
@@ -117,7 +118,6 @@ void TSlowForecastsForm::FormCreate()
     for (const char* sample : {"_San Francisco_", "_over_", "_San Francisco_", "_by_", "_99.9_"})
         widths << DrawnColumnWidth(*SpreadsGrid, QString::fromLatin1(sample));
     SpreadsGrid->SetColumnWidths(widths, {0, 2});
-    SpreadsGrid->setMinimumWidth(SpreadsGrid->ColumnsWidth());
     for (std::int32_t s = 1; s <= state_.Quick.NumSpreads && s <= choice_.Capacity(); ++s)
         ShowSpreadRow(s);
 

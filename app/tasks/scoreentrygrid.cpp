@@ -66,7 +66,6 @@ void tScoreGrid::SetGames(int games)
     for (const char* sample : {"_San Franciscox_", "_x88_", "_San Franciscox_", "_88x_"})
         widths << DrawnColumnWidth(*this, QString::fromLatin1(sample));
     SetColumnWidths(widths, {ScoreColumn1 - 1, ScoreColumn2 - 1});
-    setMinimumWidth(ColumnsWidth());
     for (int row = 0; row < games; ++row)
         SetRow(row, QString(), QString(), QString(), QString());
     // Tall enough for a full regular week, so that no game of it is hidden.

@@ -38,8 +38,7 @@ public:
     static constexpr int FullyShownGames = 16;
 
     // Rows for the games; row height and column widths from the grid's font;
-    // at least FullyShownGames rows high (fewer when there are fewer games)
-    // and as wide as its columns.
+    // at least FullyShownGames rows high (fewer when there are fewer games).
     void SetGames(int games);
     // Writes a game: a blank and each name, each score as typed.
     void SetRow(int row, const QString& name1, const QString& score1, const QString& name2, const QString& score2);

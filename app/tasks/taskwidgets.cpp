@@ -117,6 +117,11 @@ int tFittedGrid::ColumnsWidth() const
     return width;
 }
 
+QSize tFittedGrid::sizeHint() const
+{
+    return {ColumnsWidth(), QTableWidget::sizeHint().height()};
+}
+
 void tFittedGrid::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);

@@ -55,6 +55,8 @@ public:
     void SetColumnWidths(const QList<int>& widths, const QList<int>& growing);
     // The columns' own widths with the frame and room for a vertical scroll bar.
     int ColumnsWidth() const;
+    // As wide as its columns; on a small screen it may be narrower and scroll.
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
