@@ -4,6 +4,7 @@
 #include "printdlg.h"
 #include "reportoptionsdlg.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -211,6 +212,11 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
     ZoomComboBox->setProperty("hint", QStringLiteral("Change Zoom Size"));
     ZoomComboBox->setToolTip(QStringLiteral("Change Zoom Size"));
     ZoomComboBox->setMinimumContentsLength(11);
+    // The drop-down list is a window of its own that takes the theme's font
+    // for lists; it shows its items in the box's font.
+    QFont boxFont = ZoomComboBox->font();
+    boxFont.setResolveMask(QFont::AllPropertiesResolved);
+    ZoomComboBox->view()->setFont(boxFont);
     ZoomComboBox->installEventFilter(this);
     ZoomComboBox->lineEdit()->installEventFilter(this);
     MarginsBtn = MakeToolButton(toolbar, "MarginsBtn", "&m", "Show/Hide Margins", tGlyph::Margins);

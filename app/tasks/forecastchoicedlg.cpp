@@ -38,7 +38,7 @@ std::int32_t GamesOfForecastRound(const tProgramState& state)
 }  // namespace
 
 TSlowForecastsForm::TSlowForecastsForm(tProgramState& state, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : tTaskDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       choice_(state.Quick, state.Flags, state.Quick.WeekNumber, Rounds(state), GamesOfForecastRound(state)),
       picker_(state.LeagueStructure, state.EraIndex)
@@ -85,6 +85,7 @@ void TSlowForecastsForm::FormCreate()
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    heading->setWordWrap(true);
     panelLayout->addWidget(heading);
     panelLayout->addWidget(new QLabel(tr("Press the \"Done\" or \"Cancel\" button.")));
     panelLayout->addStretch();
@@ -101,7 +102,7 @@ void TSlowForecastsForm::FormCreate()
     CancelBtn = Button("CancelBtn", tr("Cancel"));
 
     // Spreads: favourite, connector, other team, connector, spread.
-    SpreadsGrid = new QTableWidget;
+    SpreadsGrid = new tFittedGrid;
     SpreadsGrid->setObjectName(QStringLiteral("SpreadsGrid"));
     SpreadsGrid->setColumnCount(5);
     SpreadsGrid->setRowCount(std::max(choice_.Capacity(), 0));
@@ -110,15 +111,13 @@ void TSlowForecastsForm::FormCreate()
     SpreadsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SpreadsGrid->setSelectionMode(QAbstractItemView::NoSelection);
     SpreadsGrid->setFocusPolicy(Qt::NoFocus);
-    const QFontMetrics metrics(SpreadsGrid->font());
-    SpreadsGrid->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
-    const char* const samples[] = {"_San Francisco_", "_over_", "_San Francisco_", "_by_", "_99.9_"};
-    int spreadsWidth = 2 * SpreadsGrid->frameWidth() + SpreadsGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int column = 0; column < 5; ++column) {
-        SpreadsGrid->setColumnWidth(column, metrics.horizontalAdvance(QString::fromLatin1(samples[column])));
-        spreadsWidth += SpreadsGrid->columnWidth(column);
-    }
-    SpreadsGrid->setMinimumWidth(spreadsWidth);
+    SpreadsGrid->verticalHeader()->setDefaultSectionSize(QFontMetrics(SpreadsGrid->font()).height() + 4);
+    // Each column holds its sample whole as the cells draw it (" Even" too);
+    // the names take any room beyond.
+    QList<int> widths;
+    for (const char* sample : {"_San Francisco_", "_over_", "_San Francisco_", "_by_", "_99.9_"})
+        widths << DrawnColumnWidth(*SpreadsGrid, QString::fromLatin1(sample));
+    SpreadsGrid->SetColumnWidths(widths, {0, 2});
     for (std::int32_t s = 1; s <= state_.Quick.NumSpreads && s <= choice_.Capacity(); ++s)
         ShowSpreadRow(s);
 
@@ -155,7 +154,7 @@ void TSlowForecastsForm::FormCreate()
 
     const QSize hint = sizeHint();
     const int pickerWidth = TeamsGrid->FullWidth() + 2 * layout->contentsMargins().left();
-    resize(std::max({hint.width(), pickerWidth, 635}), std::max(hint.height(), 460));
+    ResizeWithinScreen(QSize(std::max({hint.width(), pickerWidth, 635}), std::max(hint.height(), 460)));
     TeamsGrid->setFocus();
 }
 

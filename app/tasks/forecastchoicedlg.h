@@ -1,27 +1,25 @@
 // TSlowForecastsForm: the weekly task's dialog in which the user picks two
 // teams per game from the division picker and has the game forecast. In a
 // regular week it adds games to the scheduled forecasts; from week code 100
-// on it forecasts every game of the round. Cancel, Esc and the close button
-// ask before taking back the forecasts made here. The rules live in
-// tForecastChoice and tTeamPicker; this is the view over them.
+// on it forecasts every game of the round. Cancel and the close button ask
+// before taking back the forecasts made here; Esc does nothing. The rules live
+// in tForecastChoice and tTeamPicker; this is the view over them.
 #pragma once
 
 #include "programstate.h"
 #include "tasks/forecastchoice.h"
+#include "tasks/taskwidgets.h"
 #include "tasks/teampicker.h"
-
-#include <QDialog>
 
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
 
 namespace prognova {
 
 class tTeamPickerGrid;
 
-class TSlowForecastsForm : public QDialog {
+class TSlowForecastsForm : public tTaskDialog {
     Q_OBJECT
 
 public:
@@ -38,7 +36,7 @@ public:
     void CancelBtnClick();
     void HelpBtnClick();
 
-    // Esc and the window's close button run Cancel's logic.
+    // The window's close button runs Cancel's logic.
     void reject() override;
 
 private:
@@ -59,7 +57,7 @@ private:
     QPushButton* DoneBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
-    QTableWidget* SpreadsGrid = nullptr;
+    tFittedGrid* SpreadsGrid = nullptr;
 };
 
 }  // namespace prognova

@@ -41,7 +41,7 @@ QLabel* PanelLabel(const QString& text, const char* name = nullptr, bool bold = 
 }  // namespace
 
 TSlowScoresForm::TSlowScoresForm(tProgramState& state, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : tTaskDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       entry_(PlayoffWeekOf(state), tTeamPicker(state.LeagueStructure, state.EraIndex))
 {
@@ -104,10 +104,6 @@ void TSlowScoresForm::FormCreate()
     ScoresGrid->SetGames(entry_.GridRows());
     ScoresGrid->SetSelectableRows(0);
     ScoresGrid->setEnabled(false);
-    int gridWidth = 2 * ScoresGrid->frameWidth() + ScoresGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int column = 0; column < 4; ++column)
-        gridWidth += ScoresGrid->columnWidth(column);
-    ScoresGrid->setMinimumWidth(gridWidth);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Scores2OKBtn);
@@ -136,7 +132,7 @@ void TSlowScoresForm::FormCreate()
     resetBoxes();
     showNotDone(false);
     ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
-    resize(std::max(635, TeamsGrid->FullWidth() + 24), 460);
+    ResizeWithinScreen(QSize(std::max(635, TeamsGrid->FullWidth() + 24), 460));
     TeamsGrid->setFocus();
 }
 

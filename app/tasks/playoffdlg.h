@@ -4,8 +4,7 @@
 #pragma once
 
 #include "tasks/playoffentry.h"
-
-#include <QDialog>
+#include "tasks/taskwidgets.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +18,7 @@ class tDialogSeam;
 class tScoreGrid;
 class tTeamPickerGrid;
 
-class TSlowScoresForm : public QDialog {
+class TSlowScoresForm : public tTaskDialog {
     Q_OBJECT
 
 public:
@@ -50,7 +49,7 @@ public:
     void CancelBtnClick();
     void HelpBtnClick();
 
-    // Esc and the window's close button ask as Cancel does.
+    // The window's close button asks as Cancel does; Esc does nothing.
     void reject() override;
 
 private:

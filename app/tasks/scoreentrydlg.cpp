@@ -22,7 +22,7 @@
 namespace prognova {
 
 TQGetScoresDlg::TQGetScoresDlg(tProgramState& state, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), entry_(state.Quick)
+    : tTaskDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), entry_(state.Quick)
 {
     setObjectName(QStringLiteral("QGetScoresDlg"));
     SetHelpContext(this, HelpContext);
@@ -72,10 +72,6 @@ void TQGetScoresDlg::FormCreate()
     ScoresGrid->setObjectName(QStringLiteral("ScoresGrid"));
     ScoresGrid->SetGames(entry_.Games());
     ScoresGrid->setEnabled(false);
-    int gridWidth = 2 * ScoresGrid->frameWidth() + ScoresGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int column = 0; column < 4; ++column)
-        gridWidth += ScoresGrid->columnWidth(column);
-    ScoresGrid->setMinimumWidth(gridWidth);
 
     auto* okRow = new QHBoxLayout;
     okRow->addWidget(Scores2OKBtn);
@@ -104,7 +100,7 @@ void TQGetScoresDlg::FormCreate()
     showNextTeams();
     ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
     const QSize hint = sizeHint();
-    resize(std::max(hint.width(), 491), std::max(hint.height(), 311));
+    ResizeWithinScreen(QSize(std::max(hint.width(), 491), std::max(hint.height(), 311)));
     ScoresCombo1->setFocus();
 }
 

@@ -1,14 +1,13 @@
 // TQGetScoresDlg: the weekly task's dialog for the final scores of a week's
 // scheduled games, entered game by game in schedule order and then checked in
-// a grid. Done stores them and updates the rankings; Cancel, Esc and the
-// close button ask before discarding entered scores. The rules live in
-// tScoreEntry; this is the view over them.
+// a grid. Done stores them and updates the rankings; Cancel and the close
+// button ask before discarding entered scores; Esc does nothing. The rules
+// live in tScoreEntry; this is the view over them.
 #pragma once
 
 #include "programstate.h"
 #include "tasks/scoreentry.h"
-
-#include <QDialog>
+#include "tasks/taskwidgets.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +18,7 @@ namespace prognova {
 
 class tScoreGrid;
 
-class TQGetScoresDlg : public QDialog {
+class TQGetScoresDlg : public tTaskDialog {
     Q_OBJECT
 
 public:
@@ -35,7 +34,7 @@ public:
     void CancelBtnClick();
     void HelpBtnClick();
 
-    // Esc and the window's close button run Cancel's logic.
+    // The window's close button runs Cancel's logic.
     void reject() override;
 
 private:

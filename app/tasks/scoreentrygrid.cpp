@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
@@ -16,6 +17,7 @@ QWidget* tScoreCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    editor->setAlignment(Qt::AlignRight);  // as the cell shows its score
     // Digits only, also when pasted; Backspace and Enter work as ever.
     editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), editor));
     editor_ = editor;
@@ -31,7 +33,7 @@ void tScoreCellDelegate::CommitOpenEditor()
     }
 }
 
-tScoreGrid::tScoreGrid(QWidget* parent) : QTableWidget(parent), delegate_(new tScoreCellDelegate(this))
+tScoreGrid::tScoreGrid(QWidget* parent) : tFittedGrid(parent), delegate_(new tScoreCellDelegate(this))
 {
     setColumnCount(4);
     horizontalHeader()->hide();
@@ -46,6 +48,11 @@ tScoreGrid::tScoreGrid(QWidget* parent) : QTableWidget(parent), delegate_(new tS
     setItemDelegateForColumn(ScoreColumn2, delegate_);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The grid takes no input while games are entered; the scores typed so
+    // far stay as readable as when it does.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
 }
 
 void tScoreGrid::SetGames(int games)
@@ -53,9 +60,12 @@ void tScoreGrid::SetGames(int games)
     setRowCount(games);
     const QFontMetrics metrics(font());
     verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
-    const char* const samples[] = {"_San Franciscox_", "_x88_", "_San Franciscox_", "_88x_"};
-    for (int column = 0; column < 4; ++column)
-        setColumnWidth(column, metrics.horizontalAdvance(QString::fromLatin1(samples[column])));
+    // Each column holds its sample whole as the cells draw it; the names take
+    // any room beyond.
+    QList<int> widths;
+    for (const char* sample : {"_San Franciscox_", "_x88_", "_San Franciscox_", "_88x_"})
+        widths << DrawnColumnWidth(*this, QString::fromLatin1(sample));
+    SetColumnWidths(widths, {ScoreColumn1 - 1, ScoreColumn2 - 1});
     for (int row = 0; row < games; ++row)
         SetRow(row, QString(), QString(), QString(), QString());
     // Tall enough for a full regular week, so that no game of it is hidden.
@@ -121,14 +131,14 @@ void tScoreGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex target = indexAt(event->position().toPoint());
     const QModelIndex current = currentIndex();
     if (!target.isValid() || !current.isValid() || target == current) {
-        QTableWidget::mousePressEvent(event);
+        tFittedGrid::mousePressEvent(event);
         return;
     }
     // An edit still open counts before the cell is judged.
     CommitEdit();
     const QModelIndex to = allowedTarget(current, target);
     if (to == target) {
-        QTableWidget::mousePressEvent(event);
+        tFittedGrid::mousePressEvent(event);
         return;
     }
     setFocus();
@@ -136,15 +146,29 @@ void tScoreGrid::mousePressEvent(QMouseEvent* event)
         moveTo(to.row(), to.column());
 }
 
+void tScoreGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Enter belongs to the cell: it opens the current score for editing, and
+    // in an open editor it takes the edit. It never reaches the dialog's
+    // default button, so Done is pressed only as a button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (state() != EditingState && currentIndex().isValid())
+            edit(currentIndex());
+        event->accept();
+        return;
+    }
+    tFittedGrid::keyPressEvent(event);
+}
+
 QModelIndex tScoreGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    return allowedTarget(currentIndex(), QTableWidget::moveCursor(action, modifiers));
+    return allowedTarget(currentIndex(), tFittedGrid::moveCursor(action, modifiers));
 }
 
 void tScoreGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     // The base commits an editor still open on the previous cell first.
-    QTableWidget::currentChanged(current, previous);
+    tFittedGrid::currentChanged(current, previous);
     if (moving_ || !current.isValid())
         return;
     if (checking_ && previous.isValid() && !ParseScore(ScoreText(previous.row(), previous.column()).toStdString())) {

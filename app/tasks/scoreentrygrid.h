@@ -3,13 +3,14 @@
 // be current; a click on a team name lands on a score cell of its row. In the
 // checking mode a cell that holds no score cannot be left (error -23). Cells
 // take digits only; whatever reaches them anyway is checked again on Done.
+// The scores shown stay at full contrast while the grid is disabled.
 #pragma once
 
 #include "tasks/scoreentry.h"
+#include "tasks/taskwidgets.h"
 
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
 
 class QLineEdit;
 
@@ -29,7 +30,7 @@ private:
     mutable QPointer<QLineEdit> editor_;
 };
 
-class tScoreGrid : public QTableWidget {
+class tScoreGrid : public tFittedGrid {
 public:
     explicit tScoreGrid(QWidget* parent = nullptr);
 
@@ -57,6 +58,8 @@ protected:
     // Clicks and cursor keys land where the rules say before anything is
     // selected; a refused move leaves current cell and selection as they were.
     void mousePressEvent(QMouseEvent* event) override;
+    // Enter opens or closes the cell's editor.
+    void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:

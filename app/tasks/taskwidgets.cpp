@@ -6,10 +6,20 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace prognova {
 
@@ -43,6 +53,95 @@ QPushButton* Button(const char* name, const QString& caption)
     auto* button = new QPushButton(caption);
     button->setObjectName(QString::fromLatin1(name));
     return button;
+}
+
+void tTaskDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void tTaskDialog::ResizeWithinScreen(QSize size)
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen* screen = owner->screen()) {
+        // The frame as the platform tells it before the dialog is shown, else
+        // as its owner has one.
+        winId();
+        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull() && owner->windowHandle())
+            frame = owner->windowHandle()->frameMargins();
+        size = size.boundedTo(screen->availableGeometry().size().shrunkBy(frame));
+    }
+    resize(size.expandedTo(minimumSizeHint()));
+}
+
+int DrawnColumnWidth(const QTableView& view, const QString& sample)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.widget = &view;
+    option.font = view.font();
+    option.fontMetrics = QFontMetrics(view.font());
+    option.text = sample;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    const QSize cell = view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view);
+    return cell.width() + (view.showGrid() ? 1 : 0);
+}
+
+int DrawnHeaderWidth(const QTableView& view, const QString& text)
+{
+    const QHeaderView* header = view.horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = text;
+    option.fontMetrics = QFontMetrics(header->font());
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+void tFittedGrid::SetColumnWidths(const QList<int>& widths, const QList<int>& growing)
+{
+    widths_ = widths;
+    growing_ = growing;
+    fitColumns();
+}
+
+int tFittedGrid::ColumnsWidth() const
+{
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (const int column : widths_)
+        width += column;
+    return width;
+}
+
+QSize tFittedGrid::sizeHint() const
+{
+    return {ColumnsWidth(), QTableWidget::sizeHint().height()};
+}
+
+void tFittedGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    fitColumns();
+}
+
+void tFittedGrid::fitColumns()
+{
+    int spare = viewport()->width();
+    for (const int column : widths_)
+        spare -= column;
+    const int growing = static_cast<int>(growing_.size());
+    for (int column = 0; column < std::min(columnCount(), static_cast<int>(widths_.size())); ++column) {
+        int width = widths_[column];
+        const int share = growing_.indexOf(column);
+        if (spare > 0 && share >= 0)
+            width += spare / growing + (share < spare % growing ? 1 : 0);
+        if (columnWidth(column) != width)
+            setColumnWidth(column, width);
+    }
 }
 
 tTeamScoreBoxes TeamScoreBoxes(const QString& caption1, const QString& caption2)

@@ -1,13 +1,19 @@
-// Small widgets the weekly task's dialogs share: the framed team label, the
-// score box and a named button.
+// Small widgets the weekly task's dialogs share: the dialog's base, the
+// framed team label, the score box, a named button and the width of a grid
+// column.
 #pragma once
 
+#include <QDialog>
+#include <QList>
 #include <QString>
+#include <QTableWidget>
 
 class QComboBox;
+class QKeyEvent;
 class QWidget;
 class QLabel;
 class QPushButton;
+class QTableView;
 
 namespace prognova {
 
@@ -16,6 +22,51 @@ QLabel* FramedLabel(const char* name);
 // An editable box of the scores 0 to 98, without completion.
 QComboBox* ScoreBox(const char* name);
 QPushButton* Button(const char* name, const QString& caption);
+
+// The base of the task's dialogs: their Cancel is not bound to Esc, so Esc
+// does nothing (an Esc and an Enter must not throw away typed scores); the
+// close button still runs Cancel's logic through reject().
+class tTaskDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+
+    // Opens at size, or as much of it as the screen offers (its grids then
+    // scroll), and never below what its layout needs.
+    void ResizeWithinScreen(QSize size);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Width of a grid column that shows sample whole: the text as the view's
+// style draws it in a cell, with the cell's margins and the grid line.
+int DrawnColumnWidth(const QTableView& view, const QString& sample);
+// Width of a header section that shows text whole.
+int DrawnHeaderWidth(const QTableView& view, const QString& text);
+
+// A grid whose columns keep the widths they were given and share any room
+// beyond them among the growing columns, so no blank strip is left beside
+// the last column; narrower than its columns, it scrolls.
+class tFittedGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    // One width per column; growing: the columns that take spare room.
+    void SetColumnWidths(const QList<int>& widths, const QList<int>& growing);
+    // The columns' own widths with the frame and room for a vertical scroll bar.
+    int ColumnsWidth() const;
+    // As wide as its columns; on a small screen it may be narrower and scroll.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitColumns();
+
+    QList<int> widths_;
+    QList<int> growing_;
+};
 
 // The two group boxes of a game being entered, side by side: each team's
 // label over its score box.

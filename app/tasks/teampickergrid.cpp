@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +12,7 @@
 namespace prognova {
 
 tTeamPickerGrid::tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std::int32_t)> teamName, QWidget* parent)
-    : QTableWidget(parent), picker_(picker), teamName_(std::move(teamName))
+    : tFittedGrid(parent), picker_(picker), teamName_(std::move(teamName))
 {
     setColumnCount(picker_.Columns());
     setRowCount(std::max(picker_.Rows() - 1, 0));
@@ -27,14 +28,22 @@ tTeamPickerGrid::tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std:
     const QFontMetrics metrics(font());
     verticalHeader()->setDefaultSectionSize(metrics.height() + 2);
     horizontalHeader()->setFixedHeight(metrics.height() + 4 + 2 * horizontalHeader()->frameWidth());
-    // The longest name with its blanks, and room for the cell's own margins.
-    const int width = metrics.horizontalAdvance(QStringLiteral(" San Francisco ")) + 2 * metrics.averageCharWidth();
+    // The longest name with its blanks as a cell draws it, and the longest
+    // division name as the header draws it.
+    int width = DrawnColumnWidth(*this, QStringLiteral(" San Francisco "));
     QStringList headers;
     for (int column = 0; column < picker_.Columns(); ++column) {
         headers << QString::fromStdString(picker_.DivisionName(column));
-        setColumnWidth(column, width);
+        width = std::max(width, DrawnHeaderWidth(*this, headers.back()));
     }
     setHorizontalHeaderLabels(headers);
+    QList<int> widths;
+    QList<int> growing;
+    for (int column = 0; column < picker_.Columns(); ++column) {
+        widths << width;
+        growing << column;
+    }
+    SetColumnWidths(widths, growing);
     // As high as its rows and no higher: the space below goes to the dialog's
     // other grid, which holds many more rows.
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -46,10 +55,26 @@ tTeamPickerGrid::tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std:
 
 int tTeamPickerGrid::FullWidth() const
 {
-    int width = 2 * frameWidth();
-    for (int column = 0; column < columnCount(); ++column)
-        width += columnWidth(column);
-    return width;
+    // No vertical scroll bar: the picker is as high as its rows.
+    return ColumnsWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+QSize tTeamPickerGrid::sizeHint() const
+{
+    QSize hint = tFittedGrid::sizeHint();
+    if (scrolls_)
+        hint.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return hint;
+}
+
+void tTeamPickerGrid::resizeEvent(QResizeEvent* event)
+{
+    tFittedGrid::resizeEvent(event);
+    const bool scrolls = FullWidth() > width();
+    if (scrolls != scrolls_) {
+        scrolls_ = scrolls;
+        updateGeometry();
+    }
 }
 
 void tTeamPickerGrid::Refresh()
@@ -96,12 +121,12 @@ void tTeamPickerGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    tFittedGrid::keyPressEvent(event);
 }
 
 void tTeamPickerGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTableWidget::mouseReleaseEvent(event);
+    tFittedGrid::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
     const QModelIndex index = indexAt(event->position().toPoint());

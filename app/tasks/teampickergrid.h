@@ -1,18 +1,18 @@
 // The team picker as a grid: one column per division with its name in the
 // header, a team in each cell below. A left click released over a team, or
 // the space bar on the current cell, picks it; the picked teams are painted
-// highlighted and used teams show "----------". The rules live in tTeamPicker.
+// highlighted and used teams show "----------". The divisions share any room
+// beyond their columns. The rules live in tTeamPicker.
 #pragma once
 
+#include "tasks/taskwidgets.h"
 #include "tasks/teampicker.h"
-
-#include <QTableWidget>
 
 #include <functional>
 
 namespace prognova {
 
-class tTeamPickerGrid : public QTableWidget {
+class tTeamPickerGrid : public tFittedGrid {
 public:
     // teamName gives the name shown for a team number.
     tTeamPickerGrid(tTeamPicker& picker, std::function<QString(std::int32_t)> teamName, QWidget* parent = nullptr);
@@ -26,14 +26,19 @@ public:
     void Refresh();
     // Width that shows every division without scrolling.
     int FullWidth() const;
+    // As high as its rows, and the scroll bar when the divisions are wider
+    // than the grid.
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     tTeamPicker& picker_;
     std::function<QString(std::int32_t)> teamName_;
+    bool scrolls_ = false;
 };
 
 }  // namespace prognova

@@ -240,17 +240,6 @@ void TDisplayForm::MaybeResetHeight(int extra)
         resize(width(), needed + titleBar + 2 * frame);
 }
 
-void TDisplayForm::FitCaption()
-{
-    // The title bar holds the icon and three buttons besides the caption.
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-    const int needed = fontMetrics().horizontalAdvance(windowTitle()) + 4 * titleBar + 2 * frame + 16;
-    const int room = manager_.Area()->viewport()->width() - x() - 10;
-    if (needed > width())
-        resize(std::max(width(), std::min(needed, room)), height());
-}
-
 void TDisplayForm::SetRows(tViewRows rows)
 {
     for (tViewRow& row : rows)

@@ -87,8 +87,6 @@ public:
     void SetColumnWidths(int kind);
     // Shrinks the window to its rows (plus extra when extra > 0); never enlarges it.
     void MaybeResetHeight(int extra);
-    // Widens the window so its caption is not cut, as far as the MDI area allows.
-    void FitCaption();
     // Shows rows; headers stay those of the kind.
     void SetRows(tViewRows rows);
 

@@ -99,7 +99,6 @@ TDisplayForm* tViewManager::CreateView(int kind)
         } catch (...) {
         }
     }
-    form->FitCaption();
     forms_[static_cast<std::size_t>(kind)] = form;
     form->show();
     area_->setActiveSubWindow(form);

@@ -1,6 +1,7 @@
 // The weekly task's dialogs on the shipped season, shown at their opening
 // size: every row of a regular week's scores and every team of the picker are
-// in view without scrolling, and the picker takes no more room than its rows.
+// in view without scrolling, the picker takes no more room than its rows, and
+// the grids' columns leave no blank strip beside them.
 #include "tasks/forecastchoicedlg.h"
 #include "tasks/playoffdlg.h"
 #include "tasks/scoreentrydlg.h"
@@ -14,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -29,6 +31,24 @@ using testing::tPlayoffSeason;
 int RowsInView(const QTableView& grid)
 {
     return grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize();
+}
+
+// The columns reach the grid's right edge: no blank strip beside them.
+void ExpectColumnsFillTheGrid(const QTableView& grid)
+{
+    EXPECT_EQ(grid.horizontalHeader()->length(), grid.viewport()->width()) << grid.objectName().toStdString();
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << grid.objectName().toStdString();
+}
+
+// The dialog opens on the screen, whole.
+void ExpectWithinScreen(const QWidget& dialog)
+{
+    ASSERT_NE(dialog.screen(), nullptr);
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height() << " on " << screen.x() << "," << screen.y() << " "
+                                        << screen.width() << "x" << screen.height();
 }
 
 // The picker shows all its rows and at most one row's height more.
@@ -63,6 +83,8 @@ TEST(DialogFit, TheScoreDialogShowsAWholeRegularWeek)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
     EXPECT_GE(RowsInView(*grid), games);
+    ExpectColumnsFillTheGrid(*grid);
+    ExpectWithinScreen(dialog);
 }
 
 TEST(DialogFit, ThePlayoffDialogShowsThePickerAndAWholeWeekOfScores)
@@ -79,6 +101,9 @@ TEST(DialogFit, ThePlayoffDialogShowsThePickerAndAWholeWeekOfScores)
     ExpectPickerFitsItsRows(*form.TeamsGrid);
     EXPECT_EQ(form.ScoresGrid->verticalScrollBar()->maximum(), 0);
     EXPECT_GE(RowsInView(*form.ScoresGrid), form.ScoresGrid->rowCount());
+    ExpectColumnsFillTheGrid(*form.TeamsGrid);
+    ExpectColumnsFillTheGrid(*form.ScoresGrid);
+    ExpectWithinScreen(form);
 }
 
 TEST(DialogFit, TheForecastDialogGivesItsRoomToTheSpreads)
@@ -99,6 +124,9 @@ TEST(DialogFit, TheForecastDialogGivesItsRoomToTheSpreads)
     auto* spreads = dialog.findChild<QTableWidget*>(QStringLiteral("SpreadsGrid"));
     ASSERT_NE(spreads, nullptr);
     EXPECT_GE(RowsInView(*spreads), 15);
+    ExpectColumnsFillTheGrid(*dialog.Picker());
+    ExpectColumnsFillTheGrid(*spreads);
+    ExpectWithinScreen(dialog);
 }
 
 // The columns question from the keyboard: with the focus moved from OK to a

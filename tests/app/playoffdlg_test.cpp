@@ -2,6 +2,7 @@
 #include "tasks/scoreentrygrid.h"
 #include "tasks/teampickergrid.h"
 
+#include "drawncell.h"
 #include "messagerecorder.h"
 #include "playoffseason.h"
 #include "programstate.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +108,7 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
     const auto [column, row] = PickerCell(form, 1);
     EXPECT_EQ(form.TeamsGrid->item(row - 1, column)->text(), QStringLiteral("----------"));
     EXPECT_FALSE(form.AllScoresOKBtn->isEnabled());
+    const int entering = testing::DarkestGrey(*form.ScoresGrid, 0, 0);
 
     // A used team cannot be picked; a bad score names its box.
     ClickTeam(form, 1);
@@ -120,11 +123,17 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
     QTest::keyClick(form.ScoresCombo2->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(form.Entry().GamesEntered(), 2);
 
-    // Esc asks as Cancel does; No stays.
-    QTest::keyClick(&form, Qt::Key_Escape);
+    // Esc does nothing, in a score box and on the picker; the close button
+    // asks as Cancel does; No stays.
+    QTest::keyClick(form.ScoresCombo1->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(form.TeamsGrid, Qt::Key_Escape);
+    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.close());
     ASSERT_EQ(messages.questions.size(), 1u);
     EXPECT_EQ(messages.questions[0].message, QuestionMessage(QuestionDiscardPlayoffScores, false));
     EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Entry().GamesEntered(), 2);
 
     for (std::int32_t g = 3; g <= games; ++g)
         EnterGame(form, 2 * g - 1, 2 * g, QStringLiteral("%1").arg(10 + g), QStringLiteral("3"));
@@ -135,9 +144,20 @@ TEST(PlayoffDialog, AWildCardRoundFromPickerToDone)
     EXPECT_TRUE(form.ScoresGrid->isEnabled());
     EXPECT_FALSE(form.Scores2OKBtn->isEnabled());
     EXPECT_EQ(state.Quick.NumScored, games);
+    // The first game read as well while entering as it does now.
+    EXPECT_EQ(entering, testing::DarkestGrey(*form.ScoresGrid, 0, 0));
 
-    // Checking: an edit still open when Done is pressed is taken.
+    // Checking: Enter and Esc in the grid leave the dialog open.
     QTableWidget* grid = form.ScoresGrid;
+    ASSERT_TRUE(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(KeyTarget(grid), Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(state.Flags.RankingsUpdated);
+
+    // An edit still open when Done is pressed is taken.
     grid->setCurrentCell(1, 3);
     TypeInGrid(grid, QStringLiteral("17"));
     form.AllScoresOKBtn->click();

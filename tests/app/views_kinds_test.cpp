@@ -11,6 +11,9 @@
 #include "views/teamrankform.h"
 #include "views/viewtables.h"
 
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -134,6 +137,24 @@ TEST(ViewsCopy, SpreadsArchiveSpreadsAndScores)
     EXPECT_EQ(scores->ClipboardString(), scoresText);
     scores->MoveDisplayColumn(2, 0);
     EXPECT_EQ(scores->ClipboardString(), scoresText);
+}
+
+// A view is as wide as its columns make it (frames, a scroll bar and ten
+// pixels besides), however long its caption: the scores view's caption is
+// longer than its grid.
+TEST(ViewsSize, TheArchiveScoresViewIsAsWideAsItsColumns)
+{
+    tProgramState state;
+    LoadFixtureSeason(state, KindArchive);
+    tViewDesk desk(state);
+    TDisplayForm* scores = desk.manager->CreateView(ViewArchiveScores);
+    ASSERT_NE(scores, nullptr);
+    const QTableView* grid = scores->Grid();
+    const int frame = scores->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, scores);
+    const int scrollBar = scores->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scores);
+    EXPECT_GT(scores->fontMetrics().horizontalAdvance(scores->windowTitle()), grid->horizontalHeader()->length());
+    EXPECT_EQ(scores->width(),
+              grid->horizontalHeader()->length() + 2 * frame + 2 * grid->frameWidth() + scrollBar + 10);
 }
 
 TEST(ViewsCaption, CurrentDataAndArchives)

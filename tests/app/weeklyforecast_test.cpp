@@ -4,6 +4,7 @@
 #include "tasks/teampickergrid.h"
 #include "tasks/weeklyplan.h"
 
+#include "drawncell.h"
 #include "forecast.h"
 #include "messagerecorder.h"
 #include "weekly_fixture.h"
@@ -335,7 +336,8 @@ TEST_F(ForecastDialog, CancelTakesBackOnlyThisDialogsForecasts)
     EXPECT_EQ(first.windowTitle(), QStringLiteral(" GRX Prognova: Weekly Task: Choose Teams for Additional Forecasts"));
     EXPECT_FALSE(Spread(2, 4).isEmpty());
     const std::vector<double> scheduled = season_.state.Quick.Spreads;
-    QTest::keyClick(&first, Qt::Key_Escape);
+    first.findChild<QPushButton*>("CancelBtn")->click();
+    EXPECT_FALSE(first.isVisible());
     EXPECT_EQ(first.result(), QDialog::Rejected);
     EXPECT_TRUE(messages_.questions.empty());
     EXPECT_EQ(season_.state.Quick.Spreads, scheduled);
@@ -349,9 +351,12 @@ TEST_F(ForecastDialog, CancelTakesBackOnlyThisDialogsForecasts)
     EXPECT_EQ(season_.state.Quick.NumSpreads, 4);
     EXPECT_TRUE(dialog_->findChild<QPushButton*>("DoneBtn")->isEnabled());
 
-    // Esc and the close button ask question 7; No keeps everything.
+    // Esc does nothing; the close button and Cancel ask question 7; No keeps everything.
     QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_TRUE(messages_.questions.empty());
     EXPECT_FALSE(dialog_->close());
+    dialog_->findChild<QPushButton*>("CancelBtn")->click();
     ASSERT_EQ(messages_.questions.size(), 2u);
     EXPECT_EQ(messages_.questions[0].message, QuestionMessage(QuestionDiscardAdditionalForecasts, false));
     EXPECT_EQ(season_.state.Quick.NumSpreads, 4);
@@ -379,6 +384,9 @@ TEST_F(ForecastDialog, AListFullWhenOpenedOffersOnlyCancel)
     dialog.ForecastBtnClick();
     EXPECT_EQ(q.NumSpreads, 5);
     QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.findChild<QPushButton*>("CancelBtn")->click();
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(messages_.questions.empty());
     EXPECT_EQ(q.NumSpreads, 5);
@@ -388,6 +396,8 @@ TEST_F(ForecastDialog, ChooseAllModeAsksBeforeClosingEvenWithNothingForecast)
 {
     TSlowForecastsForm& dialog = Open(100);
     QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(messages_.questions.empty());
+    EXPECT_FALSE(dialog.close());
     ASSERT_EQ(messages_.questions.size(), 1u);
     EXPECT_EQ(messages_.questions[0].message, QuestionMessage(QuestionNoTeamsChosen, false));
     EXPECT_TRUE(dialog.isVisible());
@@ -406,6 +416,14 @@ TEST_F(ForecastDialog, TheFinalIsForecastOnNeutralGround)
     EXPECT_EQ(Spread(0, 3), QString());
     EXPECT_EQ(Spread(0, 4), QStringLiteral(" Even"));
     EXPECT_TRUE(done_->isEnabled());  // the final has one game
+
+    // Drawn whole, " Even" too, and so is every team of the picker.
+    const auto* spreads = dialog.findChild<QTableWidget*>("SpreadsGrid");
+    for (int column = 0; column < 5; ++column)
+        EXPECT_TRUE(testing::DrawnWhole(*spreads, 0, column)) << column;
+    for (int column = 0; column < picker_->columnCount(); ++column)
+        for (int row = 0; row < picker_->rowCount(); ++row)
+            EXPECT_TRUE(testing::DrawnWhole(*picker_, row, column)) << row << "," << column;
 }
 
 }  // namespace

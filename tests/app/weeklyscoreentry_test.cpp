@@ -2,6 +2,7 @@
 #include "tasks/scoreentrydlg.h"
 #include "tasks/scoreentrygrid.h"
 
+#include "drawncell.h"
 #include "messagerecorder.h"
 #include "ratings.h"
 #include "weekly_fixture.h"
@@ -257,6 +258,27 @@ TEST_F(ScoreDialog, OneReturnEntersOneGameAndBadBoxesAreRefused)
     EXPECT_EQ(grid_->CurrentScoreCell(), (tScoreCell{0, 1}));
 }
 
+TEST_F(ScoreDialog, EnteredScoresShowWholeAndAtFullContrastWhileTheGridTakesNoInput)
+{
+    Open();
+    Enter("07", "21");
+    Enter("0", "98");
+    ASSERT_FALSE(grid_->isEnabled());
+    const int entering[] = {testing::DarkestGrey(*grid_, 0, 0), testing::DarkestGrey(*grid_, 0, 3)};
+    Enter("14", "14");  // team 6, San Francisco, the longest name
+    ASSERT_TRUE(grid_->isEnabled());
+    EXPECT_EQ(entering[0], testing::DarkestGrey(*grid_, 0, 0));
+    EXPECT_EQ(entering[1], testing::DarkestGrey(*grid_, 0, 3));
+    EXPECT_LT(entering[1], 100);
+
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_TRUE(testing::DrawnWhole(*grid_, row, column)) << row << "," << column;
+    // A column too narrow for its text is told apart.
+    grid_->setColumnWidth(2, grid_->fontMetrics().horizontalAdvance(QStringLiteral(" San")));
+    EXPECT_FALSE(testing::DrawnWhole(*grid_, 2, 2));
+}
+
 TEST_F(ScoreDialog, DoneStoresEveryRowTakingAnEditNotYetCommitted)
 {
     TQGetScoresDlg& dialog = Open();
@@ -334,32 +356,78 @@ TEST_F(ScoreDialog, ARefusedUpdateIsReportedAndTheDialogStaysOpen)
     EXPECT_EQ(season_.state.Quick.Scores, std::vector<std::int32_t>(7, 99));
 }
 
-TEST_F(ScoreDialog, CancelEscAndCloseAskOnceScoresExist)
+TEST_F(ScoreDialog, EscDoesNothingAndCancelAndCloseAskOnceScoresExist)
 {
-    // Before any game: closes at once without a question.
+    // Before any game: Esc does nothing; Cancel closes at once without a question.
     TQGetScoresDlg& first = Open();
-    QTest::keyClick(&first, Qt::Key_Escape);
+    QTest::keyClick(box1_, Qt::Key_Escape);
+    EXPECT_TRUE(first.isVisible());
+    first.findChild<QPushButton*>("CancelBtn")->click();
     EXPECT_FALSE(first.isVisible());
     EXPECT_EQ(first.result(), QDialog::Rejected);
     EXPECT_TRUE(messages_.questions.empty());
 
-    // After a game: question 9 by Esc, the close button and Cancel alike; No keeps it open.
+    // After a game: Esc, then Enter, keep every score typed; the Enter enters
+    // the next game as ever.
     TQGetScoresDlg& dialog = Open();
     Enter("10", "3");
+    QTest::keyClick(box1_, Qt::Key_Escape);
     QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(messages_.questions.empty());
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(box1_, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Entry().NextPair(), 5);
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("10"));
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("21"));
+
+    // Question 9 by the close button and Cancel alike; No keeps it open.
     EXPECT_TRUE(dialog.close() == false);
     dialog.findChild<QPushButton*>("CancelBtn")->click();
-    ASSERT_EQ(messages_.questions.size(), 3u);
+    ASSERT_EQ(messages_.questions.size(), 2u);
     EXPECT_EQ(messages_.questions[0].message, QuestionMessage(QuestionDiscardScores, false));
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Entry().NextPair(), 3);
+    EXPECT_EQ(dialog.Entry().NextPair(), 5);
 
     season_.state.Quick.Scores[1] = 10;  // whatever the record holds is discarded
     messages_.QueueAnswer(IdYes);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.findChild<QPushButton*>("CancelBtn")->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(season_.state.Quick.Scores, std::vector<std::int32_t>(7, 99));
+}
+
+TEST_F(ScoreDialog, EnterInTheCheckingGridEditsTheCellAndNeverPressesDone)
+{
+    TQGetScoresDlg& dialog = Open();
+    Enter("1", "2");
+    Enter("3", "4");
+    Enter("5", "6");
+    ASSERT_TRUE(grid_->hasFocus());
+
+    // Enter opens the current cell, digits replace its score, Enter takes it.
+    QTest::keyClick(grid_, Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("17"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return grid_->hasFocus(); }, 1000));
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("17"));
+    QTest::keyClick(grid_, Qt::Key_Enter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QTest::keyClick(grid_, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(season_.state.Quick.Scores, std::vector<std::int32_t>(7, 99));
+    EXPECT_TRUE(messages_.errors.empty());
+
+    // Done by its shortcut, which clicks it a moment later.
+    QTest::keyClick(grid_, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 2000));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(season_.state.Quick.Scores, (std::vector<std::int32_t>{99, 17, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(ScoreDialog, WeekCodeOneHundredShowsTheLastRegularWeek)

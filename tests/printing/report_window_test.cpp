@@ -18,6 +18,8 @@
 #include "tempfolder.h"
 #include "testdialogs.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -612,6 +614,22 @@ TEST_F(ReportWindow, ACancelledPdfChoiceEndsTheRequestWithoutOutput)
     // Cancel in the print dialog prints nothing and asks for no file.
     dialogs.ExpectExec("TMyPrintDialog", QDialog::Rejected);
     PrintReports(*context, lines, index, ReportsTitle, false);
+}
+
+// The zoom list drops down in the box's font, also under a theme that gives
+// lists a font of their own.
+TEST_F(ReportWindow, TheZoomListShowsItsItemsInTheBoxsFont)
+{
+    const QFont listFont = QApplication::font("QAbstractItemView");
+    QFont larger = QApplication::font();
+    larger.setPointSize(larger.pointSize() + 6);
+    QApplication::setFont(larger, "QAbstractItemView");
+    {
+        TPrintReportsDlg window(*context);
+        EXPECT_EQ(QFontInfo(window.ZoomComboBox->view()->font()).pixelSize(),
+                  QFontInfo(window.ZoomComboBox->lineEdit()->font()).pixelSize());
+    }
+    QApplication::setFont(listFont, "QAbstractItemView");
 }
 
 TEST_F(ReportWindow, AComposingFailureIsMinus35AndPrintsNothing)
