@@ -1,5 +1,7 @@
 #include "prognovaapplication.h"
 
+#include "pngicons.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -11,6 +13,10 @@ TPrognovaApplication::TPrognovaApplication(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("GRX Prognova"));
     setApplicationVersion(QStringLiteral("7.22"));
+    // Every window, the library's too, takes the program's icon.
+    setWindowIcon(ProgramIcon());
+    // No image plugin is loaded for the menu and tool bars' own pictures.
+    setStyle(new TPngIconStyle);
 }
 
 bool TPrognovaApplication::notify(QObject* receiver, QEvent* event)
