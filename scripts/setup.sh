@@ -11,6 +11,8 @@ packages=(
   # Checks of the windows: PDF text, metric-compatible sans and mono fonts,
   # an X display for screenshots and the sanitizer build, driving it, images.
   poppler-utils fonts-liberation xvfb xdotool imagemagick
+  # The installed desktop entry is checked.
+  desktop-file-utils
 )
 
 missing=()
