@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # The start-up benchmark's X event watcher.
+  libxcb1-dev
   qt6-base-dev libgl-dev
   locales
   # Checks of the windows: PDF text, metric-compatible sans and mono fonts,
