@@ -35,20 +35,27 @@ void Guarded(int number, tFunction&& function)
 }  // namespace
 
 tPrintCommands::tPrintCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
-    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner), printer_(QPrinter::HighResolution)
+    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner)
 {
+}
+
+QPrinter& tPrintCommands::Printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 tReportWindowContext tPrintCommands::Context(QWidget* parent)
 {
     tPrintDialogSteps steps = PrintDialogStepsOf(dialogs_);
     steps.Help = [](int context) { ShowHelpContext(context); };
-    return tReportWindowContext{state_, std::move(steps), parent, &printer_};
+    return tReportWindowContext{state_, std::move(steps), parent, &Printer()};
 }
 
 void tPrintCommands::PrinterSetupClick()
 {
-    Guarded(ErrPrintDialog, [&] { dialogs_.PrinterSetup(printer_, owner_); });
+    Guarded(ErrPrintDialog, [&] { dialogs_.PrinterSetup(Printer(), owner_); });
 }
 
 void tPrintCommands::PrintOrPreviewClick(bool preview)

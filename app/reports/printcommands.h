@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QPrinter>
 
+#include <memory>
+
 class QWidget;
 
 namespace prognova {
@@ -27,8 +29,9 @@ class tPrintCommands : public QObject, public tViewPrinting {
 public:
     tPrintCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
-    // The printer chosen in File|Printer Setup.
-    QPrinter& Printer() { return printer_; }
+    // The printer chosen in File|Printer Setup, made when first needed so
+    // that start-up neither loads the print system nor contacts its scheduler.
+    QPrinter& Printer();
     // The kinds of the last request of the main window's report choice.
     const tReportIndex& ReportIndex() const { return reportIndex_; }
 
@@ -54,7 +57,7 @@ private:
     tProgramState& state_;
     tDialogSeam& dialogs_;
     QWidget* owner_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     tReportIndex reportIndex_;
 };
 
