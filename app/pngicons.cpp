@@ -29,7 +29,9 @@ QIcon PngIcon(const QString& pattern, std::initializer_list<int> sizes)
 
 QIcon ProgramIcon()
 {
-    return PngIcon(QStringLiteral(":/icons/prognova-%1.png"), {16, 22, 24, 32, 48, 64, 128, 256});
+    // Every window hands each size to the window system when it is created:
+    // the larger renderings would cost start-up time for nothing.
+    return PngIcon(QStringLiteral(":/icons/prognova-%1.png"), {16, 22, 24, 32, 48, 64});
 }
 
 QIcon TPngIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

@@ -10,8 +10,8 @@
 
 namespace prognova {
 
-// The icon drawn for this program at every size it is shipped in (16 to 256
-// pixels), read from the program's resources.
+// The icon drawn for this program at the sizes title bars and task bars show
+// (16 to 64 pixels), read from the program's resources.
 QIcon ProgramIcon();
 
 // The platform's default style; the extension button of the menu bar and the

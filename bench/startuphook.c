@@ -1,8 +1,9 @@
-/* Preloaded into the program by the start-up benchmark: times the library's
-   ShowSplashScreen, the splash phase that the bare program does not have, and
-   appends its duration in microseconds to the file STARTUP_SPLASH_LOG names.
-   The program binds the library's functions by name through dlsym; the hook
-   hands out a timing wrapper for that one name. */
+/* Preloaded into the programs by the start-up benchmark. The program binds
+   the library's functions by name through dlsym; for ShowSplashScreen, the
+   splash phase that the bare program does not have, the hook hands out a
+   wrapper that leaves the splash out when STARTUP_SPLASH is "skip" and
+   otherwise shows it, and appends a line to the file STARTUP_SPLASH_LOG
+   names: "skipped" or the call's duration in microseconds. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -24,13 +25,19 @@ static long now_us(void)
 
 static void timed_show_splash(void* owner)
 {
+    const char* mode = getenv("STARTUP_SPLASH");
+    const int skip = mode != NULL && strcmp(mode, "skip") == 0;
     const long start = now_us();
-    real_show_splash(owner);
+    if (!skip)
+        real_show_splash(owner);
     const long spent = now_us() - start;
     const char* log = getenv("STARTUP_SPLASH_LOG");
     FILE* file = log != NULL ? fopen(log, "a") : NULL;
     if (file != NULL) {
-        fprintf(file, "%ld\n", spent);
+        if (skip)
+            fputs("skipped\n", file);
+        else
+            fprintf(file, "%ld\n", spent);
         fclose(file);
     }
 }

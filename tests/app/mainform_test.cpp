@@ -93,12 +93,12 @@ void ExpectLocked(const TMainForm& form)
     }
 }
 
-// The window shows the program's own icon, drawn at every shipped size.
+// The window shows the program's own icon at every size a title bar or task bar takes.
 void ExpectProgramIcon(const QWidget& window)
 {
     const QIcon icon = window.windowIcon();
     ASSERT_FALSE(icon.isNull()) << window.windowTitle().toStdString();
-    const QList<QSize> sizes = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const QList<QSize> sizes = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     EXPECT_EQ(icon.availableSizes(), sizes) << window.windowTitle().toStdString();
     // The title bar's picture is drawn, not an empty square.
     const QImage small = icon.pixmap(QSize(16, 16)).toImage();
