@@ -499,6 +499,13 @@ TEST(MainFormCommands, ToolButtonsWindowItemsAndIconFollowTheOpenViews)
     for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
         EXPECT_FALSE(wanted(button)) << button;
     EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+
+    // A view of the program's own shows the icon too.
+    form.findChild<QAction*>("XversusYSBtn")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.mdiArea()->subWindowList().size(), 1);
+    ExpectProgramIcon(*form.mdiArea()->subWindowList().first());
+    form.mdiArea()->closeAllSubWindows();
 }
 
 TEST(MainFormCommands, WindowMenuListsTheOpenViews)
