@@ -1,13 +1,18 @@
 #include "printerdevice.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include <cmath>
+#include <stdexcept>
+#include <type_traits>
 
 namespace prognova {
 
@@ -126,6 +131,13 @@ QPainter* tQtPrinterDevice::BeginJob()
 {
     if (painter_)
         return nullptr;
+    // Qt reports neither a missing queue nor one that refuses jobs: the print
+    // system is asked first, and a refusal ends the job before it starts.
+    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+        const QString refusal = QueueRefusal(printer_.printerName());
+        if (!refusal.isEmpty())
+            throw std::runtime_error(refusal.toStdString());
+    }
     printer_.setFullPage(true);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(&printer_))
@@ -145,6 +157,13 @@ bool tQtPrinterDevice::EndJob()
         return false;
     const bool ended = painter_->end();
     painter_.reset();
+    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+        // Qt hands the job to the print system as it ends and drops the answer;
+        // the print system keeps it as the last error of this thread.
+        const QString failure = LastJobFailure();
+        if (!failure.isEmpty())
+            throw std::runtime_error(failure.toStdString());
+    }
     return ended && printer_.printerState() != QPrinter::Error;
 }
 
@@ -158,6 +177,142 @@ void tQtPrinterDevice::AbortJob()
     // Nothing of a discarded job is kept: a PDF file written so far is removed.
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
         QFile::remove(printer_.outputFileName());
+}
+
+tPdfRequestDevice::tPdfRequestDevice(QPrinter& printer, const QString& title) : tQtPrinterDevice(printer)
+{
+    printer_.setDocName(title);
+}
+
+QPainter* tPdfRequestDevice::BeginJob()
+{
+    if (!painter_)
+        return tQtPrinterDevice::BeginJob();
+    // The PDF engine takes an orientation set between jobs for the next sheet.
+    return printer_.newPage() ? painter_.get() : nullptr;
+}
+
+namespace {
+
+// libcups, loaded when a queue is first asked about rather than with the
+// program, which thus starts without the print system (Qt's print plugin
+// loads the same library once a printer is made, and both share its state).
+struct tCupsLibrary {
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
+    decltype(&::ippNewRequest) ippNewRequest = nullptr;
+    decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+    decltype(&::ippGetString) ippGetString = nullptr;
+    decltype(&::ippDelete) ippDelete = nullptr;
+    bool loaded = false;
+};
+
+const tCupsLibrary& Cups()
+{
+    static const tCupsLibrary cups = [] {
+        tCupsLibrary c;
+        QLibrary library(QStringLiteral("cups"), 2);
+        if (!library.load())
+            return c;
+        bool all = true;
+        const auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function != nullptr;
+        };
+        bind(c.cupsGetNamedDest, "cupsGetNamedDest");
+        bind(c.cupsGetOption, "cupsGetOption");
+        bind(c.cupsFreeDests, "cupsFreeDests");
+        bind(c.cupsLastError, "cupsLastError");
+        bind(c.cupsLastErrorString, "cupsLastErrorString");
+        bind(c.cupsDoRequest, "cupsDoRequest");
+        bind(c.ippNewRequest, "ippNewRequest");
+        bind(c.ippAddString, "ippAddString");
+        bind(c.ippFindAttribute, "ippFindAttribute");
+        bind(c.ippGetString, "ippGetString");
+        bind(c.ippDelete, "ippDelete");
+        c.loaded = all;
+        return c;
+    }();
+    return cups;
+}
+
+QString LastCupsError(const tCupsLibrary& cups)
+{
+    const char* text = cups.cupsLastErrorString();
+    return text != nullptr && *text != '\0' ? QString::fromUtf8(text) : QStringLiteral("unknown failure");
+}
+
+// The queue's own words on its state ("printer-state-message"), which the
+// destination's options leave out.
+QString StateMessage(const tCupsLibrary& cups, const cups_dest_t& dest)
+{
+    const char* uri = cups.cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    if (uri == nullptr)
+        return QString();
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-state-message");
+    ipp_t* response = cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees the request
+    QString message;
+    if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+        message = QString::fromUtf8(cups.ippGetString(attribute, 0, nullptr)).trimmed();
+    cups.ippDelete(response);
+    return message;
+}
+
+}  // namespace
+
+QString QueueRefusal(const QString& name)
+{
+    const tCupsLibrary& cups = Cups();
+    if (!cups.loaded)
+        return QString();  // no print system to ask: Qt's own submission is all there is
+    // A queue name may carry an instance ("queue/instance").
+    const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instance = name.section(QLatin1Char('/'), 1).toUtf8();
+    if (queue.isEmpty())
+        return QStringLiteral("No printer is chosen");
+    cups_dest_t* dest = cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                              instance.isEmpty() ? nullptr : instance.constData());
+    if (dest == nullptr) {
+        const QString reason = cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE
+                                   ? LastCupsError(cups)
+                                   : QStringLiteral("no such printer");
+        return QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(name, reason);
+    }
+    QString refusal;
+    const char* accepting = cups.cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    if (accepting != nullptr && qstrcmp(accepting, "false") == 0) {
+        refusal = QStringLiteral("The printer \"%1\" does not accept jobs").arg(name);
+        const QString message = StateMessage(cups, *dest);
+        if (!message.isEmpty())
+            refusal += QStringLiteral(": ") + message;
+    }
+    cups.cupsFreeDests(1, dest);
+    return refusal;
+}
+
+QString LastJobFailure()
+{
+    const tCupsLibrary& cups = Cups();
+    if (!cups.loaded || cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return QString();
+    return QStringLiteral("The print job was not accepted: ") + LastCupsError(cups);
+}
+
+void UseQueuePaper(QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+        return;
+    const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    if (paper.isValid())
+        printer.setPageSize(paper);
 }
 
 bool AnyPrinterInstalled()

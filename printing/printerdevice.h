@@ -51,7 +51,9 @@ public:
     // The print job. BeginJob gives the painter of the first sheet, its
     // origin at the sheet's top left corner (null when the job could not
     // start); NewPage moves to the next sheet; EndJob
-    // finishes the job (false when the device reported a failure); AbortJob
+    // finishes the job (false when the device reported a failure); on a
+    // printer queue both throw std::runtime_error with the print system's
+    // reason when the queue refuses the job; AbortJob
     // discards it (nothing of it is printed, a PDF file is removed).
     virtual QPainter* BeginJob() = 0;
     virtual bool NewPage() = 0;
@@ -118,10 +120,38 @@ public:
     bool EndJob() override;
     void AbortJob() override;
 
-private:
+protected:
     QPrinter& printer_;
     std::unique_ptr<QPainter> painter_;
 };
+
+// One PDF file for all the jobs of a print request: a job's sheets follow the
+// previous job's in the same file, each job in its own orientation (set before
+// BeginJob). EndJob keeps the file open for the next job; Finish closes it
+// (false when it could not be written). Aborting a job, or destroying the
+// device unfinished, discards the file.
+class tPdfRequestDevice : public tQtPrinterDevice {
+public:
+    // The file's title is the request's, not its first job's.
+    tPdfRequestDevice(QPrinter& printer, const QString& title);
+
+    void SetTitle(const QString&) override {}
+    QPainter* BeginJob() override;
+    bool EndJob() override { return painter_ != nullptr; }
+    bool Finish() { return tQtPrinterDevice::EndJob(); }
+};
+
+// What the print system (CUPS) says of queue `name` ("queue" or
+// "queue/instance"): empty when it exists and accepts jobs, otherwise the
+// reason. A scheduler that is gone answers at once with its reason.
+QString QueueRefusal(const QString& name);
+// Empty when the print system accepted the last job this thread submitted,
+// otherwise the reason.
+QString LastJobFailure();
+
+// Puts `printer` on its queue's default paper (Qt starts every printer on A4
+// whatever the queue's default); nothing for PDF output or an unknown paper.
+void UseQueuePaper(QPrinter& printer);
 
 // True when the system has at least one printer queue (CUPS).
 bool AnyPrinterInstalled();

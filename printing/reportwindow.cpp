@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace prognova {
 
@@ -172,6 +173,7 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
     } else {
         ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_ = ownPrinter_.get();
+        UseQueuePaper(*printer_);
     }
     const TMeasureUnit unit = MeasureUnitOf(QLocale());
     device_ = ReferenceDeviceFor(*printer_, unit);
@@ -640,21 +642,37 @@ void TPrintReportsDlg::PrintPrefsBtnClick()
         ClearAndReprint();
 }
 
-TPrintReportsDlg::tPrintOutcome TPrintReportsDlg::PrintPages()
+std::unique_ptr<tQtPrinterDevice> TPrintReportsDlg::RequestTarget(bool& cancelled)
 {
-    TPagePrinter& pg = *pgPrinter_;
-    const auto outcome = [](bool sent) { return sent ? tPrintOutcome::Printed : tPrintOutcome::Cancelled; };
+    cancelled = false;
     if (device_->Installed() && printer_->outputFormat() == QPrinter::NativeFormat)
-        return outcome(pg.Print(*device_));
-    // No printer: a PDF file chosen through Qt's print dialog.
-    QPrinter& printer = *printer_;
+        return nullptr;
+    // No printer, or PDF chosen: one file question for the whole request.
     const auto chooseOutput = [this](QPrinter& p) {
         return context_.Dialogs.PrinterSetup && context_.Dialogs.PrinterSetup(p, this);
     };
-    if (!PrepareQtPrinter(printer, *device_, pg.MeasureUnit(), chooseOutput))
-        return tPrintOutcome::NoOutput;
-    tQtPrinterDevice target(printer);
-    return outcome(pg.Print(target));
+    if (!PrepareQtPrinter(*printer_, *device_, pgPrinter_->MeasureUnit(), chooseOutput)) {
+        cancelled = true;
+        return nullptr;
+    }
+    if (printer_->outputFormat() == QPrinter::PdfFormat)
+        return std::make_unique<tPdfRequestDevice>(*printer_, pgPrinter_->Title());
+    return std::make_unique<tQtPrinterDevice>(*printer_);  // a printer queue was chosen after all
+}
+
+bool TPrintReportsDlg::PrintPages(tQtPrinterDevice* target, const QString& jobTitle)
+{
+    TPagePrinter& pg = *pgPrinter_;
+    tPrinterDevice& device = target != nullptr ? *target : *device_;
+    device.SetOrientation(pg.Orientation());
+    const QString title = pg.Title();
+    pg.SetTitle(jobTitle);
+    struct tRestoreTitle {
+        TPagePrinter& pg;
+        const QString& title;
+        ~tRestoreTitle() { pg.SetTitle(title); }
+    } restore{pg, title};
+    return pg.Print(device);
 }
 
 void TPrintReportsDlg::PrintBtnClick()
@@ -694,24 +712,31 @@ void TPrintReportsDlg::PrintBtnClick()
             pg.SetLastPage(dialog.ToME->text().trimmed().toInt());
         }
 
+        bool cancelled = false;
+        const std::unique_ptr<tQtPrinterDevice> target = RequestTarget(cancelled);
+        if (cancelled)
+            return;  // no file chosen: nothing is printed, nothing said
+        auto* pdf = dynamic_cast<tPdfRequestDevice*>(target.get());
         if (IsSchedule) {
-            PrintPages();
-            return;
+            PrintPages(target.get(), pg.Title());
+        } else {
+            // Every chosen report is a print job of its own, named after it (or
+            // its pages in the one PDF file). A job cancelled while it runs goes
+            // on with the next report.
+            for (std::int32_t s = 1; s <= ReportSlots; ++s) {
+                const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(s)];
+                if (kind == 0)
+                    continue;
+                CurrentReport = s;
+                SetPageButtons(CurrentReport, Reports.Count);
+                if (!ClearAndReprint())
+                    continue;  // reported; nothing of this report is printed
+                PrintPages(target.get(), ReportText(ReportTitleEntry(kind)).trimmed());
+            }
+            ShowPages();
         }
-        // Every chosen report is a print job of its own.
-        for (std::int32_t s = 1; s <= ReportSlots; ++s) {
-            if (Reports.Kind[static_cast<std::size_t>(s)] == 0)
-                continue;
-            CurrentReport = s;
-            SetPageButtons(CurrentReport, Reports.Count);
-            if (!ClearAndReprint())
-                continue;  // reported; nothing of this report is printed
-            // No file chosen for the PDF: the remaining reports are not printed
-            // either. A job cancelled while it runs goes on with the next report.
-            if (PrintPages() == tPrintOutcome::NoOutput)
-                break;
-        }
-        ShowPages();
+        if (pdf != nullptr && !pdf->Finish())
+            throw std::runtime_error("The PDF file could not be written");
     } catch (const std::exception& e) {
         SayError(IsSchedule ? ErrPrintSchedule : ErrPrintReports, e.what());
     } catch (...) {

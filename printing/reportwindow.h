@@ -154,10 +154,14 @@ private:
     int Position() const;
     int LastPosition() const;
     void TypedZoom();
-    // Sends the composed pages to the printer (or a PDF file chosen through
-    // the printer setup step when no printer is installed).
-    enum class tPrintOutcome { Printed, Cancelled, NoOutput };
-    tPrintOutcome PrintPages();
+    // Where a print request goes: null for the printer queue of device_;
+    // otherwise (no printer installed, or PDF chosen) the file chosen once for
+    // the request through the printer setup step, all its jobs in one PDF.
+    // `cancelled` when no file was chosen.
+    std::unique_ptr<tQtPrinterDevice> RequestTarget(bool& cancelled);
+    // Sends the composed pages as one job named `jobTitle`; false when the
+    // user cancelled it.
+    bool PrintPages(tQtPrinterDevice* target, const QString& jobTitle);
     // The layout record of the report kind or schedule layout shown.
     template <class tFunction>
     void WithCurrentLayout(tFunction&& function);

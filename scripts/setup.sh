@@ -15,6 +15,9 @@ packages=(
   poppler-utils fonts-liberation xvfb xdotool imagemagick
   # The installed desktop entry is checked.
   desktop-file-utils
+  # The print system: libcups for the queue checks, and a private scheduler
+  # with a cups-pdf queue for the printing tests.
+  libcups2-dev cups printer-driver-cups-pdf
 )
 
 missing=()

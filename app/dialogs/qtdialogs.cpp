@@ -4,6 +4,7 @@
 #include "pigskanlibrary.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,9 +13,13 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 
 namespace prognova {
 namespace {
@@ -93,6 +98,62 @@ std::optional<QString> ChosenFile(QFileDialog& dialog)
         return std::nullopt;
     return files.front();
 }
+
+// Qt's page setup widget (in the page setup dialog and the printer's
+// properties) opens on the queue's default paper, not the printer's: its paper
+// box is set to the paper in force, so that OK with nothing changed keeps it.
+void ShowPaperInForce(QWidget& dialog, const QPageSize& paper)
+{
+    for (QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("pageSizeCombo"))) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QPageSize item = box->itemData(i).value<QPageSize>();
+            if (item.isValid() && item.isEquivalentTo(paper)) {
+                box->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+}
+
+// Sets the paper in force in each properties dialog of the printer dialog
+// when it first shows (Qt makes it when it is first asked for, or unseen as
+// the dialog closes).
+class tPaperInForce : public QObject {
+public:
+    tPaperInForce(QDialog& dialog, const QPageSize& paper) : dialog_(dialog), paper_(paper)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~tPaperInForce() override { qApp->removeEventFilter(this); }
+    // Whether a properties dialog showed.
+    bool Shown() const { return !seen_.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched != &dialog_ && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && IsOwnedBy(widget, &dialog_) && !seen_.contains(widget)) {
+                seen_.insert(widget);
+                ShowPaperInForce(*widget, paper_);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool IsOwnedBy(const QObject* object, const QObject* owner)
+    {
+        for (const QObject* o = object->parent(); o != nullptr; o = o->parent())
+            if (o == owner)
+                return true;
+        return false;
+    }
+
+    QDialog& dialog_;
+    QPageSize paper_;
+    QSet<QObject*> seen_;
+};
 
 }  // namespace
 
@@ -220,6 +281,7 @@ std::optional<QFont> tQtDialogs::ChooseFont(QWidget* parent, const QFont& initia
 bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
+    ShowPaperInForce(dialog, printer.pageLayout().pageSize());
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -232,7 +294,17 @@ bool tQtDialogs::PrinterSetup(QPrinter& printer, QWidget* parent)
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
             ok->setText(Tr("OK"));
-    return dialog.exec() == QDialog::Accepted;
+    const QPageLayout before = printer.pageLayout();
+    const QString queue = printer.printerName();
+    const tPaperInForce paper(dialog, before.pageSize());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // Unless its properties were opened, the dialog still puts the queue's
+    // default paper on the printer as it closes: the same queue keeps the
+    // paper, orientation and margins in force.
+    if (!paper.Shown() && printer.outputFormat() == QPrinter::NativeFormat && printer.printerName() == queue)
+        printer.setPageLayout(before);
+    return true;
 }
 
 }  // namespace prognova

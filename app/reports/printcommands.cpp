@@ -3,6 +3,7 @@
 #include "dialogs/dialogseam.h"
 #include "help/helpsystem.h"
 #include "messages.h"
+#include "printerdevice.h"
 #include "printchoicedlg.h"
 #include "reportrequest.h"
 #include "reportwindow.h"
@@ -41,8 +42,10 @@ tPrintCommands::tPrintCommands(tProgramState& state, tDialogSeam& dialogs, QWidg
 
 QPrinter& tPrintCommands::Printer()
 {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        UseQueuePaper(*printer_);
+    }
     return *printer_;
 }
 
@@ -55,7 +58,15 @@ tReportWindowContext tPrintCommands::Context(QWidget* parent)
 
 void tPrintCommands::PrinterSetupClick()
 {
-    Guarded(ErrPrintDialog, [&] { dialogs_.PrinterSetup(Printer(), owner_); });
+    Guarded(ErrPrintDialog, [&] {
+        QPrinter& printer = Printer();
+        const QString queue = printer.printerName();
+        const QPageSize paper = printer.pageLayout().pageSize();
+        // Another queue with the paper left as it was: the new queue's default paper.
+        if (dialogs_.PrinterSetup(printer, owner_) && printer.printerName() != queue &&
+            printer.pageLayout().pageSize().isEquivalentTo(paper))
+            UseQueuePaper(printer);
+    });
 }
 
 void tPrintCommands::PrintOrPreviewClick(bool preview)

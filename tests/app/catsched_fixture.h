@@ -5,6 +5,9 @@
 #pragma once
 
 #include "../printing/report_fixture.h"
+#include "inifile.h"
+#include "pageunits.h"
+#include "prefs.h"
 #include "programstate.h"
 
 #include <QLocale>
@@ -17,6 +20,16 @@ namespace prognova::testing {
 inline QLocale TestLocale()
 {
     return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// The layouts of a first start: a preferences file that is not there read.
+inline void FirstStartLayouts(tProgramState& state)
+{
+    std::int32_t nameStyle = 0;
+    const tIniFile none("/nonexistent/Pigskan.cfg");
+    ReadPrefsFromIni(none, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state.Prefs, state.SchedPrintLayouts,
+                     nameStyle);
+    state.NameStyle = CityNameList;
 }
 
 // Moves a loaded season into a program state.

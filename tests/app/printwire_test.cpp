@@ -122,16 +122,6 @@ struct tWindowSteps {
     }
 };
 
-// The layouts of a first start: an empty preferences file read.
-void FirstStartLayouts(tProgramState& state, const tTempFolder& folder)
-{
-    std::int32_t nameStyle = 0;
-    const tIniFile empty(folder.PathOf("Pigskan.cfg"));
-    ReadPrefsFromIni(empty, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state.Prefs, state.SchedPrintLayouts,
-                     nameStyle);
-    state.NameStyle = CityNameList;
-}
-
 // ---------------------------------------------------------------- the views
 
 // The shipped season with three weeks entered, its views on a desk whose
@@ -147,7 +137,7 @@ struct PrintWireViews : ::testing::Test {
 
     void SetUp() override
     {
-        FirstStartLayouts(state, folder);
+        testing::FirstStartLayouts(state);
         testing::LoadShippedState(state, 3);
         desk = std::make_unique<tViewDesk>(state);
         RegisterViewKinds(*desk->manager);

@@ -503,7 +503,7 @@ TEST_F(ReportWindow, OptionsAreStoredAndRecomposeTheReport)
 
 // ---------------------------------------------------------------- printing
 
-TEST_F(ReportWindow, ThreeReportsWithTwoCopiesAreThreeJobsOfTwoSheets)
+TEST_F(ReportWindow, ThreeReportsWithTwoCopiesGoIntoOnePdfAskedForOnce)
 {
     tReportIndex index;
     tReportLines lines;
@@ -511,9 +511,9 @@ TEST_F(ReportWindow, ThreeReportsWithTwoCopiesAreThreeJobsOfTwoSheets)
     for (std::int32_t kind : kinds)
         index.Kind[static_cast<std::size_t>(++index.Count)] = kind;
     BuildReportLines(Seasons().current.Source(), index, lines);
-    QStringList pdfs;
-    for (int i = 1; i <= 3; ++i)
-        pdfs << QString::fromStdString(folder.PathOf("job" + std::to_string(i) + ".pdf"));
+    const QString pdf = QString::fromStdString(folder.PathOf("reports.pdf"));
+    // The category rankings in landscape, the others upright.
+    state.Prefs.ReportSettings.Layouts[3].Orientation = 1;
 
     ExpectPreview([&](TPrintReportsDlg& window) {
         window.PrintBtnClick();
@@ -532,14 +532,22 @@ TEST_F(ReportWindow, ThreeReportsWithTwoCopiesAreThreeJobsOfTwoSheets)
         EXPECT_EQ(dialog.PrinterNameLabel->text(), "PDF file");
         dialog.NumCopiesUpDown->setValue(2);
     });
-    for (const QString& pdf : pdfs)
-        ExpectPdf(pdf);
+    ExpectPdf(pdf);  // one question for the whole request
     PrintReports(*context, lines, index, ReportsTitle, true);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(PdfPages(pdfs[i]), 2) << i;
-        const QString title = ReportText(kinds[i]);
-        EXPECT_EQ(PdfText(pdfs[i], 1, 1).count(title), 1) << i;
-        EXPECT_EQ(PdfText(pdfs[i], 2, 2).count(title), 1) << i;
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    // Each report's two sheets in order, each in its own orientation, in a
+    // file titled after the request.
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QLatin1String(ReportsTitle)));
+    ASSERT_EQ(PdfPages(pdf), 6);
+    for (int sheet = 1; sheet <= 6; ++sheet) {
+        const int i = (sheet - 1) / 2;
+        EXPECT_EQ(PdfText(pdf, sheet, sheet).count(ReportText(kinds[i])), 1) << sheet;
+        const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(sheet),
+                                                                 QStringLiteral("-l"), QString::number(sheet), pdf});
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("size: +([\\d.]+) x ([\\d.]+)")).match(info);
+        ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+        EXPECT_EQ(size.captured(1).toDouble() > size.captured(2).toDouble(), kinds[i] == 3) << sheet;
     }
     EXPECT_TRUE(rec.errors.empty());
 }
@@ -835,8 +843,7 @@ TEST_F(ReportWindow, CancelWhilePrintingEndsTheJobWithTheSheetsSent)
     TPrintReportsDlg reports(*context);
     reports.PgPrinter().SetProgressFactory([](TPagePrinter&) { return std::make_unique<schedule::tCancelAt>(1); });
     ExpectPrintDialog();
-    ExpectPdf(QString::fromStdString(folder.PathOf("first.pdf")));
-    ExpectPdf(QString::fromStdString(folder.PathOf("second.pdf")));
+    ExpectPdf(QString::fromStdString(folder.PathOf("both.pdf")));
     reports.PrintReports(reportLines, index, ReportsTitle, false);
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(reports.CurrentReportSlot(), 2);
