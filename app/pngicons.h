@@ -14,12 +14,14 @@ namespace prognova {
 // (16 to 64 pixels), read from the program's resources.
 QIcon ProgramIcon();
 
-// The platform's default style; the extension button of the menu bar and the
-// tool bars shows the same picture, read as PNG by name.
+// The style named (the one the application would use); the extension button
+// of the menu bar and the tool bars shows the same picture, read as PNG by name.
 class TPngIconStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
+    using QProxyStyle::QProxyStyle;
+
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 

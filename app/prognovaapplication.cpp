@@ -3,6 +3,7 @@
 #include "pngicons.h"
 
 #include <QMessageBox>
+#include <QStyle>
 
 #include <exception>
 
@@ -15,8 +16,9 @@ TPrognovaApplication::TPrognovaApplication(int& argc, char** argv)
     setApplicationVersion(QStringLiteral("7.22"));
     // Every window, the library's too, takes the program's icon.
     setWindowIcon(ProgramIcon());
-    // No image plugin is loaded for the menu and tool bars' own pictures.
-    setStyle(new TPngIconStyle);
+    // No image plugin is loaded for the menu and tool bars' own pictures; the
+    // style stays the one chosen for the application (-style, QT_STYLE_OVERRIDE).
+    setStyle(new TPngIconStyle(style()->name()));
 }
 
 bool TPrognovaApplication::notify(QObject* receiver, QEvent* event)
