@@ -46,12 +46,22 @@ namespace {
 
 const char* const NoFileCaption = "GRX Prognova 7.22: No File Loaded";
 
-// A Windows colour value (0x00BBGGRR) as a QColor.
-QColor WindowsColor(std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
+// While the Flyby preference is off no window of the program shows a tool
+// tip: the main tool bar's, the views' buttons and boxes, the dialogs'.
+class tHintSwitch : public QObject {
+public:
+    tHintSwitch(const bool& flyby, QObject* parent) : QObject(parent), flyby_(flyby) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && !flyby_)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const bool& flyby_;
+};
 
 bool LocaleMeasuresInInches()
 {
@@ -78,6 +88,8 @@ TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupO
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
+
+    qApp->installEventFilter(new tHintSwitch(state_.Prefs.Flyby, this));
 
     mainTimer_->setObjectName(QStringLiteral("MainTimer"));
     mainTimer_->setInterval(1000);
@@ -147,10 +159,13 @@ void TMainForm::FormCreate()
     // State and paths; a new user gets the data folder and the starter file.
     startupFailed_ = false;
     SetPaths(state_, options_);
+    // What a save stopped half way left behind goes first.
     EnsureDataFolder(state_.DataFolder);
+    RemoveInterruptedSaves(state_.DataFolder);
     InstallStarterDataFile(state_.ProgramFolder, state_.DataFolder);
 
     // Preferences.
+    ReportDanglingLink(state_.ConfigPath, ErrPrefsRead);
     ReadPrefs(state_.ConfigPath, LocaleMeasuresInInches(), state_.Prefs, state_.SchedPrintLayouts, state_.NameStyle);
     prefsRead_ = true;
     applyPrefs();
@@ -213,20 +228,9 @@ void TMainForm::applyPrefs()
     const tPrefsRec& Prefs = state_.Prefs;
     applyWindowPrefs();
 
-    QFont font(QString::fromStdString(Prefs.FontName.empty() ? std::string("Arial") : Prefs.FontName));
-    if (Prefs.FontSize > 0)
-        font.setPointSize(Prefs.FontSize);
-    font.setBold((Prefs.FontStyle & FontBold) != 0);
-    font.setItalic((Prefs.FontStyle & FontItalic) != 0);
-    font.setUnderline((Prefs.FontStyle & FontUnderline) != 0);
-    font.setStrikeOut((Prefs.FontStyle & FontStrikeOut) != 0);
-    viewFont_ = font;
     // The view windows inside the MDI area take this font and colour.
-    mdiArea_->setFont(viewFont_);
-    QPalette palette = mdiArea_->palette();
-    palette.setColor(QPalette::WindowText, WindowsColor(Prefs.FontColor));
-    palette.setColor(QPalette::Text, WindowsColor(Prefs.FontColor));
-    mdiArea_->setPalette(palette);
+    viewManager_->SetViewFont(FontFromPrefs(Prefs));
+    viewManager_->SetViewColor(FontColorFromPrefs(Prefs));
 }
 
 void TMainForm::LockMenusAfterStartupFailure()
@@ -322,9 +326,6 @@ void TMainForm::MainTimerClick()
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tool tips of the tool bar follow the Flyby preference.
-    if (event->type() == QEvent::ToolTip && !state_.Prefs.Flyby && watched->parent() == mainToolBar_)
-        return true;
     // A view window came or went: the tool buttons and window items follow.
     if (watched == mdiArea_->viewport() &&
         (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved))
@@ -417,10 +418,6 @@ void TMainForm::wireOptionsAndSeasonal()
 {
     optionsCommands_ = new tOptionsCommands(state_, dialogs_, this);
     optionsCommands_->ApplyMainWindowPrefs = [this] { applyWindowPrefs(); };
-    optionsCommands_->MainFont = [this] { return viewFont(); };
-    optionsCommands_->SetMainFont = [this](const QFont& font) { viewManager_->SetViewFont(font); };
-    // Options|Font and the views' popup font item run the same command.
-    viewManager_->SetOptionsFont([this] { optionsCommands_->OptionsFont(); });
     optionsCommands_->SetViewToolbar = [this](int kind, bool visible) { setViewToolbar(kind, visible); };
     optionsCommands_->Views = viewManager_;
     wire(findChild<QAction*>(QStringLiteral("smOptionsPreferences")),
@@ -563,7 +560,9 @@ void TMainForm::formClose()
     // Preferences are written at every close, once they were read.
     if (prefsRead_)
         WritePrefs(state_.ConfigPath, state_.Prefs, state_.SchedPrintLayouts);
-    if (formCreated_)
+    // A revert that did not finish keeps the only copy of the season as it
+    // was at start.
+    if (formCreated_ && !(seasonalTasks_ != nullptr && seasonalTasks_->RevertUnfinished()))
         DeleteRevertCopy(state_.DataFolder);
     ClearSeasonStrings(state_);
     CloseHelp();

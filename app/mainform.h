@@ -129,7 +129,6 @@ private:
     bool menusOpened_ = false;     // the start-up timer has seen a good start
     bool revertCopyMade_ = false;  // File|Revert has a reversion copy to use
     bool layoutsOffered_ = false;  // a data load offered the layout commands
-    QFont viewFont_;
 
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* mainToolBar_ = nullptr;

@@ -236,7 +236,6 @@ void TMainForm::createToolBar()
         if (QWidget* button = mainToolBar_->widgetForAction(action)) {
             button->setObjectName(action->objectName());
             button->setFixedSize(25, 25);
-            button->installEventFilter(this);
         }
     }
 }

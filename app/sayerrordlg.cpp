@@ -67,8 +67,13 @@ TSayErrorDlg::TSayErrorDlg(int number, const QString& message, bool helpEnabled,
     connect(helpBtn_, &QPushButton::clicked, this, &TSayErrorDlg::helpBtnClick);
 
     // A long detail (a deep path) makes the dialog taller rather than lose the
-    // end of the message.
-    const int extra = qMax(0, errMsgLabel_->heightForWidth(errMsgLabel_->width()) - errMsgLabel_->height());
+    // end of the message, but never taller than the screen it opens on (with
+    // room for the frame); beyond that the message is cut off at the bottom.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    int extra = qMax(0, errMsgLabel_->heightForWidth(errMsgLabel_->width()) - errMsgLabel_->height());
+    if (screen != nullptr)
+        extra = qMin(extra, qMax(0, available.height() - FrameAllowance - height()));
     if (extra > 0) {
         setFixedSize(width(), height() + extra);
         bevel->resize(bevel->width(), bevel->height() + extra);
@@ -76,8 +81,8 @@ TSayErrorDlg::TSayErrorDlg(int number, const QString& message, bool helpEnabled,
         moreInfoLabel_->move(moreInfoLabel_->x(), moreInfoLabel_->y() + extra);
     }
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (screen != nullptr)
+        move(available.center() - rect().center());
 }
 
 void TSayErrorDlg::helpBtnClick()

@@ -13,9 +13,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace prognova {
 
@@ -109,12 +116,61 @@ bool EnsureDataFolder(const std::string& dataFolder)
     return QDir().mkpath(folder) && QFileInfo(folder).isDir();
 }
 
+int RemoveInterruptedSaves(const std::string& dataFolder)
+{
+    const std::string ownFiles[] = {MainDataFileName, RevertFileName, ConfigFileName, TempFileName,
+                                    OldMainFileName};
+    const QStringList names = QDir(Q(dataFolder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString& name : names) {
+        const std::string target = AtomicTempTarget(name.toStdString());
+        const bool own = std::find(std::begin(ownFiles), std::end(ownFiles), target) != std::end(ownFiles) ||
+                         Q(target).startsWith(QStringLiteral("WEEK-"), Qt::CaseInsensitive);
+        const std::string path = dataFolder + name.toStdString();
+        struct stat status {};
+        if (own && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+bool ReportDanglingLink(const std::string& path, int number)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return false;
+    errno = 0;
+    if (::stat(path.c_str(), &status) == 0)
+        return false;
+    const int error = errno;
+    // Where the link points tells the user which disk or folder is missing.
+    std::string to(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), to.data(), to.size());
+    to.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    SayError(number, "\"" + path + "\" is a link to \"" + to + "\" that leads to no file (" + ErrnoText(error) + ")");
+    return true;
+}
+
 bool InstallStarterDataFile(const std::string& programFolder, const std::string& dataFolder)
 {
-    const QString target = Q(dataFolder + MainDataFileName);
-    if (QFileInfo::exists(target))
+    const std::string target = dataFolder + MainDataFileName;
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) == 0) {
+        ReportDanglingLink(target, ErrMainDataOpen);
         return false;
-    return CopyDataFile(programFolder + StarterFileName, dataFolder + MainDataFileName);
+    }
+    const std::string starter = programFolder + StarterFileName;
+    std::string bytes;
+    if (const tFileError failed = ReadWholeFile(starter, MaxDataFileBytes, {ErrMainDataOpen, ErrMainDataRead}, bytes)) {
+        SayError(failed.Number, "\"" + starter + "\" (" + failed.Detail + ")");
+        return false;
+    }
+    std::string failure;
+    if (!WriteFileAtomically(target, bytes, failure)) {
+        SayError(ErrMainDataWrite, "\"" + target + "\" (" + failure + ")");
+        return false;
+    }
+    return true;
 }
 
 std::string CannotFunctionDetail(const std::string& path)

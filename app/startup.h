@@ -32,9 +32,22 @@ std::string DefaultDataFolder();
 void SetPaths(tProgramState& state, const tStartupOptions& options);
 // Creates the data folder when missing; false when it does not exist afterwards.
 bool EnsureDataFolder(const std::string& dataFolder);
+// Removes the temporary files that saves of the program's own files (the
+// main data file, the week archives, the reversion copy, the preferences and
+// the files of zeroing) left in dataFolder when they were stopped half way.
+// Only regular files named in the writer's temporary pattern are removed;
+// nothing else in the folder is touched. Returns how many were removed.
+int RemoveInterruptedSaves(const std::string& dataFolder);
+// When path is a symbolic link that leads to no file (a missing target, a
+// link that loops), reports error number with the path and where the link
+// points, and returns true.
+bool ReportDanglingLink(const std::string& path, int number);
 // Copies the starter main data file of the program folder into the data
 // folder as the main data file when the data folder holds none. The copy is
-// written to a temporary file and renamed. True when a copy was made.
+// written to a temporary file and renamed. True when a copy was made. A main
+// data file that is a link leading nowhere is reported (-9) and left as it
+// is; a starter file that cannot be read (-9, -8) or written (-21) is
+// reported with its path.
 bool InstallStarterDataFile(const std::string& programFolder, const std::string& dataFolder);
 
 // " \"path\"  -- GRX Prognova cannot function without this file. ": the detail

@@ -10,15 +10,36 @@ namespace {
 
 constexpr int GlyphSize = 20;
 
-void DrawFootball(QPainter& p)
+// A rabbit sitting sideways, facing right: the weekly task's "rabbit button".
+void DrawRabbit(QPainter& p)
 {
-    p.setPen(QPen(QColor(90, 45, 10), 1));
-    p.setBrush(QColor(150, 75, 20));
-    p.drawEllipse(QRectF(1.5, 5.5, 17, 9));
-    p.setPen(QPen(Qt::white, 1.2));
-    p.drawLine(QPointF(6.5, 10), QPointF(13.5, 10));
-    for (int x = 7; x <= 13; x += 2)
-        p.drawLine(QPointF(x, 8.5), QPointF(x, 11.5));
+    QPainterPath body;
+    body.addEllipse(QRectF(2.5, 9.5, 11.5, 8));  // back and haunch
+    body.addEllipse(QRectF(10.5, 6, 6.5, 6));    // head
+    body.addEllipse(QRectF(8.5, 15.5, 7, 3));    // hind foot
+    QPainterPath ears;
+    for (const qreal x : {10.5, 13.0}) {
+        QPainterPath ear;
+        ear.addEllipse(QRectF(-1.4, -4.5, 2.8, 9));
+        QTransform at;
+        at.translate(x + 1.5, 3.8);
+        at.rotate(x < 12 ? -28 : -12);
+        ears |= at.map(ear);
+    }
+    p.setPen(QPen(QColor(75, 60, 45), 1));
+    p.setBrush(QColor(170, 145, 115));
+    p.drawPath((body | ears).simplified());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 200, 200));
+    p.drawEllipse(QRectF(11.2, 1.6, 1.2, 4.2));  // inside of the near ear
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(75, 60, 45), 0.8));
+    p.drawEllipse(QRectF(0.8, 10.5, 3.6, 3.6));  // tail
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(QRectF(14.2, 7.6, 1.6, 1.6));  // eye
+    p.setBrush(QColor(200, 90, 100));
+    p.drawEllipse(QRectF(16.3, 9.4, 1.2, 1.0));  // nose
 }
 
 void DrawWindow(QPainter& p, const QRectF& r)
@@ -94,20 +115,40 @@ void DrawPreview(QPainter& p)
 
 QIcon ToolGlyph(tToolGlyph glyph)
 {
-    QPixmap pixmap(GlyphSize, GlyphSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (glyph) {
-    case tToolGlyph::WeeklyTasks: DrawFootball(p); break;
-    case tToolGlyph::RestoreLayout: DrawLayout(p); break;
-    case tToolGlyph::Schedule: DrawSchedule(p); break;
-    case tToolGlyph::Copy: DrawCopy(p); break;
-    case tToolGlyph::Print: DrawPrinter(p); break;
-    case tToolGlyph::PrintPreview: DrawPreview(p); break;
+    // Drawn at one and two device pixels per point, so the glyphs stay sharp
+    // on a screen scaled by two.
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(GlyphSize * scale, GlyphSize * scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        switch (glyph) {
+            case tToolGlyph::WeeklyTasks:
+                DrawRabbit(p);
+                break;
+            case tToolGlyph::RestoreLayout:
+                DrawLayout(p);
+                break;
+            case tToolGlyph::Schedule:
+                DrawSchedule(p);
+                break;
+            case tToolGlyph::Copy:
+                DrawCopy(p);
+                break;
+            case tToolGlyph::Print:
+                DrawPrinter(p);
+                break;
+            case tToolGlyph::PrintPreview:
+                DrawPreview(p);
+                break;
+        }
+        p.end();
+        pixmap.setDevicePixelRatio(scale);
+        icon.addPixmap(pixmap);
     }
-    p.end();
-    return QIcon(pixmap);
+    return icon;
 }
 
 }  // namespace prognova

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int TempNameAttempts = 100;
 constexpr int TempSuffixLength = 6;
+constexpr std::string_view TempMarker = ".tmp-";
 
 // Closes a descriptor on every path; Close reports the result once.
 class tDescriptor {
@@ -95,12 +96,51 @@ int WriteAll(int fd, std::string_view content)
     return 0;
 }
 
+tWriteStepHook StepHook = nullptr;
+
+void BeforeStep()
+{
+    if (StepHook != nullptr)
+        StepHook();
+}
+
 // Syncs the folder so that a rename in it survives a crash.
 void SyncFolder(const std::string& folder)
 {
     tDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    BeforeStep();
     if (dir.Valid())
         ::fsync(dir.Get());
+}
+
+// The file that path names once symbolic links at its end are followed, so
+// that a save replaces what a link leads to and keeps the link. A link may
+// lead to a file not there yet. 0 or ELOOP.
+int FollowLinks(const std::string& path, std::string& target)
+{
+    constexpr int MaxLinks = 40;  // as many as the kernel follows
+    target = path;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return 0;
+        std::string next(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 0) + 256, '\0');
+        const ssize_t length = ::readlink(target.c_str(), next.data(), next.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= next.size())
+            return length < 0 ? LastError() : ENAMETOOLONG;
+        next.resize(static_cast<std::size_t>(length));
+        target = next.starts_with('/') ? next : FolderOf(target) + "/" + next;
+    }
+    return ELOOP;
+}
+
+// 0 when the regular file at path may be replaced: one the user made
+// read-only is kept, for root too, who passes over permission bits.
+int MayReplace(const std::string& path, const struct stat& status)
+{
+    if (::geteuid() == 0)
+        return (status.st_mode & 0222) != 0 ? 0 : EACCES;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : EACCES;
 }
 
 }  // namespace
@@ -112,7 +152,7 @@ std::string ErrnoText(int error)
 
 std::string AtomicTempPrefix(const std::string& path)
 {
-    return path + ".tmp-";
+    return path + std::string(TempMarker);
 }
 
 tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tReadErrors& errors,
@@ -154,38 +194,98 @@ tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tR
     return {};
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& failure)
+bool tPendingFile::Prepare(const std::string& path, std::string_view content, std::string& failure)
 {
+    Discard();
+    std::string target;
+    int error = FollowLinks(path, target);
     // The file being replaced gives the new one its permission bits.
     struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacing = error == 0 && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (error == 0 && replacing)
+        error = MayReplace(target, old);
+    if (error != 0) {
+        failure = ErrnoText(error);
+        return false;
+    }
 
     std::string temp;
-    tDescriptor file(CreateTemp(path, temp));
+    tDescriptor file(CreateTemp(target, temp));
     if (!file.Valid()) {
         failure = ErrnoText(LastError());
         return false;
     }
     // The first failure is the one reported; after it the temporary file goes.
-    int error = 0;
     if (replacing && ::fchmod(file.Get(), old.st_mode & 0777) != 0)
         error = LastError();
     if (error == 0)
         error = WriteAll(file.Get(), content);
-    if (error == 0 && ::fsync(file.Get()) != 0)
-        error = LastError();
+    if (error == 0) {
+        BeforeStep();
+        if (::fsync(file.Get()) != 0)
+            error = LastError();
+    }
     const int closeError = file.Close();
     if (error == 0)
         error = closeError;
-    if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0)
-        error = LastError();
     if (error != 0) {
         ::unlink(temp.c_str());
         failure = ErrnoText(error);
         return false;
     }
-    SyncFolder(FolderOf(path));
+    target_ = std::move(target);
+    temp_ = std::move(temp);
     return true;
+}
+
+bool tPendingFile::Commit(std::string& failure)
+{
+    if (temp_.empty()) {
+        failure = ErrnoText(EINVAL);
+        return false;
+    }
+    BeforeStep();
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+        failure = ErrnoText(LastError());
+        Discard();
+        return false;
+    }
+    temp_.clear();
+    SyncFolder(FolderOf(target_));
+    return true;
+}
+
+void tPendingFile::Discard()
+{
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& failure)
+{
+    tPendingFile file;
+    return file.Prepare(path, content, failure) && file.Commit(failure);
+}
+
+std::string AtomicTempTarget(std::string_view name)
+{
+    if (name.size() <= TempMarker.size() + TempSuffixLength)
+        return {};
+    const std::size_t suffix = name.size() - TempSuffixLength;
+    for (std::size_t i = suffix; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return {};
+    }
+    if (name.substr(suffix - TempMarker.size(), TempMarker.size()) != TempMarker)
+        return {};
+    return std::string(name.substr(0, suffix - TempMarker.size()));
+}
+
+void SetWriteStepHook(tWriteStepHook hook)
+{
+    StepHook = hook;
 }
 
 }  // namespace prognova

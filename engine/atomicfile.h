@@ -28,23 +28,61 @@ struct tReadErrors {
 tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tReadErrors& errors,
                          std::string& content);
 
-// Replaces the file at path with content in one step:
-//  1. creates a temporary file with a fresh unique name in path's folder
-//     (exclusively, never through a link), so that a temporary file left by a
-//     killed process or a second writer is never written into or renamed;
-//  2. gives it the permission bits of the file it replaces (a new file gets
-//     the default the umask leaves), writes content and syncs it to the disk;
-//  3. closes it, checking every step, and renames it over path;
-//  4. syncs the folder so that the rename itself is on the disk.
-// On any failure before the rename, path is left as it was, the temporary
-// file is removed, failure holds the failure's own text and false is
-// returned. The folder sync comes after the file was replaced: its failure is
-// not reported, since the new file is in place either way.
+// A file written under a temporary name beside its target and synced to the
+// disk, not yet in the target's place. Two of them let a caller put two files
+// in place in the order it needs, each in one step. The temporary file is
+// removed unless Commit put it in place.
+class tPendingFile {
+public:
+    tPendingFile() = default;
+    tPendingFile(const tPendingFile&) = delete;
+    tPendingFile& operator=(const tPendingFile&) = delete;
+    ~tPendingFile() { Discard(); }
+
+    // Writes content for path:
+    //  1. a symbolic link at path is followed to the file it leads to, which
+    //     is the one replaced; a link that loops fails;
+    //  2. a file there that this process may not write is not replaced
+    //     ("Permission denied");
+    //  3. creates a temporary file with a fresh unique name in the target's
+    //     folder (exclusively, never through a link), so that a temporary
+    //     file left by a killed process or a second writer is never written
+    //     into or renamed;
+    //  4. gives it the permission bits of the file it replaces (a new file
+    //     gets the default the umask leaves), writes content, syncs it to the
+    //     disk and closes it, checking every step.
+    // On failure nothing is left, failure holds the failure's own text and
+    // false is returned.
+    bool Prepare(const std::string& path, std::string_view content, std::string& failure);
+    // Renames the prepared file over its target and syncs the folder so that
+    // the rename itself is on the disk. A failed rename leaves the target as
+    // it was and removes the temporary file. The folder sync comes after the
+    // file was replaced: its failure is not reported, since the new file is
+    // in place either way.
+    bool Commit(std::string& failure);
+    // Removes the temporary file unless it was put in place.
+    void Discard();
+
+private:
+    std::string target_;
+    std::string temp_;
+};
+
+// Prepares and commits one file: the file at path (or the file a link there
+// leads to) is replaced with content in one step, or left as it was.
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& failure);
 
 // Temporary files of a write to path are named AtomicTempPrefix(path) followed
 // by six letters or digits.
 std::string AtomicTempPrefix(const std::string& path);
+// The name of the file a temporary file named name (no folder) was written
+// for; empty when name is not in the pattern above.
+std::string AtomicTempTarget(std::string_view name);
+
+// A hook that runs before every sync and rename of a write; null for none.
+// Tests use it to stop a writing process at each of these steps.
+using tWriteStepHook = void (*)();
+void SetWriteStepHook(tWriteStepHook hook);
 
 // The text of an errno value.
 std::string ErrnoText(int error);

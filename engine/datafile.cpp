@@ -7,7 +7,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace prognova {
 
@@ -17,6 +19,9 @@ constexpr const char* CrLf = "\r\n";
 constexpr const char* UnexpectedEnd = "Unexpected end of file";
 constexpr const char* InvalidNumber = "Invalid numeric input";
 constexpr std::int32_t MaxWeekCode = FirstRoundCode + RoundNameSlots - 1;
+// Fields of a team line: four ratings, points for and against, wins, losses,
+// ties and the order entry.
+constexpr std::size_t TeamLineFields = 10;
 
 // Scientific notation with the given digits after the point and a four-digit
 // exponent; a blank takes the place of the sign of non-negative values.
@@ -52,19 +57,20 @@ std::string FileNamePart(const std::string& path)
 // Failures of the writer and the reader are thrown as tFileError; number 0
 // stands for the operation's own write or read error.
 
-void RequireFinite(double value)
+// what names the value, so that the message says which one could not be written.
+void RequireFinite(double value, const std::string& what)
 {
     if (!std::isfinite(value))
-        throw tFileError{0, "Invalid number"};
+        throw tFileError{0, "Invalid number: " + what};
 }
 
 // A spread rounded half to even, as a whole number of points.
-std::int64_t RoundedSpread(double spread)
+std::int64_t RoundedSpread(double spread, const std::string& what)
 {
-    RequireFinite(spread);
+    RequireFinite(spread, what);
     const double rounded = std::nearbyint(spread);
     if (std::fabs(rounded) > 1e9)
-        throw tFileError{0, "Invalid number"};
+        throw tFileError{0, "Invalid number: " + what};
     return static_cast<std::int64_t>(rounded);
 }
 
@@ -104,8 +110,10 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     out += CrLf;
     for (std::int32_t i = 1; i <= n; ++i) {
         const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(i)];
-        for (double rating : {t.Total, t.Off, t.Def, t.WinPct}) {
-            RequireFinite(rating);
+        const std::pair<double, const char*> ratings[] = {
+            {t.Total, "Total"}, {t.Off, "Off"}, {t.Def, "Def"}, {t.WinPct, "WinPct"}};
+        for (const auto& [rating, name] : ratings) {
+            RequireFinite(rating, std::string(name) + " of team " + FormatInt(i));
             out += FormatScientific23(rating);
         }
         out += Field(t.PtsFor, 5);
@@ -119,7 +127,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     out += FormatInt(sortCategory);
     out += CrLf;
     const double weekAvg = rankings.WeekAvg != 0.0 ? rankings.WeekAvg : rankings.StoredAvg;
-    RequireFinite(weekAvg);
+    RequireFinite(weekAvg, "week average");
     out += FormatScientific23(weekAvg);
     out += CrLf;
 
@@ -160,7 +168,7 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
         out += CrLf;
         for (std::int32_t s = 0; s < m; ++s) {
             const tArchiveSpreadsRec& r = rankings.ArchiveSpreads[static_cast<std::size_t>(s)];
-            RequireFinite(r.Spread);
+            RequireFinite(r.Spread, "spread of forecast " + FormatInt(s + 1));
             out += FormatInt(r.Team1, 3);
             out += Field(r.Team2, 3);
             out += FormatScientific3(r.Spread);
@@ -177,7 +185,8 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
             const auto v = static_cast<std::size_t>(2 * s - 1);
             out += FormatInt(quick.SpreadTeams[v], 3);
             out += Field(quick.SpreadTeams[v + 1], 3);
-            out += Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)]), 3);
+            out += Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)], "spread of forecast " + FormatInt(s)),
+                         3);
             out += CrLf;
         }
     }
@@ -200,94 +209,152 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     throw tFileError{number, std::move(detail)};
 }
 
+std::string Decimal(std::int64_t value)
+{
+    return FormatInt(value);
+}
+
 // Tokens split at blanks, tabs and line ends; lines end with LF or CR LF.
+// Every failure names the line (1-based) and the field it was reading.
 class tTextCursor {
 public:
     explicit tTextCursor(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // The line the next read starts on, and the line of the token read last.
+    std::int64_t LineNumber() const { return line_; }
+    std::int64_t TokenLine() const { return tokenLine_; }
 
-    void RequireMore() const
+    [[noreturn]] void FailAt(std::int64_t line, std::string_view field, std::string_view message) const
     {
-        if (AtEnd())
-            Fail(UnexpectedEnd);
+        Fail("Line " + Decimal(line) + ", " + std::string(field) + ": " + std::string(message));
     }
 
-    std::string_view Token()
+    [[noreturn]] void FailHere(std::string_view field, std::string_view message) const
+    {
+        FailAt(line_, field, message);
+    }
+
+    void RequireMore(std::string_view field) const
+    {
+        if (AtEnd())
+            FailHere(field, UnexpectedEnd);
+    }
+
+    std::string_view Token(std::string_view field)
     {
         while (pos_ < text_.size() && IsSeparator(text_[pos_]))
-            ++pos_;
+            Advance();
         if (pos_ >= text_.size())
-            Fail(UnexpectedEnd);
+            FailHere(field, UnexpectedEnd);
+        tokenLine_ = line_;
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !IsSeparator(text_[pos_]))
             ++pos_;
         return text_.substr(start, pos_ - start);
     }
 
-    void SkipLine()
-    {
-        const std::size_t lf = text_.find('\n', pos_);
-        pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
-    }
-
-    std::string Line()
+    // The fields of the current line; the cursor moves to the next line.
+    std::vector<std::string_view> LineTokens()
     {
         const std::size_t lf = text_.find('\n', pos_);
         const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
-        std::string line(text_.substr(pos_, end - pos_));
-        pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+        std::vector<std::string_view> tokens;
+        std::size_t i = pos_;
+        while (i < end) {
+            while (i < end && IsSeparator(text_[i]))
+                ++i;
+            const std::size_t start = i;
+            while (i < end && !IsSeparator(text_[i]))
+                ++i;
+            if (i > start)
+                tokens.push_back(text_.substr(start, i - start));
+        }
+        SkipLine();
+        return tokens;
+    }
+
+    void SkipLine()
+    {
+        const std::size_t lf = text_.find('\n', pos_);
+        if (lf == std::string_view::npos) {
+            pos_ = text_.size();
+        } else {
+            pos_ = lf + 1;
+            ++line_;
+        }
+    }
+
+    // The rest of the current line, without its line end.
+    std::string_view RawLine()
+    {
+        const std::size_t lf = text_.find('\n', pos_);
+        const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+        std::string_view line = text_.substr(pos_, end - pos_);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
+        SkipLine();
         return line;
     }
 
-    // An optional sign and digits, within 32 bits.
-    std::int32_t Int()
+    // The rest of the current line; longer than maxLength fails.
+    std::string Line(std::string_view field, std::size_t maxLength)
     {
-        std::string_view token = Token();
+        const std::int64_t line = line_;
+        const std::string_view text = RawLine();
+        if (text.size() > maxLength)
+            FailAt(line, field, Decimal(static_cast<std::int64_t>(text.size())) + " characters, more than " +
+                                    Decimal(static_cast<std::int64_t>(maxLength)));
+        return std::string(text);
+    }
+
+    std::int32_t Int(std::string_view field)
+    {
+        const std::string_view token = Token(field);
+        return ParseInt(token, tokenLine_, field);
+    }
+    double Real(std::string_view field)
+    {
+        const std::string_view token = Token(field);
+        return ParseReal(token, tokenLine_, field);
+    }
+
+    // An optional sign and digits, within 32 bits.
+    std::int32_t ParseInt(std::string_view token, std::int64_t line, std::string_view field) const
+    {
+        const std::string_view text = token;
         bool negative = false;
         if (token.front() == '+' || token.front() == '-') {
             negative = token.front() == '-';
             token.remove_prefix(1);
         }
-        if (token.empty())
-            Fail(InvalidNumber);
         std::int64_t value = 0;
         const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || token.front() == '-')
-            Fail(InvalidNumber);
+        if (token.empty() || result.ec != std::errc() || result.ptr != token.data() + token.size() ||
+            token.front() == '-')
+            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
         if (negative)
             value = -value;
         if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-            Fail(InvalidNumber);
+            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
         return static_cast<std::int32_t>(value);
     }
 
-    std::int16_t Int16()
-    {
-        const std::int32_t value = Int();
-        if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-            Fail("Number out of range");
-        return static_cast<std::int16_t>(value);
-    }
-
     // Decimal or scientific notation; finite.
-    double Real()
+    double ParseReal(std::string_view token, std::int64_t line, std::string_view field) const
     {
-        std::string_view token = Token();
+        const std::string_view text = token;
         bool negative = false;
         if (token.front() == '+' || token.front() == '-') {
             negative = token.front() == '-';
             token.remove_prefix(1);
         }
-        if (token.empty() || !(IsDigit(token.front()) || token.front() == '.'))
-            Fail(InvalidNumber);
         double value = 0.0;
+        const bool start = !token.empty() && (IsDigit(token.front()) || token.front() == '.');
         const auto result = std::from_chars(token.data(), token.data() + token.size(), value,
                                             std::chars_format::general);
-        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(value))
-            Fail(InvalidNumber);
+        if (!start || result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(value))
+            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
         return negative ? -value : value;
     }
 
@@ -295,23 +362,86 @@ private:
     static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+    void Advance()
+    {
+        if (text_[pos_] == '\n')
+            ++line_;
+        ++pos_;
+    }
+
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::int64_t line_ = 1;
+    std::int64_t tokenLine_ = 1;  // the line of the token read last
 };
 
-std::int32_t Count(tTextCursor& in)
+// A line of fields, each read from its own token of one line of the file. A
+// line with too few fields fails with what it held; the reads name the line.
+class tFieldLine {
+public:
+    tFieldLine(tTextCursor& in, std::string what, std::size_t fields, std::string_view countNote)
+        : in_(in), what_(std::move(what)), line_(in.LineNumber())
+    {
+        in.RequireMore(what_);
+        tokens_ = in.LineTokens();
+        if (tokens_.size() < fields)
+            in.FailAt(line_, what_,
+                      "the line holds " + Decimal(static_cast<std::int64_t>(tokens_.size())) + " of its " +
+                          Decimal(static_cast<std::int64_t>(fields)) + " fields" + std::string(countNote));
+    }
+
+    std::int32_t Int(std::string_view field) { return in_.ParseInt(tokens_[next_++], line_, Name(field)); }
+    double Real(std::string_view field) { return in_.ParseReal(tokens_[next_++], line_, Name(field)); }
+    [[noreturn]] void Fail(std::string_view field, std::string_view message) const
+    {
+        in_.FailAt(line_, Name(field), message);
+    }
+    // Fail for one field, for the checks that take a failure to call.
+    std::function<void(std::string_view)> FailOn(const char* field) const
+    {
+        return [this, field](std::string_view message) { Fail(field, message); };
+    }
+
+private:
+    std::string Name(std::string_view field) const { return std::string(field) + " of " + what_; }
+
+    tTextCursor& in_;
+    std::string what_;
+    std::int64_t line_;
+    std::vector<std::string_view> tokens_;
+    std::size_t next_ = 0;
+};
+
+// The cursor's reads report at the line they started on; these wrap them with
+// the checks of their fields.
+std::int16_t Int16(std::int32_t value, const std::function<void(std::string_view)>& fail)
 {
-    const std::int32_t value = in.Int();
-    if (value < 0)
-        Fail("Invalid count");
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        fail("Number out of range " + Decimal(value));
+    return static_cast<std::int16_t>(value);
+}
+
+// A real the writer can write back and the rating update can work with.
+double Bounded(double value, double low, double high, const std::function<void(std::string_view)>& fail)
+{
+    if (!(value >= low && value <= high))
+        fail("Number out of range " + FormatScientific23(value).substr(1));
     return value;
 }
 
-std::int32_t TeamNumber(tTextCursor& in, std::int32_t numTeams)
+std::int32_t TeamNumber(std::int32_t value, std::int32_t numTeams, const std::function<void(std::string_view)>& fail)
 {
-    const std::int32_t value = in.Int();
     if (value < 1 || value > numTeams)
-        Fail("Invalid team number");
+        fail("Invalid team number " + Decimal(value));
+    return value;
+}
+
+std::int32_t Count(tTextCursor& in, std::string_view field)
+{
+    const std::int32_t value = in.Int(field);
+    const std::int64_t line = in.TokenLine();
+    if (value < 0)
+        in.FailAt(line, field, "Invalid count " + Decimal(value));
     return value;
 }
 
@@ -341,7 +471,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     tRankings& r = out.Rankings;
 
     // The version, as tenths rounded half to even.
-    const double version = in.Real();
+    const double version = in.Real("version");
     in.SkipLine();
     r.Version = std::nearbyint(version * 10.0);
     if (!(r.Version >= 40.0 && r.Version < 60.0))
@@ -349,7 +479,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     const bool newFile = r.Version >= 51.0;
 
     // The tag is the whole second line; a file that ends here has an empty tag.
-    const std::string tag = in.Line();
+    const std::string_view tag = in.RawLine();
     if (kind == KindMain) {
         if (tag != "MD" || !newFile)
             Fail(std::string(), ErrMainDataInvalid);
@@ -359,10 +489,11 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     // A main data file opened as an archive keeps the main layout.
     const bool archiveLayout = tag == "AD";
 
-    const std::int32_t n = in.Int();
+    const std::int32_t n = in.Int("team count");
+    const std::int64_t countLine = in.TokenLine();
     in.SkipLine();
     if (n < 1 || n > MaxDataFileTeams)
-        Fail("Invalid team count");
+        in.FailAt(countLine, "team count", "Invalid team count " + Decimal(n));
     r.NumTeams = n;
     const auto size = static_cast<std::size_t>(n) + 1;
     r.Teams.assign(size, tTeamsRec{});
@@ -373,24 +504,32 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     for (int c = 1; c <= NumSortCategories; ++c)
         r.CategoryOrders[static_cast<std::size_t>(c)].assign(size, 0);
 
+    const std::string countNote = "; the team count on line " + Decimal(countLine) + " is " + Decimal(n);
     std::vector<bool> seen(size, false);
     for (std::size_t i = 1; i < size; ++i) {
+        const std::string what = "team " + Decimal(static_cast<std::int64_t>(i));
+        if (in.AtEnd())
+            in.FailHere(what, std::string(UnexpectedEnd) + countNote);
+        tFieldLine line(in, what, TeamLineFields, countNote);
         tTeamsRec& t = r.Teams[i];
-        t.Total = in.Real();
-        t.Off = in.Real();
-        t.Def = in.Real();
-        t.WinPct = in.Real();
-        t.PtsFor = in.Int16();
-        t.PtsAgainst = in.Int16();
-        t.Wins = in.Int16();
-        t.Losses = in.Int16();
-        t.Ties = in.Int16();
-        if (t.Wins < 0 || t.Losses < 0 || t.Ties < 0)
-            Fail("Invalid count");
-        const std::int32_t place = in.Int();
-        in.SkipLine();
+        t.Total = Bounded(line.Real("Total"), -MaxRating, MaxRating, line.FailOn("Total"));
+        t.Off = Bounded(line.Real("Off"), -MaxRating, MaxRating, line.FailOn("Off"));
+        t.Def = Bounded(line.Real("Def"), -MaxRating, MaxRating, line.FailOn("Def"));
+        t.WinPct = Bounded(line.Real("WinPct"), 0.0, 1.0, line.FailOn("WinPct"));
+        t.PtsFor = Int16(line.Int("PtsFor"), line.FailOn("PtsFor"));
+        t.PtsAgainst = Int16(line.Int("PtsAgainst"), line.FailOn("PtsAgainst"));
+        t.Wins = Int16(line.Int("Wins"), line.FailOn("Wins"));
+        t.Losses = Int16(line.Int("Losses"), line.FailOn("Losses"));
+        t.Ties = Int16(line.Int("Ties"), line.FailOn("Ties"));
+        if (t.Wins < 0)
+            line.Fail("Wins", "Invalid count " + Decimal(t.Wins));
+        if (t.Losses < 0)
+            line.Fail("Losses", "Invalid count " + Decimal(t.Losses));
+        if (t.Ties < 0)
+            line.Fail("Ties", "Invalid count " + Decimal(t.Ties));
+        const std::int32_t place = line.Int("Order");
         if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
-            Fail("Invalid team order");
+            line.Fail("Order", "Invalid team order " + Decimal(place));
         seen[static_cast<std::size_t>(place)] = true;
         r.Order[i] = place;
         const int games = t.Wins + t.Losses + t.Ties;
@@ -401,12 +540,20 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
             t.AvgFor = static_cast<double>(t.PtsFor) / games;
             t.AvgAgainst = static_cast<double>(t.PtsAgainst) / games;
         }
-        in.RequireMore();
     }
+    in.RequireMore("sort category");
 
-    out.SortCategory = in.Int16();
+    // A team line where the sort category belongs: the count is too small.
+    {
+        tTextCursor peek = in;
+        if (peek.LineTokens().size() >= TeamLineFields)
+            in.FailHere("sort category", "a team line beyond the team count" + countNote);
+    }
+    out.SortCategory = Int16(in.Int("sort category"),
+                             [&](std::string_view m) { in.FailAt(in.TokenLine(), "sort category", m); });
     in.SkipLine();
-    r.StoredAvg = in.Real();
+    r.StoredAvg = Bounded(in.Real("week average"), -MaxRating, MaxRating,
+                          [&](std::string_view m) { in.FailAt(in.TokenLine(), "week average", m); });
     in.SkipLine();
     r.WeekAvg = 0.0;
 
@@ -419,35 +566,36 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     out.Spreads.clear();
 
     if (archiveLayout) {
-        const std::int32_t h = Count(in);
+        const std::int32_t h = Count(in, "count of archived scores");
+        const std::int64_t hLine = in.TokenLine();
+        const std::string hNote = "; the count on line " + Decimal(hLine) + " is " + Decimal(h);
         in.SkipLine();
-        for (std::int32_t g = 0; g < h; ++g) {
-            in.RequireMore();
+        for (std::int32_t g = 1; g <= h; ++g) {
+            tFieldLine line(in, "archived score " + Decimal(g), 4, hNote);
             tArchiveScoresRec rec;
-            rec.Team1 = TeamNumber(in, n);
-            rec.Score1 = in.Int();
-            rec.Team2 = TeamNumber(in, n);
-            rec.Score2 = in.Int();
-            in.SkipLine();
+            rec.Team1 = TeamNumber(line.Int("Team1"), n, line.FailOn("Team1"));
+            rec.Score1 = line.Int("Score1");
+            rec.Team2 = TeamNumber(line.Int("Team2"), n, line.FailOn("Team2"));
+            rec.Score2 = line.Int("Score2");
             r.ArchiveScores.push_back(rec);
         }
         r.NumArchiveScores = h;
     } else {
-        in.RequireMore();
+        in.RequireMore("count of forecasts");
     }
 
     // Forecasts: a main data file's go to the week record, any other's are archived.
-    const std::int32_t m = Count(in);
+    const std::int32_t m = Count(in, "count of forecasts");
+    const std::int64_t mLine = in.TokenLine();
+    const std::string mNote = "; the count on line " + Decimal(mLine) + " is " + Decimal(m);
     in.SkipLine();
     std::vector<tArchiveSpreadsRec> forecasts;
     for (std::int32_t s = 1; s <= m; ++s) {
-        if (archiveLayout)
-            in.RequireMore();
+        tFieldLine line(in, "forecast " + Decimal(s), 3, mNote);
         tArchiveSpreadsRec rec;
-        rec.Team1 = TeamNumber(in, n);
-        rec.Team2 = TeamNumber(in, n);
-        rec.Spread = in.Real();
-        in.SkipLine();
+        rec.Team1 = TeamNumber(line.Int("Team1"), n, line.FailOn("Team1"));
+        rec.Team2 = TeamNumber(line.Int("Team2"), n, line.FailOn("Team2"));
+        rec.Spread = Bounded(line.Real("Spread"), -MaxRating, MaxRating, line.FailOn("Spread"));
         forecasts.push_back(rec);
     }
     if (kind == KindMain) {
@@ -467,20 +615,22 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     }
 
     if (newFile) {
-        in.RequireMore();
-        out.EraIndex = in.Int();
+        in.RequireMore("era");
+        out.EraIndex = in.Int("era");
+        const std::int64_t eraLine = in.TokenLine();
         in.SkipLine();
         if (out.EraIndex < 0 || static_cast<std::size_t>(out.EraIndex) >= structure.Eras.size())
-            Fail("Invalid era");
+            in.FailAt(eraLine, "era", "Invalid era " + Decimal(out.EraIndex));
         if (structure.Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams != n)
-            Fail("Team count does not match the era");
-        in.RequireMore();
-        out.WeekCode = in.Int();
+            in.FailAt(eraLine, "era", "Team count does not match the era" + countNote);
+        in.RequireMore("week code");
+        out.WeekCode = in.Int("week code");
+        const std::int64_t weekLine = in.TokenLine();
         in.SkipLine();
         if (out.WeekCode < WeekBeforeFirst || out.WeekCode > MaxWeekCode)
-            Fail("Invalid week code");
-        in.RequireMore();
-        r.SeasonLabel = in.Line();
+            in.FailAt(weekLine, "week code", "Invalid week code " + Decimal(out.WeekCode));
+        in.RequireMore("season label");
+        r.SeasonLabel = in.Line("season label", MaxSeasonLabelLength);
     } else {
         out.EraIndex = OldArchiveEra(r.FileName, n, structure);
         out.WeekCode = WeekNone;
@@ -511,16 +661,18 @@ std::string FormatScientific3(double value)
     return FormatScientific(value, 1);
 }
 
-bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
-                   const tSchedule70& schedule)
+namespace {
+
+// Sorts rankings.Order and builds the text of mode; false after reporting
+// what stopped it.
+bool BuildDataFileFor(std::int32_t mode, tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
+                      std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
 {
     const int errorNumber = mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite;
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
         SayError(errorNumber, "Invalid mode");
         return false;
     }
-    std::string text;
     try {
         SortByCategory(rankings, sortCategory);
         text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
@@ -528,9 +680,32 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
         SayError(errorNumber, failure.Detail);
         return false;
     }
+    return true;
+}
+
+// The data file of mode written and synced under a temporary name, not yet in
+// place; false after reporting what stopped it.
+bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                     std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                     tPendingFile& file)
+{
+    std::string text;
+    if (!BuildDataFileFor(mode, rankings, quick, sortCategory, eraIndex, schedule, text))
+        return false;
     std::string error;
-    if (!WriteFileAtomically(path, text, error)) {
-        SayError(errorNumber, error);
+    if (!file.Prepare(path, text, error)) {
+        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, error);
+        return false;
+    }
+    return true;
+}
+
+// Puts a prepared data file in place and sets the saved flag of its mode.
+bool CommitDataFile(std::int32_t mode, tPendingFile& file, tSaveFlags& flags)
+{
+    std::string error;
+    if (!file.Commit(error)) {
+        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, error);
         return false;
     }
     if (mode == WriteModeMain)
@@ -540,6 +715,17 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
     else
         Messages().ShowInformation("GRX Prognova: Replace Main Data", "Data replacement completed.");
     return true;
+}
+
+}  // namespace
+
+bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                   const tSchedule70& schedule)
+{
+    tPendingFile file;
+    return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, file) &&
+           CommitDataFile(mode, file, flags);
 }
 
 std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt)
@@ -555,13 +741,23 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
                    std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
                    const std::vector<std::int32_t>& weekGameCounts)
 {
-    const bool mainWritten = WriteDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick, flags,
-                                           sortCategory, eraIndex, schedule);
+    // Both files are written and synced first; then the archive goes in place
+    // and the main data file last, so that whenever the process stops the
+    // main data file is never newer than the week's archive.
     const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
-    const std::string archive = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
-    const bool archiveWritten =
-        WriteDataFile(WriteModeArchive, archive, rankings, quick, flags, sortCategory, eraIndex, schedule);
-    return mainWritten && archiveWritten;
+    const std::string archivePath = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
+    tPendingFile archive;
+    tPendingFile main;
+    const bool archiveReady =
+        PrepareDataFile(WriteModeArchive, archivePath, rankings, quick, sortCategory, eraIndex, schedule, archive);
+    const bool mainReady = PrepareDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick,
+                                           sortCategory, eraIndex, schedule, main);
+    const bool archiveWritten = archiveReady && CommitDataFile(WriteModeArchive, archive, flags);
+    if (mainReady && !archiveWritten) {
+        SayError(ErrMainDataWrite, "Not replaced, since the week's archive was not written");
+        return false;
+    }
+    return mainReady && CommitDataFile(WriteModeMain, main, flags) && archiveWritten;
 }
 
 tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,

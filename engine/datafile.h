@@ -35,6 +35,14 @@ constexpr double StartOff = 101.0;
 constexpr double StartDef = 99.0;
 
 constexpr std::int32_t MaxDataFileTeams = 99;
+// The season label heads every view's title bar and the reports; it names a
+// season ("2026-27"), so 100 characters leave room for any wording and keep
+// each caption a line the window can lay out at once.
+constexpr std::size_t MaxSeasonLabelLength = 100;
+// Ratings, the week average and spreads lie within this of 0: an average team
+// rates about 100, and values far beyond it would overflow the rating update
+// and could not be written back.
+constexpr double MaxRating = 1.0e6;
 // A season file is a few kilobytes; anything far larger is not one.
 constexpr std::size_t MaxDataFileBytes = 8u << 20;
 
@@ -66,9 +74,11 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
 // for the last regular week, regularWeeks.
 std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt);
 
-// After a weekly task (week codes 1 to 100): writes dataFolder + MainDataFileName
-// and then, whatever became of it, the week's archive file in dataFolder.
-// True when both were written.
+// After a weekly task (week codes 1 to 100): writes the week's archive file and
+// dataFolder + MainDataFileName. Both are written under temporary names first;
+// the archive then goes in place, whatever became of the main data file, and
+// the main data file only after it, so that a save stopped at any point never
+// leaves a new main data file without its archive. True when both were written.
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
                    std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
                    const std::vector<std::int32_t>& weekGameCounts);

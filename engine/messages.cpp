@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace prognova {
@@ -173,9 +174,43 @@ std::string ErrorText(int number)
     return std::string();
 }
 
+namespace {
+
+// The start of a text cut to at most limit bytes, never inside a UTF-8 character.
+std::string_view CutStart(std::string_view text, std::size_t limit)
+{
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
+
+std::string CharacterCount(std::size_t count)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, count);
+    return " (" + std::string(digits, result.ptr) + " characters)";
+}
+
+}  // namespace
+
+std::string CutText(std::string_view text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return std::string(text);
+    return std::string(CutStart(text, limit)) + "..." + CharacterCount(text.size());
+}
+
+std::string QuotedValue(std::string_view value)
+{
+    if (value.size() <= MaxQuotedValue)
+        return "\"" + std::string(value) + "\"";
+    return "\"" + std::string(CutStart(value, MaxQuotedValue)) + "...\"" + CharacterCount(value.size());
+}
+
 std::string ComposeErrorMessage(int number, const std::string& detail)
 {
-    std::string message = detail.empty() ? ErrorText(number) : detail + ": " + ErrorText(number);
+    std::string message = detail.empty() ? ErrorText(number) : CutText(detail, MaxErrorDetail) + ": " + ErrorText(number);
     if (number > 0)
         message += ErrorText(ErrResourceSuffix);
     return message;

@@ -3,7 +3,9 @@
 // the program implements it with dialogs, tests with a recorder.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace prognova {
 
@@ -102,8 +104,19 @@ tMessages& Messages();
 // The text of an error number; empty for numbers that are not used.
 std::string ErrorText(int number);
 // Detail + ": " + text (text alone when detail is empty); positive numbers gain
-// the text of ErrResourceSuffix.
+// the text of ErrResourceSuffix. A detail longer than MaxErrorDetail is cut
+// (CutText), so no message outgrows a dialog.
 std::string ComposeErrorMessage(int number, const std::string& detail);
+
+// Longest detail an error message carries, and longest value a detail quotes.
+constexpr std::size_t MaxErrorDetail = 400;
+constexpr std::size_t MaxQuotedValue = 40;
+// text itself when it has at most limit characters; otherwise its first limit
+// characters (never half a UTF-8 character), "..." and " (N characters)".
+std::string CutText(std::string_view text, std::size_t limit);
+// A value from a file for an error's detail: in double quotes, cut to
+// MaxQuotedValue characters.
+std::string QuotedValue(std::string_view value);
 // The caption of the error dialog: " GRX Prognova: Warning!".
 std::string ErrorCaption();
 // Help is offered for every number but the two that say help is missing.

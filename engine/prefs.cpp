@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -81,9 +82,19 @@ std::string Key(const char* prefix, const char* suffix)
     return std::string(prefix) + suffix;
 }
 
+std::string ReadBoundedString(const tIniFile& ini, std::string_view section, std::string_view key,
+                              const std::string& def, std::size_t maxLength)
+{
+    std::string text = ini.ReadString(section, key, def);
+    if (text.size() > maxLength)
+        throw tIniError(std::string(section) + " " + std::string(key) + ": " + std::to_string(text.size()) +
+                        " characters, more than " + std::to_string(maxLength));
+    return text;
+}
+
 std::string ReadFontName(const tIniFile& ini, std::string_view section, std::string_view key)
 {
-    std::string name = ini.ReadString(section, key, DefaultFontName);
+    std::string name = ReadBoundedString(ini, section, key, DefaultFontName, MaxFontNameLength);
     return name.empty() ? std::string(DefaultFontName) : name;
 }
 
@@ -232,8 +243,10 @@ void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSched
         }
         layout.Frame = ini.ReadBool(PrintSection, Key(name, "Frame"), def.frame);
         layout.DateTitle = ini.ReadBool(PrintSection, Key(name, "DateTitle"), true);
-        layout.Title = ini.ReadString(PrintSection, Key(name, "Title"), "Your Name");
-        layout.Initials = HasInitials(kind) ? ini.ReadString(PrintSection, Key(name, "Initials"), "YOU") : "";
+        layout.Title = ReadBoundedString(ini, PrintSection, Key(name, "Title"), "Your Name", MaxStoredTitleLength);
+        layout.Initials = HasInitials(kind)
+                              ? ReadBoundedString(ini, PrintSection, Key(name, "Initials"), "YOU", MaxStoredInitialsLength)
+                              : "";
         layout.Inches = inches;
     }
 

@@ -6,6 +6,7 @@
 #include "inifile.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,14 @@ constexpr std::int32_t MaxFontSize = 512;
 // Margins in the file above this many millimetres are not used: no sheet of
 // paper is that large.
 constexpr double MaxMarginMm = 1000.0;
+
+// Longest texts the file may hold: a font family name (installed families
+// are far shorter), a report's title row and the initials on the pick grids
+// (the options dialog offers 15 and 3 characters). A longer value refuses the
+// file.
+constexpr std::size_t MaxFontNameLength = 63;
+constexpr std::size_t MaxStoredTitleLength = 80;
+constexpr std::size_t MaxStoredInitialsLength = 8;
 
 // Font style bits.
 constexpr std::uint8_t FontBold = 1;
@@ -141,7 +150,8 @@ std::string WriteMargin(double margin, bool inches);
 
 // Fills the record, the schedule layouts and nameStyle (1 city names, 2
 // nicknames) from the sections of an INI file already loaded. Missing keys
-// and values of the wrong form take the defaults.
+// and values of the wrong form take the defaults. A text longer than its
+// bound throws tIniError naming the key and the length.
 void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
                       std::int32_t& nameStyle);
 // Writes every preference key into the INI file in memory.

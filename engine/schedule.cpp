@@ -267,8 +267,13 @@ tFileError ReadScheduleContent(std::span<const std::uint8_t> expanded, tSchedule
             return malformed("Invalid game date");
         s.Games.push_back(game);
     }
-    if (!IsBareFileName(s.NamesFile))
+    if (!IsBareFileName(s.NamesFile) || s.NamesFile.size() > MaxFileNameLength)
         return malformed("Invalid names file name");
+    for (const std::string& title : s.RoundTitles)
+        if (title.size() > MaxScheduleTitleLength)
+            return malformed("Round title of " + std::to_string(title.size()) + " characters");
+    if (s.Title.size() > MaxScheduleTitleLength)
+        return malformed("Title of " + std::to_string(s.Title.size()) + " characters");
 
     const int firstYear = DateYear(s.Games.front().Date);
     const int lastYear = DateYear(s.Games.back().Date);

@@ -58,6 +58,10 @@ bool DecompressToMemory(std::span<const std::uint8_t> input, tMemStream& output)
 // Game flags.
 constexpr std::int32_t GameFlagTimeTBA = 0x1000000;  // kickoff time to be announced
 constexpr int NumRoundTitles = 5;
+// The schedule's title and its round titles head printed schedule pages and
+// groups of games: one line each. A file name is at most 255 bytes on Linux.
+constexpr std::size_t MaxScheduleTitleLength = 80;
+constexpr std::size_t MaxFileNameLength = 255;
 // Flag bit of the game group headed by RoundTitles[k], k = 1..5.
 inline constexpr std::array<std::int32_t, NumRoundTitles + 1> RoundFlags = {0, 0x200000, 0x400000, 0x800000,
                                                                            0x40000, 0x80000};

@@ -321,6 +321,10 @@ tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& o
     for (std::int32_t i = 0; i < nameCount; ++i) {
         if (!in.ReadLine(line))
             return malformed();
+        if (line.size() > MaxDivisionNameLength) {
+            in.Refuse(tStructureFault::DivisionNameTooLong);
+            return malformed();
+        }
         s.DivisionNames.push_back(line);
     }
     if (const int era = EraWithBadNameIndex(s); era >= 0) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct tEraRec {
 constexpr int MaxPlayoffRounds = 10;  // playoff rounds per era
 constexpr int MaxRoundNames = 8;      // round names in the file
 constexpr int RoundNameLength = 20;   // characters of a round name
+// A division name heads its group in the standings view and the reports,
+// where it shares a line with the column titles.
+constexpr std::size_t MaxDivisionNameLength = 40;
 constexpr int RoundNameSlots = 10;    // week codes 101..110
 constexpr int FirstRoundCode = 101;
 
@@ -66,6 +70,7 @@ enum class tStructureFault {
     NameIndexOutOfRange,  // a division name index outside the division names
     TooManyRoundNames,    // more than MaxRoundNames round names
     RoundNameTooLong,     // a round name longer than RoundNameLength
+    DivisionNameTooLong,  // a division name longer than MaxDivisionNameLength
 };
 
 // What was wrong and the line (1-based) it was found on.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace prognova {
@@ -59,8 +60,12 @@ tFileError ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists&
         names.reserve(list == 0 ? 0 : rows);
         for (std::uint64_t j = 0; j < rows; ++j) {
             ReadStreamLine(stream, text);
-            if (list != 0)
-                names.push_back(text);
+            if (list == 0)
+                continue;
+            if (text.size() > MaxTeamNameLength)
+                return {ErrNamesRead, "Team name of " + std::to_string(text.size()) + " characters in row " +
+                                          std::to_string(j)};
+            names.push_back(text);
         }
         ReadStreamLine(stream, text);
     }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@
 namespace prognova {
 
 constexpr std::string_view NamesMagic = "QZNames";
+// A team's city name or nickname: the views and reports give it one column.
+constexpr std::size_t MaxTeamNameLength = 32;
 constexpr int CityNameList = 1;
 constexpr int NicknameList = 2;
 

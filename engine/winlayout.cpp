@@ -202,6 +202,11 @@ std::string ReadWinLayoutFromIni(const tIniFile& ini, tWinLayoutRec& layout, std
     };
 
     layout.FontName = ini.ReadString(FontSection, "Name", DefaultFontName);
+    if (layout.FontName.size() > MaxFontNameLength) {
+        note("Font name " + QuotedValue(layout.FontName) + " is longer than " + Number(static_cast<std::int32_t>(MaxFontNameLength)) +
+             " characters");
+        layout.FontName = DefaultFontName;
+    }
     layout.FontSize = ini.ReadInteger(FontSection, "Size", DefaultFontSize);
     if (!InRange(layout.FontSize, MinFontSize, MaxFontSize)) {
         note("Font size " + Number(layout.FontSize) + " is out of range");
@@ -212,9 +217,9 @@ std::string ReadWinLayoutFromIni(const tIniFile& ini, tWinLayoutRec& layout, std
 
     const std::string zorder = ini.ReadString(GeneralSection, "ZOrder", "");
     if (!ParseIntList(zorder, layout.ZOrder))
-        note("ZOrder " + Quote(zorder) + " is not a list of numbers");
+        note("ZOrder " + QuotedValue(zorder) + " is not a list of numbers");
     else if (!CleanZOrder(layout.ZOrder))
-        note("ZOrder " + Quote(zorder) + " does not list each view at most once");
+        note("ZOrder " + QuotedValue(zorder) + " does not list each view at most once");
 
     namesLength = ini.ReadInteger(CategorySection, "NamesLength", DefaultNamesLength);
     if (!InRange(namesLength, MinNamesLength, MaxNamesLength)) {
@@ -241,7 +246,7 @@ std::string ReadWinLayoutFromIni(const tIniFile& ini, tWinLayoutRec& layout, std
         for (const auto& [key, list] : lists) {
             const std::string value = ini.ReadString(section, key, "");
             if (!ParseIntList(value, *list) && fault.empty())
-                fault = std::string(section) + " " + key + " " + Quote(value) + " is not a list of numbers";
+                fault = std::string(section) + " " + key + " " + QuotedValue(value) + " is not a list of numbers";
         }
         window.Usable = fault.empty() && CheckWindowRec(window, kind, fault);
         if (!window.Usable && listed[static_cast<std::size_t>(kind)])

@@ -458,7 +458,7 @@ void TPagePrinter::AdoptPrinterResolution()
 
 void TPagePrinter::RecomputeLineHeight()
 {
-    lineHeight_ = LineAdvance(lineSpacing_, canvas_.TextHeight());
+    lineHeight_ = LineAdvance(lineSpacing_, canvas_.FontHeight());
 }
 
 void TPagePrinter::UpdatePageSetup()
@@ -1069,6 +1069,18 @@ void TPagePrinter::DrawCellGrid(int width, bool top, bool fill, bool bottom)
     canvas_.SetPenWidth(savedWidth);
 }
 
+int TPagePrinter::RunOnWidth(const QStringList& specs, const QStringList& cells, qsizetype column, int colWidth,
+                             int room) const
+{
+    int width = colWidth;
+    for (qsizetype j = column + 1; j < specs.size() && width < room; ++j) {
+        if (j < cells.size() && !cells[j].isEmpty())
+            break;
+        width += HorzUnitsToPixels(std::fabs(ParseColumnSpec(specs[j], defaultColWidth_).width));
+    }
+    return std::min(width, room);
+}
+
 void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine)
 {
     const QStringList specs = SplitColumnSpecs(tableFormat_, separator_);
@@ -1091,6 +1103,7 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
     const int left = LeftMarginPixels();
     const int right = left + TextAreaWidth();
     bool firstPass = true;
+    int runOn = 0;  // text-file output: pixels of a text run on into the next columns
     for (;;) {
         if (breakPending_ && !inHeaderFooter_)
             NewPage();
@@ -1103,6 +1116,7 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
             if (room <= 0)
                 break;  // columns never pass the right margin
             const int colWidth = std::min(HorzUnitsToPixels(std::fabs(spec.width)), room);
+            int fitWidth = colWidth;
 
             QString piece;
             if (i < rest.size()) {
@@ -1118,7 +1132,15 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
                     if (piece.isEmpty() && feed < 0)
                         cell.clear();  // not one character fits the column
                 } else {
+                    // A left-aligned text too wide for its column runs on over
+                    // the empty cells after it (without a grid), up to the
+                    // next cell with text or the right margin.
                     piece = CutToWidth(cell, colWidth);
+                    if (piece.size() < cell.size() && spec.align == tColumnAlign::Left && !tableGrid_) {
+                        fitWidth = RunOnWidth(specs, rest, i, colWidth, right - posX_);
+                        if (fitWidth > colWidth)
+                            piece = CutToWidth(cell, fitWidth);
+                    }
                     cell.clear();
                 }
                 if (!cell.isEmpty())
@@ -1131,18 +1153,21 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
                     h = colWidth - w;
                 else if (spec.align == tColumnAlign::Center)
                     h = (colWidth - w) / 2;
-                if (w < colWidth - pad) {
+                if (w < fitWidth - pad) {
                     if (spec.align == tColumnAlign::Right)
                         h -= pad;
                     else if (spec.align == tColumnAlign::Left)
                         h += pad;
                 }
-                if (fileOpen_)
+                if (fileOpen_) {
                     fileText_ += Blanks(h) + piece + Blanks(colWidth - h - w);
-                else
+                    runOn = std::max(0, h + w - colWidth);
+                } else {
                     canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece);
+                }
             } else if (fileOpen_) {
-                fileText_ += Blanks(colWidth);
+                fileText_ += Blanks(colWidth - runOn);
+                runOn = std::max(0, runOn - colWidth);
             }
             if (grid)
                 DrawCellGrid(colWidth, firstPass && drawTopGrid, tokenCell[static_cast<std::size_t>(i)] != 0, false);

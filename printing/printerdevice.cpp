@@ -281,9 +281,8 @@ QString QueueRefusal(const QString& name)
     cups_dest_t* dest = cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
                                               instance.isEmpty() ? nullptr : instance.constData());
     if (dest == nullptr) {
-        const QString reason = cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE
-                                   ? LastCupsError(cups)
-                                   : QStringLiteral("no such printer");
+        const QString reason = cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? LastCupsError(cups)
+                                                                                    : QStringLiteral("no such printer");
         return QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(name, reason);
     }
     QString refusal;

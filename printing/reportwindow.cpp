@@ -408,7 +408,7 @@ bool TPrintReportsDlg::PrintTheSchedule()
         composed = pg.Compose(
             [this](TPagePrinter& printer) {
                 BuildScheduleFormat(printer, Mode);
-                printer.PrintLines(Mode != 100);
+                WriteScheduleLines(printer, Mode);
             },
             &failure);
     } catch (const std::exception& e) {
@@ -580,16 +580,24 @@ void TPrintReportsDlg::FontBtnClick()
 {
     if (!context_.Dialogs.ChooseFont)
         return;
-    const std::optional<QFont> font =
-        context_.Dialogs.ChooseFont(this, pgPrinter_->Font(), QStringLiteral("Select a Font"));
-    if (!font)
+    // The layout's own font, not the one a composition stepped down to fit.
+    QFont initial = pgPrinter_->Font();
+    WithCurrentLayout([&](const auto& layout) { initial = LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle); });
+    const tFontChoice current{initial, pgPrinter_->FontColor()};
+    const std::optional<tFontChoice> chosen =
+        context_.Dialogs.ChooseFont(this, current, QStringLiteral("Select a Font"));
+    // OK with nothing changed changes nothing.
+    if (!chosen || *chosen == current)
         return;
-    pgPrinter_->SetFont(*font);
+    const QFont& font = chosen->Font;
+    pgPrinter_->SetFont(font);
+    pgPrinter_->SetFontColor(chosen->Color);
     WithCurrentLayout([&](auto& layout) {
-        layout.FontName = font->family().toStdString();
+        layout.FontName = font.family().toStdString();
         layout.FontSize =
-            std::clamp<std::int32_t>(font->pointSize() > 0 ? font->pointSize() : 10, MinFontSize, MaxFontSize);
-        layout.FontStyle = LayoutFontStyle(*font);
+            std::clamp<std::int32_t>(font.pointSize() > 0 ? font.pointSize() : 10, MinFontSize, MaxFontSize);
+        layout.FontStyle = LayoutFontStyle(font);
+        layout.FontColor = LayoutColorValue(chosen->Color);
     });
     ClearAndReprint();
 }

@@ -11,6 +11,7 @@
 // the print request's callback), with a tReportWindowContext.
 #pragma once
 
+#include "fontchoice.h"
 #include "pagepreview.h"
 #include "pageprinter.h"
 #include "printerdevice.h"
@@ -41,7 +42,7 @@ namespace prognova {
 // (PrintDialogStepsOf) or, in tests, by the test seam.
 struct tPrintDialogSteps {
     std::function<int(QDialog&)> Exec;  // the window itself, the print and options dialogs
-    std::function<std::optional<QFont>(QWidget*, const QFont&, const QString&)> ChooseFont;
+    std::function<std::optional<tFontChoice>(QWidget*, const tFontChoice&, const QString&)> ChooseFont;
     std::function<bool(QPrinter&, QWidget*)> PageSetup;
     std::function<bool(QPrinter&, QWidget*)> PrinterSetup;  // the PDF file when no printer is installed
     std::function<void(int)> Help;                          // help topics; may be empty
@@ -53,8 +54,9 @@ tPrintDialogSteps PrintDialogStepsOf(tSeam& seam)
 {
     tPrintDialogSteps steps;
     steps.Exec = [&seam](QDialog& dialog) { return seam.Exec(dialog); };
-    steps.ChooseFont = [&seam](QWidget* parent, const QFont& initial, const QString& caption) {
-        return seam.ChooseFont(parent, initial, caption);
+    // The preview's font dialog offers no help topic.
+    steps.ChooseFont = [&seam](QWidget* parent, const tFontChoice& initial, const QString& caption) {
+        return seam.ChooseFont(parent, initial, caption, 0);
     };
     steps.PageSetup = [&seam](QPrinter& printer, QWidget* parent) { return seam.PageSetup(printer, parent); };
     steps.PrinterSetup = [&seam](QPrinter& printer, QWidget* parent) { return seam.PrinterSetup(printer, parent); };

@@ -24,7 +24,8 @@ stop() {
     rm -f "$folder/cupsd.pid"
   fi
   if [ -f "$folder/watchdog.pid" ]; then
-    kill "$(cat "$folder/watchdog.pid")" 2>/dev/null || true
+    # The watchdog leads a session of its own: its sleep goes with it.
+    kill -- "-$(cat "$folder/watchdog.pid")" 2>/dev/null || true
     rm -f "$folder/watchdog.pid"
   fi
 }
@@ -93,10 +94,8 @@ EOF
 setsid cupsd -f -c "$folder/etc/cupsd.conf" -s "$folder/etc/cups-files.conf" \
   </dev/null >"$folder/log/cupsd.out" 2>&1 &
 echo $! >"$folder/cupsd.pid"
-(
-  sleep 1200
-  kill "$(cat "$folder/cupsd.pid" 2>/dev/null)" 2>/dev/null || true
-) </dev/null >/dev/null 2>&1 &
+setsid bash -c 'sleep 1200; kill "$1" 2>/dev/null' watchdog "$(cat "$folder/cupsd.pid")" \
+  </dev/null >/dev/null 2>&1 &
 echo $! >"$folder/watchdog.pid"
 
 export CUPS_SERVER=localhost:$port

@@ -4,7 +4,8 @@
 // that answers from a queue and fails on a dialog it was not told about.
 #pragma once
 
-#include <QFont>
+#include "fontchoice.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +31,16 @@ public:
     // An existing file chosen in an open dialog; nothing on Cancel.
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& filter) = 0;
+    // The same open dialog with a Help button that opens help topic
+    // helpContext and the file `preset` (a full path, or empty) chosen at the
+    // start; an implementation without help shows the plain one.
+    virtual std::optional<QString> OpenFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                        const QString& preset, const QString& filter, int helpContext)
+    {
+        (void)preset;
+        (void)helpContext;
+        return OpenFileName(parent, caption, folder, filter);
+    }
     // A file name chosen in a save dialog, preset with `preset`; nothing on Cancel.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& preset, const QString& filter) = 0;
@@ -41,7 +52,11 @@ public:
         (void)helpContext;
         return SaveFileName(parent, caption, folder, preset, filter);
     }
-    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) = 0;
+    // The font dialog, starting on `initial`, with a Help button for help
+    // topic helpContext unless it is 0: the font and colour chosen on OK
+    // (`initial` itself when nothing was changed), nothing on Cancel.
+    virtual std::optional<tFontChoice> ChooseFont(QWidget* parent, const tFontChoice& initial, const QString& caption,
+                                                  int helpContext) = 0;
     // Page setup (margins, orientation) for printer; true on OK.
     virtual bool PageSetup(QPrinter& printer, QWidget* parent) = 0;
     // The printer (or PDF file) to print on; true on OK.

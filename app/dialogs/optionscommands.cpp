@@ -5,6 +5,7 @@
 #include "dialogs/prefsdlg.h"
 #include "dialogs/welcomedlg.h"
 #include "messages.h"
+#include "reportlayout.h"
 #include "views/viewhost.h"
 #include "views/viewtables.h"
 
@@ -26,21 +27,19 @@ QFont FontFromPrefs(const tPrefsRec& prefs)
     return font;
 }
 
-void StoreFontInPrefs(const QFont& font, tPrefsRec& prefs)
+QColor FontColorFromPrefs(const tPrefsRec& prefs)
 {
+    return LayoutColor(prefs.FontColor);
+}
+
+void StoreFontInPrefs(const tFontChoice& choice, tPrefsRec& prefs)
+{
+    const QFont& font = choice.Font;
+    prefs.FontColor = LayoutColorValue(choice.Color);
     prefs.FontName = font.family().toStdString();
     if (font.pointSize() >= MinFontSize && font.pointSize() <= MaxFontSize)
         prefs.FontSize = font.pointSize();
-    std::uint8_t style = 0;
-    if (font.bold())
-        style |= FontBold;
-    if (font.italic())
-        style |= FontItalic;
-    if (font.underline())
-        style |= FontUnderline;
-    if (font.strikeOut())
-        style |= FontStrikeOut;
-    prefs.FontStyle = style;
+    prefs.FontStyle = LayoutFontStyle(font);
 }
 
 tOptionsCommands::tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
@@ -72,20 +71,6 @@ bool tOptionsCommands::smOptionsPrefsClick()
         SayError(ErrOpenOptions, e.what());
     }
     return false;
-}
-
-bool tOptionsCommands::OptionsFont()
-{
-    const QFont current = MainFont ? MainFont() : FontFromPrefs(state_.Prefs);
-    const std::optional<QFont> chosen = dialogs_.ChooseFont(owner_, current, tr("Font"));
-    if (!chosen)
-        return false;
-    StoreFontInPrefs(*chosen, state_.Prefs);
-    if (SetMainFont)
-        SetMainFont(*chosen);
-    if (Views)
-        Views->RedrawChildren(false, true);
-    return true;
 }
 
 void tOptionsCommands::smFileLocationsClick()

@@ -2,6 +2,7 @@
 // font, the file-locations dialog and the welcome dialog after start-up.
 #pragma once
 
+#include "fontchoice.h"
 #include "prefs.h"
 #include "programstate.h"
 
@@ -19,8 +20,9 @@ class tViewHost;
 
 // The view font the preferences describe; "Arial" 10 when they name none.
 QFont FontFromPrefs(const tPrefsRec& prefs);
-// Stores a chosen font's name, size and style; the colour stays as it is.
-void StoreFontInPrefs(const QFont& font, tPrefsRec& prefs);
+QColor FontColorFromPrefs(const tPrefsRec& prefs);
+// Stores a chosen font's name, size, style and colour.
+void StoreFontInPrefs(const tFontChoice& choice, tPrefsRec& prefs);
 
 class tOptionsCommands : public QObject {
     Q_OBJECT
@@ -29,16 +31,12 @@ public:
     tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
     // What the main window does for these commands.
-    std::function<void()> ApplyMainWindowPrefs;  // tool bar, status line, tile mode
-    std::function<QFont()> MainFont;             // the font the views take
-    std::function<void(const QFont&)> SetMainFont;
+    std::function<void()> ApplyMainWindowPrefs;                  // tool bar, status line, tile mode
     std::function<void(int kind, bool visible)> SetViewToolbar;  // an open view's own tool bar
     tViewHost* Views = nullptr;
 
     // Options|Preferences; true when the preferences were changed.
     bool smOptionsPrefsClick();
-    // Options|Font and the views' popup font item; true when a font was chosen.
-    bool OptionsFont();
     // File|File Locations.
     void smFileLocationsClick();
     // After start-up, while the Welcome preference is set: shows the welcome

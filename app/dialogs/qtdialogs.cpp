@@ -1,5 +1,6 @@
 #include "dialogs/qtdialogs.h"
 
+#include "dialogs/fontdlg.h"
 #include "help/helpsystem.h"
 #include "pigskanlibrary.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -88,6 +88,18 @@ public:
 private:
     QString lastName_;
 };
+
+// Qt's own dialog with a Help button, so that the button and F1 reach the
+// program's help.
+void AddHelpButton(QFileDialog& dialog, int helpContext)
+{
+    SetHelpContext(&dialog, helpContext);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        buttons->addButton(QDialogButtonBox::Help);
+        QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
+                         [helpContext] { ShowHelpContext(helpContext); });
+    }
+}
 
 std::optional<QString> ChosenFile(QFileDialog& dialog)
 {
@@ -238,6 +250,19 @@ std::optional<QString> tQtDialogs::OpenFileName(QWidget* parent, const QString& 
     return ChosenFile(dialog);
 }
 
+std::optional<QString> tQtDialogs::OpenFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                        const QString& preset, const QString& filter, int helpContext)
+{
+    QFileDialog dialog(parent, caption);
+    PrepareFileDialog(dialog, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!preset.isEmpty())
+        dialog.selectFile(preset);
+    AddHelpButton(dialog, helpContext);
+    return ChosenFile(dialog);
+}
+
 std::optional<QString> tQtDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& preset, const QString& filter)
 {
@@ -252,30 +277,23 @@ std::optional<QString> tQtDialogs::SaveFileNameWithHelp(QWidget* parent, const Q
                                                         const QString& preset, const QString& filter, int helpContext)
 {
     tSaveFileDialog dialog(parent, caption);
-    // Qt's own dialog, so that its Help button and F1 reach the program's help;
-    // its patterns match without regard to case like every file dialog's.
     PrepareFileDialog(dialog, folder, filter);
     if (!preset.isEmpty())
         dialog.selectFile(preset);
-    SetHelpContext(&dialog, helpContext);
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-        buttons->addButton(QDialogButtonBox::Help);
-        QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
-                         [helpContext] { ShowHelpContext(helpContext); });
-    }
+    AddHelpButton(dialog, helpContext);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QFont> tQtDialogs::ChooseFont(QWidget* parent, const QFont& initial, const QString& caption)
+std::optional<tFontChoice> tQtDialogs::ChooseFont(QWidget* parent, const tFontChoice& initial, const QString& caption,
+                                                  int helpContext)
 {
-    QFontDialog dialog(initial, parent);
-    dialog.setWindowTitle(caption);
-    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    TFontDlg dialog(initial, caption, helpContext, parent);
+    QObject::connect(&dialog, &TFontDlg::helpRequested, &dialog, [](int context) { ShowHelpContext(context); });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.selectedFont();
+    return dialog.Choice();
 }
 
 bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)

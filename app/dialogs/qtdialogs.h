@@ -26,11 +26,14 @@ public:
     bool ChooseWeek(const tPigskanLibrary& library, QWidget* owner, std::int32_t weeks, std::int32_t& row) override;
     std::optional<QString> OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& filter) override;
+    std::optional<QString> OpenFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& preset, const QString& filter, int helpContext) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& preset, const QString& filter) override;
     std::optional<QString> SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& preset, const QString& filter, int helpContext) override;
-    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) override;
+    std::optional<tFontChoice> ChooseFont(QWidget* parent, const tFontChoice& initial, const QString& caption,
+                                          int helpContext) override;
     bool PageSetup(QPrinter& printer, QWidget* parent) override;
     // File|Printer Setup's dialog: printers and PDF output, titled
     // " GRX Prognova: Printer Setup".

@@ -72,7 +72,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent)
     auto* DisplayHelpBtn = new QPushButton(tr("Display &Help Topic"));
     DisplayHelpBtn->setObjectName(QStringLiteral("DisplayHelpBtn"));
     DisplayHelpBtn->setDefault(true);
-    auto* ContinueBtn = new QPushButton(tr("&Continue"));
+    auto* ContinueBtn = new QPushButton(tr("Con&tinue"));
     ContinueBtn->setObjectName(QStringLiteral("ContinueBtn"));
     DoNotShowCB = new QCheckBox(tr("Don't Show This Form Again"));
     DoNotShowCB->setObjectName(QStringLiteral("DoNotShowCB"));

@@ -84,14 +84,18 @@ void tSeasonalTasks::smFileRevertClick()
     state_.Flags.MainSaved = true;
     state_.Flags.ArchiveSaved = true;
 
-    switch (RevertMainDataFile(state_.DataFolder)) {
+    const tRevertOutcome outcome = RevertMainDataFile(state_.DataFolder);
+    revertUnfinished_ = outcome == tRevertOutcome::Incomplete;
+    switch (outcome) {
     case tRevertOutcome::Invalid:
         return;
     case tRevertOutcome::Done:
         Messages().ShowInformation(" Revert", "Reversion successful.");
         return;
     case tRevertOutcome::Incomplete:
-        Messages().ShowInformation(" Revert", "Reversion incomplete. Main-dta.grx may be corrupted.");
+        // The main data file is replaced in one step or not at all.
+        Messages().ShowInformation(
+            " Revert", "Reversion incomplete. Main-dta.grx is unchanged; main-dta.rvt is kept.");
         return;
     }
 }

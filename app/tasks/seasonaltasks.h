@@ -19,7 +19,8 @@ class tDialogSeam;
 // What reverting did, for the box that ends it.
 enum class tRevertOutcome {
     Done,        // the main data file is the reversion copy again
-    Incomplete,  // reading the copy or writing the main data file failed
+    Incomplete,  // reading the copy or writing the main data file failed; the
+                 // main data file is unchanged
     Invalid,     // the copy is no valid main data file; nothing was written
 };
 
@@ -43,7 +44,11 @@ public:
     // File|Replace Main Data File.
     void FileSaveAs();
 
+    // A revert was started and did not finish: the reversion copy is kept.
+    bool RevertUnfinished() const { return revertUnfinished_; }
+
 private:
+    bool revertUnfinished_ = false;
     tProgramState& state_;
     tDialogSeam& dialogs_;
     QWidget* owner_;

@@ -103,6 +103,11 @@ std::string Folder(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string Quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
+
 std::string FileNamePart(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -273,26 +278,37 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
     const std::string mainPath = folder + MainDataFileName;
     const std::string oldPath = folder + OldMainFileName;
     if (!WriteFileAtomically(tempPath, zeroed.Text, failure)) {
-        SayError(ErrZeroTempOpen, failure);
+        SayError(ErrZeroTempOpen, Quoted(tempPath) + " (" + failure + ")");
         return false;
     }
     // The season being replaced is kept as the old copy before anything
-    // replaces it; without that copy nothing is replaced.
+    // replaces it; without that copy nothing is replaced. Each failure names
+    // its step: reading the main data file, writing the copy, or replacing
+    // the copy of the season before.
     if (std::filesystem::exists(mainPath, ec)) {
         std::string current;
-        if (const tFileError failed = ReadWholeFile(mainPath, MaxDataFileBytes, {ErrZeroDeleteOld, ErrZeroDeleteOld}, current)) {
-            SayError(failed);
+        if (const tFileError failed = ReadWholeFile(mainPath, MaxDataFileBytes, {ErrZeroReadWrite, ErrZeroReadWrite}, current)) {
+            SayError(ErrZeroReadWrite, "Reading " + Quoted(mainPath) + " (" + failed.Detail + ")");
             return false;
         }
-        if (!WriteFileAtomically(oldPath, current, failure)) {
-            SayError(ErrZeroDeleteOld, failure);
+        tPendingFile old;
+        if (!old.Prepare(oldPath, current, failure)) {
+            SayError(ErrZeroReadWrite, "Writing " + Quoted(oldPath) + " (" + failure + ")");
+            return false;
+        }
+        if (!old.Commit(failure)) {
+            SayError(ErrZeroDeleteOld, Quoted(oldPath) + " (" + failure + ")");
             return false;
         }
     }
-    if (std::rename(tempPath.c_str(), mainPath.c_str()) != 0) {
-        SayError(ErrZeroRenameTemp, ErrnoText(errno));
+    // The new season is written where the main data file is, like every
+    // save: through a link to the file it leads to, never over a file the
+    // user made read-only. The temporary file has then served.
+    if (!WriteFileAtomically(mainPath, zeroed.Text, failure)) {
+        SayError(ErrZeroRenameTemp, Quoted(mainPath) + " (" + failure + ")");
         return false;
     }
+    std::remove(tempPath.c_str());
     written = mainPath;
     return true;
 }

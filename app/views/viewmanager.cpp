@@ -3,6 +3,7 @@
 #include "dialogs/dialogseam.h"
 #include "dialogs/optionscommands.h"
 #include "messages.h"
+#include "reportlayout.h"
 #include "seasonstate.h"
 #include "views/displayform.h"
 #include "views/viewtables.h"
@@ -22,13 +23,8 @@ namespace {
 
 const char* const CaptionPrefix = "GRX Prognova 7.22: ";
 const char* const NoFileCaption = "GRX Prognova 7.22: No File Loaded";
-
-// A Windows colour value (0x00BBGGRR) as a QColor.
-QColor WindowsColor(std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
+constexpr int ArchiveDialogHelpContext = 270;
+constexpr int FontDialogHelpContext = 450;
 
 QFont FontOf(const std::string& name, std::int32_t size, std::uint8_t style)
 {
@@ -135,6 +131,19 @@ void tViewManager::SetViewFont(const QFont& font)
     area_->setFont(font);
 }
 
+QColor tViewManager::ViewColor() const
+{
+    return area_->palette().color(QPalette::Text);
+}
+
+void tViewManager::SetViewColor(const QColor& color)
+{
+    QPalette palette = area_->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    area_->setPalette(palette);
+}
+
 void tViewManager::closeView(int kind)
 {
     QPointer<TDisplayForm> form = forms_[static_cast<std::size_t>(kind)];
@@ -195,16 +204,10 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
 
     if (fontMode == FontModeDefault) {
         SetViewFont(FontOf("Arial", 10, 0));
-        QPalette palette = area_->palette();
-        palette.setColor(QPalette::WindowText, WindowsColor(0));
-        palette.setColor(QPalette::Text, WindowsColor(0));
-        area_->setPalette(palette);
+        SetViewColor(LayoutColor(0));
     } else if (fontMode == FontModeLayout) {
         SetViewFont(FontOf(layout.FontName, layout.FontSize, layout.FontStyle));
-        QPalette palette = area_->palette();
-        palette.setColor(QPalette::WindowText, WindowsColor(layout.FontColor));
-        palette.setColor(QPalette::Text, WindowsColor(layout.FontColor));
-        area_->setPalette(palette);
+        SetViewColor(LayoutColor(layout.FontColor));
     }
 
     const tRankings* rankings = state_.Rankings.get();
@@ -262,16 +265,15 @@ void tViewManager::EditCopyClick()
 
 void tViewManager::OptionsFont()
 {
-    if (optionsFont_) {
-        optionsFont_();
-        return;
-    }
     if (dialogs_ == nullptr)
         return;
-    const std::optional<QFont> chosen = dialogs_->ChooseFont(area_->window(), ViewFont(), tr("Font"));
-    if (!chosen)
+    const tFontChoice current{ViewFont(), ViewColor()};
+    const std::optional<tFontChoice> chosen =
+        dialogs_->ChooseFont(area_->window(), current, tr("Font"), FontDialogHelpContext);
+    if (!chosen || *chosen == current)
         return;
-    SetViewFont(*chosen);
+    SetViewFont(chosen->Font);
+    SetViewColor(chosen->Color);
     StoreFontInPrefs(*chosen, state_.Prefs);
     RedrawChildren(false, true);
 }
@@ -287,13 +289,14 @@ bool tViewManager::ViewLoadDataClick(int kind)
     if (kind == KindArchive) {
         if (dialogs_ == nullptr)
             return false;
-        const QString folder = archiveFolder_.isEmpty() ? QString::fromStdString(state_.DataFolder) : archiveFolder_;
-        const std::optional<QString> chosen =
-            dialogs_->OpenFileName(area_->window(), tr(" GRX Prognova: Load Archive Data File"), folder,
-                                   tr("Weekly files (week*.*);;All files (*.*)"));
+        const QString folder =
+            archiveFile_.isEmpty() ? QString::fromStdString(state_.DataFolder) : QFileInfo(archiveFile_).absolutePath();
+        const std::optional<QString> chosen = dialogs_->OpenFileNameWithHelp(
+            area_->window(), tr(" GRX Prognova: Load Archive Data File"), folder, archiveFile_,
+            tr("Weekly files (week*.*);;All files (*.*)"), ArchiveDialogHelpContext);
         if (!chosen || chosen->isEmpty())
             return false;
-        archiveFolder_ = QFileInfo(*chosen).absolutePath();
+        archiveFile_ = QFileInfo(*chosen).absoluteFilePath();
         path = QFile::encodeName(*chosen).toStdString();
     } else {
         path = state_.DataFolder + MainDataFileName;

@@ -53,9 +53,6 @@ public:
     // Where the views print; without it they offer no printing.
     void SetPrinting(tViewPrinting* printing) { printing_ = printing; }
     tViewPrinting* Printing() const { return printing_; }
-    // The main window's font command, which the views' popup item runs too;
-    // without one the manager runs the font dialog itself.
-    void SetOptionsFont(std::function<void()> optionsFont) { optionsFont_ = std::move(optionsFont); }
 
     // The kind's window maker; RegisterViewKinds registers the program's.
     void RegisterKind(int kind, tViewFactory factory);
@@ -80,6 +77,9 @@ public:
     // The font every view takes, the main window's view font.
     QFont ViewFont() const;
     void SetViewFont(const QFont& font);
+    // The colour of the views' text.
+    QColor ViewColor() const;
+    void SetViewColor(const QColor& color);
 
     // tViewHost
     void CloseAllViews(bool freeRankings) override;
@@ -98,9 +98,10 @@ public:
     void ResortRankings(int sortKey);
     // Edit|Copy: the active view's CopyToClipboard.
     void EditCopyClick();
-    // Options|Font and the views' popup: the font dialog; on OK the chosen
-    // font becomes the view font and the preferences' font, and every view
-    // redraws with its widths recomputed.
+    // Options|Font and the views' popup: the font dialog, starting on the view
+    // font and colour; a font or colour changed there becomes the views' and
+    // the preferences', and every view redraws with its widths recomputed.
+    // OK with nothing changed changes nothing.
     void OptionsFont();
 
     // View|Current (KindMain) and View|Archive (KindArchive): loads the data
@@ -125,10 +126,9 @@ private:
     tDialogSeam* dialogs_ = nullptr;
     std::function<int()> promptToSave_;
     tViewPrinting* printing_ = nullptr;
-    std::function<void()> optionsFont_;
     std::array<tViewFactory, 8> factories_{};
     std::array<QPointer<TDisplayForm>, 8> forms_{};
-    QString archiveFolder_;  // the open dialog keeps the last choice's folder
+    QString archiveFile_;  // the open dialog starts on the last file chosen
 };
 
 // Registers the window makers of the program's view kinds.

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -102,6 +103,36 @@ void StoreViewLayout(const TDisplayForm& view, int kind, tWinLayoutRec& layout)
     window.Usable = true;
 }
 
+QRect TitleBarInside(const QRect& wanted, const QSize& area, const QSize& minimum, int titleBar)
+{
+    QSize size = wanted.size().expandedTo(minimum);
+    if (area.width() >= minimum.width())
+        size.setWidth(std::min(size.width(), area.width()));
+    const int left = std::clamp(wanted.left(), 0, std::max(0, area.width() - size.width()));
+    const int top = std::clamp(wanted.top(), 0, std::max(0, area.height() - titleBar));
+    return QRect(QPoint(left, top), size);
+}
+
+namespace {
+
+// Bounds of a layout's record that the view's MDI area can show.
+QRect BoundsInArea(const TDisplayForm& view, const QRect& wanted)
+{
+    const QMdiArea* area = view.mdiArea();
+    if (area == nullptr)
+        return wanted;
+    // Room for the title bar's buttons and a line of the view below it.
+    const int titleBar = view.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &view);
+    const QSize minimum = view.minimumSize().expandedTo(QSize(6 * titleBar, 2 * titleBar));
+    // A view that reaches past the area brings in its scroll bars, which
+    // take their room from the area.
+    const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const QSize room = area->contentsRect().size() - QSize(scrollBar, scrollBar);
+    return TitleBarInside(wanted, room, minimum, titleBar);
+}
+
+}  // namespace
+
 void ApplyViewLayout(TDisplayForm& view, int kind, const tWinLayoutRec& layout)
 {
     if (!IsViewKind(kind))
@@ -114,7 +145,7 @@ void ApplyViewLayout(TDisplayForm& view, int kind, const tWinLayoutRec& layout)
     // of the whole area: such a window keeps the size it opened with for when
     // it is shown normally again.
     if (window.State == WindowNormal)
-        view.setGeometry(window.Left, window.Top, window.Width, window.Height);
+        view.setGeometry(BoundsInArea(view, QRect(window.Left, window.Top, window.Width, window.Height)));
 
     const std::size_t columns = Columns(kind);
     // Kinds whose columns do not move keep their own order.

@@ -8,6 +8,9 @@
 
 #include "winlayout.h"
 
+#include <QRect>
+#include <QSize>
+
 namespace prognova {
 
 class TDisplayForm;
@@ -16,7 +19,12 @@ class tViewManager;
 // Copies one open view's bounds, column order, widths and headings, and
 // window state into its window record of layout.
 void StoreViewLayout(const TDisplayForm& view, int kind, tWinLayoutRec& layout);
-// Gives one view the arrangement of its window record. A record the layout
+// The bounds wanted, moved and narrowed so that a window's whole title bar
+// (titleBar high) lies inside an MDI area of size area; no smaller than minimum.
+QRect TitleBarInside(const QRect& wanted, const QSize& area, const QSize& minimum, int titleBar);
+
+// Gives one view the arrangement of its window record; its title bar stays
+// inside the MDI area whatever bounds the record holds. A record the layout
 // reader found unfit is not applied (the view keeps its own arrangement); a
 // column order is applied only to kinds whose columns move.
 void ApplyViewLayout(TDisplayForm& view, int kind, const tWinLayoutRec& layout);

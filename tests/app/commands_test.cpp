@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -528,6 +529,59 @@ TEST(Commands, TheFontItemSetsTheViewsFontAndItLastsAcrossARestart)
     EXPECT_TRUE(run.form.viewFont().italic());
 }
 
+// The font dialog starts on the font and colour the views are drawn in; OK
+// with nothing changed leaves the preferences file as it was, byte for byte.
+// A colour chosen there colours the views and is stored as the preference.
+TEST(Commands, TheFontDialogStartsOnTheFontInUseAndItsColourReachesTheViews)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages messages;
+    const QString config = folders.data() + "Pigskan.cfg";
+    {
+        tRun run(folders);
+        run.Start();
+        Trigger(run.form, "smViewCurrent");
+        run.form.close();
+    }
+    const QByteArray before = ReadAll(config);
+    ASSERT_FALSE(before.isEmpty());
+    {
+        tRun run(folders);
+        run.Start();
+        Trigger(run.form, "smViewCurrent");
+        TDisplayForm* team = run.View(ViewTeamRank);
+        ASSERT_NE(team, nullptr);
+        run.dialogs.ExpectFontUntouched();
+        Trigger(run.form, "smOptionsFont");
+        ASSERT_EQ(run.dialogs.Asked().size(), 1u);
+        const auto& asked = run.dialogs.Asked()[0];
+        EXPECT_EQ(asked.font, team->font());
+        EXPECT_EQ(asked.font, run.form.viewFont());
+        EXPECT_EQ(asked.font.family(), QString::fromStdString(run.state.Prefs.FontName));
+        EXPECT_EQ(asked.color, team->palette().color(QPalette::Text));
+        EXPECT_EQ(asked.helpContext, 450);
+        run.form.close();
+    }
+    EXPECT_EQ(ReadAll(config), before);
+
+    tRun run(folders);
+    run.Start();
+    Trigger(run.form, "smViewCurrent");
+    const QFont font = run.form.viewFont();
+    run.dialogs.ExpectFont(font, QColor(0x80, 0x10, 0x20));
+    // The views' popup item runs the same command.
+    TDisplayForm* division = run.View(ViewDivisionRank);
+    ASSERT_NE(division, nullptr);
+    Q_EMIT division->PopupMenu()->aboutToShow();
+    division->PopupMenu()->findChild<QAction*>("DisplayPopupFont")->trigger();
+    EXPECT_EQ(run.state.Prefs.FontColor, 0x201080);
+    for (int kind : {ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
+        EXPECT_EQ(run.View(kind)->palette().color(QPalette::Text), QColor(0x80, 0x10, 0x20)) << kind;
+    EXPECT_EQ(run.form.viewFont(), font);
+    EXPECT_TRUE(messages.errors.empty());
+}
+
 TEST(Commands, TheWelcomeDialogShowsAtStartUntilTheUserSaysNotTo)
 {
     REQUIRE_SHIPPED_FILES();
@@ -561,6 +615,41 @@ TEST(Commands, TheWelcomeDialogShowsAtStartUntilTheUserSaysNotTo)
     QDialog drain;
     drain.setObjectName(tTestDialogs::WelcomeDialogClass);
     seam.Exec(drain);  // takes the step that start-up left
+}
+
+// With Fly-by hints off no tip shows anywhere: not on the main tool bar, the
+// team view's sort buttons, the schedule view's buttons and filter box or the
+// category view's name length box; with them on, each shows its own.
+TEST(Commands, FlybyHintsOffMeansNoTipAnywhere)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages messages;
+    tRun run(folders);
+    run.Start();
+    Trigger(run.form, "smViewCurrent");
+    Trigger(run.form, "smViewSchedule");
+    QList<QWidget*> tipped;
+    QStringList names;
+    for (QWidget* widget : run.form.findChildren<QWidget*>()) {
+        if (!widget->toolTip().isEmpty() && widget->isVisible() && widget->isEnabled()) {
+            tipped << widget;
+            names << widget->objectName();
+        }
+    }
+    for (const char* name : {"QuickSBtn", "SortOffSBtn", "ScheduleTypeCB", "ShowPreviewSBtn", "NameLengthSpin"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name << " in " << names.join(' ').toStdString();
+    const auto tipOf = [](QWidget* widget) {
+        QHelpEvent event(QEvent::ToolTip, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
+        QCoreApplication::sendEvent(widget, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    run.state.Prefs.Flyby = false;
+    for (QWidget* widget : tipped)
+        EXPECT_EQ(tipOf(widget), QString()) << widget->objectName().toStdString();
+    run.state.Prefs.Flyby = true;
+    for (QWidget* widget : tipped)
+        EXPECT_EQ(tipOf(widget), widget->toolTip()) << widget->objectName().toStdString();
 }
 
 // The value of each row of the file-locations dialog.

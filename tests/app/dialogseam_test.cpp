@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest-spi.h>
@@ -81,6 +83,47 @@ TEST(DialogSeam, DrivesTheWelcomeDialogThroughItsWidgets)
     EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
+// Each of the welcome dialog's mnemonics is its own: Alt+C picks "&Catching Up"
+// and leaves the dialog open, Alt+T continues.
+TEST(DialogSeam, EachWelcomeMnemonicReachesItsOwnControl)
+{
+    tTestDialogs dialogs;
+    QStringList letters;
+    QString picked;
+    bool openAfterAltC = false;
+    bool openAfterAltT = true;
+    dialogs.ExpectExec(QStringLiteral("TWelcomeDlg"), [&](QDialog& dialog) {
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0)
+                letters << button->text().mid(amp + 1, 1).toLower();
+        }
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // A mnemonic clicks its button a moment later.
+        const auto checked = [&dialog] {
+            for (const QRadioButton* radio : dialog.findChildren<QRadioButton*>())
+                if (radio->isChecked())
+                    return radio->text();
+            return QString();
+        };
+        QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return checked() != QStringLiteral("&Overview"); }, 1000));
+        picked = checked();
+        openAfterAltC = dialog.isVisible();
+        QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 1000));
+        openAfterAltT = dialog.isVisible();
+        return tTestDialogs::DialogResult;
+    });
+    EXPECT_TRUE(ShowWelcomeDialog(dialogs, nullptr));
+    EXPECT_EQ(letters.size(), 7);
+    EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size()) << letters.join(' ').toStdString();
+    EXPECT_TRUE(openAfterAltC);
+    EXPECT_EQ(picked, QStringLiteral("&Catching Up"));
+    EXPECT_FALSE(openAfterAltT);
+}
+
 // A dialog that opens another: the zero main data dialog's Browse button asks
 // the seam for a file while the dialog itself is being answered.
 TEST(DialogSeam, AnswersTheFileDialogThatAProgramDialogOpens)
@@ -131,7 +174,7 @@ TEST(DialogSeam, AnUnexpectedDialogFailsTheTestAndIsCancelled)
                             "unexpected open file dialog \"Open it\"");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialogs.SaveFileName(nullptr, QStringLiteral("Save it"), {}, {}, {})),
                             "unexpected save file dialog \"Save it\"");
-    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialogs.ChooseFont(nullptr, QFont(), QStringLiteral("Font"))),
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialogs.ChooseFont(nullptr, {}, QStringLiteral("Font"), 0)),
                             "unexpected font dialog \"Font\"");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialogs.PageSetup(printer, nullptr)), "unexpected page setup dialog");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialogs.PrinterSetup(printer, nullptr)), "unexpected printer setup dialog");
@@ -191,8 +234,8 @@ TEST(DialogSeam, AnswersEachKindFromTheQueueInOrder)
     EXPECT_EQ(dialogs.SaveFileName(nullptr, {}, {}, QStringLiteral("MAIN-DTA.GRX"), {}),
               QStringLiteral("/a/MAIN-DTA.GRX"));
     EXPECT_EQ(dialogs.SaveFileName(nullptr, {}, {}, {}, {}), std::nullopt);
-    EXPECT_EQ(dialogs.ChooseFont(nullptr, QFont(), {}), font);
-    EXPECT_EQ(dialogs.ChooseFont(nullptr, QFont(), {}), std::nullopt);
+    EXPECT_EQ(dialogs.ChooseFont(nullptr, {QFont(), Qt::blue}, {}, 0), (tFontChoice{font, Qt::blue}));
+    EXPECT_EQ(dialogs.ChooseFont(nullptr, {}, {}, 0), std::nullopt);
     EXPECT_TRUE(dialogs.PageSetup(printer, nullptr));
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_FALSE(dialogs.PageSetup(printer, nullptr));

@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -389,6 +390,18 @@ TEST(Layouts, AnEmptyLayoutSaysSoAndLeavesNoViewOpen)
 // A hand-edited layout: values that do not fit are reported and left alone
 // (the view keeps the arrangement it opened with), and a kind listed twice
 // opens once.
+// The main data with the spreads, division and team views open, arranged and
+// saved as the user's layout.
+void SaveArrangedLayoutOfThreeViews(tRun& run, const tTestFolders& folders)
+{
+    LoadMainWithForecasts(run, folders);
+    run.views().CloseAllViews(false);
+    for (int kind : {ViewSpreads, ViewDivisionRank, ViewTeamRank})
+        run.views().CreateView(kind);
+    Arrange(run);
+    Trigger(run, "smWindowSaveLayout");
+}
+
 TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
@@ -438,12 +451,7 @@ TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
     };
     tTestFolders folders;
     tRun run(folders);
-    LoadMainWithForecasts(run, folders);
-    run.views().CloseAllViews(false);
-    for (int kind : {ViewSpreads, ViewDivisionRank, ViewTeamRank})
-        run.views().CreateView(kind);
-    Arrange(run);
-    Trigger(run, "smWindowSaveLayout");
+    SaveArrangedLayoutOfThreeViews(run, folders);
     ASSERT_EQ(run.zorder(), "Z 3 2 3 5");
     const std::string saved = run.configText();
 
@@ -477,6 +485,46 @@ TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
             }
         }
     }
+}
+
+// Bounds that the range checks let through but no area shows (far off to
+// either side, one pixel small, wider than the area) still give each view its
+// whole title bar inside the MDI area.
+TEST(Layouts, ARestoredViewAlwaysHasItsTitleBarInsideTheArea)
+{
+    ASSERT_TRUE(Shipped()) << "the shipped files are missing";
+    tTestFolders folders;
+    tRun run(folders);
+    SaveArrangedLayoutOfThreeViews(run, folders);
+    tIniFile ini(run.state.ConfigPath);
+    ini.Load();
+    const struct {
+        const char* section;
+        int left, top, width, height;
+    } records[] = {{"Team", 32000, 32000, 1, 1}, {"Division", -32000, -32000, 400, 300}, {"Spreads", 5, 9, 32000, 200}};
+    for (const auto& r : records) {
+        ini.WriteInteger(r.section, "Left", r.left);
+        ini.WriteInteger(r.section, "Top", r.top);
+        ini.WriteInteger(r.section, "Width", r.width);
+        ini.WriteInteger(r.section, "Height", r.height);
+    }
+    ini.Save();
+    run.messages.Clear();
+    Trigger(run, "smWindowRestoreLayout");
+    EXPECT_TRUE(run.messages.errors.empty());
+    const QRect area(QPoint(0, 0), run.area().viewport()->size());
+    ASSERT_GT(area.width(), 300);
+    for (int kind : {ViewSpreads, ViewDivisionRank, ViewTeamRank}) {
+        const TDisplayForm* view = run.view(kind);
+        ASSERT_NE(view, nullptr);
+        const QRect frame = view->geometry();
+        const int titleBar = view->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, view);
+        EXPECT_TRUE(area.contains(QRect(frame.topLeft(), QSize(frame.width(), titleBar)))) << kind;
+    }
+    // Moved, or narrowed to the area; what fits is kept.
+    EXPECT_EQ(run.view(ViewDivisionRank)->geometry(), QRect(0, 0, 400, 300));
+    EXPECT_EQ(run.view(ViewSpreads)->geometry().topLeft(), QPoint(0, 9));
+    EXPECT_GT(run.view(ViewTeamRank)->width(), 1);
 }
 
 // A column order for a kind whose columns do not move is not applied; the

@@ -1,5 +1,6 @@
 // The main window's start-up, splash phase, failure lock and shutdown, each
 // start-up from a program folder of its own.
+#include "filesizelimit.h"
 #include "testfolders.h"
 #include "messagerecorder.h"
 #include "testdialogs.h"
@@ -371,6 +372,71 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedSta
     form.FormCreate();
     form.close();
     EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
+// A revert that could not write the main data file (a full disk) says the
+// file is unchanged, and the reversion copy outlives the close.
+TEST(MainFormShutdown, AnUnfinishedRevertKeepsTheCopy)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    const QString main = folders.data() + "MAIN-DTA.GRX";
+    const QString copy = folders.data() + "main-dta.rvt";
+    {
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+        StartPastTheSplash(form);
+        ASSERT_TRUE(QFileInfo::exists(copy));
+        const QByteArray current("5.1\r\nMD\r\nafter a weekly save\r\n");
+        ASSERT_TRUE(folders.write(main, current));
+        recorder.Clear();
+        Q_EMIT form.findChild<QMenu*>("mmFile")->aboutToShow();
+        QAction* revert = form.findChild<QAction*>("smFileRevert");
+        ASSERT_TRUE(revert && revert->isEnabled());
+        recorder.QueueAnswer(IdYes);
+        {
+            testing::tFileSizeLimit full(current.size());
+            ASSERT_TRUE(full.Holds());
+            revert->trigger();
+        }
+        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrRevert});
+        EXPECT_NE(recorder.errors[0].message.find("File too large"), std::string::npos);
+        ASSERT_FALSE(recorder.plains.empty());
+        EXPECT_EQ(recorder.plains.back().message, "Reversion incomplete. Main-dta.grx is unchanged; main-dta.rvt is kept.");
+        EXPECT_EQ(ReadAll(main), current);
+        form.close();
+    }
+    EXPECT_EQ(ReadAll(copy), ReadAll(folders.program() + StarterFileName));
+}
+
+// At start a main data file or preferences file that is a link leading
+// nowhere is reported with its path; nothing takes its place.
+TEST(MainFormStartup, ALinkThatLeadsNowhereIsReported)
+{
+    REQUIRE_SHIPPED_FILES();
+    for (const char* name : {"MAIN-DTA.GRX", "Pigskan.cfg"}) {
+        SCOPED_TRACE(name);
+        tTestFolders folders;
+        QDir().mkpath(folders.data());
+        const QString link = folders.data() + name;
+        ASSERT_TRUE(QFile::link(folders.root() + "unmounted/" + name, link));
+        tRecordedMessages recorder;
+        {
+            tProgramState state;
+            tTestDialogs dialogs;
+            TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+            StartPastTheSplash(form);
+            const int number = QString::fromLatin1(name) == "Pigskan.cfg" ? ErrPrefsRead : ErrMainDataOpen;
+            ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{number});
+            EXPECT_NE(recorder.errors[0].message.find(link.toStdString()), std::string::npos);
+            recorder.Clear();
+            form.close();
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(folders.root() + "unmounted"));
+    }
 }
 
 TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)

@@ -1,19 +1,23 @@
 // The program's dialogs behind tMessages, and the application object that
 // keeps exceptions from ending the program.
 #include "modalanswer.h"
+#include "tempfolder.h"
 
 #include "messages.h"
 #include "prognovaapplication.h"
 #include "qtmessages.h"
 #include "sayerrordlg.h"
+#include "winlayout.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace prognova {
@@ -59,6 +63,44 @@ TEST(SayErrorDialog, ALongDetailMakesItTallerAndKeepsTheWholeMessage)
     EXPECT_GT(dialog.height(), 141);
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
     EXPECT_EQ(dialog.width(), 383);
+}
+
+// A layout value of 100,000 numbers: its error quotes the start of the value
+// and its length, and the dialog stays on the screen, once the detail is cut
+// and even for a message that was not.
+TEST(SayErrorDialog, NeverLargerThanTheScreen)
+{
+    std::string value = "W";
+    for (int i = 0; i < 100000; ++i)
+        value += " 1";
+    value += " ";  // the blank after the last number makes it no list
+    testing::tTempFolder folder;
+    const std::string path = folder.PathOf("Pigskan.cfg");
+    std::ofstream(path) << "[General]\r\nZOrder=Z 1 2\r\n[Team]\r\nColWidths=" << value << "\r\n";
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    tQtMessages messages;
+    SetMessages(&messages);
+    QString shown;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TSayErrorDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->errMsgLabel()->text();
+        EXPECT_LE(dialog->frameGeometry().height(), screen.height());
+        EXPECT_TRUE(screen.contains(dialog->geometry()));
+        dialog->okButton()->click();
+    });
+    tWinLayoutRec layout;
+    std::int32_t namesLength = 13;
+    EXPECT_FALSE(LoadWinLayout(path, layout, namesLength));
+    SetMessages(nullptr);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Team ColWidths \"W 1 1 1")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("...\" (200002 characters) is not a list of numbers"))) << shown.toStdString();
+    EXPECT_LT(shown.size(), 200);
+
+    TSayErrorDlg uncut(-15, QString::fromStdString(value), true);
+    EXPECT_LE(uncut.height() + TSayErrorDlg::FrameAllowance, screen.height());
+    EXPECT_EQ(uncut.width(), 383);
 }
 
 TEST(SayErrorDialog, OkAndEnterCloseIt)

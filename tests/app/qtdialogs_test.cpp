@@ -1,6 +1,7 @@
 // The program's dialog seam: case-blind file-name patterns and the real file
 // dialog they go into.
 #include "dialogs/qtdialogs.h"
+#include "help/helpsystem.h"
 #include "pigskanlibrary.h"
 
 #include "modalanswer.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -140,6 +142,39 @@ TEST(QtDialogs, TheSaveDialogNeverGivesANameWithWildcards)
     EXPECT_EQ(nameAfterFilter, QStringLiteral("Wild Card.26"));
     EXPECT_TRUE(openAfterWildcard);
     EXPECT_EQ(answer, QString::fromStdString(folder.PathOf("Wild Card.26")));
+}
+
+// The archive's open dialog: a Help button and help topic, and the last file
+// chosen already selected.
+TEST(QtDialogs, TheOpenDialogWithHelpStartsOnTheFileGiven)
+{
+    testing::tTempFolder folder;
+    for (const char* name : {"WEEK-03.26", "week-04.26"}) {
+        QFile file(QString::fromStdString(folder.PathOf(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString last = QString::fromStdString(folder.PathOf("week-04.26"));
+    QString startName;
+    bool help = false;
+    int context = 0;
+    testing::AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        startName = name->text();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        help = buttons != nullptr && buttons->button(QDialogButtonBox::Help) != nullptr;
+        context = HelpContextOf(dialog);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::optional<QString> answer = tQtDialogs().OpenFileNameWithHelp(
+        nullptr, QStringLiteral(" GRX Prognova: Load Archive Data File"), QString::fromStdString(folder.Folder()), last,
+        QStringLiteral("Weekly files (week*.*);;All files (*.*)"), 270);
+    EXPECT_EQ(startName, QStringLiteral("week-04.26"));
+    EXPECT_TRUE(help);
+    EXPECT_EQ(context, 270);
+    EXPECT_EQ(answer, last);
 }
 
 TEST(QtDialogs, NoWeekChooserWithoutTheLibrary)

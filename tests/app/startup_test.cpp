@@ -1,5 +1,7 @@
 // The start-up steps that need no window: folders, the starter file, the
 // reversion copy and the splash timer's rule.
+#include "filesizelimit.h"
+#include "messagerecorder.h"
 #include "testfolders.h"
 
 #include "datafile.h"
@@ -104,6 +106,77 @@ TEST(StartupFolders, MissingStarterFileCopiesNothing)
     const std::string folder = dir.path().toStdString() + "/";
     EXPECT_FALSE(InstallStarterDataFile(folder, folder));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder + MainDataFileName)));
+}
+
+// A main data file that is a link leading nowhere (a disk not mounted, a
+// link that loops) is reported with its path and gets no starter file in its
+// place; a starter that cannot be written (a full disk) is reported too.
+TEST(StartupFolders, AStarterNotInstalledIsReported)
+{
+    QTemporaryDir dir;
+    const std::string program = dir.path().toStdString() + "/program/";
+    const std::string data = dir.path().toStdString() + "/data/";
+    QDir().mkpath(QString::fromStdString(program));
+    QDir().mkpath(QString::fromStdString(data));
+    const std::string starterText(2000, 'x');
+    {
+        QFile starter(QString::fromStdString(program + StarterFileName));
+        ASSERT_TRUE(starter.open(QIODevice::WriteOnly));
+        starter.write(starterText.data(), static_cast<qint64>(starterText.size()));
+    }
+    const std::string main = data + MainDataFileName;
+    tRecordedMessages recorder;
+    for (const std::string& to : {dir.path().toStdString() + "/unmounted/MAIN-DTA.GRX", main}) {
+        SCOPED_TRACE(to);
+        recorder.Clear();
+        QFile::remove(QString::fromStdString(main));
+        ASSERT_TRUE(QFile::link(QString::fromStdString(to), QString::fromStdString(main)));
+        EXPECT_FALSE(InstallStarterDataFile(program, data));
+        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrMainDataOpen});
+        EXPECT_EQ(recorder.errors[0].message.rfind("\"" + main + "\" is a link to \"" + to + "\" that leads to no file (", 0), 0u)
+            << recorder.errors[0].message;
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(main)).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(to)));
+    }
+
+    recorder.Clear();
+    QFile::remove(QString::fromStdString(main));
+    {
+        testing::tFileSizeLimit full(1000);
+        ASSERT_TRUE(full.Holds());
+        EXPECT_FALSE(InstallStarterDataFile(program, data));
+    }
+    ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrMainDataWrite});
+    EXPECT_EQ(recorder.errors[0].message.rfind("\"" + main + "\" (File too large)", 0), 0u);
+    EXPECT_TRUE(QDir(QString::fromStdString(data)).isEmpty());
+}
+
+// Only the temporary files of the program's own files go; everything else in
+// the folder stays, whatever its name looks like.
+TEST(StartupFolders, TemporariesOfInterruptedSavesAreRemovedAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    const QStringList removed = {"MAIN-DTA.GRX.tmp-Ab3dE6", "WEEK-05.03.tmp-000000", "week-17.11.tmp-zzzzzz",
+                                 "main-dta.rvt.tmp-a1b2c3", "Pigskan.cfg.tmp-QWERTY", "MAIN-DTA.OLD.tmp-abcdef",
+                                 "tempfile.grx.tmp-abcdef"};
+    const QStringList kept = {"MAIN-DTA.GRX", "WEEK-05.03", "notes.txt.tmp-abcdef", "MAIN-DTA.GRX.tmp-abcde",
+                              "MAIN-DTA.GRX.tmp-abc_ef", "MAIN-DTA.GRX.tmp", "main-dta.grx.tmp-abcdef"};
+    for (const QString& name : removed + kept) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    // A folder and a link in the pattern stay too, and so does what the link leads to.
+    ASSERT_TRUE(QDir().mkdir(folder + "WEEK-01.03.tmp-abcdef"));
+    ASSERT_TRUE(QFile::link(folder + "notes.txt.tmp-abcdef", folder + "MAIN-DTA.GRX.tmp-link00"));
+
+    EXPECT_EQ(RemoveInterruptedSaves(folder.toStdString()), removed.size());
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QStringList expected = kept + QStringList{"WEEK-01.03.tmp-abcdef", "MAIN-DTA.GRX.tmp-link00"};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST(StartupMessages, CannotFunctionDetailQuotesThePath)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -135,12 +136,18 @@ TEST(ViewsLoad, CurrentAndArchiveOpenTheDefaultViews)
     EXPECT_EQ(form.viewManager().ActiveView(), form.viewManager().View(ViewArchiveSpreads));
     ASSERT_EQ(started.dialogs.Asked().size(), 1u);
     EXPECT_EQ(started.dialogs.Asked()[0].caption, QStringLiteral(" GRX Prognova: Load Archive Data File"));
+    EXPECT_EQ(started.dialogs.Asked()[0].helpContext, 270);
+    EXPECT_EQ(started.dialogs.Asked()[0].preset, QString());
+    EXPECT_EQ(started.dialogs.Asked()[0].folder, QString::fromStdString(state.DataFolder));
 
-    // Cancelling the dialog changes nothing.
+    // Cancelling the dialog changes nothing; it opened on the last file chosen.
     started.dialogs.ExpectOpenFileCancel();
     Trigger(form, "smViewArchive");
     EXPECT_EQ(state.Rankings->Kind, KindArchive);
     EXPECT_EQ(OpenKinds(area).size(), Expected(form.viewManager(), {2, 3, 4, 6, 7}).size());
+    ASSERT_EQ(started.dialogs.Asked().size(), 2u);
+    EXPECT_EQ(started.dialogs.Asked()[1].preset, QFileInfo(QString::fromStdString(archive)).absoluteFilePath());
+    EXPECT_EQ(started.dialogs.Asked()[1].helpContext, 270);
 }
 
 TEST(ViewsLoad, ABrokenFileOpensNothing)

@@ -314,15 +314,18 @@ TEST_F(WeeklyTask, AFailedSaveIsReportedAndTheDataStayUnsaved)
         messages_.QueueAnswer(answer);
     // A folder where the archive should go makes its write fail.
     ASSERT_TRUE(QDir(folders_.data()).mkdir(QStringLiteral("WEEK-01.26")));
+    // Without its archive the main data file is not replaced either.
+    const QByteArray main = testing::ReadAll(folders_.data() + QLatin1String(MainDataFileName));
     task_->smTasksWeeklyClick();
-    EXPECT_EQ(messages_.ErrorNumbers(), std::vector<int>{ErrArchiveWrite});
+    EXPECT_EQ(messages_.ErrorNumbers(), (std::vector<int>{ErrArchiveWrite, ErrMainDataWrite}));
+    EXPECT_EQ(testing::ReadAll(folders_.data() + QLatin1String(MainDataFileName)), main);
     EXPECT_TRUE(DataUnsaved(state_));
 
     // Asked again before going on; the save fails again and nothing goes on.
     messages_.Clear();
     messages_.QueueAnswer(IdYes);
     EXPECT_EQ(task_->PromptToSaveChanges(), IdCancel);
-    EXPECT_EQ(messages_.ErrorNumbers(), std::vector<int>{ErrArchiveWrite});
+    EXPECT_EQ(messages_.ErrorNumbers(), (std::vector<int>{ErrArchiveWrite, ErrMainDataWrite}));
     EXPECT_TRUE(DataUnsaved(state_));
 }
 

@@ -1,11 +1,13 @@
 #include "tasks/zeromaindata.h"
 
+#include "filesizelimit.h"
 #include "messagerecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <string>
@@ -169,6 +171,47 @@ TEST_F(ZeroMainDataFiles, AFailureAtAnyStepLeavesTheMainDataFileReadable)
 
     EXPECT_EQ(recorder_.ErrorNumbers(), (std::vector<int>{-37, -42, -7, -38, -40}));
     EXPECT_EQ(Read("MAIN-DTA.GRX"), "old season\r\n");
+}
+
+// A disk that fills up while the old season is copied: the message names that
+// step and its file.
+TEST_F(ZeroMainDataFiles, AFullDiskNamesTheStepThatFailed)
+{
+    Write("WEEK-18.11", Archive);
+    const std::string old = "old season\r\n" + std::string(8000, 'x');
+    Write("MAIN-DTA.GRX", old);
+    std::string written;
+    {
+        testing::tFileSizeLimit full(4000);
+        ASSERT_TRUE(full.Holds());
+        EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    }
+    ASSERT_EQ(recorder_.ErrorNumbers(), std::vector<int>{ErrZeroReadWrite});
+    EXPECT_EQ(recorder_.errors[0].message.rfind("Writing \"" + Path("MAIN-DTA.OLD") + "\" (File too large)", 0), 0u)
+        << recorder_.errors[0].message;
+    EXPECT_EQ(Read("MAIN-DTA.GRX"), old);
+    EXPECT_EQ(Read("MAIN-DTA.OLD"), "<missing>");
+}
+
+// The new season goes through a link to the file it leads to; a main data
+// file the user made read-only is not replaced.
+TEST_F(ZeroMainDataFiles, TheNewSeasonFollowsALinkAndKeepsAReadOnlyFile)
+{
+    Write("WEEK-18.11", Archive);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("disk"));
+    Write("disk/season.grx", "old season\r\n");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(Path("disk/season.grx")), QString::fromStdString(Path("MAIN-DTA.GRX"))));
+    std::string written;
+    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(Path("MAIN-DTA.GRX"))).isSymLink());
+    EXPECT_EQ(Read("disk/season.grx"), KeptText);
+    EXPECT_EQ(Read("MAIN-DTA.OLD"), "old season\r\n");
+
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(Path("disk/season.grx")), QFileDevice::ReadOwner));
+    EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), false, written));
+    ASSERT_EQ(recorder_.ErrorNumbers(), std::vector<int>{ErrZeroRenameTemp});
+    EXPECT_NE(recorder_.errors[0].message.find("Permission denied"), std::string::npos);
+    EXPECT_EQ(Read("disk/season.grx"), KeptText);
 }
 
 }  // namespace

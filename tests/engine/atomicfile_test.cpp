@@ -144,5 +144,86 @@ TEST_F(FileLayerTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_FALSE(TempFileLeftFor(target));
 }
 
+// A save through a link replaces the file the link leads to and keeps the
+// link; a link that loops is refused; a link to a file not there yet gives
+// that file, in the target's folder.
+TEST_F(FileLayerTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink)
+{
+    fs::create_directories(dir / "disk" / "season");
+    const fs::path real = dir / "disk" / "season" / "MAIN-DTA.GRX";
+    WriteAll(real, "old season");
+    fs::permissions(real, fs::perms(0640));
+    const fs::path link = dir / "MAIN-DTA.GRX";
+    fs::create_symlink("disk/season/MAIN-DTA.GRX", link);  // relative, through a second link below
+    const fs::path chained = dir / "Pigskan.cfg";
+    fs::create_symlink(link, chained);
+    const fs::path fresh = dir / "WEEK-01.03";
+    fs::create_symlink(dir / "disk" / "season" / "WEEK-01.03", fresh);
+    const fs::path loop = dir / "loop";
+    fs::create_symlink(loop, loop);
+
+    std::string failure;
+    ASSERT_TRUE(WriteFileAtomically(chained.string(), "new season", failure)) << failure;
+    ASSERT_TRUE(WriteFileAtomically(fresh.string(), "an archive", failure)) << failure;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(chained));
+    EXPECT_TRUE(fs::is_symlink(fresh));
+    EXPECT_EQ(ReadAll(real), "new season");
+    EXPECT_EQ(Mode(real), fs::perms(0640));
+    EXPECT_EQ(ReadAll(dir / "disk" / "season" / "WEEK-01.03"), "an archive");
+
+    EXPECT_FALSE(WriteFileAtomically(loop.string(), "x", failure));
+    EXPECT_EQ(failure, "Too many levels of symbolic links");
+    EXPECT_TRUE(fs::is_symlink(loop));
+    // A link into a folder that is not there (a disk not mounted).
+    const fs::path dangling = dir / "dangling";
+    fs::create_symlink(dir / "unmounted" / "MAIN-DTA.GRX", dangling);
+    EXPECT_FALSE(WriteFileAtomically(dangling.string(), "x", failure));
+    EXPECT_EQ(failure, "No such file or directory");
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_FALSE(fs::exists(dir / "unmounted"));
+    for (const fs::path& p : {link, real, fresh})
+        EXPECT_FALSE(TempFileLeftFor(p)) << p;
+}
+
+// A file the user made read-only is kept, for root too; the folder stays
+// writable, so only that file's own bits refuse the save.
+TEST_F(FileLayerTest, AReadOnlyFileIsNotReplaced)
+{
+    const fs::path target = dir / "MAIN-DTA.GRX";
+    WriteAll(target, "old");
+    fs::permissions(target, fs::perms(0444));
+    std::string failure;
+    EXPECT_FALSE(WriteFileAtomically(target.string(), "new", failure));
+    EXPECT_EQ(failure, "Permission denied");
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(Mode(target), fs::perms(0444));
+    EXPECT_FALSE(TempFileLeftFor(target));
+    // Writable again, it is replaced as usual.
+    fs::permissions(target, fs::perms(0644));
+    EXPECT_TRUE(WriteFileAtomically(target.string(), "new", failure)) << failure;
+    EXPECT_EQ(ReadAll(target), "new");
+}
+
+TEST(FileLayerNames, OnlyTheWritersOwnTemporaryNamesGiveATarget)
+{
+    const struct {
+        const char* name;
+        const char* target;
+    } cases[] = {
+        {"MAIN-DTA.GRX.tmp-Ab3dE6", "MAIN-DTA.GRX"},
+        {"WEEK-05.03.tmp-000000", "WEEK-05.03"},
+        {"MAIN-DTA.GRX.tmp-Ab3dE", ""},    // five letters
+        {"MAIN-DTA.GRX.tmp-Ab3dE67", ""},  // seven
+        {"MAIN-DTA.GRX.tmp-Ab_dE6", ""},
+        {"MAIN-DTA.GRX.tmpxAb3dE6", ""},
+        {".tmp-Ab3dE6", ""},
+        {"MAIN-DTA.GRX", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AtomicTempTarget(c.name), c.target) << c.name;
+    EXPECT_EQ(AtomicTempTarget(AtomicTempPrefix("Pigskan.cfg") + "zZ09aA"), "Pigskan.cfg");
+}
+
 }  // namespace
 }  // namespace prognova

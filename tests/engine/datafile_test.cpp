@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -460,7 +462,8 @@ TEST_F(DataFileTest, FileEndingAfterATeamLine)
         tLoadTarget t;
         EXPECT_FALSE(t.Load(Copy("cut-after-team.grx", "MAIN-DTA.GRX"), kind, structure));
         ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{kind == KindMain ? -8 : -17});
-        EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(kind == KindMain ? -8 : -17, "Unexpected end of file"));
+        EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(kind == KindMain ? -8 : -17,
+                                      "Line 5, team 2: Unexpected end of file; the team count on line 3 is 3"));
         t.ExpectUnchanged();
     }
 }
@@ -482,24 +485,44 @@ TEST_F(DataFileTest, MalformedFilesChangeNothing)
         const char* detail;
     };
     const Case cases[] = {
-        {"no teams", edit("MD\r\n3\r\n", "MD\r\n0\r\n"), "Invalid team count"},
-        {"100 teams", edit("MD\r\n3\r\n", "MD\r\n100\r\n"), "Invalid team count"},
+        {"no teams", edit("MD\r\n3\r\n", "MD\r\n0\r\n"), "Line 3, team count: Invalid team count 0"},
+        {"100 teams", edit("MD\r\n3\r\n", "MD\r\n100\r\n"), "Line 3, team count: Invalid team count 100"},
         {"team count not the era's", edit("\r\n1\r\n5\r\n2003", "\r\n2\r\n5\r\n2003"),
-         "Team count does not match the era"},
-        {"era beyond the eras", edit("\r\n1\r\n5\r\n2003", "\r\n3\r\n5\r\n2003"), "Invalid era"},
-        {"negative era", edit("\r\n1\r\n5\r\n2003", "\r\n-1\r\n5\r\n2003"), "Invalid era"},
-        {"order twice", edit("  0  3\r\n", "  0  1\r\n"), "Invalid team order"},
-        {"order zero", edit("  0  3\r\n", "  0  0\r\n"), "Invalid team order"},
-        {"forecast team 4", edit("  3  1  2\r\n", "  4  1  2\r\n"), "Invalid team number"},
-        {"negative forecast count", edit("\r\n2\r\n  1", "\r\n-2\r\n  1"), "Invalid count"},
-        {"negative wins", edit("  3  1  0  1", " -3  1  0  1"), "Invalid count"},
-        {"points beyond 16 bits", edit("  120   95", " 99999   95"), "Number out of range"},
-        {"malformed rating", edit(" 1.03250000000000E+0002", " 1.03250000000000X+0002"), "Invalid numeric input"},
-        {"infinite rating", edit(" 1.03250000000000E+0002", " 1.0E+999"), "Invalid numeric input"},
-        {"nan rating", edit(" 1.03250000000000E+0002", " nan"), "Invalid numeric input"},
-        {"week code 0", edit("\r\n5\r\n2003", "\r\n0\r\n2003"), "Invalid week code"},
-        {"no label line", golden.substr(0, golden.size() - 9), "Unexpected end of file"},
-        {"empty file", "", "Unexpected end of file"},
+         "Line 12, era: Team count does not match the era; the team count on line 3 is 3"},
+        {"era beyond the eras", edit("\r\n1\r\n5\r\n2003", "\r\n3\r\n5\r\n2003"), "Line 12, era: Invalid era 3"},
+        {"negative era", edit("\r\n1\r\n5\r\n2003", "\r\n-1\r\n5\r\n2003"), "Line 12, era: Invalid era -1"},
+        {"order twice", edit("  0  3\r\n", "  0  1\r\n"), "Line 5, Order of team 2: Invalid team order 1"},
+        {"order zero", edit("  0  3\r\n", "  0  0\r\n"), "Line 5, Order of team 2: Invalid team order 0"},
+        {"forecast team 4", edit("  3  1  2\r\n", "  4  1  2\r\n"),
+         "Line 11, Team1 of forecast 2: Invalid team number 4"},
+        {"negative forecast count", edit("\r\n2\r\n  1", "\r\n-2\r\n  1"), "Line 9, count of forecasts: Invalid count -2"},
+        {"negative wins", edit("  3  1  0  1", " -3  1  0  1"), "Line 4, Wins of team 1: Invalid count -3"},
+        {"points beyond 16 bits", edit("  120   95", " 99999   95"), "Line 4, PtsFor of team 1: Number out of range 99999"},
+        {"malformed rating", edit(" 1.03250000000000E+0002", " 1.03250000000000X+0002"),
+         "Line 4, Total of team 1: Invalid numeric input \"1.03250000000000X+0002\""},
+        {"infinite rating", edit(" 1.03250000000000E+0002", " 1.0E+999"),
+         "Line 4, Total of team 1: Invalid numeric input \"1.0E+999\""},
+        {"nan rating", edit(" 1.03250000000000E+0002", " nan"), "Line 4, Total of team 1: Invalid numeric input \"nan\""},
+        {"week code 0", edit("\r\n5\r\n2003", "\r\n0\r\n2003"), "Line 13, week code: Invalid week code 0"},
+        {"no label line", golden.substr(0, golden.size() - 9), "Line 14, season label: Unexpected end of file"},
+        {"empty file", "", "Line 1, version: Unexpected end of file"},
+        // What the writer could not write back, or the rating update not use.
+        {"rating of 1e300", edit(" 1.03250000000000E+0002", " 1.0E+300"),
+         "Line 4, Total of team 1: Number out of range 1.00000000000000E+0300"},
+        {"win fraction above 1", edit("7.50000000000000E-0001", "1.50000000000000E+0000"),
+         "Line 4, WinPct of team 1: Number out of range 1.50000000000000E+0000"},
+        {"huge forecast", edit("  3  1  2\r\n", "  3  1 1E20\r\n"),
+         "Line 11, Spread of forecast 2: Number out of range 1.00000000000000E+0020"},
+        // Team counts that do not match the team lines.
+        {"team count above the lines", edit("MD\r\n3\r\n", "MD\r\n4\r\n"),
+         "Line 7, team 4: the line holds 1 of its 10 fields; the team count on line 3 is 4"},
+        {"team count below the lines",
+         std::string(edit("MD\r\n3\r\n", "MD\r\n2\r\n")).replace(golden.find("  1  3  0  3\r\n"), 14, "  1  3  0  2\r\n"),
+         "Line 6, sort category: a team line beyond the team count; the team count on line 3 is 2"},
+        {"team line cut short", edit("  1  1  2  2\r\n", "  1  1\r\n"),
+         "Line 6, team 3: the line holds 8 of its 10 fields; the team count on line 3 is 3"},
+        {"forecast count above the lines", edit("\r\n2\r\n  1", "\r\n3\r\n  1"),
+         "Line 12, forecast 3: the line holds 1 of its 3 fields; the count on line 9 is 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -513,6 +536,41 @@ TEST_F(DataFileTest, MalformedFilesChangeNothing)
     }
 }
 
+// The label heads every view's caption: a label of any length loaded would
+// be laid out on every repaint. One beyond the bound is refused at once.
+TEST_F(DataFileTest, SeasonLabelIsBounded)
+{
+    const std::string golden = ReadAll(Fixture("golden-main.grx"));
+    const std::string head = golden.substr(0, golden.find("2003-04"));
+    struct Case {
+        std::size_t length;
+        bool loads;
+    };
+    for (const Case c : {Case{MaxSeasonLabelLength, true}, Case{MaxSeasonLabelLength + 1, false},
+                         Case{10 * 1024, false}, Case{5 * 1024 * 1024, false}}) {
+        SCOPED_TRACE(c.length);
+        rec.Clear();
+        for (std::int32_t kind : {KindMain, KindArchive}) {
+            WriteAll(dir / MainDataFileName, head + std::string(c.length, 'x') + "\r\n");
+            tLoadTarget t;
+            const auto start = std::chrono::steady_clock::now();
+            const bool loaded = t.Load(dir / MainDataFileName, kind, structure);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+            EXPECT_EQ(loaded, c.loads);
+            if (c.loads) {
+                EXPECT_EQ(t.rankings.SeasonLabel.size(), c.length);
+                continue;
+            }
+            ASSERT_EQ(rec.ErrorNumbers().back(), kind == KindMain ? -8 : -17);
+            EXPECT_EQ(rec.errors.back().message,
+                      ComposeErrorMessage(kind == KindMain ? -8 : -17,
+                                          "Line 14, season label: " + std::to_string(c.length) +
+                                              " characters, more than 100"));
+            t.ExpectUnchanged();
+        }
+    }
+}
+
 TEST_F(DataFileTest, ArchivedTeamsOutOfRange)
 {
     std::string text = ReadAll(Fixture("archive-lf.03"));
@@ -521,8 +579,24 @@ TEST_F(DataFileTest, ArchivedTeamsOutOfRange)
     tLoadTarget t;
     EXPECT_FALSE(t.Load(dir / "WEEK-03.03", KindArchive, structure));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-17});
-    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-17, "Invalid team number"));
+    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-17, "Line 10, Team1 of archived score 1: Invalid team number 9"));
     t.ExpectUnchanged();
+}
+
+// A value the writer cannot write is named in the failure.
+TEST_F(DataFileTest, WriterNamesTheValueItCannotWrite)
+{
+    const fs::path path = dir / MainDataFileName;
+    tSeason season;
+    season.rankings.Teams[2].Off = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(season.Write(WriteModeMain, path));
+    season.rankings.Teams[2].Off = 97.0;
+    season.quick.Spreads[2] = std::nan("");
+    EXPECT_FALSE(season.Write(WriteModeArchive, dir / "WEEK-04.03"));
+    ASSERT_EQ(rec.ErrorNumbers(), (std::vector<int>{-21, -22}));
+    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-21, "Invalid number: Off of team 2"));
+    EXPECT_EQ(rec.errors[1].message, ComposeErrorMessage(-22, "Invalid number: spread of forecast 2"));
+    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(DataFileTest, MissingFileCannotBeOpened)
@@ -675,6 +749,144 @@ TEST_F(DataFileTest, ASaveKilledAtAnyMomentLeavesTheOldSeasonOrTheNew)
     // Whatever temporary files the killed saves left, this save goes through.
     ASSERT_TRUE(seasons[1].Write(WriteModeMain, path));
     EXPECT_EQ(ReadAll(path), texts[1]);
+}
+
+// The weekly save in a child process, stopped by a kill before each sync and
+// rename it makes and at random moments: the main data file is the old
+// season or the new, and whenever it is the new one the week's archive is
+// there whole beside it.
+namespace {
+int StepsTaken = 0;
+int KillAtStep = -1;
+void CountOrKill()
+{
+    if (StepsTaken++ == KillAtStep)
+        ::raise(SIGKILL);
+}
+}  // namespace
+
+TEST_F(DataFileTest, AWeeklySaveStoppedAnywhereNeverLeavesTheMainFileWithoutItsArchive)
+{
+    constexpr int RandomKills = 200;
+    const std::string folder = dir.string() + "/";
+    const fs::path main = dir / MainDataFileName;
+    tSeason before;
+    tSeason after;
+    after.rankings.Teams[1] = Team(110.5, 104.25, 96.0, 1.0, 150, 95, 4, 0, 0);
+    after.quick.WeekNumber = 6;
+    const fs::path archive = dir / ArchiveFileName(6, 18, ".03");
+    const auto save = [&folder](tSeason& s) {
+        return SaveWeekFiles(folder, s.rankings, s.quick, s.flags, s.sortCategory, s.eraIndex, s.schedule, {18});
+    };
+
+    // The two outcomes, and how many syncs and renames a save makes.
+    SetWriteStepHook(CountOrKill);
+    ASSERT_TRUE(save(after));
+    const int steps = StepsTaken;
+    SetWriteStepHook(nullptr);
+    const std::string newMain = ReadAll(main);
+    const std::string newArchive = ReadAll(archive);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(save(before));
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const std::string oldMain = ReadAll(main);
+    ASSERT_NE(oldMain, newMain);
+    ASSERT_GE(steps, 4);  // at least a sync and a rename for each file
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> delay(0, std::max<long>(100, saveTime.count() * 3 / 2));
+    int killedBetween = 0;
+    for (int trial = 0; trial <= steps + RandomKills; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        WriteAll(main, oldMain);
+        fs::remove(archive);
+        // The first trials stop the save before each step in turn (the last
+        // of them lets it finish), the rest at random moments.
+        const bool injected = trial <= steps;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            StepsTaken = 0;
+            KillAtStep = injected ? trial : -1;
+            SetWriteStepHook(CountOrKill);
+            if (::write(ready[1], "s", 1) != 1)
+                ::_exit(2);
+            ::_exit(save(after) ? 0 : 1);
+        }
+        ::close(ready[1]);
+        char started = 0;
+        const bool childStarted = ::read(ready[0], &started, 1) == 1;
+        ::close(ready[0]);
+        if (!injected) {
+            ::usleep(static_cast<useconds_t>(delay(random)));
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(childStarted);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << "a save failed in the child";
+        if (injected) {
+            EXPECT_EQ(WIFSIGNALED(status), trial < steps);
+        }
+
+        const std::string nowMain = ReadAll(main);
+        ASSERT_TRUE(nowMain == oldMain || nowMain == newMain);
+        if (fs::exists(archive)) {
+            ASSERT_EQ(ReadAll(archive), newArchive);
+        }
+        if (nowMain == newMain) {
+            ASSERT_TRUE(fs::exists(archive)) << "a new main data file without its archive";
+        } else if (fs::exists(archive)) {
+            ++killedBetween;
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+    EXPECT_GE(killedBetween, 1);  // the injected kill between the two renames at least
+
+    // What the stopped saves left are unused temporaries of the two files only.
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        const std::string target = AtomicTempTarget(name);
+        if (!target.empty()) {
+            EXPECT_TRUE(target == MainDataFileName || target == archive.filename().string()) << name;
+        }
+    }
+}
+
+// A week whose archive cannot be written, or whose main data file the user
+// made read-only, keeps the main data file as it was.
+TEST_F(DataFileTest, AMainDataFileIsKeptWhenItsArchiveFailsOrItIsReadOnly)
+{
+    tSeason season;
+    const std::string folder = dir.string() + "/";
+    WriteAll(dir / MainDataFileName, "old season\r\n");
+    fs::create_directories(dir / "WEEK-04.03" / "inside");
+    EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
+                               season.eraIndex, season.schedule, {18}));
+    EXPECT_EQ(rec.ErrorNumbers(), (std::vector<int>{-22, -21}));
+    EXPECT_EQ(ReadAll(dir / MainDataFileName), "old season\r\n");
+    EXPECT_FALSE(season.flags.MainSaved);
+    EXPECT_FALSE(season.flags.ArchiveSaved);
+    EXPECT_FALSE(TempFileLeftFor(dir / MainDataFileName));
+
+    // A main data file the user made read-only is kept; the archive is saved.
+    rec.Clear();
+    fs::remove_all(dir / "WEEK-04.03");
+    fs::permissions(dir / MainDataFileName, fs::perms(0444));
+    season.flags.RankingsUpdated = true;
+    EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
+                               season.eraIndex, season.schedule, {18}));
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_EQ(rec.errors[0].message.rfind("Permission denied: ", 0), 0u) << rec.errors[0].message;
+    EXPECT_EQ(ReadAll(dir / MainDataFileName), "old season\r\n");
+    EXPECT_TRUE(fs::exists(dir / "WEEK-04.03"));
+    EXPECT_TRUE(DataUnsaved(season.flags));
 }
 
 TEST(DataFileNames, ArchiveFileNames)

@@ -534,6 +534,39 @@ TEST_F(PrefsOnDisk, UnreadableFileShowsErrorAndSetsConsistentBuiltInValues)
     EXPECT_DOUBLE_EQ(sched[-1].TMargin, 0.75);
 }
 
+// Texts beyond what their use needs refuse the file, as an unreadable one.
+TEST_F(PrefsOnDisk, TextsBeyondTheirBoundRefuseTheFile)
+{
+    const struct {
+        std::string line;
+        const char* detail;
+    } cases[] = {
+        {"TeamTitle=" + std::string(81, 't'), "Print TeamTitle: 81 characters, more than 80"},
+        {"SpreadsGridInitials=" + std::string(9, 'i'), "Print SpreadsGridInitials: 9 characters, more than 8"},
+        {"CatFont=" + std::string(500000, 'f'), "Print CatFont: 500000 characters, more than 63"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        std::ofstream(path_, std::ios::binary) << "[Print]\r\n" << c.line << "\r\n";
+        tRecordedMessages messages;
+        tPrefsRec p;
+        tSchedPrintLayouts sched;
+        std::int32_t nameStyle = 1;
+        ReadPrefs(path_, false, p, sched, nameStyle);
+        ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{-13});
+        EXPECT_EQ(messages.errors[0].message, ComposeErrorMessage(-13, c.detail));
+        EXPECT_EQ(p.ReportSettings.Layouts[1].Title, "Your Name");
+    }
+    std::ofstream(path_, std::ios::binary) << "[Print]\r\nTeamTitle=" << std::string(80, 't') << "\r\n";
+    tRecordedMessages messages;
+    tPrefsRec p;
+    tSchedPrintLayouts sched;
+    std::int32_t nameStyle = 1;
+    ReadPrefs(path_, false, p, sched, nameStyle);
+    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_EQ(p.ReportSettings.Layouts[1].Title.size(), 80u);
+}
+
 TEST_F(PrefsOnDisk, FailedWriteShowsThePlainMessageAndLeavesTheFile)
 {
     tRecordedMessages messages;

@@ -236,6 +236,8 @@ TEST(ScheduleContent, MalformedFilesGiveTheirNumberAndChangeNothing)
         {"date past year 9999", [](tScheduleFixture& f) { f.Games.front().Date = MaxGameDate; }, -5},
         {"names file in a folder", [](tScheduleFixture& f) { f.NamesFile = "../Names.qzn"; }, -5},
         {"names file empty", [](tScheduleFixture& f) { f.NamesFile.clear(); }, -5},
+        {"title beyond one line", [](tScheduleFixture& f) { f.Title = std::string(81, 'T'); }, -5},
+        {"round title beyond one line", [](tScheduleFixture& f) { f.Titles[2] = std::string(81, 'D'); }, -5},
         {"one team", [](tScheduleFixture& f) {
              f.Games = {{3, 4, 0, 0.0}, {1, 3, 0, 0.0}};
              f.WeekTable = "(0101)";

@@ -214,6 +214,7 @@ TEST(Structure, EachBrokenLineIsRefusedForItsOwnReasonAndLeavesTheTables)
         {"negative round games", {19, "2 -1"}, F::Negative, 19},
         {"round name of 21 characters", {44, "Championship Final Ga"}, F::RoundNameTooLong, 44},
         {"more than eight round names", {41, "9"}, F::TooManyRoundNames, 41},
+        {"division name of 41 characters", {38, std::string(41, 'S')}, F::DivisionNameTooLong, 38},
         {"last round name missing", {44, std::nullopt}, F::Missing, 44},
         // The round-name count then reads as the fourth division name.
         {"a division name missing", {40, std::nullopt}, F::NotANumber, 41},

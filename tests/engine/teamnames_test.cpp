@@ -146,6 +146,7 @@ TEST(NamesContent, MalformedFilesGiveTheirNumberAndChangeNothing)
         {"negative row count", [](tNamesFixture& f) { f.LastRow = -1; }, -3},
         {"row count beyond the bytes", [](tNamesFixture& f) { f.LastRow = 0x7ffffffe; }, -3},
         {"largest row count", [](tNamesFixture& f) { f.LastRow = 0x7fffffff; }, -3},
+        {"team name beyond its column", [](tNamesFixture& f) { f.Cities[1] = std::string(33, 'c'); }, -3},
     };
     for (const tCase& tc : cases) {
         tNamesFixture f;

@@ -280,6 +280,7 @@ TEST_F(WinLayoutOnDisk, BadValuesFallBackAndReportTheError)
         {"font size 5000", good + "[Font]\nSize=5000\n", true, 10, 13},
         {"names length 99", good + "[Category]\nNamesLength=99\n", true, 10, 13},
         {"names length 2", good + "[Category]\nNamesLength=2\n", true, 10, 13},
+        {"font name beyond any font's", good + "[Font]\nName=" + std::string(64, 'F') + "\n", true, 10, 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,6 +301,7 @@ TEST_F(WinLayoutOnDisk, BadValuesFallBackAndReportTheError)
         EXPECT_EQ(layout.FontSize, c.fontSize);
         EXPECT_EQ(namesLength, c.namesLength);
         EXPECT_EQ(layout.ZOrder, List({1, 2}));
+        EXPECT_LE(layout.FontName.size(), MaxFontNameLength);
     }
 }
 

@@ -59,12 +59,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(out.EraIndex >= 0 && static_cast<std::size_t>(out.EraIndex) < Structure().Eras.size());
     Require(Structure().Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams == n);
+    // Only what the writer can write back and the program can show.
+    Require(r.SeasonLabel.size() <= MaxSeasonLabelLength);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const tTeamsRec& t = r.Teams[static_cast<std::size_t>(i)];
+        for (double rating : {t.Total, t.Off, t.Def, r.StoredAvg})
+            Require(rating >= -MaxRating && rating <= MaxRating);
+        Require(t.WinPct >= 0.0 && t.WinPct <= 1.0);
+    }
     Require(r.NumArchiveScores == static_cast<std::int32_t>(r.ArchiveScores.size()));
     Require(r.NumArchiveSpreads == static_cast<std::int32_t>(r.ArchiveSpreads.size()));
     for (const tArchiveScoresRec& g : r.ArchiveScores)
         Require(g.Team1 >= 1 && g.Team1 <= n && g.Team2 >= 1 && g.Team2 <= n);
     for (const tArchiveSpreadsRec& g : r.ArchiveSpreads)
-        Require(g.Team1 >= 1 && g.Team1 <= n && g.Team2 >= 1 && g.Team2 <= n);
+        Require(g.Team1 >= 1 && g.Team1 <= n && g.Team2 >= 1 && g.Team2 <= n && g.Spread >= -MaxRating &&
+                g.Spread <= MaxRating);
     Require(out.SpreadTeams.size() == 2 * static_cast<std::size_t>(out.NumSpreads) + 1 ||
             (out.NumSpreads == 0 && out.SpreadTeams.empty()));
     for (std::size_t i = 1; i < out.SpreadTeams.size(); ++i)

@@ -2,7 +2,8 @@
 // over arbitrary text, then checks that writing what was read settles: once
 // written twice, reading and writing again gives the same text. (The first
 // rewrite may still change a layout: a list that did not parse is written as
-// zeros, and the record may then pass its checks.)
+// zeros, and the record may then pass its checks.) A text the preferences
+// reader refuses (a value beyond its bound) ends the round trip.
 #include "inifile.h"
 #include "prefs.h"
 #include "winlayout.h"
@@ -44,8 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ReadMargin(std::string(text), 1.0, inches);
     (void)ParseIniInteger(text);
 
-    const std::string twice = ReadAndWrite(ReadAndWrite(text, inches), inches);
-    if (ReadAndWrite(twice, inches) != twice)
-        __builtin_trap();
+    try {
+        const std::string twice = ReadAndWrite(ReadAndWrite(text, inches), inches);
+        if (ReadAndWrite(twice, inches) != twice)
+            __builtin_trap();
+    } catch (const tIniError&) {
+    }
     return 0;
 }

@@ -107,9 +107,14 @@ tTestDialogs& tTestDialogs::ExpectSaveCancel(std::source_location where)
     return push({.kind = tDialogKind::SaveFile, .ok = false, .where = where});
 }
 
-tTestDialogs& tTestDialogs::ExpectFont(const QFont& font, std::source_location where)
+tTestDialogs& tTestDialogs::ExpectFont(const QFont& font, const QColor& color, std::source_location where)
 {
-    return push({.kind = tDialogKind::Font, .font = font, .where = where});
+    return push({.kind = tDialogKind::Font, .font = font, .color = color, .where = where});
+}
+
+tTestDialogs& tTestDialogs::ExpectFontUntouched(std::source_location where)
+{
+    return push({.kind = tDialogKind::Font, .untouched = true, .where = where});
 }
 
 tTestDialogs& tTestDialogs::ExpectFontCancel(std::source_location where)
@@ -217,6 +222,20 @@ std::optional<QString> tTestDialogs::OpenFileName(QWidget*, const QString& capti
     return step->path;
 }
 
+std::optional<QString> tTestDialogs::OpenFileNameWithHelp(QWidget*, const QString& caption, const QString& folder,
+                                                          const QString& preset, const QString& filter, int helpContext)
+{
+    std::optional<tStep> step = take({.kind = tDialogKind::OpenFile,
+                                      .caption = caption,
+                                      .folder = folder,
+                                      .preset = preset,
+                                      .filter = filter,
+                                      .helpContext = helpContext});
+    if (!step || !step->ok)
+        return std::nullopt;
+    return step->path;
+}
+
 std::optional<QString> tTestDialogs::SaveFileName(QWidget*, const QString& caption, const QString& folder,
                                                   const QString& preset, const QString& filter)
 {
@@ -227,12 +246,19 @@ std::optional<QString> tTestDialogs::SaveFileName(QWidget*, const QString& capti
     return step->path;
 }
 
-std::optional<QFont> tTestDialogs::ChooseFont(QWidget*, const QFont&, const QString& caption)
+std::optional<tFontChoice> tTestDialogs::ChooseFont(QWidget*, const tFontChoice& initial, const QString& caption,
+                                                    int helpContext)
 {
-    std::optional<tStep> step = take({.kind = tDialogKind::Font, .caption = caption});
+    std::optional<tStep> step = take({.kind = tDialogKind::Font,
+                                      .caption = caption,
+                                      .helpContext = helpContext,
+                                      .font = initial.Font,
+                                      .color = initial.Color});
     if (!step || !step->ok)
         return std::nullopt;
-    return step->font;
+    if (step->untouched)
+        return initial;
+    return tFontChoice{step->font, step->color.isValid() ? step->color : initial.Color};
 }
 
 bool tTestDialogs::PageSetup(QPrinter& printer, QWidget*)

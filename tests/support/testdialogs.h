@@ -15,6 +15,7 @@
 
 #include "dialogs/dialogseam.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QString>
@@ -58,9 +59,12 @@ public:
         QString caption{};       // window title of a program dialog, caption of a file or font dialog
         QString className{};     // class of a program dialog
         QString folder{};        // file dialogs
-        QString preset{};        // save dialog
+        QString preset{};        // save dialog, open dialog with help
         QString filter{};        // file dialogs
         std::int32_t weeks = 0;  // week chooser
+        int helpContext = 0;     // a file or font dialog with a Help button
+        QFont font{};            // font dialog: the font and colour it starts on
+        QColor color{};
     };
 
     tTestDialogs() = default;
@@ -83,7 +87,11 @@ public:
     tTestDialogs& ExpectOpenFileCancel(std::source_location where = std::source_location::current());
     tTestDialogs& ExpectSave(const QString& path, std::source_location where = std::source_location::current());
     tTestDialogs& ExpectSaveCancel(std::source_location where = std::source_location::current());
-    tTestDialogs& ExpectFont(const QFont& font, std::source_location where = std::source_location::current());
+    // OK with font chosen, and color unless it is invalid (the colour stays).
+    tTestDialogs& ExpectFont(const QFont& font, const QColor& color = QColor(),
+                             std::source_location where = std::source_location::current());
+    // OK with nothing changed: the dialog gives back what it started on.
+    tTestDialogs& ExpectFontUntouched(std::source_location where = std::source_location::current());
     tTestDialogs& ExpectFontCancel(std::source_location where = std::source_location::current());
     // OK, after change (if given) set the printer up as the user would.
     tTestDialogs& ExpectPageSetup(tPrinterAnswer change = {},
@@ -102,9 +110,12 @@ public:
     bool ChooseWeek(const tPigskanLibrary& library, QWidget* owner, std::int32_t weeks, std::int32_t& row) override;
     std::optional<QString> OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& filter) override;
+    std::optional<QString> OpenFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& preset, const QString& filter, int helpContext) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& preset, const QString& filter) override;
-    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) override;
+    std::optional<tFontChoice> ChooseFont(QWidget* parent, const tFontChoice& initial, const QString& caption,
+                                          int helpContext) override;
     bool PageSetup(QPrinter& printer, QWidget* parent) override;
     bool PrinterSetup(QPrinter& printer, QWidget* parent) override;
 
@@ -118,6 +129,8 @@ private:
         std::int32_t row = 0;       // Week
         QString path{};             // OpenFile, SaveFile
         QFont font{};               // Font
+        QColor color{};             // Font; invalid: the colour stays
+        bool untouched = false;     // Font: OK with nothing changed
         tPrinterAnswer printerAnswer{};
         std::source_location where{};
     };

@@ -96,11 +96,21 @@ QString RunTool(const QString& program, const QStringList& arguments)
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString() << " failed: "
-                      << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Another cups-pdf queue on the scheduler.
+void AddQueue(const QString& name, const QStringList& options = {})
+{
+    RunTool(QStringLiteral("lpadmin"),
+            QStringList{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                        QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
+                        QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")} +
+                options);
 }
 
 QString PdfText(const QString& path)
@@ -111,9 +121,8 @@ QString PdfText(const QString& path)
 // Each page's size in whole points, width x height.
 std::vector<QSize> PdfPages(const QString& path)
 {
-    const QString info =
-        RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                        QStringLiteral("9999"), path});
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                             QStringLiteral("-l"), QStringLiteral("9999"), path});
     std::vector<QSize> pages;
     static const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"));
     for (auto it = size.globalMatch(info); it.hasNext();) {
@@ -248,7 +257,8 @@ TEST_F(CupsPrint, AQueueThatRefusesOrVanishesIsReportedByNumber)
         ~tAccept() { QProcess::execute(QStringLiteral("cupsaccept"), {QStringLiteral("GRX-A4")}); }
     } accept;
     WaitForIdleQueues();
-    RunTool(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("paper jam"), QStringLiteral("GRX-A4")});
+    RunTool(QStringLiteral("cupsreject"),
+            {QStringLiteral("-r"), QStringLiteral("paper jam"), QStringLiteral("GRX-A4")});
     const int before = LastJobId();
     // Every report chosen: the first refusal ends the request.
     PrintReports();
@@ -259,12 +269,11 @@ TEST_F(CupsPrint, AQueueThatRefusesOrVanishesIsReportedByNumber)
     PrintSchedule();
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintSchedule});
     EXPECT_NE(rec.errors[0].message.find("GRX-A4"), std::string::npos) << rec.errors[0].message;
+    EXPECT_TRUE(JobsAfter(before).empty());
     RunTool(QStringLiteral("cupsaccept"), {QStringLiteral("GRX-A4")});
 
     // A queue removed after it was chosen.
-    RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("GRX-Gone"), QStringLiteral("-E"),
-                                    QStringLiteral("-v"), QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
-                                    QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+    AddQueue(QStringLiteral("GRX-Gone"));
     ChooseQueue(QStringLiteral("GRX-Gone"));
     ASSERT_EQ(commands->Printer().printerName(), "GRX-Gone");
     RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("GRX-Gone")});
@@ -272,6 +281,21 @@ TEST_F(CupsPrint, AQueueThatRefusesOrVanishesIsReportedByNumber)
     PrintReports(tChoiceBox::TeamRank);
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
     EXPECT_NE(rec.errors[0].message.find("GRX-Gone"), std::string::npos) << rec.errors[0].message;
+
+    // A queue that takes the first job and then refuses the next one (a
+    // quota of 1 kilobyte): the refusal comes as the job is handed over.
+    AddQueue(QStringLiteral("GRX-Quota"), {QStringLiteral("-o"), QStringLiteral("job-quota-period=86400"),
+                                           QStringLiteral("-o"), QStringLiteral("job-k-limit=1")});
+    ChooseQueue(QStringLiteral("GRX-Quota"));
+    rec.Clear();
+    PrintReports();
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
+    EXPECT_NE(rec.errors[0].message.find("not accepted: Quota limit reached"), std::string::npos)
+        << rec.errors[0].message;
+    const std::vector<tJob> taken = JobsAfter(before);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].queue, "GRX-Quota");
+    RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("GRX-Quota")});
 
     // The scheduler gone while the print dialog shows the queue (nothing
     // listens on port 1).
@@ -289,7 +313,6 @@ TEST_F(CupsPrint, AQueueThatRefusesOrVanishesIsReportedByNumber)
     EXPECT_EQ(dialogs.Pending(), 0u);
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
     EXPECT_NE(rec.errors[0].message.find("cannot be reached"), std::string::npos) << rec.errors[0].message;
-    EXPECT_TRUE(JobsAfter(before).empty());
 }
 
 TEST_F(CupsPrint, JobsGoOutOnTheQueuesPaper)
@@ -298,6 +321,21 @@ TEST_F(CupsPrint, JobsGoOutOnTheQueuesPaper)
     EXPECT_EQ(commands->Printer().pageLayout().pageSize().id(), QPageSize::A4);
     ChooseQueue(QStringLiteral("GRX-Letter"));
     int before = LastJobId();
+    PrintReports(tChoiceBox::TeamRank);
+    ExpectReportJobs(JobsAfter(before), QStringLiteral("GRX-Letter"), Letter);
+
+    // A US user whose default printer is on Letter: the printer starts on Letter.
+    struct tDefaultA4 {
+        ~tDefaultA4()
+        {
+            QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("GRX-A4")});
+        }
+    } restore;
+    RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("GRX-Letter")});
+    commands = std::make_unique<tPrintCommands>(state, dialogs, nullptr);
+    EXPECT_EQ(commands->Printer().printerName(), "GRX-Letter");
+    EXPECT_EQ(commands->Printer().pageLayout().pageSize().id(), QPageSize::Letter);
+    before = LastJobId();
     PrintReports(tChoiceBox::TeamRank);
     ExpectReportJobs(JobsAfter(before), QStringLiteral("GRX-Letter"), Letter);
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
