@@ -1,6 +1,9 @@
 #include "prognovaapplication.h"
 
+#include "pngicons.h"
+
 #include <QMessageBox>
+#include <QStyle>
 
 #include <exception>
 
@@ -11,6 +14,11 @@ TPrognovaApplication::TPrognovaApplication(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("GRX Prognova"));
     setApplicationVersion(QStringLiteral("7.22"));
+    // Every window, the library's too, takes the program's icon.
+    setWindowIcon(ProgramIcon());
+    // No image plugin is loaded for the menu and tool bars' own pictures; the
+    // style stays the one chosen for the application (-style, QT_STYLE_OVERRIDE).
+    setStyle(new TPngIconStyle(style()->name()));
 }
 
 bool TPrognovaApplication::notify(QObject* receiver, QEvent* event)

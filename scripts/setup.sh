@@ -6,11 +6,15 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # The start-up benchmark's X event watcher.
+  libxcb1-dev
   qt6-base-dev libgl-dev
   locales
   # Checks of the windows: PDF text, metric-compatible sans and mono fonts,
   # an X display for screenshots and the sanitizer build, driving it, images.
   poppler-utils fonts-liberation xvfb xdotool imagemagick
+  # The installed desktop entry is checked.
+  desktop-file-utils
   # The print system: libcups for the queue checks, and a private scheduler
   # with a cups-pdf queue for the printing tests.
   libcups2-dev cups printer-driver-cups-pdf

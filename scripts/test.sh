@@ -2,7 +2,7 @@
 # Sets up, builds and runs every test: the sanitizer build's tests under CTest,
 # every fuzz target for a bounded time, the sanitizer build of the program
 # started and left on Xvfb, and a release build of everything (program, tools,
-# benchmarks) so that it keeps compiling.
+# benchmarks) so that it keeps compiling, installed and started from there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -27,3 +27,6 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$j
 
 # The sanitizer build of the program on a real X display, started and left.
 scripts/xsmoke.sh build/test
+
+# The release build installed into a temporary folder, started through its link and left.
+scripts/installcheck.sh build/release

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Starts a built program on a real X display (Xvfb) from a fresh home, leaves
-# it by its File menu's Exit, and fails unless it exits with status 0: with the
-# sanitizer build this catches leaks and errors at start-up and shutdown.
-# Usage: scripts/xsmoke.sh BUILD_DIR
+# Starts a built or installed program on a real X display (Xvfb) from a fresh
+# home, leaves it by its File menu's Exit, and fails unless it exits with
+# status 0 and the starter season was copied into the new data folder: with
+# the sanitizer build this catches leaks and errors at start-up and shutdown.
+# Usage: scripts/xsmoke.sh FOLDER (a build folder or an install prefix: the
+# program is FOLDER/bin/prognova, started by that name even when it is a link)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "$1")/bin/prognova
@@ -68,6 +70,12 @@ wait "$pid" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "xsmoke: the program exited with $status" >&2
   tail -n 60 "$home/log" >&2
+  exit 1
+fi
+# The starter season beside the program became the new user's main data file.
+starter=$(dirname "$(realpath "$program")")/MAIN-DTA.NEW
+if ! cmp -s "$starter" "$home/share/Quarry/Prognova/MAIN-DTA.GRX"; then
+  echo "xsmoke: the starter season $starter was not copied into the data folder" >&2
   exit 1
 fi
 echo "xsmoke: ok"

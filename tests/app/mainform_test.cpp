@@ -94,6 +94,19 @@ void ExpectLocked(const TMainForm& form)
     }
 }
 
+// The window shows the program's own icon at every size a title bar or task bar takes.
+void ExpectProgramIcon(const QWidget& window)
+{
+    const QIcon icon = window.windowIcon();
+    ASSERT_FALSE(icon.isNull()) << window.windowTitle().toStdString();
+    const QList<QSize> sizes = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    EXPECT_EQ(icon.availableSizes(), sizes) << window.windowTitle().toStdString();
+    // The title bar's picture is drawn, not an empty square.
+    const QImage small = icon.pixmap(QSize(16, 16)).toImage();
+    EXPECT_EQ(small.size(), QSize(16, 16));
+    EXPECT_GT(small.pixelColor(8, 8).alpha(), 0);
+}
+
 // Runs start-up, shows the window and ticks the timer past the splash phase.
 void StartPastTheSplash(TMainForm& form)
 {
@@ -505,11 +518,17 @@ TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
     EXPECT_EQ(process.state(), QProcess::Running);
     EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(testing::BinDir() + "/" + StarterFileName));
     EXPECT_EQ(ReadAll(data + "main-dta.rvt"), ReadAll(data + "MAIN-DTA.GRX"));
+    // The window is up and has read its pictures (all PNG) without an image
+    // plugin; the welcome dialog comes a second later.
+    QThread::msleep(300);
+    const QByteArray maps = ReadAll(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    EXPECT_TRUE(maps.contains("libqoffscreen")) << "the process's maps were not read";
+    EXPECT_FALSE(maps.contains("/imageformats/"));
     process.kill();
     process.waitForFinished(10000);
 }
 
-TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
+TEST(MainFormCommands, ToolButtonsWindowItemsAndIconFollowTheOpenViews)
 {
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
@@ -528,6 +547,8 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     QCoreApplication::processEvents();
     for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
         EXPECT_TRUE(wanted(button)) << button;
+    ExpectProgramIcon(form);
+    ExpectProgramIcon(*first);
     EXPECT_TRUE(ActionEnabled(form, "smWindowCascade"));
     EXPECT_TRUE(ActionEnabled(form, "smWindowTile"));
     EXPECT_FALSE(ActionEnabled(form, "smWindowNext"));
@@ -544,6 +565,13 @@ TEST(MainFormCommands, ToolButtonsAndWindowItemsFollowTheOpenViews)
     for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
         EXPECT_FALSE(wanted(button)) << button;
     EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+
+    // A view of the program's own shows the icon too.
+    form.findChild<QAction*>("XversusYSBtn")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.mdiArea()->subWindowList().size(), 1);
+    ExpectProgramIcon(*form.mdiArea()->subWindowList().first());
+    form.mdiArea()->closeAllSubWindows();
 }
 
 TEST(MainFormCommands, WindowMenuListsTheOpenViews)
