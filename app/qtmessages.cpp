@@ -7,9 +7,16 @@
 
 namespace prognova {
 
+QWidget* tQtMessages::Parent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return owner_;
+}
+
 void tQtMessages::ShowError(int number, const std::string& message, bool helpEnabled)
 {
-    TSayErrorDlg dialog(number, QString::fromStdString(message), helpEnabled, owner_);
+    TSayErrorDlg dialog(number, QString::fromStdString(message), helpEnabled, Parent());
     dialog.exec();
 }
 
@@ -17,7 +24,7 @@ int tQtMessages::ShowQuestion(const std::string& caption, const std::string& mes
 {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(message),
                     QMessageBox::Yes | QMessageBox::No | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton),
-                    owner_);
+                    Parent());
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes: return IdYes;
@@ -31,14 +38,14 @@ int tQtMessages::ShowQuestion(const std::string& caption, const std::string& mes
 void tQtMessages::ShowPlain(const std::string& caption, const std::string& message)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(message),
-                    QMessageBox::Ok, owner_);
+                    QMessageBox::Ok, Parent());
     box.exec();
 }
 
 void tQtMessages::ShowInformation(const std::string& caption, const std::string& message)
 {
     QMessageBox box(QMessageBox::Information, QString::fromStdString(caption), QString::fromStdString(message),
-                    QMessageBox::Ok, owner_);
+                    QMessageBox::Ok, Parent());
     box.exec();
 }
 

@@ -1,5 +1,5 @@
 // The program's tMessages: the numbered error dialog, question boxes and the
-// plain box, owned by the main window when one is set.
+// plain box, owned by the modal dialog in front or else by the main window.
 #pragma once
 
 #include "messages.h"
@@ -21,6 +21,10 @@ public:
     void Beep() override;
 
 private:
+    // The modal dialog in front, else the owner: a message stays on top of
+    // the dialog it is about instead of raising the main window over it.
+    QWidget* Parent() const;
+
     QPointer<QWidget> owner_;
 };
 

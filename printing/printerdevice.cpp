@@ -326,13 +326,18 @@ std::unique_ptr<tPrinterDevice> ReferenceDeviceFor(QPrinter& printer, TMeasureUn
     return std::make_unique<tSubstituteDevice>(unit);
 }
 
+QPageSize SubstitutePaper(TMeasureUnit unit)
+{
+    return QPageSize(unit == TMeasureUnit::muInches ? QPageSize::Letter : QPageSize::A4);
+}
+
 bool PrepareQtPrinter(QPrinter& printer, const tPrinterDevice& reference, TMeasureUnit unit,
                       const std::function<bool(QPrinter&)>& chooseOutput)
 {
     if (reference.Installed() && printer.outputFormat() == QPrinter::NativeFormat)
         return true;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(unit == TMeasureUnit::muInches ? QPageSize::Letter : QPageSize::A4));
+    printer.setPageSize(SubstitutePaper(unit));
     printer.setPageOrientation(reference.Orientation() == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                                            : QPageLayout::Portrait);
     printer.setFullPage(true);

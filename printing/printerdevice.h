@@ -11,6 +11,7 @@
 
 #include "pageunits.h"
 
+#include <QPageSize>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -136,6 +137,9 @@ public:
     tPdfRequestDevice(QPrinter& printer, const QString& title);
 
     void SetTitle(const QString&) override {}
+    // The page printer lays copies out as pages; the file, open from the
+    // first job on, keeps its one copy.
+    void SetCopyCount(int) override {}
     QPainter* BeginJob() override;
     bool EndJob() override { return painter_ != nullptr; }
     bool Finish() { return tQtPrinterDevice::EndJob(); }
@@ -159,6 +163,10 @@ bool AnyPrinterInstalled();
 // The device to compose on for `printer`: the printer itself when it prints
 // on a printer queue, otherwise the 300-dpi substitute for `unit`.
 std::unique_ptr<tPrinterDevice> ReferenceDeviceFor(QPrinter& printer, TMeasureUnit unit);
+
+// The paper of the pages printed without a printer queue: Letter where lengths
+// are in inches, A4 otherwise.
+QPageSize SubstitutePaper(TMeasureUnit unit);
 
 // Readies a QPrinter for a print job of pages composed on `reference`. On a
 // printer queue nothing is asked. Otherwise (no printer installed, or PDF

@@ -619,6 +619,10 @@ void TPrintReportsDlg::PageSetupBtnClick()
     page.setOrientation(pg.Orientation() == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                              : QPageLayout::Portrait);
     page.setMode(QPageLayout::FullPageMode);
+    // Without a printer queue the pages are the substitute's paper, whatever
+    // the printer object last held: the dialog opens on that paper.
+    if (!device_->Installed())
+        page.setPageSize(SubstitutePaper(pg.MeasureUnit()));
     page.setMargins(QMarginsF(pg.MarginLeft(), pg.MarginTop(), pg.MarginRight(), pg.MarginBottom()));
     printer_->setPageLayout(page);
     if (!context_.Dialogs.PageSetup(*printer_, this))

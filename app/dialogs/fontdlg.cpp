@@ -40,6 +40,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+    // Qt's dialog accepts itself on Enter in its font and style lists, which
+    // would leave the dialog around it open and empty: Enter goes on to it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return false;
+        }
+        return QFontDialog::eventFilter(watched, event);
+    }
 };
 
 // The font as it is drawn: the face the system gives for its name, and its

@@ -300,6 +300,11 @@ bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
     ShowPaperInForce(dialog, printer.pageLayout().pageSize());
+    // Pages going to a PDF file are on the fixed Letter or A4 sheet of the
+    // locale: the paper shows but cannot be changed there.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        for (QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("pageSizeCombo")))
+            box->setEnabled(false);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -3,8 +3,11 @@
 // and a Help button to Qt's font choice.
 #include "dialogs/fontdlg.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +45,42 @@ TEST(FontDlg, OpensOnTheFontGivenAndOkUntouchedGivesItBack)
                         Qt::Key_Return);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.Choice(), (tFontChoice{font, QColor(0, 0, 128)})) << font.family().toStdString();
+    }
+}
+
+// As a user meets it: the dialog is the active window and one of the
+// chooser's lists or fields has the focus. Enter presses OK, Esc Cancel, and
+// either closes the whole dialog with the font chooser in it.
+TEST(FontDlg, EnterAndEscInEveryFieldCloseTheWholeDialog)
+{
+    const auto fieldsOf = [](TFontDlg& dialog) {
+        QList<QWidget*> fields;
+        for (QWidget* w : dialog.FontChooser->findChildren<QWidget*>())
+            if ((qobject_cast<QAbstractItemView*>(w) || qobject_cast<QLineEdit*>(w)) && w->isVisible() &&
+                w->isEnabled())
+                fields.append(w);
+        return fields;
+    };
+    for (const auto& [key, result] :
+         {std::pair{Qt::Key_Return, QDialog::Accepted}, std::pair{Qt::Key_Enter, QDialog::Accepted},
+          std::pair{Qt::Key_Escape, QDialog::Rejected}}) {
+        for (int i = 0;; ++i) {
+            TFontDlg dialog({FontOf("Arial", 10, false, false, false), Qt::black}, QStringLiteral("Font"), 450);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            const QList<QWidget*> fields = fieldsOf(dialog);
+            ASSERT_GE(fields.size(), 4);
+            if (i == fields.size())
+                break;
+            QWidget* field = fields[i];
+            field->setFocus();
+            const std::string where = std::string(field->metaObject()->className()) + " " + std::to_string(i);
+            QTest::keyClick(field, key);
+            EXPECT_FALSE(dialog.isVisible()) << where << " key " << key;
+            EXPECT_EQ(dialog.result(), result) << where << " key " << key;
+            EXPECT_TRUE(dialog.FontChooser->isVisibleTo(&dialog)) << where << " key " << key;
+        }
     }
 }
 

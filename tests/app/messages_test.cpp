@@ -9,6 +9,7 @@
 #include "sayerrordlg.h"
 #include "winlayout.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,6 +122,45 @@ TEST(SayErrorDialog, OkAndEnterCloseIt)
     SayError(7);
     SetMessages(nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A message raised while a modal dialog is open (a bad page range in the
+// print dialog) sits on that dialog, not on the main window, which the window
+// manager would raise over the dialog; without one it sits on the main window.
+TEST(SayErrorDialog, SitsOnTheModalDialogInFront)
+{
+    QWidget mainWindow;
+    tQtMessages messages;
+    messages.SetOwner(&mainWindow);
+    SetMessages(&messages);
+    QDialog printDialog(&mainWindow);
+    QWidget* errorParent = nullptr;
+    QWidget* questionParent = nullptr;
+    AnswerNextModal([&](QWidget* modal) {
+        EXPECT_EQ(modal, &printDialog);
+        AnswerNextModal([&](QWidget* error) {
+            errorParent = error->parentWidget();
+            static_cast<QDialog*>(error)->accept();
+        });
+        SayError(-49);
+        AnswerNextModal([&](QWidget* box) {
+            questionParent = box->parentWidget();
+            static_cast<QDialog*>(box)->reject();
+        });
+        AskYesNo(501);
+        printDialog.reject();
+    });
+    printDialog.exec();
+    EXPECT_EQ(errorParent, &printDialog);
+    EXPECT_EQ(questionParent, &printDialog);
+
+    AnswerNextModal([&](QWidget* error) {
+        errorParent = error->parentWidget();
+        static_cast<QDialog*>(error)->accept();
+    });
+    SayError(-49);
+    EXPECT_EQ(errorParent, &mainWindow);
+    SetMessages(nullptr);
 }
 
 TEST(QtQuestions, ButtonsMapToTheMessageBoxIdentifiers)

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -175,6 +178,31 @@ TEST(QtDialogs, TheOpenDialogWithHelpStartsOnTheFileGiven)
     EXPECT_TRUE(help);
     EXPECT_EQ(context, 270);
     EXPECT_EQ(answer, last);
+}
+
+// Without a printer the pages are the locale's Letter or A4 sheet: Page Setup
+// shows that paper and offers no other, while orientation and margins stay free.
+TEST(QtDialogs, PageSetupForAPdfFileShowsThePaperWithoutOfferingAnother)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    bool paperOffered = true;
+    QString paperShown;
+    int enabledRadios = 0;
+    testing::AnswerNextModal([&](QWidget* modal) {
+        const QList<QComboBox*> boxes = modal->findChildren<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        ASSERT_EQ(boxes.size(), 1);
+        paperOffered = boxes[0]->isEnabled();
+        paperShown = boxes[0]->currentData().value<QPageSize>().name();
+        for (QRadioButton* radio : modal->findChildren<QRadioButton*>())
+            enabledRadios += radio->isEnabled() ? 1 : 0;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_FALSE(tQtDialogs().PageSetup(printer, nullptr));
+    EXPECT_FALSE(paperOffered);
+    EXPECT_EQ(paperShown, QPageSize(QPageSize::Letter).name());
+    EXPECT_GE(enabledRadios, 2);  // portrait and landscape
 }
 
 TEST(QtDialogs, NoWeekChooserWithoutTheLibrary)

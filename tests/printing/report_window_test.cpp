@@ -490,6 +490,23 @@ TEST_F(ReportWindow, FontAndPageSetupGoIntoTheShownKindsLayoutOnly)
     EXPECT_TRUE(rec.errors.empty());
 }
 
+// Without a printer the pages are Letter or A4 by the locale, whatever paper
+// the printer object last held: Page Setup opens on that paper.
+TEST_F(ReportWindow, WithoutAPrinterPageSetupOpensOnThePaperThePagesPrintOn)
+{
+    tReportIndex index;
+    const tReportLines lines = Seasons().Lines(1, index);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    const QPageSize::PageSizeId expected =
+        MeasureUnitOf(QLocale()) == TMeasureUnit::muInches ? QPageSize::Letter : QPageSize::A4;
+    QPageSize::PageSizeId shown = QPageSize::Custom;
+    ExpectPreview([&](TPrintReportsDlg& window) { window.PageSetupBtnClick(); });
+    dialogs.ExpectPageSetup([&shown](QPrinter& p) { shown = p.pageLayout().pageSize().id(); });
+    PrintReports(*context, lines, index, ReportsTitle, true);
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(rec.errors.empty());
+}
+
 // The font dialog starts on the font and colour the page is composed in; OK
 // untouched changes no layout, a colour chosen colours the page's text and is
 // stored in the shown kind's layout.
