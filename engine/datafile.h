@@ -36,9 +36,9 @@ constexpr double StartDef = 99.0;
 
 constexpr std::int32_t MaxDataFileTeams = 99;
 // The season label heads every view's title bar and the reports; it names a
-// season ("2026-27"), so 100 characters leave room for any wording and keep
-// each caption a line the window can lay out at once.
-constexpr std::size_t MaxSeasonLabelLength = 100;
+// season ("2026-27", as the program writes it), so 20 characters leave room
+// for another wording and keep every caption and printed title on one line.
+constexpr std::size_t MaxSeasonLabelLength = 20;
 // Ratings, the week average and spreads lie within this of 0: an average team
 // rates about 100, and values far beyond it would overflow the rating update
 // and could not be written back.

@@ -565,7 +565,8 @@ TEST_F(DataFileTest, SeasonLabelIsBounded)
             EXPECT_EQ(rec.errors.back().message,
                       ComposeErrorMessage(kind == KindMain ? -8 : -17,
                                           "Line 14, season label: " + std::to_string(c.length) +
-                                              " characters, more than 100"));
+                                              " characters, more than " +
+                                              std::to_string(MaxSeasonLabelLength)));
             t.ExpectUnchanged();
         }
     }
