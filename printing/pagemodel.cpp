@@ -20,16 +20,30 @@ QFont FontForDevice(const QFont& pointFont, int dpi)
     return font;
 }
 
+const QFontMetrics& tQtTextMeasurer::MetricsOf(const QFont& font) const
+{
+    constexpr std::size_t Kept = 8;  // a page uses a handful of fonts
+    auto found = std::find_if(metrics_.begin(), metrics_.end(), [&](const auto& entry) { return entry.first == font; });
+    if (found == metrics_.end()) {
+        if (metrics_.size() == Kept)
+            metrics_.pop_back();
+        metrics_.emplace(metrics_.begin(), font, QFontMetrics(font));
+    } else if (found != metrics_.begin()) {
+        std::rotate(metrics_.begin(), found, found + 1);
+    }
+    return metrics_.front().second;
+}
+
 int tQtTextMeasurer::Width(const QFont& font, QStringView text) const
 {
     if (text.isEmpty())
         return 0;
-    return QFontMetrics(font).horizontalAdvance(text.toString());
+    return MetricsOf(font).horizontalAdvance(QString::fromRawData(text.data(), text.size()));
 }
 
 tFontExtent tQtTextMeasurer::Extent(const QFont& font) const
 {
-    const QFontMetrics metrics(font);
+    const QFontMetrics& metrics = MetricsOf(font);
     return tFontExtent{metrics.ascent(), metrics.descent(), metrics.leading() > 0 ? metrics.leading() : 0};
 }
 
@@ -84,6 +98,8 @@ void ReplayPage(QPainter& painter, const tPage& page)
     painter.save();
     painter.setBrush(Qt::NoBrush);
     int currentFont = -1;
+    bool textPen = false;  // the pen holds the last text colour
+    QColor textColor;
     for (const tPageOp& op : page.ops) {
         switch (op.kind) {
             case tPageOp::tKind::Text:
@@ -91,15 +107,21 @@ void ReplayPage(QPainter& painter, const tPage& page)
                     painter.setFont(page.fonts[static_cast<std::size_t>(op.font)]);
                     currentFont = op.font;
                 }
-                painter.setPen(op.color);
+                if (!textPen || op.color != textColor) {
+                    painter.setPen(op.color);
+                    textColor = op.color;
+                    textPen = true;
+                }
                 painter.drawText(QPointF(op.a.x(), op.a.y() + op.ascent), op.text);
                 break;
             case tPageOp::tKind::Line:
                 painter.setPen(PagePen(painter, op, Qt::FlatCap));
+                textPen = false;
                 painter.drawLine(op.a, op.b);
                 break;
             case tPageOp::tKind::Frame:
                 painter.setPen(PagePen(painter, op, Qt::SquareCap));
+                textPen = false;
                 painter.drawRect(QRectF(QPointF(op.a), QPointF(op.b)));
                 break;
             case tPageOp::tKind::Fill:

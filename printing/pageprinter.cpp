@@ -82,7 +82,7 @@ void tPageCanvas::SetFont(const QFont& font)
     extent_ = measurer_ ? measurer_->Extent(deviceFont_) : tFontExtent{};
 }
 
-int tPageCanvas::TextWidth(const QString& text) const
+int tPageCanvas::WidthOf(QStringView text) const
 {
     return measurer_ ? measurer_->Width(deviceFont_, text) : 0;
 }
@@ -145,6 +145,11 @@ void tPageCanvas::FillRect(QPoint topLeft, QPoint bottomRight, const QColor& col
 
 void tPageCanvas::TextOut(int x, int y, const QString& text)
 {
+    TextOut(x, y, text, TextWidth(text));
+}
+
+void tPageCanvas::TextOut(int x, int y, const QString& text, int width)
+{
     if (!page_ || text.isEmpty())
         return;
     tPageOp op;
@@ -153,7 +158,7 @@ void tPageCanvas::TextOut(int x, int y, const QString& text)
     op.color = textColor_;
     op.font = page_->FontIndex(deviceFont_);
     op.ascent = extent_.ascent;
-    op.width = TextWidth(text);
+    op.width = width;
     op.text = text;
     page_->ops.push_back(std::move(op));
 }
@@ -893,34 +898,47 @@ private:
 
 }  // namespace
 
-QString TPagePrinter::CutToWidth(const QString& text, int width) const
+QString TPagePrinter::CutToWidth(const QString& text, int width, int* cutWidth) const
 {
-    if (TextWidth(text) <= width)
+    const int whole = TextWidth(text);
+    if (whole <= width) {
+        if (cutWidth)
+            *cutWidth = whole;
         return text;
+    }
     // The longest prefix that fits, by bisection on its length.
     qsizetype low = 0;             // fits (the empty prefix)
     qsizetype high = text.size();  // does not fit
+    int lowWidth = 0;
     while (high - low > 1) {
         const qsizetype middle = low + (high - low) / 2;
-        if (TextWidth(text.left(middle)) <= width)
+        const int w = canvas_.WidthOf(QStringView(text).left(middle));
+        if (w <= width) {
             low = middle;
-        else
+            lowWidth = w;
+        } else {
             high = middle;
+        }
     }
+    if (cutWidth)
+        *cutWidth = lowWidth;
     return text.left(low);
 }
 
-QString TPagePrinter::TakeFittingPiece(QString& remaining, bool skipBreakBlank, int width) const
+QString TPagePrinter::TakeFittingPiece(QString& remaining, bool skipBreakBlank, int width, int* pieceWidth) const
 {
-    QString piece = CutToWidth(remaining, width);
+    QString piece = CutToWidth(remaining, width, pieceWidth);
     qsizetype consumed = piece.size();
     if (piece.size() < remaining.size()) {
         if (IsBlankOrControl(remaining.at(piece.size()))) {
             if (skipBreakBlank)
                 ++consumed;
         } else {
+            const qsizetype cut = piece.size();
             piece = PrefixThroughLastBlank(piece);
             consumed = piece.size();
+            if (pieceWidth && piece.size() != cut)
+                *pieceWidth = TextWidth(piece);
         }
     }
     remaining.remove(0, consumed);
@@ -1069,12 +1087,28 @@ void TPagePrinter::DrawCellGrid(int width, bool top, bool fill, bool bottom)
     canvas_.SetPenWidth(savedWidth);
 }
 
+const std::vector<tColumnSpec>& TPagePrinter::Columns()
+{
+    if (tableFormat_ != columnsFormat_ || separator_ != columnsSeparator_ || defaultColWidth_ != columnsDefaultWidth_) {
+        columns_.clear();
+        for (const QString& spec : SplitColumnSpecs(tableFormat_, separator_))
+            columns_.push_back(ParseColumnSpec(spec, defaultColWidth_));
+        columnsFormat_ = tableFormat_;
+        columnsSeparator_ = separator_;
+        columnsDefaultWidth_ = defaultColWidth_;
+    }
+    return columns_;
+}
+
 void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine)
 {
-    const QStringList specs = SplitColumnSpecs(tableFormat_, separator_);
+    // A copy: a page break in this row writes the header and footer rows,
+    // which parse their own formats.
+    const std::vector<tColumnSpec> specs = Columns();
+    const qsizetype columns = static_cast<qsizetype>(specs.size());
     QStringList rest = SplitCells(row, separator_);
-    std::vector<char> tokenCell(static_cast<std::size_t>(specs.size()), 0);
-    for (qsizetype i = 0; i < specs.size() && i < rest.size(); ++i) {
+    std::vector<char> tokenCell(specs.size(), 0);
+    for (qsizetype i = 0; i < columns && i < rest.size(); ++i) {
         QString& cell = rest[i];
         if (!cell.contains(QLatin1String("{$")))
             continue;
@@ -1084,8 +1118,8 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
         else
             cell = ReplaceTokens(cell);
     }
-    if (rest.size() > specs.size())
-        rest.resize(specs.size());
+    if (rest.size() > columns)
+        rest.resize(columns);
 
     const int pad = device_->ResolutionX() / 300 * 6;
     const int left = LeftMarginPixels();
@@ -1096,8 +1130,8 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
             NewPage();
         posX_ = left;
         bool textLeft = false;
-        for (qsizetype i = 0; i < specs.size(); ++i) {
-            const tColumnSpec spec = ParseColumnSpec(specs[i], defaultColWidth_);
+        for (qsizetype i = 0; i < columns; ++i) {
+            const tColumnSpec& spec = specs[static_cast<std::size_t>(i)];
             const bool grid = tableGrid_ && spec.width >= 0;
             const int room = right - posX_;
             if (room <= 0)
@@ -1105,27 +1139,28 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
             const int colWidth = std::min(HorzUnitsToPixels(std::fabs(spec.width)), room);
 
             QString piece;
+            int w = 0;  // the piece's width
             if (i < rest.size()) {
                 QString& cell = rest[i];
                 if (wordWrap_) {
-                    piece = TakeFittingPiece(cell, false, colWidth);
+                    piece = TakeFittingPiece(cell, false, colWidth, &w);
                     const qsizetype feed = piece.indexOf(QLatin1Char('\n'));
                     if (feed >= 0) {
                         const QString after = piece.mid(feed + 1);
                         piece.truncate(feed);
+                        w = TextWidth(piece);
                         cell = cell.isEmpty() ? after : after + QLatin1Char(' ') + cell;
                     }
                     if (piece.isEmpty() && feed < 0)
                         cell.clear();  // not one character fits the column
                 } else {
-                    piece = CutToWidth(cell, colWidth);
+                    piece = CutToWidth(cell, colWidth, &w);
                     cell.clear();
                 }
                 if (!cell.isEmpty())
                     textLeft = true;
             }
             if (!piece.isEmpty()) {
-                const int w = TextWidth(piece);
                 int h = 0;
                 if (spec.align == tColumnAlign::Right)
                     h = colWidth - w;
@@ -1140,7 +1175,7 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
                 if (fileOpen_)
                     fileText_ += Blanks(h) + piece + Blanks(colWidth - h - w);
                 else
-                    canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece);
+                    canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece, w);
             } else if (fileOpen_) {
                 fileText_ += Blanks(colWidth);
             }
@@ -1155,8 +1190,7 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
     }
     if (tableGrid_) {
         posX_ = left;
-        for (qsizetype i = 0; i < specs.size(); ++i) {
-            const tColumnSpec spec = ParseColumnSpec(specs[i], defaultColWidth_);
+        for (const tColumnSpec& spec : specs) {
             const int room = right - posX_;
             if (room <= 0)
                 break;
