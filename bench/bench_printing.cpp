@@ -10,8 +10,8 @@
 // with a non-zero status. `--wrong-unit` hands the page printer millimetres
 // with the same numbers, to show that check failing.
 //
-// The last lines printed are the medians of interleaved runs and their ratio
-// per locale (goal: within 1.3).
+// The last lines printed are the medians of interleaved runs, wall clock and
+// processor time, and their ratios per locale (goal: within 1.3).
 #include "pageprinter.h"
 #include "printerdevice.h"
 
@@ -33,6 +33,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -241,19 +242,30 @@ void BM_ToPdf(benchmark::State& state, const tLocale* locale)
     }
 }
 
-// The median of `runs` timings of f, in milliseconds.
 double Median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
-template <typename F>
-double TimeMs(F f)
+double CpuMs()
 {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
+// Wall and processor time of runs of one writer, in milliseconds.
+struct tTimes {
+    std::vector<double> wall, cpu;
+    template <typename F>
+    void Run(F f)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuMs();
+        f();
+        cpu.push_back(CpuMs() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+};
 
 }  // namespace
 
@@ -285,10 +297,10 @@ int main(int argc, char** argv)
     for (const tLocale& locale : Locales) {
         UseLocale(locale);
         const QStringList rows = TableRows();
-        std::vector<double> ours, straight;
-        for (int run = 0; run < 7; ++run) {
-            ours.push_back(TimeMs([&] { ComposeAndPrint(rows); }));
-            straight.push_back(TimeMs([&] { StraightToPdf(rows); }));
+        tTimes ours, straight;
+        for (int run = 0; run < 9; ++run) {  // interleaved, so both share the machine's load
+            ours.Run([&] { ComposeAndPrint(rows); });
+            straight.Run([&] { StraightToPdf(rows); });
         }
         const QString failure = CheckOutput(OursFile(), rows) + CheckOutput(StraightFile(), rows);
         if (!failure.isEmpty()) {
@@ -296,10 +308,11 @@ int main(int argc, char** argv)
             outputFailed = true;
             continue;
         }
-        const double a = Median(ours), b = Median(straight);
-        std::printf("%s: %d pages checked; page printer %.1f ms, QPainter straight to QPdfWriter %.1f ms, "
-                    "ratio %.2f (goal <= 1.3)\n",
-                    locale.name, Pages, a, b, a / b);
+        const double a = Median(ours.wall), b = Median(straight.wall);
+        const double ac = Median(ours.cpu), bc = Median(straight.cpu);
+        std::printf("%s: %d pages checked; medians of 9: page printer %.1f ms (cpu %.1f), QPainter straight to "
+                    "QPdfWriter %.1f ms (cpu %.1f), ratio %.2f (cpu %.2f; goal <= 1.3)\n",
+                    locale.name, Pages, a, ac, b, bc, a / b, ac / bc);
     }
     return outputFailed ? 1 : 0;
 }

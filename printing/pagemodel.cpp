@@ -93,7 +93,7 @@ QPen PagePen(const QPainter& painter, const tPageOp& op, Qt::PenCapStyle cap)
 
 }  // namespace
 
-void ReplayPage(QPainter& painter, const tPage& page)
+void ReplayPage(QPainter& painter, const tPage& page, QPoint offset)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
@@ -112,20 +112,20 @@ void ReplayPage(QPainter& painter, const tPage& page)
                     textColor = op.color;
                     textPen = true;
                 }
-                painter.drawText(QPointF(op.a.x(), op.a.y() + op.ascent), op.text);
+                painter.drawText(QPointF(op.a.x() + offset.x(), op.a.y() + op.ascent + offset.y()), op.text);
                 break;
             case tPageOp::tKind::Line:
                 painter.setPen(PagePen(painter, op, Qt::FlatCap));
                 textPen = false;
-                painter.drawLine(op.a, op.b);
+                painter.drawLine(op.a + offset, op.b + offset);
                 break;
             case tPageOp::tKind::Frame:
                 painter.setPen(PagePen(painter, op, Qt::SquareCap));
                 textPen = false;
-                painter.drawRect(QRectF(QPointF(op.a), QPointF(op.b)));
+                painter.drawRect(QRectF(QPointF(op.a + offset), QPointF(op.b + offset)));
                 break;
             case tPageOp::tKind::Fill:
-                painter.fillRect(QRectF(QPointF(op.a), QPointF(op.b)), op.color);
+                painter.fillRect(QRectF(QPointF(op.a + offset), QPointF(op.b + offset)), op.color);
                 break;
         }
     }
@@ -134,10 +134,17 @@ void ReplayPage(QPainter& painter, const tPage& page)
 
 void ReplayPageOnDevice(QPainter& painter, const tPage& page, int dpiX, int dpiY, QPoint deviceOffset)
 {
+    const int pageDpiX = page.dpiX > 0 ? page.dpiX : 300;
+    const int pageDpiY = page.dpiY > 0 ? page.dpiY : 300;
+    if (dpiX == pageDpiX && dpiY == pageDpiY) {
+        // The page's own resolution: drawn in place, without a transform
+        // (which a PDF would otherwise repeat with every text).
+        ReplayPage(painter, page, page.physicalOffset - deviceOffset);
+        return;
+    }
     painter.save();
     painter.translate(-deviceOffset);
-    painter.scale(static_cast<double>(dpiX) / (page.dpiX > 0 ? page.dpiX : 300),
-                  static_cast<double>(dpiY) / (page.dpiY > 0 ? page.dpiY : 300));
+    painter.scale(static_cast<double>(dpiX) / pageDpiX, static_cast<double>(dpiY) / pageDpiY);
     painter.translate(page.physicalOffset);
     ReplayPage(painter, page);
     painter.restore();

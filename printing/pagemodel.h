@@ -116,9 +116,9 @@ private:
     std::vector<std::unique_ptr<tPage>> pages_;
 };
 
-// Replays `page` on `painter` in page pixels; the caller sets the painter's
-// transform (scale and origin) for the target device.
-void ReplayPage(QPainter& painter, const tPage& page);
+// Replays `page` on `painter` in page pixels moved by `offset`; the caller
+// sets the painter's transform (scale and origin) for the target device.
+void ReplayPage(QPainter& painter, const tPage& page, QPoint offset = QPoint());
 
 // Replays `page` on a device of resolution (dpiX, dpiY) whose painter origin
 // is the sheet's top left corner minus `deviceOffset` (the device's own
