@@ -968,12 +968,12 @@ void TPagePrinter::WrapText(QString text, bool writeLineMode)
     }
 }
 
-void TPagePrinter::WriteText(const QString& text)
+void TPagePrinter::WriteText(const QString& text, int width)
 {
     if (fileOpen_)
         fileText_ += text;
     else
-        canvas_.TextOut(LeftMarginPixels() + posX_, TopMarginPixels() + posY_, text);
+        canvas_.TextOut(LeftMarginPixels() + posX_, TopMarginPixels() + posY_, text, width);
 }
 
 QString TPagePrinter::Blanks(int pixels) const
@@ -996,7 +996,7 @@ void TPagePrinter::Write(const QString& given)
     }
     if (!fileOpen_ && posY_ + lineHeight_ > TextAreaHeight())
         NewPage();
-    WriteText(text);
+    WriteText(text, width);
     posX_ += width;
 }
 
@@ -1030,7 +1030,7 @@ void TPagePrinter::WriteLine(const QString& given)
     } else if (posY_ + lineHeight_ > TextAreaHeight()) {
         NewPage();
     }
-    WriteText(text);
+    WriteText(text, width);
     NewLine();
 }
 

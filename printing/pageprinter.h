@@ -402,7 +402,7 @@ private:
     void RecomputeLineHeight();
     void StartPage();
     void WriteCells(const QString& row, bool drawTopGrid, bool endLine);
-    void WriteText(const QString& text);
+    void WriteText(const QString& text, int width);  // `width`: the text's, measured
     QString Blanks(int pixels) const;
     void ParseFriendlyText(const QString& text, QString& row, QString& format) const;
     void WrapText(QString text, bool writeLineMode);
