@@ -200,18 +200,34 @@ std::vector<QStringList> WordsPerPage(const QString& pdf)
     return words;
 }
 
+QStringList WordsOf(const QString& row)
+{
+    return QString(row).replace('|', ' ').split(' ', Qt::SkipEmptyParts);
+}
+
 // Empty when `pdf` holds `Pages` pages, each with exactly the words of its
 // rows; otherwise what is wrong.
 QString CheckOutput(const QString& pdf, const QStringList& rows)
 {
     const std::vector<QStringList> pages = WordsPerPage(pdf);
-    if (pages.size() != static_cast<std::size_t>(Pages))
-        return QStringLiteral("%1: %2 pages, %3 expected").arg(pdf).arg(pages.size()).arg(Pages);
     const int perPage = RowGeometry().rowsPerPage;
+    if (pages.size() != static_cast<std::size_t>(Pages)) {
+        qsizetype words = 0, expected = 0;
+        for (const QStringList& page : pages)
+            words += page.size();
+        for (const QString& row : rows)
+            expected += WordsOf(row).size();
+        return QStringLiteral("%1: %2 pages holding %3 words, %4 pages of %5 words expected")
+            .arg(pdf)
+            .arg(pages.size())
+            .arg(words)
+            .arg(Pages)
+            .arg(expected);
+    }
     for (int p = 0; p < Pages; ++p) {
         QStringList expected;
         for (int r = p * perPage; r < (p + 1) * perPage && r < rows.size(); ++r)
-            expected << QString(rows[r]).replace('|', ' ').split(' ', Qt::SkipEmptyParts);
+            expected << WordsOf(rows[r]);
         expected.sort();
         if (pages[static_cast<std::size_t>(p)] != expected)
             return QStringLiteral("%1: page %2 holds %3 words, %4 expected (first: \"%5\")")
