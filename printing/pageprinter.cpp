@@ -463,7 +463,7 @@ void TPagePrinter::AdoptPrinterResolution()
 
 void TPagePrinter::RecomputeLineHeight()
 {
-    lineHeight_ = LineAdvance(lineSpacing_, canvas_.TextHeight());
+    lineHeight_ = LineAdvance(lineSpacing_, canvas_.FontHeight());
 }
 
 void TPagePrinter::UpdatePageSetup()
@@ -1100,6 +1100,18 @@ const std::vector<tColumnSpec>& TPagePrinter::Columns()
     return columns_;
 }
 
+int TPagePrinter::RunOnWidth(const std::vector<tColumnSpec>& specs, const QStringList& cells, qsizetype column,
+                             int colWidth, int room) const
+{
+    int width = colWidth;
+    for (qsizetype j = column + 1; j < static_cast<qsizetype>(specs.size()) && width < room; ++j) {
+        if (j < cells.size() && !cells[j].isEmpty())
+            break;
+        width += HorzUnitsToPixels(std::fabs(specs[static_cast<std::size_t>(j)].width));
+    }
+    return std::min(width, room);
+}
+
 void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine)
 {
     // A copy: a page break in this row writes the header and footer rows,
@@ -1125,6 +1137,7 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
     const int left = LeftMarginPixels();
     const int right = left + TextAreaWidth();
     bool firstPass = true;
+    int runOn = 0;  // text-file output: pixels of a text run on into the next columns
     for (;;) {
         if (breakPending_ && !inHeaderFooter_)
             NewPage();
@@ -1137,6 +1150,7 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
             if (room <= 0)
                 break;  // columns never pass the right margin
             const int colWidth = std::min(HorzUnitsToPixels(std::fabs(spec.width)), room);
+            int fitWidth = colWidth;
 
             QString piece;
             int w = 0;  // the piece's width
@@ -1154,7 +1168,15 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
                     if (piece.isEmpty() && feed < 0)
                         cell.clear();  // not one character fits the column
                 } else {
+                    // A left-aligned text too wide for its column runs on over
+                    // the empty cells after it (without a grid), up to the
+                    // next cell with text or the right margin.
                     piece = CutToWidth(cell, colWidth, &w);
+                    if (piece.size() < cell.size() && spec.align == tColumnAlign::Left && !tableGrid_) {
+                        fitWidth = RunOnWidth(specs, rest, i, colWidth, right - posX_);
+                        if (fitWidth > colWidth)
+                            piece = CutToWidth(cell, fitWidth, &w);
+                    }
                     cell.clear();
                 }
                 if (!cell.isEmpty())
@@ -1166,18 +1188,21 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
                     h = colWidth - w;
                 else if (spec.align == tColumnAlign::Center)
                     h = (colWidth - w) / 2;
-                if (w < colWidth - pad) {
+                if (w < fitWidth - pad) {
                     if (spec.align == tColumnAlign::Right)
                         h -= pad;
                     else if (spec.align == tColumnAlign::Left)
                         h += pad;
                 }
-                if (fileOpen_)
+                if (fileOpen_) {
                     fileText_ += Blanks(h) + piece + Blanks(colWidth - h - w);
-                else
+                    runOn = std::max(0, h + w - colWidth);
+                } else {
                     canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece, w);
+                }
             } else if (fileOpen_) {
-                fileText_ += Blanks(colWidth);
+                fileText_ += Blanks(colWidth - runOn);
+                runOn = std::max(0, runOn - colWidth);
             }
             if (grid)
                 DrawCellGrid(colWidth, firstPass && drawTopGrid, tokenCell[static_cast<std::size_t>(i)] != 0, false);

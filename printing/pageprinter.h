@@ -54,6 +54,9 @@ public:
     int TextWidth(const QString& text) const { return WidthOf(text); }
     // |font height| in printer pixels (ascent + descent).
     int TextHeight() const;
+    // The character height: the font's size in printer pixels, without the
+    // cell's internal leading. The line advance derives from it.
+    int FontHeight() const { return deviceFont_.pixelSize(); }
     tFontExtent Extent() const;
 
     QColor PenColor() const { return penColor_; }
@@ -281,6 +284,9 @@ public:
     QPoint GetPosition() const;
     // Sets the position in text-area coordinates (no margin offsets).
     void SetPosition(int x, int y);
+    // The line advance in printer pixels: the font's character height (its
+    // size in printer pixels) by the line spacing, no leading added. Text is
+    // drawn with its top at the row's top, so its ascent stays in the row.
     int LineHeight() const { return lineHeight_; }
     int LineNumber() const { return lineNumber_; }
     // Re-clamps the margins and recomputes the font resolution and line height.
@@ -402,6 +408,10 @@ private:
     void RecomputeLineHeight();
     void StartPage();
     void WriteCells(const QString& row, bool drawTopGrid, bool endLine);
+    // The width a left-aligned cell's text may take from its column on: the
+    // column and the empty cells after it, at most `room`.
+    int RunOnWidth(const std::vector<tColumnSpec>& specs, const QStringList& cells, qsizetype column, int colWidth,
+                   int room) const;
     void WriteText(const QString& text, int width);  // `width`: the text's, measured
     QString Blanks(int pixels) const;
     void ParseFriendlyText(const QString& text, QString& row, QString& format) const;

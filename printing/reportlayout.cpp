@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace prognova {
 
@@ -39,6 +40,42 @@ const char* const ReportTexts[21] = {
 
 constexpr int WinFractionMarkPos = 44;
 
+// The detail of the composing error when not one row fits the text area.
+constexpr const char* NoRoomForARow = "The margins and font leave no room for a row";
+
+// Steps the page printer's font down while what `neededWidth` measures in it
+// (and lays out for it) is wider than the text area, keeping the largest
+// whole point size that fits; a font that fits stays as it is. 1 point is the
+// least; the caller checks whether that fitted.
+template <class tMeasure>
+void FitFontToTextArea(TPagePrinter& printer, tMeasure&& neededWidth)
+{
+    const int area = printer.TextAreaWidth();
+    int needed = neededWidth();
+    QFont font = printer.Font();
+    const int size = font.pointSize();
+    if (needed <= area || area <= 0 || size <= 1)
+        return;
+    const auto fitsAt = [&](int points) {
+        font.setPointSize(points);
+        printer.SetFont(font);
+        needed = neededWidth();
+        return needed <= area;
+    };
+    // Widths grow with the size: start at the proportional size, then step.
+    int points = static_cast<int>(std::clamp<long long>(static_cast<long long>(size) * area / needed, 1, size - 1));
+    bool fits = fitsAt(points);
+    while (fits && points + 1 < size) {
+        if (!fitsAt(points + 1)) {
+            fitsAt(points);
+            break;
+        }
+        ++points;
+    }
+    while (!fits && points > 1)
+        fits = fitsAt(--points);
+}
+
 // Marks the blank at 1-based position pos with '*'.
 void MarkAt(QString& heading, int pos)
 {
@@ -65,7 +102,12 @@ public:
     {
         if (kind_ < 1 || kind_ > 8 || first_ < 0 || first_ > last_)
             return;
-        BuildReportFormats();
+        FitFontToTextArea(pg_, [this] {
+            BuildReportFormats();
+            return neededWidth_;
+        });
+        if (neededWidth_ > pg_.TextAreaWidth() || halfLine_ + pg_.LineHeight() > pg_.TextAreaHeight())
+            throw std::runtime_error(NoRoomForARow);
         pg_.SetPosition(pg_.GetPosition().x() - pg_.LeftMarginPixels(), halfLine_);
         pg_.SetTableFormat(titleFormat_);
         pg_.WriteTableLine(titleRow_);
@@ -105,6 +147,7 @@ private:
     int headingRuleY_ = 0, lastRuleY_ = 0;
     QString titleRow_, titleFormat_, headingLine_, rowFormat_, averageFormat_, summaryFormat_;
     int w99_ = 0, wName_ = 0, wSpread_ = 0;
+    int neededWidth_ = 0;  // the report's columns (its width sample) or title row, the wider
 
     QString Line(int i) const { return i >= 0 && i < pg_.Lines().size() ? pg_.Lines().at(i) : QString(); }
     QString U(int pixels) const { return FormatWidth(pg_.HorzPixelsToUnits(std::max(pixels, 0))); }
@@ -167,6 +210,7 @@ private:
                 rx[7] = rx[6] + wAvg;
                 rx[8] = rx[7] + wAvg;
                 rx[9] = rx[8] + wPct;
+                neededWidth_ = 4 * w99 + wName + w999 + 4 * wPts + 2 * wAvg + wPct;
                 break;
             case 3:
                 rowFormat_ = QStringList{column(">", w99),  column(">", w999), column("", wName), column(">", wPts),
@@ -181,12 +225,14 @@ private:
                     rx[j] = rx[j - 1] + wPts + wName;
                 rx[7] = rx[6] + wAvg + wName;
                 rx[8] = rx[7] + wAvg + wName;
+                neededWidth_ = w99 + w999 + 8 * wName + 4 * wPts + 2 * wAvg + wPct;
                 break;
             case 4:
             case 6:
                 rowFormat_ =
                     QStringList{column("", w99), column("", wName), column("", wName), column(">", wSpread)}.join(
                         QLatin1Char('|'));
+                neededWidth_ = w99 + 2 * wName + wSpread;
                 break;
             case 5:
             case 7:
@@ -201,11 +247,13 @@ private:
                 rx[1] = frame_.left + 2 * w99 + 2 * wName + 3 * wSpread;
                 rx[2] = rx[1] + wPts;
                 rx[3] = rx[2] + wPts;
+                neededWidth_ = 2 * w99 + 2 * wName + 3 * wSpread + 3 * wPts;
                 break;
             case 8:
                 rowFormat_ = QStringList{column("", w99), column("", wName), column(">", w99),
                                          column("", w99), column("", wName), column(">", w99)}
                                  .join(QLatin1Char('|'));
+                neededWidth_ = 4 * w99 + 2 * wName;
                 break;
         }
 
@@ -223,12 +271,17 @@ private:
             if (kind_ == 8) {
                 // The average line stands in full in the frame.
                 canvas_.SetFont(reportFont);
-                reportWidth = std::max(reportWidth, w99 + width(ArchiveAverageText()) + w99);
+                const int average = w99 + width(ArchiveAverageText()) + w99;
+                reportWidth = std::max(reportWidth, average);
+                neededWidth_ = std::max(neededWidth_, average);
                 canvas_.SetFont(bold);
             }
         } else {
+            // The sample is the columns and the gap after the last one: the
+            // frame stands clear of its text when the sample fits.
             const int sample = kind_ <= 2 ? 8 : kind_ == 3 ? 9 : 10;
             reportWidth = width(ReportText(sample));
+            neededWidth_ = std::max(neededWidth_, reportWidth);
             canvas_.SetFont(bold);
         }
         frame_.right = std::min(frame_.right, frame_.left + reportWidth);
@@ -236,6 +289,7 @@ private:
         // The title row, measured in bold.
         const int tw = width(opt_.TitleText);
         const int cw = width(caption + QStringLiteral(" "));
+        neededWidth_ = std::max(neededWidth_, tw + width(title) + cw);
         titleFormat_ = TitleRowFormat(pg_, frame_.right - frame_.left, tw, cw);
         titleRow_ = QStringLiteral("{$B} ") + opt_.TitleText + QStringLiteral("|") + title + QStringLiteral("|") +
                     caption + QStringLiteral(" ");
@@ -607,7 +661,10 @@ void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout)
     ApplyPageSettings(printer, layout);
 }
 
-void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
+namespace {
+
+// The schedule's table format in the current font; its width in pixels.
+int BuildScheduleFormatInFont(TPagePrinter& printer, std::int32_t mode)
 {
     tPageCanvas& canvas = printer.Canvas();
     const QLocale locale;
@@ -618,12 +675,15 @@ void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
     for (int month = 1; month <= 12; ++month)
         widestMonth = std::max(widestMonth, canvas.TextWidth(locale.monthName(month, QLocale::ShortFormat)));
     const auto u = [&printer](int pixels) { return FormatWidth(printer.HorzPixelsToUnits(pixels)); };
-    const QString day = u(widestDay + canvas.TextWidth(QStringLiteral(" ")));
-    const QString date = u(canvas.TextWidth(QStringLiteral("  99")) + widestMonth);
-    const QString time = u(canvas.TextWidth(QStringLiteral(" 88:88 PM")));
-    const QString team = u(canvas.TextWidth(QStringLiteral(" San Francisco ")));
-    const QString at = u(canvas.TextWidth(QStringLiteral(" at ")));
-    const QString block = QStringList{day, date, time, team, at, team}.join(QLatin1Char('|'));
+    const int dayWidth = widestDay + canvas.TextWidth(QStringLiteral(" "));
+    const int dateWidth = canvas.TextWidth(QStringLiteral("  99")) + widestMonth;
+    const int timeWidth = canvas.TextWidth(QStringLiteral(" 88:88 PM"));
+    const int teamWidth = canvas.TextWidth(QStringLiteral(" San Francisco "));
+    const int atWidth = canvas.TextWidth(QStringLiteral(" at "));
+    const QString day = u(dayWidth);
+    const QString team = u(teamWidth);
+    const QString block =
+        QStringList{day, u(dateWidth), u(timeWidth), team, u(atWidth), team}.join(QLatin1Char('|'));
     const int blocks = mode == -2 ? 3 : mode == -1 ? 2 : 1;
     QStringList columns;
     for (int b = 0; b < blocks; ++b) {
@@ -632,6 +692,51 @@ void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
         columns << block;
     }
     printer.SetTableFormat(columns.join(QLatin1Char('|')));
+    return blocks * (dayWidth + dateWidth + timeWidth + 2 * teamWidth + atWidth) + (blocks - 1) * dayWidth;
+}
+
+}  // namespace
+
+void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
+{
+    if (mode == ScheduleListMode) {
+        // Plain lines: the format plays no part and the font stays.
+        BuildScheduleFormatInFont(printer, mode);
+        if (printer.TextAreaWidth() <= 0 || printer.LineHeight() > printer.TextAreaHeight())
+            throw std::runtime_error(NoRoomForARow);
+        return;
+    }
+    int width = 0;
+    FitFontToTextArea(printer, [&] { return width = BuildScheduleFormatInFont(printer, mode); });
+    if (width > printer.TextAreaWidth() || printer.LineHeight() > printer.TextAreaHeight())
+        throw std::runtime_error(NoRoomForARow);
+}
+
+void WriteScheduleLines(TPagePrinter& printer, std::int32_t mode)
+{
+    if (mode == ScheduleListMode) {
+        printer.PrintLines(false);
+        return;
+    }
+    // Table rows as PrintLines writes them; a page that begins inside a week
+    // or round begins with its heading row again, and a heading with no room
+    // for a game under it goes to the next page.
+    const QStringList lines = printer.Lines();
+    const int lineHeight = printer.LineHeight();
+    QString heading;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& row = lines[i];
+        const int y = printer.GetPosition().y() - printer.TopMarginPixels();
+        if (row.startsWith(QLatin1String("{$B}"))) {
+            heading = row;
+            if (y > 0 && y + 2 * lineHeight > printer.TextAreaHeight())
+                printer.NewPage();
+        } else if (!heading.isEmpty() && !row.isEmpty()) {
+            if (y > 0 && y + lineHeight > printer.TextAreaHeight())
+                printer.WriteTableLine(heading);
+        }
+        printer.WriteTableLine(row);
+    }
 }
 
 }  // namespace prognova

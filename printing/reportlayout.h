@@ -63,16 +63,28 @@ void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tR
 
 // Writes the report of kind whose lines are firstLine (its caption line) to
 // lastLine of the printer's Lines onto the page being composed: the formats,
-// then the kind's page writer. Kinds outside 1..8 write nothing.
+// then the kind's page writer. Kinds outside 1..8 write nothing. When the
+// kind's columns or title row are wider than the text area, the font is
+// stepped down until they fit; throws when not even the title row fits.
 void WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
                      std::int32_t sortCategory);
 
 // The schedule's layout record into the page printer; before BeginDoc.
 void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout);
 
+// The mode of plain lines (the informal forecasts).
+constexpr std::int32_t ScheduleListMode = 100;
+
 // The table format of a schedule: one game block (day, date, time, team, at,
 // team) for mode >= 0, two or three blocks separated by a day-wide empty
-// column for modes -1 and -2. Measured in the canvas font.
+// column for modes -1 and -2. Measured in the canvas font; when the blocks
+// are wider than the text area the font is stepped down until they fit.
+// Throws when not one row fits the text area.
 void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode);
+
+// The schedule's lines over as many pages as they need: table rows, or plain
+// lines for mode 100. A page that begins inside a week or round begins with
+// that week's heading row (the last bold row) again.
+void WriteScheduleLines(TPagePrinter& printer, std::int32_t mode);
 
 }  // namespace prognova

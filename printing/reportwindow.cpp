@@ -406,7 +406,7 @@ bool TPrintReportsDlg::PrintTheSchedule()
         composed = pg.Compose(
             [this](TPagePrinter& printer) {
                 BuildScheduleFormat(printer, Mode);
-                printer.PrintLines(Mode != 100);
+                WriteScheduleLines(printer, Mode);
             },
             &failure);
     } catch (const std::exception& e) {
@@ -578,8 +578,10 @@ void TPrintReportsDlg::FontBtnClick()
 {
     if (!context_.Dialogs.ChooseFont)
         return;
-    const std::optional<QFont> font =
-        context_.Dialogs.ChooseFont(this, pgPrinter_->Font(), QStringLiteral("Select a Font"));
+    // The layout's own font, not the one a composition stepped down to fit.
+    QFont initial = pgPrinter_->Font();
+    WithCurrentLayout([&](const auto& layout) { initial = LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle); });
+    const std::optional<QFont> font = context_.Dialogs.ChooseFont(this, initial, QStringLiteral("Select a Font"));
     if (!font)
         return;
     pgPrinter_->SetFont(*font);

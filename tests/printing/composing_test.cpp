@@ -122,6 +122,48 @@ TEST(Composing, AlignedCellsAndThePad)
     EXPECT_EQ(Placed(p.Pages().Page(1)), expected);
 }
 
+TEST(Composing, ALeftTextTooWideRunsOnOverEmptyCells)
+{
+    tFakePrinter f;
+    TPagePrinter& p = f.printer;
+    InchMargins(p);
+    const QString alphabet = "abcdefghijklmnopqrstuvwxyz";
+    p.SetWordWrap(false);
+    p.BeginDoc();
+    p.SetTableFormat("<1|<1|<1|>1");
+    // 20 characters (420 pixels) run on over the empty third cell, padded.
+    p.WriteTableLine("a|abcdefghijklmnopqrst||z");
+    // The next cell has text: cut at the column's edge (14 characters).
+    p.WriteTableLine(alphabet + "|z");
+    // Right-aligned cells never run on.
+    p.WriteTableLine("|||" + alphabet);
+    // Seven inch-wide columns on 6.5 inches: a run ends at the right margin.
+    p.SetTableFormat("<1|<1|<1|<1|<1|<1|<1");
+    p.WriteTableLine("|" + alphabet + alphabet + alphabet + alphabet);
+    p.EndDoc();
+    const std::vector<tPlaced> expected = {
+        {"a", {225 + 6, 225}},
+        {"abcdefghijklmnopqrst", {525 + 6, 225}},
+        {"z", {1125 + 300 - 21 - 6, 225}},
+        {alphabet.left(14), {225, 267}},
+        {"z", {525 + 6, 267}},
+        {alphabet.left(14), {1125 + 6, 309}},
+        {alphabet + alphabet + alphabet, {525 + 6, 351}},  // 78 characters in the 1650 pixels to the margin
+    };
+    EXPECT_EQ(Placed(p.Pages().Page(1)), expected);
+
+    // With a grid every cell stays in its column.
+    tFakePrinter g;
+    InchMargins(g.printer);
+    g.printer.SetWordWrap(false);
+    g.printer.SetTableGrid(true);
+    g.printer.BeginDoc();
+    g.printer.SetTableFormat("<1|<1");
+    g.printer.WriteTableLine(alphabet + "|");
+    g.printer.EndDoc();
+    EXPECT_EQ(g.printer.Pages().Page(1).Texts(), QStringList{alphabet.left(14)});
+}
+
 TEST(Composing, NoPadBelowThreeHundredDpi)
 {
     tFakeDevice device(96, 96);

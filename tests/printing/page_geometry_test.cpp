@@ -267,3 +267,56 @@ TEST(LineSpacing, AdvanceAndLinesPerPage)
 }
 
 }  // namespace
+
+namespace {
+
+// The line advance of real fonts measured by QFontMetrics: the font's size in
+// printer pixels by the spacing, never its cell height (ascent + descent),
+// with the ascent inside a single-spaced row.
+TEST(LineSpacing, LineHeightIsTheCharacterHeightOfRealFonts)
+{
+    struct tRow {
+        const char* family;
+        double points;
+        int dpi;
+        TLineSpacing spacing;
+        int lineHeight;
+    };
+    const tRow rows[] = {
+        {"Arial", 10, 300, TLineSpacing::lsSingleSpace, 42},
+        {"Arial", 12, 300, TLineSpacing::lsSingleSpace, 50},
+        {"Arial", 14, 600, TLineSpacing::lsSingleSpace, 117},
+        {"Courier New", 9, 300, TLineSpacing::lsSingleSpace, 38},  // 37.5 to the even 38
+        {"Times New Roman", 7, 300, TLineSpacing::lsSingleSpace, 29},
+        {"Arial", 10, 600, TLineSpacing::lsSingleAndAQuarter, 103},  // 83 + 20
+        {"Arial", 12, 300, TLineSpacing::lsSingleAndAHalf, 75},
+        {"Courier New", 10, 300, TLineSpacing::lsDoubleSpace, 84},
+        {"Arial", 9, 300, TLineSpacing::lsHalfSpace, 19},
+    };
+    const tQtTextMeasurer measurer;
+    for (const tRow& r : rows) {
+        tFakeDevice device(r.dpi, r.dpi);
+        TPagePrinter p(device, measurer, In);
+        QFont font(QString::fromLatin1(r.family));
+        font.setPointSizeF(r.points);
+        p.SetFont(font);
+        p.SetLineSpacing(r.spacing);
+        const std::string name = std::string(r.family) + " " + std::to_string(r.points) + " pt at " +
+                                 std::to_string(r.dpi) + " dpi";
+        EXPECT_EQ(p.LineHeight(), r.lineHeight) << name;
+        const tFontExtent extent = p.Canvas().Extent();
+        EXPECT_GT(extent.ascent + extent.descent, p.Canvas().FontHeight()) << name;
+        if (r.spacing == TLineSpacing::lsSingleSpace) {
+            EXPECT_LE(extent.ascent, p.LineHeight()) << name;
+        }
+        // A written line moves down by it.
+        p.SetMarginTop(1.0);
+        p.SetMarginBottom(1.0);
+        p.BeginDoc();
+        p.WriteLine("one");
+        EXPECT_EQ(p.GetPosition().y() - p.TopMarginPixels(), r.lineHeight) << name;
+        p.EndDoc();
+    }
+}
+
+}  // namespace

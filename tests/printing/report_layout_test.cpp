@@ -174,7 +174,7 @@ TEST_F(LayoutFixture, TeamReportRulesFollowItsOptions)
 
 TEST_F(LayoutFixture, RowsBelowTheBottomMarginAreDroppedWithTheAverageLine)
 {
-    layout.FontSize = 24;
+    layout.TMargin = 6.0;  // a text area of 4.25 inches: 30 lines of 42 pixels
     layout.Frame = true;
     const tPage& page = Compose(1, TeamReport(32));
     const QString texts = page.Texts().join("\n");
@@ -239,6 +239,67 @@ TEST_F(LayoutFixture, GridSummaryAndItsFractionStrokes)
     EXPECT_FALSE(cutTexts.contains("Season correct")) << cutTexts.toStdString();
     EXPECT_TRUE(cutTexts.contains("Miami"));
     EXPECT_EQ(Diagonal(cut), 3);
+}
+
+// The team report's width sample (its columns and the gap to the frame) is
+// 85 characters: 1785 pixels at 10 points (21 a character), 1615 at 9 points
+// (19). On a text area of 1650 pixels the font steps down to 9 points and
+// every row keeps all its characters.
+TEST_F(LayoutFixture, ColumnsWiderThanTheTextAreaStepTheFontDownUntilTheyFit)
+{
+    layout.LMargin = layout.RMargin = 1.5;
+    const QStringList lines = TeamReport(3);
+    const tPage& page = Compose(1, lines);
+    EXPECT_EQ(printer.Font().pointSize(), 9);
+    EXPECT_EQ(printer.LineHeight(), 38);
+    const int right = printer.LeftMarginPixels() + printer.TextAreaWidth();
+    for (const tPageOp& op : page.ops) {
+        if (op.kind == tPageOp::tKind::Text) {
+            EXPECT_LE(op.a.x() + op.width, right) << op.text.toStdString();
+        }
+    }
+    const QString texts = page.Texts().join(" ").simplified();
+    EXPECT_TRUE(texts.contains("Team 3 100.0 20 20 60 60 20.0 20.0 0.500 1 1 0")) << texts.toStdString();
+    // The layout keeps its own size; a report that fits is not touched.
+    EXPECT_EQ(layout.FontSize, 10);
+    layout.LMargin = layout.RMargin = 0.75;
+    Compose(1, lines);
+    EXPECT_EQ(printer.Font().pointSize(), 10);
+}
+
+// Margins or a font that leave no room for the title row fail the
+// composition with a message instead of a blank page.
+TEST_F(LayoutFixture, NoRoomForARowFailsTheComposition)
+{
+    struct Case {
+        double top, left;
+        std::int32_t size;
+    };
+    const Case cases[] = {
+        {11.0, 0.75, 10},  // the top margin at the paper's bottom: no height
+        {0.75, 8.5, 10},   // the left margin at the paper's right: no width
+        {10.1, 0.75, 10},  // a title row of 42 pixels half a line down in 45 pixels
+    };
+    for (const Case& c : cases) {
+        layout.TMargin = c.top;
+        layout.LMargin = c.left;
+        layout.FontSize = c.size;
+        printer.SetLines(TeamReport(3));
+        ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));
+        QString failure;
+        EXPECT_FALSE(printer.Compose([&](TPagePrinter& p) { WriteReportPage(p, options, 1, 0, 5, SortTotal); },
+                                     &failure))
+            << c.top << " " << c.left << " " << c.size;
+        EXPECT_EQ(failure, "The margins and font leave no room for a row");
+        EXPECT_EQ(printer.PageCount(), 0);
+    }
+    // A 512-point font is stepped down to the columns' width (85 characters
+    // of 23 pixels at 11 points in 2100) and prints.
+    layout.TMargin = layout.LMargin = 0.75;
+    layout.FontSize = 512;
+    const tPage& page = Compose(1, TeamReport(3));
+    EXPECT_EQ(printer.Font().pointSize(), 11);
+    EXPECT_TRUE(page.Texts().join(" ").simplified().contains("Team 3 100.0"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The report preview and print window: every report kind of the shipped
 // season with three weeks entered, previewed and printed to PDF (the PDF's
-// text holds the report's lines in order); the tool bar, page keys and typed
-// zoom; font, page setup and options stored into the kind's layout; copies,
-// a page range and Cancel while printing; composing and printing failures
-// reported by number. Every modal step goes through the test seam.
+// text holds the report's lines in order); every report kind and schedule
+// layout at the first-start settings on A4 and Letter, every line whole and
+// inside the frame; the tool bar, page keys and typed zoom; font, page setup
+// and options stored into the kind's layout; copies, a page range and Cancel
+// while printing; composing and printing failures (no room for a row among
+// them) reported by number. Every modal step goes through the test seam.
 #include "reportwindow.h"
 
 #include "datafile.h"
@@ -19,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -32,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -195,15 +200,21 @@ struct ReportWindow : ::testing::Test {
 
     void SetUp() override
     {
-        // The layouts of a first start: an empty preferences file read.
-        std::int32_t nameStyle = 0;
-        const tIniFile empty(folder.PathOf("Pigskan.cfg"));
-        ReadPrefsFromIni(empty, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state.Prefs,
-                         state.SchedPrintLayouts, nameStyle);
+        FirstStartPrefs();
         // The machine has no printer for the tests: output goes to PDF files.
         printer.setOutputFormat(QPrinter::PdfFormat);
         context = std::make_unique<tReportWindowContext>(
             tReportWindowContext{state, PrintDialogStepsOf(dialogs), nullptr, &printer});
+    }
+
+    // The layouts of a first start in the default locale's unit: an empty
+    // preferences file read.
+    void FirstStartPrefs()
+    {
+        std::int32_t nameStyle = 0;
+        const tIniFile empty(folder.PathOf("Pigskan.cfg"));
+        ReadPrefsFromIni(empty, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state.Prefs,
+                         state.SchedPrintLayouts, nameStyle);
     }
 
     // The print dialog answered with OK after `change`.
@@ -271,9 +282,11 @@ TEST_F(ReportWindow, EveryKindPrintsToPdfWithItsLinesInOrder)
 
 TEST_F(ReportWindow, RowsThatDoNotFitAreDroppedAndThePageStaysOne)
 {
-    // The division standings in their first-start layout (12 points, rules
-    // around every division): the last team of the last division falls below
-    // the bottom margin.
+    // The division standings with their first-start rules around every
+    // division below a top margin of a third of the page: the last teams fall
+    // below the bottom margin.
+    tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[2];
+    layout.TMargin = layout.Inches ? 3.5 : 90.0;
     tReportIndex index;
     const tReportLines lines = Seasons().Lines(2, index);
     const QString pdf = QString::fromStdString(folder.PathOf("division.pdf"));
@@ -287,7 +300,8 @@ TEST_F(ReportWindow, RowsThatDoNotFitAreDroppedAndThePageStaysOne)
     qsizetype kept = expected.size();
     while (kept > 0 && !HoldsLinesInOrder(text, expected.mid(0, kept)))
         --kept;
-    EXPECT_GT(kept, expected.size() - 3);
+    EXPECT_LT(kept, expected.size());
+    EXPECT_GT(kept, expected.size() / 2);
     for (qsizetype i = kept; i < expected.size(); ++i)
         EXPECT_FALSE(text.contains(Words(expected[i]).join(" "))) << expected[i].toStdString();
 }
@@ -610,28 +624,43 @@ TEST_F(ReportWindow, AFailureWhilePrintingIsReportedAtTheButton)
 
 namespace schedule {
 
-// The rows the schedule view shows for the complete regular season of the
-// shipped schedule: a heading row per week, then its games.
+// The rows the schedule view shows for the complete shipped schedule: a
+// heading row per week, then its games; then the playoff rounds, each headed
+// by its round title.
 tScheduleGrid ShippedGrid()
 {
     tShippedSeason& season = Seasons().current;
     const QLocale locale;
     tScheduleGrid grid;
     grid.push_back({"Team 1", "", "Team 2", "Day", "Date", "Time"});
+    const auto name = [&season](std::int32_t key) {
+        return " " + NameOfRow(season.Names, season.NameStyle, FindNameRow(season.NamesIndex, key));
+    };
+    const auto gameRow = [&](const tGameRec& rec) {
+        const QDateTime when = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
+                                   .addSecs(static_cast<qint64>(std::llround(rec.Date * 86400.0)));
+        return tScheduleRow{name(rec.Team1),
+                            " at",
+                            name(rec.Team2),
+                            locale.dayName(when.date().dayOfWeek(), QLocale::ShortFormat).toStdString(),
+                            locale.toString(when.date(), QStringLiteral("MMM d")).toStdString(),
+                            locale.toString(when.time(), QStringLiteral("h:mm AP")).toStdString()};
+    };
     std::size_t game = 0;
     for (int w = 1; w <= season.RegularWeeks; ++w) {
         grid.push_back({"", "", " Week " + std::to_string(w), "", "", ""});
         const auto games = static_cast<std::size_t>(season.WeekGameCounts.at(static_cast<std::size_t>(w)));
-        for (std::size_t g = 0; g < games; ++g, ++game) {
-            const tGameRec& rec = season.Schedule.Games.at(game);
-            const QDateTime when = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
-                                       .addSecs(static_cast<qint64>(std::llround(rec.Date * 86400.0)));
-            grid.push_back({" " + ReportTeamName(season.Source(), rec.Team1 - 2), " at",
-                            " " + ReportTeamName(season.Source(), rec.Team2 - 2),
-                            locale.dayName(when.date().dayOfWeek(), QLocale::ShortFormat).toStdString(),
-                            locale.toString(when.date(), QStringLiteral("MMM d")).toStdString(),
-                            locale.toString(when.time(), QStringLiteral("h:mm AP")).toStdString()});
-        }
+        for (std::size_t g = 0; g < games; ++g, ++game)
+            grid.push_back(gameRow(season.Schedule.Games.at(game)));
+    }
+    int lastRound = 0;
+    for (; game < season.Schedule.Games.size(); ++game) {
+        const tGameRec& rec = season.Schedule.Games[game];
+        const int round = GameRound(rec.Flags);
+        if (round != 0 && round != lastRound)
+            grid.push_back({"", "", " " + season.Schedule.RoundTitles.at(static_cast<std::size_t>(round)), "", "", ""});
+        lastRound = round;
+        grid.push_back(gameRow(rec));
     }
     return grid;
 }
@@ -690,15 +719,10 @@ TEST_F(ReportWindow, TheScheduleInOneTwoAndThreeColumns)
         previousPages = pages;
         const QString first = PdfText(pdf, 1, 1);
         // The first page holds the first lines in order: the week headings and
-        // their games, block by block. In three columns the third block's home
-        // team reaches past the right margin and is cut there, so it is left out.
+        // their games, block by block.
         QStringList firstLines;
-        for (std::size_t i = 0; i < 6 && i < lines.size(); ++i) {
-            QStringList blocks = QString::fromStdString(lines[i]).split("||");
-            if (c.mode == -2 && blocks.size() == 3)
-                blocks[2] = blocks[2].section('|', 0, -2);
-            firstLines << blocks;
-        }
+        for (std::size_t i = 0; i < 6 && i < lines.size(); ++i)
+            firstLines << QString::fromStdString(lines[i]).split("||");
         EXPECT_TRUE(HoldsLinesInOrder(first, firstLines));
         if (c.mode == -2) {
             EXPECT_TRUE(first.contains("Week 3")) << first.toStdString();
@@ -712,7 +736,7 @@ TEST_F(ReportWindow, TheScheduleInOneTwoAndThreeColumns)
 
 TEST_F(ReportWindow, ASchedulePreviewMovesBetweenPagesAndPrintsARange)
 {
-    const tReportLines lines = schedule::Lines(-1);
+    const tReportLines lines = schedule::Lines(0);
     const QString all = QString::fromStdString(folder.PathOf("all.pdf"));
     const QString range = QString::fromStdString(folder.PathOf("range.pdf"));
     int pageCount = 0;
@@ -738,7 +762,7 @@ TEST_F(ReportWindow, ASchedulePreviewMovesBetweenPagesAndPrintsARange)
         dialog.ToME->setText("3");
     });
     ExpectPdf(range);
-    PrintSchedule(*context, lines, -1, "GRX Schedule", true);
+    PrintSchedule(*context, lines, 0, "GRX Schedule", true);
     EXPECT_EQ(PdfPages(all), pageCount);
     ASSERT_EQ(PdfPages(range), 2);
     EXPECT_EQ(PdfText(range, 1, 2), PdfText(all, 2, 3));
@@ -872,5 +896,198 @@ TEST_F(ReportWindow, AOnePageScheduleOffersAllOnlyAndFailuresAreMinus48Or33)
         window.PrintSchedule(lines, 0, "GRX Schedule", preview);
         ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{preview ? ErrPreviewSchedule : ErrPrintSchedule});
         EXPECT_NE(rec.errors[0].message.find("out of paper"), std::string::npos);
+    }
+}
+
+// ---------------------------------------------------------------- first-start settings on A4 and Letter
+
+namespace paper {
+
+// A locale picks the paper and the unit: A4 in millimetres, Letter in inches.
+struct tPaper {
+    const char* name;
+    QLocale locale;
+    const char* pdfSize;  // pdfinfo's name of the page size
+};
+const tPaper Papers[] = {{"A4", QLocale::c(), "(A4)"},
+                         {"Letter", QLocale(QLocale::English, QLocale::UnitedStates), "(letter)"}};
+
+// The default locale for one scope.
+class tLocaleScope {
+public:
+    explicit tLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~tLocaleScope() { QLocale::setDefault(saved_); }
+
+private:
+    QLocale saved_;
+};
+
+QString PdfPageSize(const QString& path)
+{
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    return QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(info).captured(1);
+}
+
+// Every text of every composed page lies inside the frame, from its left to
+// its measured right and from its top to its baseline: the report's frame
+// (its sides, drawn 4 pixels wide) when it has one, else the text area.
+::testing::AssertionResult TextInsideTheFrame(TPagePrinter& pg)
+{
+    for (std::size_t n = 1; n <= pg.Pages().Count(); ++n) {
+        const tPage& page = pg.Pages().Page(n);
+        QRect frame(QPoint(pg.LeftMarginPixels(), pg.TopMarginPixels()),
+                    QSize(pg.TextAreaWidth(), pg.TextAreaHeight()));
+        QRect sides;
+        for (const tPageOp& op : page.ops)
+            if (op.kind == tPageOp::tKind::Line && op.penWidth == 4)
+                sides = sides.united(QRect(op.a, op.b).normalized());
+        if (!sides.isNull())
+            frame = sides;
+        for (const tPageOp& op : page.ops) {
+            if (op.kind != tPageOp::tKind::Text)
+                continue;
+            const QRect box(op.a, QPoint(op.a.x() + op.width, op.a.y() + op.ascent));
+            if (!frame.adjusted(0, 0, 1, 1).contains(box))
+                return ::testing::AssertionFailure() << "page " << n << ": \"" << op.text.toStdString() << "\" at ("
+                                                     << box.left() << "," << box.top() << ")-(" << box.right() << ","
+                                                     << box.bottom() << ") outside (" << frame.left() << ","
+                                                     << frame.top() << ")-(" << frame.right() << ","
+                                                     << frame.bottom() << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// With PROGNOVA_SCREENSHOT_DIR set, the printed PDF is copied there as
+// name.pdf and, when asked, the window's preview of the first page at "Whole
+// Page" saved as name.png, for looking at.
+void KeepForLooking(TPrintReportsDlg& window, const QString& pdf, const std::string& name, bool preview)
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("PROGNOVA_SCREENSHOT_DIR"));
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + QString::fromStdString(name);
+    QFile::remove(path + ".pdf");
+    QFile::copy(pdf, path + ".pdf");
+    if (!preview)
+        return;
+    window.resize(760, 1000);
+    window.show();
+    window.PgPrinter().SetPageNumber(1);
+    window.PreviewWidget().ZoomToFit();
+    QTest::qWait(50);
+    window.grab().save(path + ".png");
+    window.hide();
+}
+
+}  // namespace paper
+
+TEST_F(ReportWindow, EveryReportKeepsEveryRowAndCharacterAtTheFirstStartSettingsOnA4AndLetter)
+{
+    std::cout << "| paper | kind | layout font | printed font |\n|---|---|---|---|\n";
+    for (const paper::tPaper& sheet : paper::Papers) {
+        paper::tLocaleScope locale(sheet.locale);
+        FirstStartPrefs();
+        for (std::int32_t kind = 1; kind <= 8; ++kind) {
+            SCOPED_TRACE(std::string(sheet.name) + " kind " + std::to_string(kind));
+            tReportIndex index;
+            const tReportLines lines = Seasons().Lines(kind, index);
+            const std::string name = std::string(sheet.name) + "-kind" + std::to_string(kind);
+            const QString pdf = QString::fromStdString(folder.PathOf(name + ".pdf"));
+            TPrintReportsDlg window(*context);
+            ExpectPrintDialog();
+            ExpectPdf(pdf);
+            window.PrintReports(lines, index, ReportsTitle, false);
+            ASSERT_EQ(PdfPages(pdf), 1);
+            EXPECT_TRUE(paper::PdfPageSize(pdf).contains(sheet.pdfSize)) << paper::PdfPageSize(pdf).toStdString();
+            const tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)];
+            EXPECT_TRUE(HoldsLinesInOrder(PdfText(pdf),
+                                          ExpectedPageLines(lines, kind, Seasons().For(kind).SortCategory, layout)));
+            EXPECT_TRUE(paper::TextInsideTheFrame(window.PgPrinter()));
+            std::cout << "| " << sheet.name << " | " << kind << " | " << layout.FontSize << " | "
+                      << window.PgPrinter().Font().pointSize() << " |\n";
+            paper::KeepForLooking(window, pdf, name, kind == 2 || kind == 5);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+}
+
+TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirstStartSettingsOnA4AndLetter)
+{
+    std::cout << "| paper | schedule | layout font | printed font | pages |\n|---|---|---|---|---|\n";
+    for (const paper::tPaper& sheet : paper::Papers) {
+        paper::tLocaleScope locale(sheet.locale);
+        FirstStartPrefs();
+        for (const std::int32_t mode : {0, ScheduleTwoColumns, ScheduleThreeColumns}) {
+            SCOPED_TRACE(std::string(sheet.name) + " mode " + std::to_string(mode));
+            const tReportLines lines = schedule::Lines(mode);
+            const std::string name = std::string(sheet.name) + "-schedule" + std::to_string(-mode + 1);
+            const QString pdf = QString::fromStdString(folder.PathOf(name + ".pdf"));
+            TPrintReportsDlg window(*context);
+            ExpectPrintDialog();
+            ExpectPdf(pdf);
+            window.PrintSchedule(lines, mode, "GRX Schedule", false);
+            TPagePrinter& pg = window.PgPrinter();
+            ASSERT_EQ(PdfPages(pdf), static_cast<int>(pg.PageCount()));
+            EXPECT_TRUE(paper::PdfPageSize(pdf).contains(sheet.pdfSize));
+            // Every line whole and in order, the round titles too.
+            QStringList expected;
+            for (const std::string& line : lines)
+                expected << QString::fromStdString(line);
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(HoldsLinesInOrder(text, expected));
+            for (const char* round : {"Wild Card Playoffs", "Division Playoffs", "Conference Championships"})
+                EXPECT_TRUE(text.contains(round)) << round;
+            EXPECT_TRUE(paper::TextInsideTheFrame(pg));
+            // Every page begins with a bold heading row (a week continued from
+            // the page before is named again) and ends with a game.
+            const auto bold = [](const tPage& page, const tPageOp& op) {
+                return page.fonts.at(static_cast<std::size_t>(op.font)).bold();
+            };
+            for (std::size_t n = 1; n <= pg.Pages().Count(); ++n) {
+                const tPage& page = pg.Pages().Page(n);
+                std::vector<const tPageOp*> texts;
+                for (const tPageOp& op : page.ops)
+                    if (op.kind == tPageOp::tKind::Text)
+                        texts.push_back(&op);
+                ASSERT_FALSE(texts.empty());
+                EXPECT_TRUE(bold(page, *texts.front())) << "page " << n << " begins with " << texts.front()->text.toStdString();
+                EXPECT_FALSE(bold(page, *texts.back())) << "page " << n << " ends with " << texts.back()->text.toStdString();
+            }
+            std::cout << "| " << sheet.name << " | " << name << " | "
+                      << state.SchedPrintLayouts[std::min<std::int32_t>(mode, 0)].FontSize << " | "
+                      << pg.Font().pointSize() << " | " << pg.PageCount() << " |\n";
+            paper::KeepForLooking(window, pdf, name, mode == ScheduleThreeColumns);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+}
+
+// Margins that leave no room for a row: a numbered error with the reason,
+// not a blank preview page.
+TEST_F(ReportWindow, MarginsThatLeaveNoRoomForARowAreANumberedError)
+{
+    tReportIndex index;
+    const tReportLines lines = Seasons().Lines(1, index);
+    tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[1];
+    layout.TMargin = layout.Inches ? 40.0 : 1000.0;
+    ExpectPreview([&](TPrintReportsDlg& w) {
+        EXPECT_EQ(w.PgPrinter().PageCount(), 0);
+        EXPECT_FALSE(w.PrintBtn->isEnabled());
+    });
+    PrintReports(*context, lines, index, ReportsTitle, true);
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
+    EXPECT_NE(rec.errors[0].message.find("no room for a row"), std::string::npos) << rec.errors[0].message;
+
+    for (const bool preview : {true, false}) {
+        rec.Clear();
+        tPrintLayoutRec& sched = state.SchedPrintLayouts[0];
+        sched.LMargin = sched.Inches ? 40.0 : 1000.0;
+        if (preview)
+            ExpectPreview([](TPrintReportsDlg& w) { EXPECT_FALSE(w.PrintBtn->isEnabled()); });
+        PrintSchedule(*context, schedule::Lines(0), 0, "GRX Schedule", preview);
+        ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{preview ? ErrPreviewSchedule : ErrPrintSchedule});
+        EXPECT_NE(rec.errors[0].message.find("no room for a row"), std::string::npos);
     }
 }
