@@ -20,16 +20,30 @@ QFont FontForDevice(const QFont& pointFont, int dpi)
     return font;
 }
 
+const QFontMetrics& tQtTextMeasurer::MetricsOf(const QFont& font) const
+{
+    constexpr std::size_t Kept = 8;  // a page uses a handful of fonts
+    auto found = std::find_if(metrics_.begin(), metrics_.end(), [&](const auto& entry) { return entry.first == font; });
+    if (found == metrics_.end()) {
+        if (metrics_.size() == Kept)
+            metrics_.pop_back();
+        metrics_.emplace(metrics_.begin(), font, QFontMetrics(font));
+    } else if (found != metrics_.begin()) {
+        std::rotate(metrics_.begin(), found, found + 1);
+    }
+    return metrics_.front().second;
+}
+
 int tQtTextMeasurer::Width(const QFont& font, QStringView text) const
 {
     if (text.isEmpty())
         return 0;
-    return QFontMetrics(font).horizontalAdvance(text.toString());
+    return MetricsOf(font).horizontalAdvance(QString::fromRawData(text.data(), text.size()));
 }
 
 tFontExtent tQtTextMeasurer::Extent(const QFont& font) const
 {
-    const QFontMetrics metrics(font);
+    const QFontMetrics& metrics = MetricsOf(font);
     return tFontExtent{metrics.ascent(), metrics.descent(), metrics.leading() > 0 ? metrics.leading() : 0};
 }
 
@@ -79,11 +93,13 @@ QPen PagePen(const QPainter& painter, const tPageOp& op, Qt::PenCapStyle cap)
 
 }  // namespace
 
-void ReplayPage(QPainter& painter, const tPage& page)
+void ReplayPage(QPainter& painter, const tPage& page, QPoint offset)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     int currentFont = -1;
+    bool textPen = false;  // the pen holds the last text colour
+    QColor textColor;
     for (const tPageOp& op : page.ops) {
         switch (op.kind) {
             case tPageOp::tKind::Text:
@@ -91,19 +107,25 @@ void ReplayPage(QPainter& painter, const tPage& page)
                     painter.setFont(page.fonts[static_cast<std::size_t>(op.font)]);
                     currentFont = op.font;
                 }
-                painter.setPen(op.color);
-                painter.drawText(QPointF(op.a.x(), op.a.y() + op.ascent), op.text);
+                if (!textPen || op.color != textColor) {
+                    painter.setPen(op.color);
+                    textColor = op.color;
+                    textPen = true;
+                }
+                painter.drawText(QPointF(op.a.x() + offset.x(), op.a.y() + op.ascent + offset.y()), op.text);
                 break;
             case tPageOp::tKind::Line:
                 painter.setPen(PagePen(painter, op, Qt::FlatCap));
-                painter.drawLine(op.a, op.b);
+                textPen = false;
+                painter.drawLine(op.a + offset, op.b + offset);
                 break;
             case tPageOp::tKind::Frame:
                 painter.setPen(PagePen(painter, op, Qt::SquareCap));
-                painter.drawRect(QRectF(QPointF(op.a), QPointF(op.b)));
+                textPen = false;
+                painter.drawRect(QRectF(QPointF(op.a + offset), QPointF(op.b + offset)));
                 break;
             case tPageOp::tKind::Fill:
-                painter.fillRect(QRectF(QPointF(op.a), QPointF(op.b)), op.color);
+                painter.fillRect(QRectF(QPointF(op.a + offset), QPointF(op.b + offset)), op.color);
                 break;
         }
     }
@@ -112,10 +134,17 @@ void ReplayPage(QPainter& painter, const tPage& page)
 
 void ReplayPageOnDevice(QPainter& painter, const tPage& page, int dpiX, int dpiY, QPoint deviceOffset)
 {
+    const int pageDpiX = page.dpiX > 0 ? page.dpiX : 300;
+    const int pageDpiY = page.dpiY > 0 ? page.dpiY : 300;
+    if (dpiX == pageDpiX && dpiY == pageDpiY) {
+        // The page's own resolution: drawn in place, without a transform
+        // (which a PDF would otherwise repeat with every text).
+        ReplayPage(painter, page, page.physicalOffset - deviceOffset);
+        return;
+    }
     painter.save();
     painter.translate(-deviceOffset);
-    painter.scale(static_cast<double>(dpiX) / (page.dpiX > 0 ? page.dpiX : 300),
-                  static_cast<double>(dpiY) / (page.dpiY > 0 ? page.dpiY : 300));
+    painter.scale(static_cast<double>(dpiX) / pageDpiX, static_cast<double>(dpiY) / pageDpiY);
     painter.translate(page.physicalOffset);
     ReplayPage(painter, page);
     painter.restore();

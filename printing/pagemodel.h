@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,6 +16,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -43,11 +45,16 @@ public:
 // here hold on every device the page is drawn on.
 QFont FontForDevice(const QFont& pointFont, int dpi);
 
-// QFontMetrics of the pixel-sized font.
+// QFontMetrics of the pixel-sized font. One metrics object is kept per font
+// (the few most recently used), so measuring a text costs one layout of it.
 class tQtTextMeasurer : public tTextMeasurer {
 public:
     int Width(const QFont& font, QStringView text) const override;
     tFontExtent Extent(const QFont& font) const override;
+
+private:
+    const QFontMetrics& MetricsOf(const QFont& font) const;
+    mutable std::vector<std::pair<QFont, QFontMetrics>> metrics_;  // the most recent first
 };
 
 // Every character `advance` of the font's pixel size wide (in 1/1000ths, 500
@@ -109,9 +116,9 @@ private:
     std::vector<std::unique_ptr<tPage>> pages_;
 };
 
-// Replays `page` on `painter` in page pixels; the caller sets the painter's
-// transform (scale and origin) for the target device.
-void ReplayPage(QPainter& painter, const tPage& page);
+// Replays `page` on `painter` in page pixels moved by `offset`; the caller
+// sets the painter's transform (scale and origin) for the target device.
+void ReplayPage(QPainter& painter, const tPage& page, QPoint offset = QPoint());
 
 // Replays `page` on a device of resolution (dpiX, dpiY) whose painter origin
 // is the sheet's top left corner minus `deviceOffset` (the device's own

@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -50,7 +51,7 @@ public:
     // The canvas font (point size); the pixel size for the device is derived.
     const QFont& Font() const { return font_; }
     void SetFont(const QFont& font);
-    int TextWidth(const QString& text) const;
+    int TextWidth(const QString& text) const { return WidthOf(text); }
     // |font height| in printer pixels (ascent + descent).
     int TextHeight() const;
     // The character height: the font's size in printer pixels, without the
@@ -91,6 +92,9 @@ private:
     QPoint pen_;
 
     void Attach(tPage* page, const tTextMeasurer* measurer, int dpi);
+    int WidthOf(QStringView text) const;
+    // TextOut of a text already measured `width` pixels wide.
+    void TextOut(int x, int y, const QString& text, int width);
 };
 
 // What printing shows while it runs. The program's form is TPPPrnPrgDlg
@@ -344,6 +348,12 @@ private:
     QFont font_;
     QStringList lines_;
     QString tableFormat_;
+    // tableFormat_ parsed, with the format, separator and default width it
+    // was parsed from.
+    std::vector<tColumnSpec> columns_;
+    QString columnsFormat_;
+    QChar columnsSeparator_;
+    double columnsDefaultWidth_ = 0;
     QChar separator_ = QLatin1Char('|');
     double defaultColWidth_ = 0;
     bool wordWrap_ = true;
@@ -400,14 +410,16 @@ private:
     void WriteCells(const QString& row, bool drawTopGrid, bool endLine);
     // The width a left-aligned cell's text may take from its column on: the
     // column and the empty cells after it, at most `room`.
-    int RunOnWidth(const QStringList& specs, const QStringList& cells, qsizetype column, int colWidth,
+    int RunOnWidth(const std::vector<tColumnSpec>& specs, const QStringList& cells, qsizetype column, int colWidth,
                    int room) const;
-    void WriteText(const QString& text);
+    void WriteText(const QString& text, int width);  // `width`: the text's, measured
     QString Blanks(int pixels) const;
     void ParseFriendlyText(const QString& text, QString& row, QString& format) const;
     void WrapText(QString text, bool writeLineMode);
-    QString CutToWidth(const QString& text, int width) const;
-    QString TakeFittingPiece(QString& remaining, bool skipBreakBlank, int width) const;
+    // Both also give the width of the text they return when asked.
+    QString CutToWidth(const QString& text, int width, int* cutWidth = nullptr) const;
+    QString TakeFittingPiece(QString& remaining, bool skipBreakBlank, int width, int* pieceWidth = nullptr) const;
+    const std::vector<tColumnSpec>& Columns();
     QString ReplaceTokens(const QString& cell) const;
     void DrawCellGrid(int width, bool top, bool fill, bool bottom);
     int TextWidth(const QString& text) const { return canvas_.TextWidth(text); }

@@ -345,6 +345,10 @@ bool PrepareQtPrinter(QPrinter& printer, const tPrinterDevice& reference, TMeasu
         return false;
     if (printer.outputFormat() == QPrinter::NativeFormat)
         return true;  // a printer queue was chosen after all
+    // A PDF is written at the resolution the pages were composed at, so they
+    // are drawn as recorded, unscaled; a vector page loses nothing by it.
+    if (reference.ResolutionX() == reference.ResolutionY())
+        printer.setResolution(reference.ResolutionX());
     return !printer.outputFileName().isEmpty();
 }
 

@@ -173,7 +173,7 @@ QPageSize SubstitutePaper(TMeasureUnit unit);
 // chosen) the printer is set to PDF output with the reference's sheet and
 // orientation, and `chooseOutput` (the dialog seam's printer setup, handed in
 // by the caller) picks the file; false when it was cancelled or left no file
-// name.
+// name. A PDF takes the reference's resolution.
 bool PrepareQtPrinter(QPrinter& printer, const tPrinterDevice& reference, TMeasureUnit unit,
                       const std::function<bool(QPrinter&)>& chooseOutput);
 

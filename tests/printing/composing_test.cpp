@@ -7,6 +7,7 @@
 #include "pageprinter.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -511,6 +512,49 @@ TEST(Composing, IntoATextFile)
         throw std::runtime_error("broken");
     }));
     EXPECT_FALSE(QFile::exists(dir.filePath("failed.txt")));
+}
+
+// With QFontMetrics each text is measured once while composing: the width
+// recorded with every text, and the place of right-aligned cells, must be
+// those of a fresh measurement in the text's own font, whatever fonts the
+// rows, the footer and the wrapped pieces alternate between.
+TEST(Composing, RecordedWidthsAreThoseOfEachTextsFont)
+{
+    tSubstituteDevice substitute(TMeasureUnit::muInches);
+    const tQtTextMeasurer measurer;
+    TPagePrinter p(substitute, measurer, TMeasureUnit::muInches);
+    InchMargins(p);
+    p.SetFooter("Page {$PAGE}|of many");
+    p.SetFooterFormat("<3|>3.5");
+    p.SetFooterFont(QFont("Courier New", 12));
+    QStringList rows;
+    for (int i = 0; i < 150; ++i)
+        rows << QString("%1%2|alpha beta gamma delta epsilon\nzeta|%3")
+                    .arg(i % 3 == 0 ? "{$B}" : "")
+                    .arg(i)
+                    .arg(1.5 * i, 0, 'f', 1);
+    p.SetLines(rows);
+    ASSERT_TRUE(p.Compose([](TPagePrinter& pp) {
+        pp.SetTableFormat("<0.5|<1.2|>1");
+        pp.PrintLines(true);
+    }));
+    ASSERT_GT(p.PageCount(), 2);
+    const int numbersRight = 225 + 150 + 360 + 300 - 6;
+    int rightAligned = 0;
+    for (int n = 1; n <= p.PageCount(); ++n) {
+        const tPage& page = p.Pages().Page(static_cast<std::size_t>(n));
+        for (const tPageOp& op : page.ops) {
+            if (op.kind != tPageOp::tKind::Text)
+                continue;
+            const QFontMetrics fresh(page.fonts.at(static_cast<std::size_t>(op.font)));
+            ASSERT_EQ(op.width, fresh.horizontalAdvance(op.text)) << op.text.toStdString() << " on page " << n;
+            if (op.a.x() > 225 + 150 + 360 && op.a.y() < 225 + p.TextAreaHeight()) {
+                EXPECT_EQ(op.a.x() + op.width, numbersRight) << op.text.toStdString();
+                ++rightAligned;
+            }
+        }
+    }
+    EXPECT_EQ(rightAligned, 150);
 }
 
 }  // namespace

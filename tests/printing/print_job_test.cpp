@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -275,6 +277,48 @@ TEST(PrintJob, ProgressFormWithoutCancel)
     EXPECT_FALSE(without.btnCancel->isEnabled());
     EXPECT_EQ(with.windowTitle(), "Print Progress");
     EXPECT_EQ(with.btnCancel->text(), "&Cancel");
+}
+
+// A page printed at the resolution it was composed at is drawn in place,
+// without a transform: it must cover the same pixels as the transformed
+// replay, every kind of drawing moved by the same offsets.
+TEST(PrintJob, APageAtItsOwnResolutionDrawsWhereTheTransformedReplayDoes)
+{
+    tPage page;
+    page.size = QSize(280, 270);
+    page.physicalOffset = QPoint(20, 30);
+    page.fonts.push_back(FontForDevice(QFont("Arial", 10), 300));
+    auto add = [&](tPageOp::tKind kind, QPoint a, QPoint b, const QString& text = {}) {
+        tPageOp op;
+        op.kind = kind;
+        op.a = a;
+        op.b = b;
+        op.penWidth = 2;
+        op.color = kind == tPageOp::tKind::Fill ? QColor(Qt::darkGray) : QColor(Qt::black);
+        op.font = text.isEmpty() ? -1 : 0;
+        op.ascent = 33;
+        op.text = text;
+        page.ops.push_back(op);
+    };
+    add(tPageOp::tKind::Text, {10, 10}, {}, "Team 7");
+    add(tPageOp::tKind::Line, {0, 100}, {150, 100});
+    add(tPageOp::tKind::Frame, {5, 120}, {100, 180});
+    add(tPageOp::tKind::Fill, {110, 120}, {150, 160});
+    const QPoint deviceOffset(5, 5);
+    auto draw = [&](const std::function<void(QPainter&)>& replay) {
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        replay(painter);
+        return image;
+    };
+    const QImage inPlace = draw([&](QPainter& painter) { ReplayPageOnDevice(painter, page, 300, 300, deviceOffset); });
+    const QImage transformed = draw([&](QPainter& painter) {
+        painter.translate(page.physicalOffset - deviceOffset);
+        ReplayPage(painter, page);
+    });
+    EXPECT_EQ(inPlace, transformed);
+    EXPECT_NE(inPlace.pixel(15 + 50, 25 + 100), QColor(Qt::white).rgb());  // the line is there
 }
 
 // ---- real PDF files
