@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QResource>
+#include <QScreen>
 #include <QUrl>
 #include <QWindow>
 
@@ -106,6 +107,22 @@ bool HelpReady()
     return Help().state == HelpUsable;
 }
 
+// The first time it opens, the help window is centred on the screen of the
+// window that asked for it, within that screen's free area, rather than left
+// where a window manager happens to put it (partly below the screen's edge).
+void PlaceOnScreen(QWidget* window)
+{
+    const QWidget* asking = QApplication::activeWindow();
+    QScreen* screen = asking ? asking->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->resize(window->size().boundedTo(area.size()));
+    QRect frame(QPoint(), window->size());
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
 void OpenPage(const QString& url)
 {
     tHelp& help = Help();
@@ -113,6 +130,7 @@ void OpenPage(const QString& url)
         help.window = new HelpWindow(QString::fromLatin1(HelpWindowTitle), QUrl(HelpContentsUrl()));
         // F1 inside the help window explains the help window.
         SetHelpContext(help.window, HelpTopicHelpOnHelp);
+        PlaceOnScreen(help.window);
     }
     HelpWindow* window = help.window;
 

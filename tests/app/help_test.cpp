@@ -112,6 +112,10 @@ TEST_F(HelpTest, AContextOpensItsPageInTheOneHelpWindow)
         EXPECT_EQ(window->windowTitle().toStdString(), "GRX Prognova Help");
         EXPECT_EQ(ShownPage(), url);
         EXPECT_FALSE(window->browser()->toPlainText().isEmpty());
+        // Opened centred within the free area of its screen.
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window->geometry()));
+        EXPECT_LE((window->frameGeometry().center() - area.center()).manhattanLength(), 8);  // frame and rounding
     }
     EXPECT_TRUE(rec.errors.empty());
 }
