@@ -280,7 +280,7 @@ QAction* TMainForm::addItem(QMenu* menu, const char* name, const QString& captio
 
 QAction* TMainForm::addButton(const char* name, const QIcon& icon, const QString& hint)
 {
-    // The part before "|" is the tool tip, the part after it the status-line text.
+    // hint is "tip|status": the tool tip, then the longer status-bar text.
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     const QString tip = bar < 0 ? hint : hint.left(bar);
     const QString status = bar < 0 ? hint : hint.mid(bar + 1);

@@ -16,7 +16,7 @@
 
 extern "C" {
 
-// The chooser row for a row value returned by ShowGetWeekDlg: row itself for 0 to N+5, else 0.
+// Maps a ShowGetWeekDlg result to a chooser row: rows 0..N+5 map to themselves, others to 0.
 PIGSKAN_EXPORT std::int32_t WeekMap(std::int32_t row);
 
 // Game positions [first, last) of the week before week (the week whose scores are entered).

@@ -1,5 +1,5 @@
-// The season data file: the main data file "MAIN-DTA.GRX" and the weekly
-// archive files share one text format. The writer writes it atomically; the
+// The season data file: "MAIN-DTA.GRX" and the weekly archive files use
+// the same text format. The writer writes it atomically; the
 // reader checks everything it reads and changes nothing unless the whole file
 // read well.
 #pragma once

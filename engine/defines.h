@@ -62,7 +62,7 @@ public:
     std::string FileName;               // without folder; empty until a file is loaded
     std::int32_t Kind = KindNone;
     std::int32_t NumTeams = 0;
-    double WeekAvg = 0.0;               // average points per team per game of the week just entered
+    double WeekAvg = 0.0;               // mean points a team scored per game in the week just entered
     double StoredAvg = 0.0;             // week average read from the file
     std::int32_t NumArchiveScores = 0;
     std::int32_t NumArchiveSpreads = 0;

@@ -22,7 +22,7 @@ constexpr std::size_t MaxTeamNameLength = 32;
 constexpr int CityNameList = 1;
 constexpr int NicknameList = 2;
 
-// [1] city names, [2] nicknames; row j of both names the same team. [0] unused.
+// [1] city names, [2] nicknames, aligned so row j is one team in both. [0] unused.
 using tNamesLists = std::array<std::vector<std::string>, 3>;
 // Rows of (name key, list row).
 using tNamesIndexRow = std::array<std::int32_t, 2>;

@@ -31,7 +31,7 @@ struct tReportOptionsShown {
 };
 tReportOptionsShown ReportOptionsShownFor(std::int32_t kind);
 
-// A date in the short date format of the user's locale, as report titles show it.
+// date formatted as the locale's short date, as used in report titles.
 QString ShortDateText(const QDate& date);
 // The caption of the date title box: "&Use Date as Report Title (ex.<date>)".
 QString DateTitleCaption(const QDate& today);

@@ -52,8 +52,8 @@ int HelpState();
 // Full path of the help file; empty before StartHelp.
 QString HelpPath();
 
-// Start-up: HelpPath := programFolder + "Pigskan.rcc" (the program's folder
-// when empty); registers the file as a resource. A missing file reports -52
+// Start-up: sets HelpPath to "Pigskan.rcc" in programFolder (the program's
+// folder when empty); registers the file as a resource. A missing file reports -52
 // with the path as detail, a file that cannot be opened as help reports -53.
 // Returns the new HelpState.
 int StartHelp(const QString& programFolder = QString());

@@ -1,6 +1,6 @@
 // The weekly task, Tasks|Weekly and the Quick tool button: choose a week,
 // enter the scores of the games just played, forecast the coming games,
-// choose further games, save the main data file and the week's archive, and
+// choose further games, write the main data and archive files, and
 // offer the reports. Also the save-before-continuing question that the other
 // commands ask. Every modal step goes through the dialog seam; the views are
 // closed at the start and reopened in the default layout at the end.
@@ -47,8 +47,8 @@ public:
     int PromptToSaveChanges();
 
 private:
-    // Steps 2 to 10 of the task: the week record ready for its plan; false
-    // when the task stops.
+    // Asks for the week, reloads the main data file and fills the week record
+    // the plan runs on; false when the task stops here.
     bool prepareWeek();
     // Runs the score entry dialog of scheduled games; true when it ended OK
     // or the week has no game to score.

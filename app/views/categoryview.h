@@ -1,7 +1,7 @@
 // TCategoryRankForm: the category rankings view (kind 4). Each of the eight
 // rating and result categories ranks the teams in a column of its own; the
 // user picks a visitor and a home team in the grid (red and blue) and asks
-// for an informal forecast of their game, with or without home advantage.
+// for a one-off forecast of that game, counting home advantage or not.
 // The forecast texts collect in a list on the toolbar.
 #pragma once
 

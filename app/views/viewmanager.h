@@ -1,7 +1,7 @@
 // The view manager: creates the view windows by kind, keeps the one window of
 // each kind, closes and redraws them all, opens the default list of views,
 // changes the ranking sort key, copies the active view, runs the view font
-// dialog, and loads the current or an archived data file for viewing. The
+// dialog, and loads the main data file or an archive to look at. The
 // main window owns one and connects its View, Edit and Window commands to it;
 // tasks and dialogs reach it through tViewHost.
 #pragma once
