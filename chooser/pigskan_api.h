@@ -60,6 +60,9 @@ using GetSGamesFn = void (*)(std::int32_t week, std::int32_t *first, std::int32_
 using WeekMapFn = std::int32_t (*)(std::int32_t row);
 using SetPlayOffNamesFn = void (*)(const void *names);
 
+// The help file beside the program and the library; both open it.
+inline constexpr const char *PigskanHelpFileName = "Pigskan.rcc";
+
 // The library's file name in the program's folder and the names the program binds, in binding order.
 inline constexpr const char *PigskanLibraryFileName = "libPigskan.so";
 inline constexpr const char *PigskanNameShowSplashScreen = "ShowSplashScreen";

@@ -100,6 +100,12 @@ struct tQuickRec {
     std::string SeasonLabel;                // e.g. "2026-27"
 };
 
+// Spreads have been forecast: the week record's first spread is not the marker.
+inline bool SpreadsForecast(const tQuickRec& quick)
+{
+    return quick.Spreads.size() > 1 && quick.Spreads[1] != NoSpread;
+}
+
 // Ranking sort keys.
 enum SortKey : std::int16_t {
     SortTotal = 1,

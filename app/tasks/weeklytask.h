@@ -20,12 +20,6 @@ class tDialogSeam;
 class tPigskanLibrary;
 class tViewHost;
 
-// The caption of the main window without data, and its prefix before a file name.
-inline constexpr const char* NoFileLoadedCaption = "GRX Prognova 7.22: No File Loaded";
-inline constexpr const char* LoadedFileCaption = "GRX Prognova 7.22: ";
-// The view font mode of the layout the task reopens: the current font.
-constexpr int ReopenWithCurrentFont = 2;
-
 class tWeeklyTask : public QObject {
     Q_OBJECT
 

@@ -28,11 +28,6 @@ class TDisplayForm;
 // Makes the (not yet drawn) window of one kind.
 using tViewFactory = std::function<TDisplayForm*(class tViewManager&)>;
 
-// Font modes of a layout: the default font, the layout's, the current one.
-constexpr int FontModeDefault = 0;
-constexpr int FontModeLayout = 1;
-constexpr int FontModeCurrent = 2;
-
 // The default list of views: the count, then the kinds from the top of the
 // window stack down.
 inline constexpr std::array<std::int32_t, 14> DefaultWindowList = {6, 6, 7, 5, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0};
