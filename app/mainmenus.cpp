@@ -2,42 +2,18 @@
 // contexts, hints and shortcuts, and the commands wired as they are built.
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QEvent>
-#include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
-#include <type_traits>
-#include "datafile.h"
 #include "defines.h"
-#include "dialogs/dialogseam.h"
-#include "dialogs/optionscommands.h"
 #include "help/helpcommands.h"
 #include "help/helpsystem.h"
 #include "mainform.h"
 #include "mainformwire.h"
-#include "messages.h"
-#include "prefs.h"
 #include "reports/printcommands.h"
-#include "seasonstate.h"
-#include "tasks/playoffdlg.h"
-#include "tasks/saveweekas.h"
-#include "tasks/seasonaltasks.h"
-#include "tasks/weeklytask.h"
 #include "toolglyphs.h"
-#include "views/displayform.h"
-#include "views/viewmanager.h"
-#include "views/viewmenus.h"
-#include "views/viewtables.h"
 #include "views/windowcommands.h"
-#include "views/windowlayouts.h"
-#include "waitcursor.h"
 
 namespace prognova {
 

@@ -162,7 +162,7 @@ void WritePrefsToIni(tIniFile& ini, const tPrefsRec& prefs, const tSchedPrintLay
 void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, std::int32_t& nameStyle);
 
 // Reads the preferences file at path. inches: the user's locale measures in
-// inches. A file that cannot be read shows error -13 and sets the built-in
+// inches. A file that cannot be read shows ErrPrefsRead and sets the built-in
 // values. A missing file is no error.
 void ReadPrefs(const std::string& path, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
                std::int32_t& nameStyle);

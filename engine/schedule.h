@@ -97,7 +97,8 @@ public:
     // Reads the schedule file at path. On success fills this object,
     // weekGameCounts ([0] = N weeks, [i] = games of week i), the ArchiveExt and
     // SeasonLabel of quick, sets flags.ScheduleLoaded and returns true. On
-    // failure reports -6, -20, -4 or -5 and changes nothing.
+    // failure reports ErrScheduleOpen, ErrScheduleCorrupt, ErrScheduleVersion
+    // or ErrScheduleRead and changes nothing.
     bool LoadSchedule(const std::string& path, std::vector<std::int32_t>& weekGameCounts, tQuickRec& quick,
                       tSaveFlags& flags);
 };

@@ -34,7 +34,8 @@ using tNamesIndexArray = std::vector<tNamesIndexRow>;
 tFileError ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index);
 
 // Reads the names file at path. On success fills lists and index (unsorted)
-// and returns true; on failure reports -28, -27, -2 or -3 and changes nothing.
+// and returns true; on failure reports ErrNamesMissing, ErrNamesCorrupt,
+// ErrNamesVersion or ErrNamesRead and changes nothing.
 bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& index);
 
 // Sorts the rows by key, lowest first, with the exchange sort of the ranking

@@ -86,10 +86,10 @@ void WriteWinLayoutToIni(tIniFile& ini, const tWinLayoutRec& layout, std::int32_
 std::string ReadWinLayoutFromIni(const tIniFile& ini, tWinLayoutRec& layout, std::int32_t& namesLength);
 
 // Writes the layout into the file at path, keeping everything else in it.
-// Failure: error -14, the file left as it was, false.
+// Failure: ErrLayoutSave, the file left as it was, false.
 bool SaveWinLayout(const std::string& path, const tWinLayoutRec& layout, std::int32_t namesLength);
 // Reads the layout from the file at path. A file that cannot be read gives
-// error -15 and changes nothing; a bad value gives error -15 and falls back as
+// ErrLayoutLoad and changes nothing; a bad value gives ErrLayoutLoad and falls back as
 // ReadWinLayoutFromIni says. Returns false when an error was shown.
 bool LoadWinLayout(const std::string& path, tWinLayoutRec& layout, std::int32_t& namesLength);
 

@@ -74,7 +74,7 @@ struct tReportSource {
 tReportSource ReportSourceOf(tProgramState& state);
 
 // Data the builders cannot use (no data loaded, an order or team number
-// outside the season); the request shows its text with error 12.
+// outside the season); the request shows its text with ErrStringList.
 class tReportDataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

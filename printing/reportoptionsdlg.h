@@ -75,7 +75,7 @@ public slots:
 
 // The options button of the report window: runs the dialog for layout through
 // exec (the program's dialog seam) and on OK stores its values into layout
-// and returns true; Cancel changes nothing. A failure on the way is error 7
+// and returns true; Cancel changes nothing. A failure on the way is ErrOpenOptions
 // with its text (false); options already stored stay stored.
 bool EditReportOptions(tReportLayoutRec& layout, std::int32_t kind, QWidget* owner,
                        const std::function<int(QDialog&)>& exec, const std::function<void(int)>& help = {});

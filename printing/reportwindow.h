@@ -85,10 +85,12 @@ public:
     // The reports of index (lines shared by all of them), one per page.
     // With preview the window opens modally and composes after it appears;
     // without, it stays hidden, composes and opens the print dialog at once.
-    // Always true.
+    // Every failure is shown in the window and ends the request there, so the
+    // result is always true and callers have nothing left to report.
     bool PrintReports(const tReportLines& lines, const tReportIndex& index, const QString& title, bool preview);
     // A schedule (mode 0, a positive filter, -1 or -2 for one, two or three
-    // blocks per page) or plain lines (mode 100), flowing over pages.
+    // blocks per page) or plain lines (mode 100), flowing over pages. Always
+    // true, as for PrintReports.
     bool PrintSchedule(const tReportLines& lines, std::int32_t mode, const QString& title, bool preview);
 
     TPagePrinter& PgPrinter() { return *pgPrinter_; }
@@ -178,7 +180,7 @@ bool PrintSchedule(const tReportWindowContext& context, const tReportLines& line
 tReportWindow ReportWindowOf(const tReportWindowContext& context);
 
 // A typed zoom: one trailing "%" dropped, a whole number 10..900; nothing
-// otherwise (error -47).
+// otherwise (ErrInvalidZoom).
 std::optional<int> ParseZoomText(const QString& text);
 
 }  // namespace prognova

@@ -76,15 +76,16 @@ enum class HelpItem {
     CatchingUp     // "Catching &up"
 };
 
-// 1 while help is usable, -52 when the help file is missing, -53 when it
-// cannot be opened. Set by StartHelp and not changed again until UnloadHelp.
+// HelpUsable while help is usable, HelpFileMissing when the help file is
+// missing, HelpNotInstalled when it cannot be opened. Set by StartHelp and not changed again until UnloadHelp.
 int HelpState();
 // Full path of the help file; empty before StartHelp.
 QString HelpPath();
 
 // Start-up: sets HelpPath to "Pigskan.rcc" in programFolder (the program's
-// folder when empty); registers the file as a resource. A missing file reports -52
-// with the path as detail, a file that cannot be opened as help reports -53.
+// folder when empty); registers the file as a resource. A missing file reports
+// ErrHelpFileMissing with the path as detail, a file that cannot be opened as
+// help reports ErrHelpNotInstalled.
 // Returns the new HelpState.
 int StartHelp(const QString& programFolder = QString());
 

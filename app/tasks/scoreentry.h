@@ -74,8 +74,8 @@ public:
     enum class tEnter {
         Entered,      // the game is in; more follow
         AllEntered,   // the last game is in: the checking mode begins
-        BadFirst,     // box 1 holds no score (error -23); nothing changed
-        BadSecond,    // box 2 holds no score (error -23); nothing changed
+        BadFirst,     // box 1 holds no score (ErrScoreRange); nothing changed
+        BadSecond,    // box 2 holds no score (ErrScoreRange); nothing changed
         NotEntering,  // the checking mode has begun; nothing changed
     };
     // Enters the next game with the two boxes' texts, kept as typed.

@@ -30,7 +30,6 @@ public:
     tWeeklyHooks Hooks;
 
     // Every modal step runs through dialogs from now on.
-    void SetDialogs(tDialogSeam& dialogs) { dialogs_ = &dialogs; }
 
     // The whole task.
     void smTasksWeeklyClick();

@@ -31,7 +31,7 @@ public:
     void SelectTeam(int logicalColumn);
     // Adds the informal forecast of the picked teams to the top of the list.
     void DoForecast(bool homeAdvantage);
-    // Puts the forecast texts on the clipboard; error 4 on failure.
+    // Puts the forecast texts on the clipboard; ErrClipboard on failure.
     void InstantCopyClick();
     void InstantDeleteClick();
     void InstantClearClick();
