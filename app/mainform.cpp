@@ -7,6 +7,7 @@
 #include "dialogs/optionscommands.h"
 #include "help/helpcommands.h"
 #include "help/helpsystem.h"
+#include "maincaption.h"
 #include "messages.h"
 #include "prefs.h"
 #include "reports/printcommands.h"
@@ -44,8 +45,6 @@ namespace prognova {
 
 namespace {
 
-const char* const NoFileCaption = "GRX Prognova 7.22: No File Loaded";
-
 // While the Flyby preference is off no window of the program shows a tool
 // tip: the main tool bar's, the views' buttons and boxes, the dialogs'.
 class tHintSwitch : public QObject {
@@ -79,7 +78,7 @@ TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupO
       mainTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QString::fromLatin1(NoFileCaption));
+    setWindowTitle(NoFileLoadedCaption());
     SetHelpContext(this, HelpContext);
     resize(450, 338);
     move(395, 150);
@@ -171,7 +170,7 @@ void TMainForm::FormCreate()
     applyPrefs();
 
     // Caption; the status line shows the hints of menu items and buttons by itself.
-    setWindowTitle(QString::fromLatin1(NoFileCaption));
+    setWindowTitle(NoFileLoadedCaption());
 
     // The library with all nine functions, or nothing works.
     bool loaded = false;
@@ -430,7 +429,7 @@ void TMainForm::wireOptionsAndSeasonal()
     seasonalTasks_->PromptToSaveChanges = [this] { return promptToSaveChanges(); };
     seasonalTasks_->DataUnloaded = [this] {
         offerLayoutCommands(false);
-        setWindowTitle(QString::fromLatin1(NoFileCaption));
+        setWindowTitle(NoFileLoadedCaption());
     };
     wire(findChild<QAction*>(QStringLiteral("smTasksSeasonalZero")),
          [this] { seasonalTasks_->smTasksSeasonalZeroClick(); });

@@ -2,42 +2,18 @@
 // contexts, hints and shortcuts, and the commands wired as they are built.
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QEvent>
-#include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
-#include <type_traits>
-#include "datafile.h"
 #include "defines.h"
-#include "dialogs/dialogseam.h"
-#include "dialogs/optionscommands.h"
 #include "help/helpcommands.h"
 #include "help/helpsystem.h"
 #include "mainform.h"
 #include "mainformwire.h"
-#include "messages.h"
-#include "prefs.h"
 #include "reports/printcommands.h"
-#include "seasonstate.h"
-#include "tasks/playoffdlg.h"
-#include "tasks/saveweekas.h"
-#include "tasks/seasonaltasks.h"
-#include "tasks/weeklytask.h"
 #include "toolglyphs.h"
-#include "views/displayform.h"
-#include "views/viewmanager.h"
-#include "views/viewmenus.h"
-#include "views/viewtables.h"
 #include "views/windowcommands.h"
-#include "views/windowlayouts.h"
-#include "waitcursor.h"
 
 namespace prognova {
 
@@ -59,58 +35,61 @@ void TMainForm::createActions()
 
 void TMainForm::createMenus()
 {
-    mmFile = addTopMenu("mmFile", tr("&File"), 250, tr("Load/Save Data; Print/Preview Reports"));
-    smFilePrint = addItem(mmFile, "smFilePrint", tr("&Print..."), 310, tr("Print rankings, spreads, scores reports"));
-    smFilePrintPreview =
-        addItem(mmFile, "smFilePrintPreview", tr("Print Pre&view..."), 315, tr("Preview printed reports"));
-    smFilePrinterSetup =
-        addItem(mmFile, "smFilePrinterSetup", tr("Printer &Setup..."), 320, tr("Select and/or set up a printer"));
+    mmFile = addTopMenu("mmFile", tr("&File"), HelpTopicFileMenu, tr("Load/Save Data; Print/Preview Reports"));
+    smFilePrint =
+        addItem(mmFile, "smFilePrint", tr("&Print..."), HelpTopicPrint, tr("Print rankings, spreads, scores reports"));
+    smFilePrintPreview = addItem(mmFile, "smFilePrintPreview", tr("Print Pre&view..."), HelpTopicPrintPreview,
+                                 tr("Preview printed reports"));
+    smFilePrinterSetup = addItem(mmFile, "smFilePrinterSetup", tr("Printer &Setup..."), HelpTopicPrinterSetup,
+                                 tr("Select and/or set up a printer"));
     mmFile->addSeparator();
-    smFileReplaceMain = addItem(mmFile, "smFileReplaceMain", tr("Replace &Main Data File..."), 290,
+    smFileReplaceMain = addItem(mmFile, "smFileReplaceMain", tr("Replace &Main Data File..."), HelpTopicReplaceMainData,
                                 tr("Replace data in main data file with archive data"));
     mmFile->addSeparator();
-    smFileRevert = addItem(mmFile, "smFileRevert", tr("Rever&t"), 330, tr("Return main-dta.grx to start-up state"));
+    smFileRevert =
+        addItem(mmFile, "smFileRevert", tr("Rever&t"), HelpTopicRevert, tr("Return main-dta.grx to start-up state"));
     mmFile->addSeparator();
-    smFileLocations = addItem(mmFile, "smFileLocations", tr("File &Locations..."), 335, QString());
-    smFileExit = addItem(mmFile, "smFileExit", tr("E&xit"), 340, tr("Exit GRX Prognova"));
+    smFileLocations = addItem(mmFile, "smFileLocations", tr("File &Locations..."), HelpTopicFileLocations, QString());
+    smFileExit = addItem(mmFile, "smFileExit", tr("E&xit"), HelpTopicExit, tr("Exit GRX Prognova"));
     wire(smFilePrinterSetup, [this] { printCommands_->PrinterSetupClick(); });
     wire(smFileExit, &TMainForm::smFileExitClick);
 
-    mmTasks = addTopMenu("mmTasks", tr("&Tasks"), 350, tr("Quickly handle weekly & seasonal tasks"));
-    addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), 360,
+    mmTasks = addTopMenu("mmTasks", tr("&Tasks"), HelpTopicTasksMenu, tr("Quickly handle weekly & seasonal tasks"));
+    addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), HelpTopicWeeklyTasks,
             tr("Each week: enter scores, obtain forecasts, save and print"));
     QMenu* seasonal = mmTasks->addMenu(tr("&Seasonal"));
     seasonal->setObjectName(QStringLiteral("smTasksSeasonal"));
     seasonal->menuAction()->setObjectName(QStringLiteral("smTasksSeasonal"));
     seasonal->menuAction()->setStatusTip(tr("Once-a-year tasks"));
-    SetHelpContext(seasonal, 370);
-    SetHelpContext(seasonal->menuAction(), 370);
-    addItem(seasonal, "smTasksSeasonalZero", tr("&Zero Main Data File..."), 380,
+    SetHelpContext(seasonal, HelpTopicSeasonalTasks);
+    SetHelpContext(seasonal->menuAction(), HelpTopicSeasonalTasks);
+    addItem(seasonal, "smTasksSeasonalZero", tr("&Zero Main Data File..."), HelpTopicZeroMainData,
             tr("Prepare a new main-dta.grx file for a new season"));
-    addItem(seasonal, "smTasksSeasonalSchedulePrint", tr("&Print Schedule..."), 1400, tr("Print the current schedule"));
+    addItem(seasonal, "smTasksSeasonalSchedulePrint", tr("&Print Schedule..."), HelpTopicPrintSchedule,
+            tr("Print the current schedule"));
     addItem(seasonal, "smTasksSeasonalSchedulePreview", tr("Pre&view Schedule..."), 0,
             tr("Preview the current schedule"));
 
     mmView = addTopMenu("mmView", tr("&View"), 0, tr("View rankings, scores and schedule"));
-    addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), 260,
+    addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), HelpTopicViewCurrent,
             tr("View the current rankings (and spreads if any)"))
         ->setData(KindMain);
-    addItem(mmView, "smViewArchive", tr("&Archive rankings, spreads and scores"), 80,
+    addItem(mmView, "smViewArchive", tr("&Archive rankings, spreads and scores"), HelpTopicViewArchive,
             tr("View rankings, spreads and scores from previous weeks"))
         ->setData(KindArchive);
-    addItem(mmView, "smViewSchedule", tr("&Schedule"), 90, tr("View the current schedule"));
+    addItem(mmView, "smViewSchedule", tr("&Schedule"), HelpTopicViewSchedule, tr("View the current schedule"));
 
-    mmEdit = addTopMenu("mmEdit", tr("&Edit"), 410, tr("Copy to clipboard & sort rankings"));
+    mmEdit = addTopMenu("mmEdit", tr("&Edit"), HelpTopicEditMenu, tr("Copy to clipboard & sort rankings"));
     smEditCopy =
-        addItem(mmEdit, "smEditCopy", tr("&Copy"), 420, tr("Copy contents of the active window to the clipboard"),
-                QKeySequence(Qt::CTRL | Qt::Key_Insert));
+        addItem(mmEdit, "smEditCopy", tr("&Copy"), HelpTopicCopy,
+                tr("Copy contents of the active window to the clipboard"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     QMenu* sort = mmEdit->addMenu(tr("&Sort"));
     smEditSort = sort;
     sort->setObjectName(QStringLiteral("smEditSort"));
     sort->menuAction()->setObjectName(QStringLiteral("smEditSort"));
     sort->menuAction()->setStatusTip(tr("Sort team rankings"));
-    SetHelpContext(sort, 430);
-    SetHelpContext(sort->menuAction(), 430);
+    SetHelpContext(sort, HelpTopicSort);
+    SetHelpContext(sort->menuAction(), HelpTopicSort);
     struct tSortItem {
         const char* name;
         const char* caption;
@@ -135,58 +114,67 @@ void TMainForm::createMenus()
     auto* sortGroup = new QActionGroup(this);
     sortGroup->setExclusive(true);
     for (const tSortItem& item : sortItems) {
-        QAction* action = addItem(sort, item.name, tr(item.caption), 430, tr(item.hint), QKeySequence(item.key));
+        QAction* action =
+            addItem(sort, item.name, tr(item.caption), HelpTopicSort, tr(item.hint), QKeySequence(item.key));
         action->setCheckable(true);
         action->setChecked(item.tag == SortTotal);
         action->setData(item.tag);
         sortGroup->addAction(action);
     }
 
-    mmOptions = addTopMenu("mmOptions", tr("&Options"), 440, tr("Font, display, printing options"));
-    addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), 460,
+    mmOptions = addTopMenu("mmOptions", tr("&Options"), HelpTopicOptionsMenu, tr("Font, display, printing options"));
+    addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), HelpTopicPreferences,
             tr("Change general and viewing preferences"));
-    addItem(mmOptions, "smOptionsFont", tr("&Font..."), 450, tr("Choose a font for viewing"));
+    addItem(mmOptions, "smOptionsFont", tr("&Font..."), HelpTopicFont, tr("Choose a font for viewing"));
 
-    mmWindow = addTopMenu("mmWindow", tr("&Window"), 670, tr("Manipulate the windows"));
-    smWindowCascade = addItem(mmWindow, "smWindowCascade", tr("&Cascade"), 680, tr("Cascade the open windows"));
-    smWindowTile = addItem(mmWindow, "smWindowTile", tr("&Tile"), 680, tr("Tile the open windows"));
-    smWindowNext = addItem(mmWindow, "smWindowNext", tr("&Next"), 680, tr("Display next open window"),
-                           QKeySequence(Qt::CTRL | Qt::Key_F6));
-    smWindowPrevious = addItem(mmWindow, "smWindowPrevious", tr("&Previous"), 680, tr("Display previous open window"),
-                               QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F6));
+    mmWindow = addTopMenu("mmWindow", tr("&Window"), HelpTopicWindowMenu, tr("Manipulate the windows"));
+    smWindowCascade =
+        addItem(mmWindow, "smWindowCascade", tr("&Cascade"), HelpTopicArrangeWindows, tr("Cascade the open windows"));
+    smWindowTile = addItem(mmWindow, "smWindowTile", tr("&Tile"), HelpTopicArrangeWindows, tr("Tile the open windows"));
+    smWindowNext = addItem(mmWindow, "smWindowNext", tr("&Next"), HelpTopicArrangeWindows,
+                           tr("Display next open window"), QKeySequence(Qt::CTRL | Qt::Key_F6));
+    smWindowPrevious = addItem(mmWindow, "smWindowPrevious", tr("&Previous"), HelpTopicArrangeWindows,
+                               tr("Display previous open window"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F6));
     mmWindow->addSeparator();
-    addItem(mmWindow, "smWindowRestoreLayout", tr("Restore &User Layout"), 690,
+    addItem(mmWindow, "smWindowRestoreLayout", tr("Restore &User Layout"), HelpTopicRestoreUserLayout,
             tr("Open windows to saved sizes & positions"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    addItem(mmWindow, "smWindowSaveLayout", tr("&Save Layout"), 700, tr("Save the sizes & positions of windows"));
-    addItem(mmWindow, "smWindowRestoreDefaultWithDefaultFont", tr("&Restore Default Layout w/ Default Font"), 710,
-            tr("Open windows to default sizes & positions with default font"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Default Layout w/ Current &Font"), 720,
-            tr("Open windows to default sizes & positions with current font"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    addItem(mmWindow, "smWindowSaveLayout", tr("&Save Layout"), HelpTopicSaveLayout,
+            tr("Save the sizes & positions of windows"));
+    addItem(mmWindow, "smWindowRestoreDefaultWithDefaultFont", tr("&Restore Default Layout w/ Default Font"),
+            HelpTopicDefaultLayoutDefaultFont, tr("Open windows to default sizes & positions with default font"),
+            QKeySequence(Qt::CTRL | Qt::Key_R));
+    addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Default Layout w/ Current &Font"),
+            HelpTopicDefaultLayoutCurrentFont, tr("Open windows to default sizes & positions with current font"),
+            QKeySequence(Qt::CTRL | Qt::Key_F));
     mmWindow->addSeparator();
-    addItem(mmWindow, "smWindowTeamRank", tr("Tea&m Rankings"), 30, tr("Open Team rankings window"));
-    addItem(mmWindow, "smWindowDivRank", tr("Di&vision Rankings"), 30, tr("Open Division rankings window"));
-    addItem(mmWindow, "smWindowCatRank", tr("Cate&gory Rankings"), 30, tr("Open Category rankings window"));
-    addItem(mmWindow, "smWindowSpreads", tr("Spr&eads"), 30, tr("Open spreads window"));
-    addItem(mmWindow, "smWindowArchScores", tr("Archive Sc&ores"), 30, tr("Open Archive Scores window"));
-    addItem(mmWindow, "smWindowArchSpreads", tr("Archive Spre&ads"), 30, tr("Open Archive Spreads window"));
+    addItem(mmWindow, "smWindowTeamRank", tr("Tea&m Rankings"), HelpTopicViewWindows, tr("Open Team rankings window"));
+    addItem(mmWindow, "smWindowDivRank", tr("Di&vision Rankings"), HelpTopicViewWindows,
+            tr("Open Division rankings window"));
+    addItem(mmWindow, "smWindowCatRank", tr("Cate&gory Rankings"), HelpTopicViewWindows,
+            tr("Open Category rankings window"));
+    addItem(mmWindow, "smWindowSpreads", tr("Spr&eads"), HelpTopicViewWindows, tr("Open spreads window"));
+    addItem(mmWindow, "smWindowArchScores", tr("Archive Sc&ores"), HelpTopicViewWindows,
+            tr("Open Archive Scores window"));
+    addItem(mmWindow, "smWindowArchSpreads", tr("Archive Spre&ads"), HelpTopicViewWindows,
+            tr("Open Archive Spreads window"));
     windowCommands_ = new tWindowCommands(mdiArea_, mmWindow, this);
     wire(smWindowCascade, [this] { windowCommands_->Cascade(); });
     wire(smWindowTile, [this] { windowCommands_->Tile(); });
     wire(smWindowNext, [this] { windowCommands_->Next(); });
     wire(smWindowPrevious, [this] { windowCommands_->Previous(); });
 
-    mmHelp = addTopMenu("mmHelp", tr("&Help"), 740, tr("Access On-line Help"));
-    smHelpOnPrognova = addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), 740,
+    mmHelp = addTopMenu("mmHelp", tr("&Help"), HelpTopicHelpOnHelp, tr("Access On-line Help"));
+    smHelpOnPrognova = addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), HelpTopicHelpOnHelp,
                                tr("How to use Prognova's on-line help"));
     mmHelp->addSeparator();
     smHelpContents = addItem(mmHelp, "smHelpContents", tr("&Contents"), 0, tr("Table of Contents of on-line help"));
-    smHelpIntroduction =
-        addItem(mmHelp, "smHelpIntroduction", tr("&Introduction"), 800, tr("General introduction to GRX Prognova"));
-    smHelpOverview = addItem(mmHelp, "smHelpOverview", tr("&Overview"), 810,
+    smHelpIntroduction = addItem(mmHelp, "smHelpIntroduction", tr("&Introduction"), HelpTopicIntroduction,
+                                 tr("General introduction to GRX Prognova"));
+    smHelpOverview = addItem(mmHelp, "smHelpOverview", tr("&Overview"), HelpTopicOverview,
                              tr("Overview of how GRX Prognova works & how to use it"));
-    smHelpNewUsers = addItem(mmHelp, "smHelpNewUsers", tr("&New Users"), 1970,
+    smHelpNewUsers = addItem(mmHelp, "smHelpNewUsers", tr("&New Users"), HelpTopicErrors,
                              tr("Explanation of GRX Prognova error & warning messages"));
-    smHelpCatchingUp = addItem(mmHelp, "smHelpCatchingUp", tr("Catching &up"), 890,
+    smHelpCatchingUp = addItem(mmHelp, "smHelpCatchingUp", tr("Catching &up"), HelpTopicCatchingUp,
                                tr("What to do if you obtained GRX Prognova after the season began"));
     mmHelp->addSeparator();
     smHelpVisitWebSite = addItem(mmHelp, "smHelpVisitWebSite", tr("&Visit Web Site..."), 0, QString());
@@ -280,7 +268,7 @@ QAction* TMainForm::addItem(QMenu* menu, const char* name, const QString& captio
 
 QAction* TMainForm::addButton(const char* name, const QIcon& icon, const QString& hint)
 {
-    // The part before "|" is the tool tip, the part after it the status-line text.
+    // hint is "tip|status": the tool tip, then the longer status-bar text.
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     const QString tip = bar < 0 ? hint : hint.left(bar);
     const QString status = bar < 0 ? hint : hint.mid(bar + 1);

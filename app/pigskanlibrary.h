@@ -50,7 +50,7 @@ private:
 // Gives the library the week game counts and the round names of state.
 void HandTablesToLibrary(const tPigskanLibrary& library, const tProgramState& state);
 
-// The detail of error -31: the library file in double quotes and the reason
+// The detail of ErrLibraryLoad: the library file in double quotes and the reason
 // the program cannot go on.
 std::string LibraryFailureDetail(const std::string& libraryPath);
 

@@ -12,7 +12,7 @@ namespace prognova {
 // The number of regular weeks of the schedule (element 0 of its game counts).
 std::int32_t RegularWeeks(const tProgramState& state);
 
-// The data-file writer on the state; -21 or -22 when no data is loaded.
+// The data-file writer on the state; ErrMainDataWrite or ErrArchiveWrite when no data is loaded.
 bool WriteDataFile(tProgramState& state, std::int32_t mode, const std::string& path);
 // The main data file and the week's archive in the data folder.
 bool SaveWeekFiles(tProgramState& state);

@@ -45,8 +45,9 @@ bool ReportDanglingLink(const std::string& path, int number);
 // Copies the starter main data file of the program folder into the data
 // folder as the main data file when the data folder holds none. The copy is
 // written to a temporary file and renamed. True when a copy was made. A main
-// data file that is a link leading nowhere is reported (-9) and left as it
-// is; a starter file that cannot be read (-9, -8) or written (-21) is
+// data file that is a link leading nowhere is reported (ErrMainDataOpen) and
+// left as it is; a starter file that cannot be read (ErrMainDataOpen,
+// ErrMainDataRead) or written (ErrMainDataWrite) is
 // reported with its path.
 bool InstallStarterDataFile(const std::string& programFolder, const std::string& dataFolder);
 
@@ -65,7 +66,8 @@ bool MakeRevertCopy(const std::string& dataFolder);
 void DeleteRevertCopy(const std::string& dataFolder);
 
 // Start-up steps on the program-wide tables. Each reports its own failure
-// (the reader's own error, then -30, -5 or -3 with the file's path) and
+// (the reader's own error, then ErrStructureLoad, ErrScheduleRead or
+// ErrNamesRead with the file's path) and
 // returns false; beforeReport runs between the two, so the caller's lock is in
 // force while the start-up error is up.
 bool StartLeagueStructure(tProgramState& state, const std::function<void()>& beforeReport = {});

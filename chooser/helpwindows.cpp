@@ -1,6 +1,7 @@
 #include "helpwindows.h"
 
 #include "boxtexts.h"
+#include "pigskan_api.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +19,6 @@ namespace pigskan {
 
 namespace {
 
-const char HelpFileName[] = "Pigskan.rcc";
 const char HelpBrowserName[] = "pigskanHelpWindow";
 
 // Rounds of closing; every round closes each help window found once.
@@ -63,7 +63,7 @@ QList<QPointer<QWidget>> visibleHelpWindows()
 
 QString helpFilePath()
 {
-    return QDir(libraryFolder()).absoluteFilePath(QLatin1String(HelpFileName));
+    return QDir(libraryFolder()).absoluteFilePath(QLatin1String(PigskanHelpFileName));
 }
 
 QWidget *openHelpTopic(QWidget *parent, int context, const QString &helpFile)

@@ -16,7 +16,7 @@
 
 extern "C" {
 
-// The chooser row for a row value returned by ShowGetWeekDlg: row itself for 0 to N+5, else 0.
+// Maps a ShowGetWeekDlg result to a chooser row: rows 0..N+5 map to themselves, others to 0.
 PIGSKAN_EXPORT std::int32_t WeekMap(std::int32_t row);
 
 // Game positions [first, last) of the week before week (the week whose scores are entered).
@@ -59,6 +59,9 @@ using GetFGamesFn = void (*)(std::int32_t week, std::int32_t *first, std::int32_
 using GetSGamesFn = void (*)(std::int32_t week, std::int32_t *first, std::int32_t *last);
 using WeekMapFn = std::int32_t (*)(std::int32_t row);
 using SetPlayOffNamesFn = void (*)(const void *names);
+
+// The help file beside the program and the library; both open it.
+inline constexpr const char *PigskanHelpFileName = "Pigskan.rcc";
 
 // The library's file name in the program's folder and the names the program binds, in binding order.
 inline constexpr const char *PigskanLibraryFileName = "libPigskan.so";

@@ -1,5 +1,5 @@
-// The season data file: the main data file "MAIN-DTA.GRX" and the weekly
-// archive files share one text format. The writer writes it atomically; the
+// The season data file: "MAIN-DTA.GRX" and the weekly archive files use
+// the same text format. The writer writes it atomically; the
 // reader checks everything it reads and changes nothing unless the whole file
 // read well.
 #pragma once
@@ -62,7 +62,8 @@ std::string FormatScientific3(double value);
 // sortCategory first, then writes a temporary file in the same folder and
 // renames it over path. On success sets flags.MainSaved (101) or
 // flags.ArchiveSaved (102), or shows "Data replacement completed." (105), and
-// returns true. On failure reports -21 (101, 105) or -22 (102) with the
+// returns true. On failure reports ErrMainDataWrite (101, 105) or
+// ErrArchiveWrite (102) with the
 // failure's text, leaves any old file at path as it was and returns false.
 // The archive holds the games entered, up to half the schedule's teams.
 bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
@@ -106,8 +107,10 @@ tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::st
 // rankings holds, the stored forecasts (101; a file without any sets the
 // marker quick.Spreads[1] to 99.0) or the archive week (102) of quick,
 // sortCategory (prevSortCategory keeps the old one) and eraIndex, clears the
-// four save flags and returns true. On failure reports -9/-8 (101),
-// -16/-17 (102), -18, -11 or -7, changes nothing and returns false.
+// four save flags and returns true. On failure reports ErrMainDataOpen or
+// ErrMainDataRead (101), ErrArchiveOpen or ErrArchiveRead (102),
+// ErrDataFileVersion, ErrMainDataInvalid or ErrArchiveInvalid, changes nothing
+// and returns false.
 bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick,
                   tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,
                   std::int32_t& eraIndex, const tLeagueStructure& structure);

@@ -62,7 +62,7 @@ public:
     std::string FileName;               // without folder; empty until a file is loaded
     std::int32_t Kind = KindNone;
     std::int32_t NumTeams = 0;
-    double WeekAvg = 0.0;               // average points per team per game of the week just entered
+    double WeekAvg = 0.0;               // mean points a team scored per game in the week just entered
     double StoredAvg = 0.0;             // week average read from the file
     std::int32_t NumArchiveScores = 0;
     std::int32_t NumArchiveSpreads = 0;
@@ -99,6 +99,12 @@ struct tQuickRec {
     std::string ArchiveExt;                 // "." + last two digits of the first game's year
     std::string SeasonLabel;                // e.g. "2026-27"
 };
+
+// Spreads have been forecast: the week record's first spread is not the marker.
+inline bool SpreadsForecast(const tQuickRec& quick)
+{
+    return quick.Spreads.size() > 1 && quick.Spreads[1] != NoSpread;
+}
 
 // Ranking sort keys.
 enum SortKey : std::int16_t {

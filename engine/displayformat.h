@@ -23,7 +23,7 @@ std::string FormatInteger(std::int64_t value, int width = 0);
 // show as "inf", "-inf" and "nan". decimals is taken in 0..100.
 std::string FormatFixed(double value, int width, int decimals);
 
-// value rounded to a whole number, halves to the even neighbour, as
+// value rounded to an integer (ties to even), as
 // "%<width>d" (spreads shown as whole points).
 std::string FormatRounded(double value, int width = 0);
 

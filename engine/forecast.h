@@ -9,7 +9,7 @@ namespace prognova {
 // The piecewise correction of a raw spread (never negative).
 double AdjustSpread(double x);
 
-// AdjustSpread, then rounded to a whole number, halves to the even neighbour.
+// AdjustSpread, then rounded to an integer (ties to even).
 double RoundedSpread(double rawSpread);
 
 // Forecasts game NumSpreads of the week record: Spreads[s] receives the

@@ -1,6 +1,6 @@
 // A small INI file of our own: "[Section]" lines followed by "key=value" lines.
-// Section and key names are matched without regard to ASCII case, and the first
-// of duplicates wins. Every line that is not read or written (comments,
+// Section and key names compare ASCII case-insensitively; of duplicates the
+// first wins. Every line that is not read or written (comments,
 // unknown sections and keys, lines without '=') is kept as it stands. Values
 // are kept exactly as they follow the '=', trailing blanks included.
 //

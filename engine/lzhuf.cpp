@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t ProgressStep = 32768;
 
-// The distance prefix code: the upper six bits u of a distance get codes of
+// Prefix code for a distance's high six bits u: codes are
 // 3 bits (u = 0), 4 bits (1-3), 5 bits (4-11), 6 bits (12-23), 7 bits (24-47)
 // and 8 bits (48-63), consecutive values in increasing order of u.
 struct tDistanceCode {

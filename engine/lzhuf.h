@@ -1,8 +1,8 @@
 // LZHUF coder: LZSS over a 4096-byte ring with matches of 3 to 60 bytes;
-// literals and match lengths share one adaptive Huffman code of 314 symbols,
-// distances use a fixed prefix code for their upper six bits plus six plain
-// bits. One most-significant-bit-first stream, padded with zero bits, covers
-// the whole data; it carries no length, the caller keeps that.
+// one adaptive Huffman tree of 314 symbols codes both literals and match
+// lengths; a distance is a static prefix code for its high six bits followed
+// by its low six bits as they are. One most-significant-bit-first stream,
+// padded with zero bits, covers the whole data; it carries no length, the caller keeps that.
 #pragma once
 
 #include <cstddef>

@@ -36,7 +36,7 @@ private:
 
 // Expands one block into dest and returns the count expanded. Returns nothing
 // for a block that the encoder cannot have written: no bytes, one byte other
-// than the empty block, an item cut off by the end of the block, a copy
+// than the empty block, an item truncated at the block's end, a copy
 // reaching before the output, a run longer than 4095, or output beyond dest's
 // size.
 std::optional<std::size_t> DecompressBlock(std::span<const unsigned char> source, std::span<unsigned char> dest);

@@ -141,8 +141,8 @@ private:
 
 // One margin as read: text in millimetres ("." decimal point, optional sign
 // and exponent, nothing after the number). Text that does not parse, is
-// negative, not finite or above MaxMarginMm gives fallbackMm. The result is
-// in inches when inches is true, else in millimetres.
+// negative, not finite or above MaxMarginMm gives fallbackMm. The result's
+// unit is inches if inches is set, millimetres otherwise.
 double ReadMargin(const std::string& text, double fallbackMm, bool inches);
 // The millimetre text written for a margin held in inches (inches true) or
 // millimetres: shortest decimal form with at most 15 significant digits.
@@ -162,7 +162,7 @@ void WritePrefsToIni(tIniFile& ini, const tPrefsRec& prefs, const tSchedPrintLay
 void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, std::int32_t& nameStyle);
 
 // Reads the preferences file at path. inches: the user's locale measures in
-// inches. A file that cannot be read shows error -13 and sets the built-in
+// inches. A file that cannot be read shows ErrPrefsRead and sets the built-in
 // values. A missing file is no error.
 void ReadPrefs(const std::string& path, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
                std::int32_t& nameStyle);

@@ -87,4 +87,27 @@ bool BuildCategoryOrders(tRankings& rankings)
     return true;
 }
 
+tLeagueAverages LeagueAverages(const tRankings& rankings)
+{
+    tLeagueAverages a;
+    for (std::int32_t i = 1; i <= rankings.NumTeams; ++i) {
+        const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(rankings.Order[static_cast<std::size_t>(i)])];
+        a.Total += t.Total;
+        a.Off += t.Off;
+        a.Def += t.Def;
+        a.AvgFor += t.AvgFor;
+        a.PtsFor += t.PtsFor;
+        a.Wins += t.Wins;
+        a.Losses += t.Losses;
+        a.Ties += t.Ties;
+    }
+    const double n = rankings.NumTeams;
+    a.Total /= n;
+    a.Off /= n;
+    a.Def /= n;
+    a.AvgFor /= n;
+    a.PtsFor /= n;
+    return a;
+}
+
 }  // namespace prognova

@@ -1,5 +1,6 @@
 // Ranking orders: team orders by sort category, by win fraction within a
-// division, and by every category at once.
+// division, and by every category at once; the league averages shown below a
+// ranking.
 #pragma once
 
 #include "defines.h"
@@ -26,5 +27,23 @@ bool SortByWinPct(tRankings& rankings, int first, int last);
 // of category 8.
 // Returns false and changes nothing when Order does not hold NumTeams teams.
 bool BuildCategoryOrders(tRankings& rankings);
+
+// The league's row under the team rankings: means over the teams of their
+// ratings, points for and average points for, and the season's wins, losses
+// and ties summed (their win fraction is the league's). The team view and the
+// team report both show it.
+struct tLeagueAverages {
+    double Total = 0.0;
+    double Off = 0.0;
+    double Def = 0.0;
+    double PtsFor = 0.0;
+    double AvgFor = 0.0;
+    std::int64_t Wins = 0;
+    std::int64_t Losses = 0;
+    std::int64_t Ties = 0;
+};
+// Sums Order[1..NumTeams] in that order (in doubles and 64 bits, so no sum of
+// points wraps) and divides by NumTeams.
+tLeagueAverages LeagueAverages(const tRankings& rankings);
 
 }  // namespace prognova

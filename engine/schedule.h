@@ -1,4 +1,4 @@
-// The season's schedule: the games, the week table, the round headings, the
+// The season's schedule: games, weeks, playoff round headings, the
 // title and the names-file name, read from the compressed schedule file; the
 // per-week game counts and the season strings derived from it. Also the
 // expansion of a compressed file into memory and the readers of expanded
@@ -26,11 +26,11 @@ struct tMemStream {
     std::size_t Remaining() const { return Position < Bytes.size() ? Bytes.size() - Position : 0; }
 };
 
-// Text := the bytes up to the next carriage return, which is consumed and not
-// kept; at the end of the bytes Text is what was found. Never fails.
+// Reads into text everything before the next carriage return and skips the
+// return itself; without one, text gets the rest of the bytes. Never fails.
 void ReadStreamLine(tMemStream& stream, std::string& text);
-// The next 4 bytes as a signed little-endian integer; false (stream unmoved)
-// when fewer are left.
+// Reads a signed little-endian 32-bit value; with fewer than 4 bytes left it
+// returns false and leaves the stream where it was.
 bool ReadStreamInt(tMemStream& stream, std::int32_t& value);
 // The next 8 bytes as a little-endian IEEE double; false (stream unmoved) when
 // fewer are left.
@@ -97,7 +97,8 @@ public:
     // Reads the schedule file at path. On success fills this object,
     // weekGameCounts ([0] = N weeks, [i] = games of week i), the ArchiveExt and
     // SeasonLabel of quick, sets flags.ScheduleLoaded and returns true. On
-    // failure reports -6, -20, -4 or -5 and changes nothing.
+    // failure reports ErrScheduleOpen, ErrScheduleCorrupt, ErrScheduleVersion
+    // or ErrScheduleRead and changes nothing.
     bool LoadSchedule(const std::string& path, std::vector<std::int32_t>& weekGameCounts, tQuickRec& quick,
                       tSaveFlags& flags);
 };

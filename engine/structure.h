@@ -85,7 +85,7 @@ tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& o
 tStructureStatus ParseLeagueStructure(std::string_view text, tLeagueStructure& out, tStructureRefusal& refusal);
 
 // Reads the structure file at path into out; out changes only on success.
-// A missing file says -32, a wrong tag -29 (both with the quoted path as
+// A missing file says ErrStructureMissing, a wrong tag ErrStructureVersion (both with the quoted path as
 // detail); any other failure returns false without a message.
 bool LoadLeagueStructure(const std::string& path, tLeagueStructure& out);
 

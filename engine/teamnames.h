@@ -22,7 +22,7 @@ constexpr std::size_t MaxTeamNameLength = 32;
 constexpr int CityNameList = 1;
 constexpr int NicknameList = 2;
 
-// [1] city names, [2] nicknames; row j of both names the same team. [0] unused.
+// [1] city names, [2] nicknames, aligned so row j is one team in both. [0] unused.
 using tNamesLists = std::array<std::vector<std::string>, 3>;
 // Rows of (name key, list row).
 using tNamesIndexRow = std::array<std::int32_t, 2>;
@@ -34,7 +34,8 @@ using tNamesIndexArray = std::vector<tNamesIndexRow>;
 tFileError ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists& lists, tNamesIndexArray& index);
 
 // Reads the names file at path. On success fills lists and index (unsorted)
-// and returns true; on failure reports -28, -27, -2 or -3 and changes nothing.
+// and returns true; on failure reports ErrNamesMissing, ErrNamesCorrupt,
+// ErrNamesVersion or ErrNamesRead and changes nothing.
 bool LoadNames(const std::string& path, tNamesLists& lists, tNamesIndexArray& index);
 
 // Sorts the rows by key, lowest first, with the exchange sort of the ranking

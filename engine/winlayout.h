@@ -56,7 +56,7 @@ struct tWinLayoutRec {
     std::uint8_t FontStyle = 0;  // bit 0 bold, 1 italic, 2 underline, 3 strike-out
     std::int32_t FontColor = 0;
     std::array<tWindowRec, NumViewKinds + 1> Windows{};  // 1..7 by view kind; 0 unused
-    tColumnList ZOrder{};  // [0] the number of views, [1..count] their kinds, topmost first
+    tColumnList ZOrder{};  // [0] view count, [1..count] view kinds from the top down
 
     bool operator==(const tWinLayoutRec&) const = default;
 };
@@ -64,7 +64,7 @@ struct tWinLayoutRec {
 
 // Fills list from a list value: a tag, then numbers each after one blank.
 // Entries not given are 0; at most 13 numbers are read. Returns false, with
-// every entry 0, when a field is not a decimal integer (two blanks in a row,
+// every entry 0, when a field is not a decimal integer (double blank,
 // a trailing blank, a letter, more than 13 numbers).
 bool ParseIntList(std::string_view value, tColumnList& list);
 // The tag followed by the first count entries, each after one blank.
@@ -86,10 +86,10 @@ void WriteWinLayoutToIni(tIniFile& ini, const tWinLayoutRec& layout, std::int32_
 std::string ReadWinLayoutFromIni(const tIniFile& ini, tWinLayoutRec& layout, std::int32_t& namesLength);
 
 // Writes the layout into the file at path, keeping everything else in it.
-// Failure: error -14, the file left as it was, false.
+// Failure: ErrLayoutSave, the file left as it was, false.
 bool SaveWinLayout(const std::string& path, const tWinLayoutRec& layout, std::int32_t namesLength);
 // Reads the layout from the file at path. A file that cannot be read gives
-// error -15 and changes nothing; a bad value gives error -15 and falls back as
+// ErrLayoutLoad and changes nothing; a bad value gives ErrLayoutLoad and falls back as
 // ReadWinLayoutFromIni says. Returns false when an error was shown.
 bool LoadWinLayout(const std::string& path, tWinLayoutRec& layout, std::int32_t& namesLength);
 

@@ -69,7 +69,6 @@ void TPagePrinter::BeginDoc()
     inHeaderFooter_ = false;
     breakPending_ = false;
     if (printToFile_) {
-        AdoptPrinterResolution();
         fileText_.clear();
         fileOpen_ = true;
     } else {

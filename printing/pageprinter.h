@@ -43,7 +43,7 @@ public:
 enum TPageBorder { pbTop = 1, pbBottom = 2, pbLeft = 4, pbRight = 8 };
 using TPageBorders = int;  // or-ed TPageBorder values
 
-// The drawing surface of the page being composed: callers measure text (in
+// Canvas of the page in progress: callers measure text (in
 // printer pixels, in the canvas font) and draw lines, frames and fills in page
 // coordinates (GetPosition's origin).
 class tPageCanvas {

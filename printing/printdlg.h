@@ -1,6 +1,6 @@
-// The program's own print dialog: the current printer's name, the print range
-// (all pages, or a range of pages for a schedule), the number of copies (1 to
-// 99) and collation. It validates the range only; the report window reads the
+// Our print dialog: shows the printer in use and asks for the pages (every
+// page, or from/to for a schedule), how many copies (1..99) and whether to
+// collate them. It validates the range only; the report window reads the
 // controls once it has closed with OK.
 #pragma once
 
@@ -35,7 +35,7 @@ public:
 
     explicit TMyPrintDialog(QWidget* parent = nullptr);
 
-    // The highest page number the range may name; set before showing.
+    // Last page a range may reach; set before showing.
     std::int32_t MaxPage = 0;
 
     QLabel* PrinterNameLabel;

@@ -83,7 +83,7 @@ void MarkAt(QString& heading, int pos)
         heading[pos - 1] = QLatin1Char('*');
 }
 
-// Composes one report page; the names follow the layout's description.
+// Composes one report page from a layout record and the report's lines.
 class tReportPageWriter {
 public:
     tReportPageWriter(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,

@@ -1,10 +1,10 @@
-// The page layout of reports and schedules on the page printer. A report is
-// one page: a bold title row, a column heading for the rankings and the pick
-// grids with the sort key marked, the rows as table rows in columns measured
+// How reports and schedules are laid out on the page printer. Each report
+// takes one page: a bold title, then (for rankings and pick grids) column
+// headings with the sort column marked, the rows as table rows in columns measured
 // from fixed sample texts, rules, vertical column lines and a frame as the
-// kind's options say; rows that do not fit above the bottom margin are
-// dropped. A schedule flows over as many pages as it needs in one, two or
-// three blocks of game columns per page, or as plain lines.
+// kind's options say; rows below the bottom margin are left out. A schedule
+// runs on to further pages as needed, with one to three blocks of game
+// columns across each page, or as plain lines.
 #pragma once
 
 #include "pageprinter.h"

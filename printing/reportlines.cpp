@@ -157,31 +157,17 @@ void BuildTeamRankingsReport(const tReportSource& source, tReportLines& lines)
     AddReportHeader(source, false, lines);
     SortOrder(source, r);
 
-    // Season sums are 32-bit: 16-bit sums of points wrap in a long season.
-    double total = 0.0, off = 0.0, def = 0.0, avgFor = 0.0;
-    std::int32_t ptsFor = 0, wins = 0, losses = 0, ties = 0;
-    for (std::int32_t i = 1; i <= r.NumTeams; ++i) {
-        const std::int32_t t = r.Order[static_cast<std::size_t>(i)];
-        lines.push_back(TeamLine(source, FormatInteger(i, 3), t));
-        const tTeamsRec& team = r.Teams[static_cast<std::size_t>(t)];
-        total += team.Total;
-        off += team.Off;
-        def += team.Def;
-        avgFor += team.AvgFor;
-        ptsFor += team.PtsFor;
-        wins += team.Wins;
-        losses += team.Losses;
-        ties += team.Ties;
-    }
+    for (std::int32_t i = 1; i <= r.NumTeams; ++i)
+        lines.push_back(TeamLine(source, FormatInteger(i, 3), r.Order[static_cast<std::size_t>(i)]));
 
     // Points and average points against repeat the "for" means: over the
     // league they are the same.
-    const double n = r.NumTeams;
-    const std::string meanPts = FormatFixed(ptsFor / n, 3, 0);
-    const std::string meanAvg = FormatFixed(avgFor / n, 4, 1);
-    lines.push_back("|Averages|" + FormatFixed(total / n, 5, 1) + " |" + FormatFixed(off / n, 3, 0) + " |" +
-                    FormatFixed(def / n, 3, 0) + " |" + meanPts + " |" + meanPts + " |" + meanAvg + " |" + meanAvg +
-                    " |" + FormatWinFraction(wins, losses, ties, 5) + " ");
+    const tLeagueAverages league = LeagueAverages(r);
+    const std::string meanPts = FormatFixed(league.PtsFor, 3, 0);
+    const std::string meanAvg = FormatFixed(league.AvgFor, 4, 1);
+    lines.push_back("|Averages|" + FormatFixed(league.Total, 5, 1) + " |" + FormatFixed(league.Off, 3, 0) + " |" +
+                    FormatFixed(league.Def, 3, 0) + " |" + meanPts + " |" + meanPts + " |" + meanAvg + " |" + meanAvg +
+                    " |" + FormatWinFraction(league.Wins, league.Losses, league.Ties, 5) + " ");
 
     lines.push_back(r.WeekAvg != 0.0 ? "Average points per game this week: " + FormatFixed(r.WeekAvg, 4, 1)
                                      : std::string());

@@ -19,8 +19,8 @@ namespace prognova {
 
 struct tProgramState;
 
-// The report kinds; the names are also the key prefixes of each kind's layout
-// in the preferences and index the layouts of tReportsRec.
+// The report kinds; each name doubles as the preferences key prefix of that
+// kind's layout and index the layouts of tReportsRec.
 enum class TReportKind : std::int32_t {
     Team = 1,                 // team rankings
     Div = 2,                  // division standings
@@ -39,7 +39,7 @@ constexpr bool IsReportKind(std::int32_t kind)
 }
 
 // Which reports a request holds and where their lines lie. Slots 1..8; element
-// 0 is not used. Chosen reports fill slots 1..Count in print order; a slot of
+// 0 is not used. The chosen ones occupy slots 1..Count, in printing order; a slot of
 // kind 0 is empty. Line numbers count from 0 in the shared line list.
 struct tReportIndex {
     std::array<std::int32_t, ReportSlots + 1> Kind{};
@@ -74,7 +74,7 @@ struct tReportSource {
 tReportSource ReportSourceOf(tProgramState& state);
 
 // Data the builders cannot use (no data loaded, an order or team number
-// outside the season); the request shows its text with error 12.
+// outside the season); the request shows its text with ErrStringList.
 class tReportDataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

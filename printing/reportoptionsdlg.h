@@ -31,7 +31,7 @@ struct tReportOptionsShown {
 };
 tReportOptionsShown ReportOptionsShownFor(std::int32_t kind);
 
-// A date in the short date format of the user's locale, as report titles show it.
+// date formatted as the locale's short date, as used in report titles.
 QString ShortDateText(const QDate& date);
 // The caption of the date title box: "&Use Date as Report Title (ex.<date>)".
 QString DateTitleCaption(const QDate& today);
@@ -75,7 +75,7 @@ public slots:
 
 // The options button of the report window: runs the dialog for layout through
 // exec (the program's dialog seam) and on OK stores its values into layout
-// and returns true; Cancel changes nothing. A failure on the way is error 7
+// and returns true; Cancel changes nothing. A failure on the way is ErrOpenOptions
 // with its text (false); options already stored stay stored.
 bool EditReportOptions(tReportLayoutRec& layout, std::int32_t kind, QWidget* owner,
                        const std::function<int(QDialog&)>& exec, const std::function<void(int)>& help = {});

@@ -8,7 +8,7 @@ namespace prognova {
 
 bool NoSpreadsForecast(const tQuickRec& quick)
 {
-    return quick.Spreads.size() < 2 || quick.Spreads[1] == NoSpread;
+    return !SpreadsForecast(quick);
 }
 
 tReportChoice ReportChoiceFor(const tReportsRec& flags, const tRankings& rankings, const tQuickRec& quick)

@@ -68,7 +68,8 @@ tReportIndex ReportIndexOfFlags(const tReportsRec& flags, bool archive);
 
 // The error that refuses a report kind for the data: the season missing
 // (ErrStringList), the spreads with no forecast or an archive without
-// spreads (-25), an archive without scores (-26); 0 when it can be built.
+// spreads (ErrNoSpreadsToPrint), an archive without scores
+// (ErrNoScoresToPrint); 0 when it can be built.
 int ReportRefusal(const tReportSource& source, std::int32_t kind);
 
 // The dialog step: shows the choice; true on OK with the ticks taken.
@@ -82,16 +83,16 @@ using tReportWindow =
 // FirstLine and LastLine, and hands list and index to the window. A slot
 // whose kind the data refuses stops the request with that error before
 // anything is built; any failure of building or of the window is shown as
-// error 12 with its text. True when the window was called and returned.
+// ErrStringList with its text. True when the window was called and returned.
 bool SetupToPrintOrPreview(const tReportSource& source, tReportIndex& index, bool preview,
                            const tReportWindow& window);
 
 // The print and preview commands: lets the user choose, stores the choice in
 // flags and, when something was chosen, fills reportIndex's kinds and Count
 // and runs SetupToPrintOrPreview. Cancel changes nothing; nothing chosen
-// shows -34 and leaves reportIndex as it was; with no data loaded the request
-// is refused with error 11 before any dialog. A failure to show or take the
-// choice is error 11 with its text.
+// shows ErrNoReportsChosen and leaves reportIndex as it was; with no data
+// loaded the request is refused with ErrPrintDialog before any dialog. A
+// failure to show or take the choice is ErrPrintDialog with its text.
 void PrintOrPreviewClick(const tReportSource& source, tReportsRec& flags, tReportIndex& reportIndex, bool preview,
                          const tChooseReports& choose, const tReportWindow& window);
 

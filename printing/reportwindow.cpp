@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "printdlg.h"
 #include "reportoptionsdlg.h"
+#include "waitcursor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -125,15 +126,6 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, const char* capti
     button->setToolTip(QString::fromLatin1(hint));
     return button;
 }
-
-// Restores the normal cursor on every path.
-class tWaitCursor {
-public:
-    tWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~tWaitCursor() { QApplication::restoreOverrideCursor(); }
-    tWaitCursor(const tWaitCursor&) = delete;
-    tWaitCursor& operator=(const tWaitCursor&) = delete;
-};
 
 QPageLayout::Unit PageUnitOf(TMeasureUnit unit)
 {

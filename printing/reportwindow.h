@@ -1,8 +1,7 @@
-// The report preview and print window, through which every report and every
-// schedule printout passes. It composes pages on its page printer, shows them
-// as a zoomable preview with a tool bar, and prints them through the print
-// dialog. Reports are one page each and the window moves between them by
-// recomposing; a schedule is composed once into as many pages as it needs.
+// Preview and print window used by every report and schedule printout. Pages
+// are drawn by its page printer, previewed with zoom and a tool bar, and sent
+// to the printer via the print dialog. A report fills one page, so paging
+// between reports redraws; a schedule is drawn once, spread over its pages.
 // Font, page setup and options changes are stored into the layout record of
 // the report kind or schedule layout shown, so they persist in the
 // preferences.
@@ -84,12 +83,14 @@ public:
     ~TPrintReportsDlg() override;
 
     // The reports of index (lines shared by all of them), one per page.
-    // Preview: the window is shown modally and composes once it is on screen;
-    // otherwise it composes and goes straight to the print dialog, never
-    // shown. Always true.
+    // With preview the window opens modally and composes after it appears;
+    // without, it stays hidden, composes and opens the print dialog at once.
+    // Every failure is shown in the window and ends the request there, so the
+    // result is always true and callers have nothing left to report.
     bool PrintReports(const tReportLines& lines, const tReportIndex& index, const QString& title, bool preview);
     // A schedule (mode 0, a positive filter, -1 or -2 for one, two or three
-    // blocks per page) or plain lines (mode 100), flowing over pages.
+    // blocks per page) or plain lines (mode 100), flowing over pages. Always
+    // true, as for PrintReports.
     bool PrintSchedule(const tReportLines& lines, std::int32_t mode, const QString& title, bool preview);
 
     TPagePrinter& PgPrinter() { return *pgPrinter_; }
@@ -164,7 +165,7 @@ private:
     // Sends the composed pages as one job named `jobTitle`; false when the
     // user cancelled it.
     bool PrintPages(tQtPrinterDevice* target, const QString& jobTitle);
-    // The layout record of the report kind or schedule layout shown.
+    // Runs function on the layout record behind the page on screen.
     template <class tFunction>
     void WithCurrentLayout(tFunction&& function);
 };
@@ -179,7 +180,7 @@ bool PrintSchedule(const tReportWindowContext& context, const tReportLines& line
 tReportWindow ReportWindowOf(const tReportWindowContext& context);
 
 // A typed zoom: one trailing "%" dropped, a whole number 10..900; nothing
-// otherwise (error -47).
+// otherwise (ErrInvalidZoom).
 std::optional<int> ParseZoomText(const QString& text);
 
 }  // namespace prognova

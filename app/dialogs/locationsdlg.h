@@ -1,4 +1,4 @@
-// File Locations: where the program looks for each of its files.
+// File Locations: shows the folder each of the program's files is read from.
 #pragma once
 
 #include "programstate.h"

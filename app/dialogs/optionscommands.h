@@ -39,8 +39,8 @@ public:
     bool smOptionsPrefsClick();
     // File|File Locations.
     void smFileLocationsClick();
-    // After start-up, while the Welcome preference is set: shows the welcome
-    // dialog and stores its answer in that preference.
+    // Shows the welcome dialog once start-up is done, if the Welcome
+    // preference asks for it, and stores the dialog's answer there.
     void ShowWelcomeIfWanted();
 
 private:

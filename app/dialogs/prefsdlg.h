@@ -1,5 +1,5 @@
-// The preferences dialog (Options|Preferences): general and view preferences,
-// applied at once to the main window and the open views.
+// The preferences dialog (Options|Preferences): general and view preferences;
+// OK applies them immediately to the main window and every open view.
 #pragma once
 
 #include "prefs.h"

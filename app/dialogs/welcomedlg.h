@@ -1,5 +1,5 @@
-// The welcome dialog shown after start-up while the Welcome preference is set:
-// points new users to help topics and asks whether to show itself again.
+// The welcome dialog, shown at start-up as long as the Welcome preference is
+// on: points new users to help topics and asks whether to show itself again.
 #pragma once
 
 #include <QDialog>

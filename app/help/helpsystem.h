@@ -5,6 +5,7 @@
 #pragma once
 
 #include "messages.h"
+#include "pigskan_api.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ namespace prognova {
 class HelpWindow;
 
 // The help file and its layout, shared with the Pigskan library.
-inline constexpr char HelpFileName[] = "Pigskan.rcc";
+inline constexpr const char* HelpFileName = PigskanHelpFileName;
 inline constexpr char HelpWindowTitle[] = "GRX Prognova Help";
 inline constexpr char HelpContextProperty[] = "helpContext";
 
@@ -35,6 +36,35 @@ constexpr int HelpTopicNewUsers = 910;
 constexpr int HelpTopicCatchingUp = 890;
 constexpr int HelpTopicWeeklyTasks = 360;
 constexpr int HelpTopicErrors = 1970;
+// The menus' topics, each the page of its menu or item.
+constexpr int HelpTopicViewWindows = 30;
+constexpr int HelpTopicViewArchive = 80;
+constexpr int HelpTopicViewSchedule = 90;
+constexpr int HelpTopicFileMenu = 250;
+constexpr int HelpTopicViewCurrent = 260;
+constexpr int HelpTopicReplaceMainData = 290;
+constexpr int HelpTopicPrint = 310;
+constexpr int HelpTopicPrintPreview = 315;
+constexpr int HelpTopicPrinterSetup = 320;
+constexpr int HelpTopicRevert = 330;
+constexpr int HelpTopicFileLocations = 335;
+constexpr int HelpTopicExit = 340;
+constexpr int HelpTopicTasksMenu = 350;
+constexpr int HelpTopicSeasonalTasks = 370;
+constexpr int HelpTopicZeroMainData = 380;
+constexpr int HelpTopicEditMenu = 410;
+constexpr int HelpTopicCopy = 420;
+constexpr int HelpTopicSort = 430;
+constexpr int HelpTopicOptionsMenu = 440;
+constexpr int HelpTopicFont = 450;
+constexpr int HelpTopicPreferences = 460;
+constexpr int HelpTopicWindowMenu = 670;
+constexpr int HelpTopicArrangeWindows = 680;
+constexpr int HelpTopicRestoreUserLayout = 690;
+constexpr int HelpTopicSaveLayout = 700;
+constexpr int HelpTopicDefaultLayoutDefaultFont = 710;
+constexpr int HelpTopicDefaultLayoutCurrentFont = 720;
+constexpr int HelpTopicPrintSchedule = 1400;
 
 // The help items of the Help menu.
 enum class HelpItem {
@@ -46,15 +76,16 @@ enum class HelpItem {
     CatchingUp     // "Catching &up"
 };
 
-// 1 while help is usable, -52 when the help file is missing, -53 when it
-// cannot be opened. Set by StartHelp and not changed again until UnloadHelp.
+// HelpUsable while help is usable, HelpFileMissing when the help file is
+// missing, HelpNotInstalled when it cannot be opened. Set by StartHelp and not changed again until UnloadHelp.
 int HelpState();
 // Full path of the help file; empty before StartHelp.
 QString HelpPath();
 
-// Start-up: HelpPath := programFolder + "Pigskan.rcc" (the program's folder
-// when empty); registers the file as a resource. A missing file reports -52
-// with the path as detail, a file that cannot be opened as help reports -53.
+// Start-up: sets HelpPath to "Pigskan.rcc" in programFolder (the program's
+// folder when empty); registers the file as a resource. A missing file reports
+// ErrHelpFileMissing with the path as detail, a file that cannot be opened as
+// help reports ErrHelpNotInstalled.
 // Returns the new HelpState.
 int StartHelp(const QString& programFolder = QString());
 

@@ -38,7 +38,7 @@ public:
     // Chooses and sets up the printer; nothing is printed here.
     void PrinterSetupClick();
     // The report choice, then the chosen reports previewed or printed. With
-    // no data loaded the request is refused (error 11); a request refused or
+    // no data loaded the request is refused (ErrPrintDialog); a request refused or
     // failing leaves ReportIndex as it was.
     void PrintOrPreviewClick(bool preview);
     // Opens the schedule view (or brings it to the front) and prints or

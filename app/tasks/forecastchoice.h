@@ -39,7 +39,7 @@ public:
     enum class tForecast {
         Forecast,     // the game is forecast; more may follow
         Full,         // the game is forecast and the list is full
-        NotTwoTeams,  // the picks are not two different teams (error -24)
+        NotTwoTeams,  // the picks are not two different teams (ErrTwoDifferentTeams)
         ListFull,     // no room for another game; nothing changed
         Refused,      // the forecast does not fit the rankings; nothing changed
     };

@@ -1,7 +1,7 @@
-// Score entry for the weeks whose games are not in the schedule: the playoff
-// rounds and other games. The user picks the two teams of each game in the
-// division picker, types the two scores and enters the game; then checks the
-// scores in a grid and confirms them. Everything the dialog decides lives
+// Score entry for unscheduled weeks (playoff rounds and the like): each game
+// is built by choosing both teams from the division picker and typing its two
+// scores; afterwards a grid shows them all for a last check before they are
+// confirmed. Everything the dialog decides lives
 // here, so tests reach it without widgets.
 #pragma once
 

@@ -66,7 +66,7 @@ public:
     int NextRow() const { return (nextPair_ + 1) / 2 - 1; }
     // Team 1 or 2 of the next game; NoEntry once all are entered.
     std::int32_t NextTeam(int which) const;
-    // True while games are entered one by one, false in the checking mode.
+    // True during entry, false once the grid is shown for checking.
     bool Entering() const { return entering_; }
     // At least one game was entered.
     bool ScoresEntered() const { return scoresEntered_; }
@@ -74,8 +74,8 @@ public:
     enum class tEnter {
         Entered,      // the game is in; more follow
         AllEntered,   // the last game is in: the checking mode begins
-        BadFirst,     // box 1 holds no score (error -23); nothing changed
-        BadSecond,    // box 2 holds no score (error -23); nothing changed
+        BadFirst,     // box 1 holds no score (ErrScoreRange); nothing changed
+        BadSecond,    // box 2 holds no score (ErrScoreRange); nothing changed
         NotEntering,  // the checking mode has begun; nothing changed
     };
     // Enters the next game with the two boxes' texts, kept as typed.

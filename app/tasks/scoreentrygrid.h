@@ -1,7 +1,7 @@
 // The grid in which entered scores are checked: four columns (first team, its
 // score, second team, its score), one row per game. Only the score cells can
 // be current; a click on a team name lands on a score cell of its row. In the
-// checking mode a cell that holds no score cannot be left (error -23). Cells
+// checking mode a cell that holds no score cannot be left (ErrScoreRange). Cells
 // take digits only; whatever reaches them anyway is checked again on Done.
 // The scores shown stay at full contrast while the grid is disabled.
 #pragma once
@@ -65,7 +65,7 @@ protected:
 private:
     void moveTo(int row, int column);
     // Where a move from current to target lands; current itself when the
-    // move is refused (after error -23 for a cell without a score).
+    // move is refused (after ErrScoreRange for a cell without a score).
     QModelIndex allowedTarget(const QModelIndex& current, const QModelIndex& target);
 
     tScoreCellDelegate* delegate_;

@@ -25,7 +25,8 @@ enum class tRevertOutcome {
 };
 
 // Copies the reversion copy of dataFolder over its main data file, bytes and
-// line ends as they are, through a temporary file. Reports -44, -43 or -46.
+// line ends as they are, through a temporary file. Reports ErrRevertFileOpen,
+// ErrRevertFileInvalid or ErrRevert.
 tRevertOutcome RevertMainDataFile(const std::string& dataFolder);
 
 class tSeasonalTasks : public QObject {

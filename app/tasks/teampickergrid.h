@@ -1,5 +1,5 @@
-// The team picker as a grid: one column per division with its name in the
-// header, a team in each cell below. A left click released over a team, or
+// The team picker as a grid: a column for each division, headed by the
+// division's name, a team in each cell below. A left click released over a team, or
 // the space bar on the current cell, picks it; the picked teams are painted
 // highlighted and used teams show "----------". The divisions share any room
 // beyond their columns. The rules live in tTeamPicker.

@@ -3,6 +3,7 @@
 #include "datafile.h"
 #include "dialogs/dialogseam.h"
 #include "forecast.h"
+#include "maincaption.h"
 #include "messages.h"
 #include "pigskanlibrary.h"
 #include "seasonstate.h"
@@ -91,7 +92,7 @@ bool tWeeklyTask::prepareWeek()
         const tWaitCursor wait;
         state_.Rankings = std::make_unique<tRankings>();
         if (!LoadDataFile(state_, state_.DataFolder + MainDataFileName, KindMain)) {
-            setCaption(QString::fromLatin1(NoFileLoadedCaption));
+            setCaption(NoFileLoadedCaption());
             state_.Rankings.reset();
             return false;
         }
@@ -114,7 +115,7 @@ bool tWeeklyTask::prepareWeek()
         FillWeekGames(quick, schedule, r, weeks, score, forecast);
     }
     layoutCommandsEnabled(true);
-    setCaption(QString::fromLatin1(LoadedFileCaption) + QString::fromStdString(state_.Rankings->FileName));
+    setCaption(LoadedFileCaption(state_.Rankings->FileName));
     quick.WeekNumber = WeekCodeFromRow(r, weeks);
     return true;
 }
@@ -171,7 +172,7 @@ void tWeeklyTask::runPlan(const tWeeklyPlan& plan)
             break;
     }
 
-    views_.RestoreDefaultLayout(ReopenWithCurrentFont);
+    views_.RestoreDefaultLayout(FontModeCurrent);
 
     // The saves report their own failures; a failed save leaves the data
     // marked unsaved, so the question comes again.

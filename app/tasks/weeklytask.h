@@ -1,6 +1,6 @@
 // The weekly task, Tasks|Weekly and the Quick tool button: choose a week,
 // enter the scores of the games just played, forecast the coming games,
-// choose further games, save the main data file and the week's archive, and
+// choose further games, write the main data and archive files, and
 // offer the reports. Also the save-before-continuing question that the other
 // commands ask. Every modal step goes through the dialog seam; the views are
 // closed at the start and reopened in the default layout at the end.
@@ -20,12 +20,6 @@ class tDialogSeam;
 class tPigskanLibrary;
 class tViewHost;
 
-// The caption of the main window without data, and its prefix before a file name.
-inline constexpr const char* NoFileLoadedCaption = "GRX Prognova 7.22: No File Loaded";
-inline constexpr const char* LoadedFileCaption = "GRX Prognova 7.22: ";
-// The view font mode of the layout the task reopens: the current font.
-constexpr int ReopenWithCurrentFont = 2;
-
 class tWeeklyTask : public QObject {
     Q_OBJECT
 
@@ -36,7 +30,6 @@ public:
     tWeeklyHooks Hooks;
 
     // Every modal step runs through dialogs from now on.
-    void SetDialogs(tDialogSeam& dialogs) { dialogs_ = &dialogs; }
 
     // The whole task.
     void smTasksWeeklyClick();
@@ -47,8 +40,8 @@ public:
     int PromptToSaveChanges();
 
 private:
-    // Steps 2 to 10 of the task: the week record ready for its plan; false
-    // when the task stops.
+    // Asks for the week, reloads the main data file and fills the week record
+    // the plan runs on; false when the task stops here.
     bool prepareWeek();
     // Runs the score entry dialog of scheduled games; true when it ended OK
     // or the week has no game to score.

@@ -10,7 +10,8 @@
 namespace prognova {
 
 // The outcome of building the new file's text: Number 0 and Text on success,
-// else the error number (-18 version, -7 kind, -42 read failure) and a detail.
+// else the error number (ErrDataFileVersion, ErrArchiveInvalid for the wrong
+// kind, ErrZeroReadWrite) and a detail.
 struct tZeroResult {
     int Number = 0;
     std::string Detail;
@@ -25,10 +26,13 @@ tZeroResult ZeroMainDataText(std::string_view input, bool keep);
 bool NextSeasonLabel(std::string_view label, std::string& next);
 
 // The file work of zeroing, in the input file's folder: refuses a missing
-// input (-37) and the temporary file itself as input; writes the new file
-// completely as "tempfile.grx"; keeps the current "MAIN-DTA.GRX" as
-// "MAIN-DTA.OLD" (a failure stops here, -40, so the old season is never
-// lost); then renames the new file to "MAIN-DTA.GRX" (-39 on failure).
+// input (ErrChosenFileMissing) and the temporary file itself as input; writes
+// the new file completely as "tempfile.grx" first (ErrZeroTempOpen), so a
+// season that cannot be written changes nothing; keeps the current
+// "MAIN-DTA.GRX" as "MAIN-DTA.OLD" (a failure stops here, ErrZeroReadWrite or
+// ErrZeroDeleteOld, so the old season is never lost); then writes the new
+// season over "MAIN-DTA.GRX" atomically, like every save (ErrZeroRenameTemp
+// on failure), and removes "tempfile.grx".
 // Every failure is reported by number; on success written is the path of the
 // new main data file.
 bool UpdateMainData(const std::string& inputPath, bool keep, std::string& written);

@@ -1,7 +1,7 @@
 // TCategoryRankForm: the category rankings view (kind 4). Each of the eight
 // rating and result categories ranks the teams in a column of its own; the
 // user picks a visitor and a home team in the grid (red and blue) and asks
-// for an informal forecast of their game, with or without home advantage.
+// for a one-off forecast of that game, counting home advantage or not.
 // The forecast texts collect in a list on the toolbar.
 #pragma once
 
@@ -31,7 +31,7 @@ public:
     void SelectTeam(int logicalColumn);
     // Adds the informal forecast of the picked teams to the top of the list.
     void DoForecast(bool homeAdvantage);
-    // Puts the forecast texts on the clipboard; error 4 on failure.
+    // Puts the forecast texts on the clipboard; ErrClipboard on failure.
     void InstantCopyClick();
     void InstantDeleteClick();
     void InstantClearClick();

@@ -1,6 +1,6 @@
 // What the category rankings view shows and does, without widgets: the eight
 // category columns side by side, the two picked teams (visitor and home) and
-// the informal forecast of their game with or without home-team advantage.
+// the one-off forecast of that game, counting home advantage or not.
 #pragma once
 
 #include "defines.h"

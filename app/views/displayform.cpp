@@ -493,7 +493,8 @@ void TDisplayForm::DisplayPopupToolbarClick()
 void TDisplayForm::DisplayPopupPrintClick(bool preview, bool grid)
 {
     // The grid items print the grid report for this one request. Reports the
-    // data cannot give (-25, -26) are refused by the request.
+    // data cannot give (ErrNoSpreadsToPrint, ErrNoScoresToPrint) are refused
+    // by the request.
     printGrid_ = grid;
     const auto plainAgain = qScopeGuard([this] { printGrid_ = false; });
     PrintSelf(preview);

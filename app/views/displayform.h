@@ -54,7 +54,7 @@ public:
     // resetWidths, then the rows of BuildRows. The rows are built before
     // anything is shown, so a failure leaves the grid as it was.
     virtual void DrawTheGrid(bool resetPosition, bool resetWidths);
-    // Puts the grid on the clipboard as tab-separated text; error 4 on failure.
+    // Puts the grid on the clipboard as tab-separated text; ErrClipboard on failure.
     virtual void CopyToClipboard();
     // Prints or previews the view's report through the manager's printing
     // (nothing without one); the spreads views print their grid report while

@@ -56,37 +56,23 @@ tViewRows BuildTeamRankRows(tProgramState& state)
 
     tViewRows rows;
     rows.reserve(static_cast<std::size_t>(r.NumTeams) + 1);
-    // Season sums in 32 bits and reals: 16-bit sums of points would wrap.
-    double total = 0.0, off = 0.0, def = 0.0, avgFor = 0.0, ptsFor = 0.0;
-    std::int64_t wins = 0, losses = 0, ties = 0;
-    for (std::int32_t i = 1; i <= r.NumTeams; ++i) {
-        const std::int32_t team = r.Order[static_cast<std::size_t>(i)];
-        rows.push_back(TeamRow(state, team, RankText(i)));
-        const tTeamsRec& t = r.Teams[static_cast<std::size_t>(team)];
-        total += t.Total;
-        off += t.Off;
-        def += t.Def;
-        avgFor += t.AvgFor;
-        ptsFor += t.PtsFor;
-        wins += t.Wins;
-        losses += t.Losses;
-        ties += t.Ties;
-    }
+    for (std::int32_t i = 1; i <= r.NumTeams; ++i)
+        rows.push_back(TeamRow(state, r.Order[static_cast<std::size_t>(i)], RankText(i)));
 
     // Over the league, points against average the same as points for: the
     // against cells repeat the for cells.
-    const double n = r.NumTeams;
+    const tLeagueAverages league = LeagueAverages(r);
     tViewRow averages = EmptyRow(tRowKind::Averages, RankColumns);
     std::vector<std::string>& c = averages.Cells;
     c[1] = "Averages";
-    c[2] = FormatFixed(total / n, 6, 1);
-    c[3] = FormatFixed(off / n, 4, 0);
-    c[4] = FormatFixed(def / n, 4, 0);
-    c[5] = FormatFixed(ptsFor / n, 4, 0);
+    c[2] = FormatFixed(league.Total, 6, 1);
+    c[3] = FormatFixed(league.Off, 4, 0);
+    c[4] = FormatFixed(league.Def, 4, 0);
+    c[5] = FormatFixed(league.PtsFor, 4, 0);
     c[6] = c[5];
-    c[7] = FormatFixed(avgFor / n, 5, 1);
+    c[7] = FormatFixed(league.AvgFor, 5, 1);
     c[8] = c[7];
-    c[9] = FormatWinFraction(wins, losses, ties, 6);
+    c[9] = FormatWinFraction(league.Wins, league.Losses, league.Ties, 6);
     rows.push_back(std::move(averages));
     return rows;
 }

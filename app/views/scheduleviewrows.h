@@ -72,10 +72,10 @@ struct tSchedulePrint {
     bool Preview = false;
 };
 
-// The print of what the view shows. Only the " No Games" row: error -36.
+// The print of what the view shows. Only the " No Games" row: ErrNoGamesToPrint.
 // The complete schedule asks chooseColumns (0 cancelled, 1, 2 or 3) and stops
 // silently on 0. A filter prints in one column under the schedule title, ": "
-// and the filter's name. A failure while building is reported as error 12.
+// and the filter's name. A failure while building is reported as ErrStringList.
 // True when print holds lines to print.
 bool BuildSchedulePrint(const tScheduleViewContent& view, std::int32_t regularWeeks, const std::string& title,
                         bool preview, const std::function<int()>& chooseColumns, tSchedulePrint& print);

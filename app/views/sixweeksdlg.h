@@ -25,7 +25,7 @@ public:
 };
 
 // Asks for the columns per page in a new dialog (one column checked): 1, 2
-// or 3 on OK, 0 on Cancel. A failure is reported as error 11 and gives 0.
+// or 3 on OK, 0 on Cancel. A failure is reported as ErrPrintDialog and gives 0.
 int ChooseScheduleColumns(tDialogSeam& dialogs, QWidget* owner);
 
 }  // namespace prognova

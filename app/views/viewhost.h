@@ -5,6 +5,11 @@
 
 namespace prognova {
 
+// Font modes of a layout: the default font, the layout's, the current one.
+constexpr int FontModeDefault = 0;
+constexpr int FontModeLayout = 1;
+constexpr int FontModeCurrent = 2;
+
 class tViewHost {
 public:
     virtual ~tViewHost() = default;
@@ -13,8 +18,8 @@ public:
     virtual void CloseAllViews(bool freeRankings) = 0;
     // Redraws every open view window, the last one first.
     virtual void RedrawChildren(bool resetPosition, bool resetWidths) = 0;
-    // Closes the views and opens the default list (font mode 0: default font,
-    // 2: current font).
+    // Closes the views and opens the default list (FontModeDefault or
+    // FontModeCurrent).
     virtual void RestoreDefaultLayout(int fontMode) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogseam.h"
 #include "dialogs/optionscommands.h"
+#include "maincaption.h"
 #include "messages.h"
 #include "reportlayout.h"
 #include "seasonstate.h"
@@ -21,8 +22,6 @@ namespace prognova {
 
 namespace {
 
-const char* const CaptionPrefix = "GRX Prognova 7.22: ";
-const char* const NoFileCaption = "GRX Prognova 7.22: No File Loaded";
 constexpr int ArchiveDialogHelpContext = 270;
 constexpr int FontDialogHelpContext = 450;
 
@@ -36,12 +35,6 @@ QFont FontOf(const std::string& name, std::int32_t size, std::uint8_t style)
     font.setUnderline((style & FontUnderline) != 0);
     font.setStrikeOut((style & FontStrikeOut) != 0);
     return font;
-}
-
-// Spreads have been forecast: the week record's first spread is not the marker.
-bool SpreadsForecast(const tQuickRec& quick)
-{
-    return quick.Spreads.size() > 1 && quick.Spreads[1] != NoSpread;
 }
 
 }  // namespace
@@ -328,7 +321,7 @@ bool tViewManager::ViewLoadDataClick(int kind)
     }
 
     if (loaded && viewsOpen) {
-        emit MainCaptionChanged(QString::fromLatin1(CaptionPrefix) + QString::fromStdString(state_.Rankings->FileName));
+        emit MainCaptionChanged(LoadedFileCaption(state_.Rankings->FileName));
         emit LayoutCommandsOffered(true);
         // The file's sort key becomes the program's, with the menu and buttons.
         const std::int16_t fileKey = state_.SortCategory;
@@ -340,7 +333,7 @@ bool tViewManager::ViewLoadDataClick(int kind)
     CloseAllViews(true);
     if (loaded)
         state_.SortCategory = saved;  // the sort menu still shows the old key
-    emit MainCaptionChanged(QString::fromLatin1(NoFileCaption));
+    emit MainCaptionChanged(NoFileLoadedCaption());
     if (loaded)
         SayError(ErrShowRankings);
     return false;

@@ -1,7 +1,7 @@
 // The view manager: creates the view windows by kind, keeps the one window of
 // each kind, closes and redraws them all, opens the default list of views,
 // changes the ranking sort key, copies the active view, runs the view font
-// dialog, and loads the current or an archived data file for viewing. The
+// dialog, and loads the main data file or an archive to look at. The
 // main window owns one and connects its View, Edit and Window commands to it;
 // tasks and dialogs reach it through tViewHost.
 #pragma once
@@ -27,11 +27,6 @@ class TDisplayForm;
 
 // Makes the (not yet drawn) window of one kind.
 using tViewFactory = std::function<TDisplayForm*(class tViewManager&)>;
-
-// Font modes of a layout: the default font, the layout's, the current one.
-constexpr int FontModeDefault = 0;
-constexpr int FontModeLayout = 1;
-constexpr int FontModeCurrent = 2;
 
 // The default list of views: the count, then the kinds from the top of the
 // window stack down.

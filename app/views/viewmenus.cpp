@@ -20,8 +20,7 @@ tViewMenuState ViewMenuState(const tProgramState& state)
     const bool archive = r->Kind == KindArchive;
     menu.ArchSpreads = archive && !open(ViewArchiveSpreads);
     menu.ArchScores = archive && !open(ViewArchiveScores);
-    menu.Spreads = !open(ViewSpreads) && r->Kind == KindMain && state.Quick.Spreads.size() > 1 &&
-                   state.Quick.Spreads[1] != NoSpread;
+    menu.Spreads = !open(ViewSpreads) && r->Kind == KindMain && SpreadsForecast(state.Quick);
     menu.RestoreLayouts = true;
     for (int kind = ViewTeamRank; kind <= LastViewKind; ++kind)
         if (open(kind))

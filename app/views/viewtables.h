@@ -41,7 +41,7 @@ extern const std::array<tColumnTexts, 8> ColTitles;
 extern const std::array<tColumnTexts, 10> ColSamples;
 // " over", " vs", " by", "".
 extern const std::array<const char*, 4> Connectors;
-// The logical column of the team and division views holding each sort key 1..8.
+// For each sort key 1..8, its logical column in the team and division views.
 constexpr std::array<int, NumSortCategories + 1> SortKeyColumn = {0, 2, 3, 4, 5, 6, 9, 7, 8};
 // The logical column of the division view's win fraction.
 constexpr int WinPctColumn = 9;

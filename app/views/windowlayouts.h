@@ -23,7 +23,7 @@ void StoreViewLayout(const TDisplayForm& view, int kind, tWinLayoutRec& layout);
 // (titleBar high) lies inside an MDI area of size area; no smaller than minimum.
 QRect TitleBarInside(const QRect& wanted, const QSize& area, const QSize& minimum, int titleBar);
 
-// Gives one view the arrangement of its window record; its title bar stays
+// Applies a view's window record to it (position, size, state); its title bar stays
 // inside the MDI area whatever bounds the record holds. A record the layout
 // reader found unfit is not applied (the view keeps its own arrangement); a
 // column order is applied only to kinds whose columns move.

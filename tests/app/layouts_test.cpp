@@ -94,7 +94,7 @@ void Trigger(tRun& run, const char* name)
     QCoreApplication::processEvents();
 }
 
-// The kinds of the open views from the bottom of the stack to the top.
+// Kinds of the open views, lowest in the stack first.
 std::vector<int> StackKinds(const tRun& run, QMdiArea::WindowOrder order = QMdiArea::StackingOrder)
 {
     std::vector<int> kinds;

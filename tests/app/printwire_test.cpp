@@ -3,7 +3,7 @@
 // the main window's File and tool-bar commands, Tasks|Seasonal's schedule
 // commands and the weekly task's print question. Printing goes to PDF files
 // chosen through the printer step (no printer queue in the tests).
-#include "catsched_fixture.h"
+#include "categoryschedule_fixture.h"
 #include "messagerecorder.h"
 #include "tempfolder.h"
 #include "testdialogs.h"

@@ -37,7 +37,7 @@ using testing::tTestFolders;
 
 const QString NoFileCaption = QStringLiteral("GRX Prognova 7.22: No File Loaded");
 
-// The kinds of the open views, from the bottom of the stack to the top.
+// Kinds of the open views, lowest in the stack first.
 std::vector<int> OpenKinds(QMdiArea& area)
 {
     std::vector<int> kinds;

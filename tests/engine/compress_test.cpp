@@ -82,7 +82,7 @@ TEST(Lzrw1KH, BlocksCodeToTheExactBytesAndBack) {
         {"empty", {}, B({0x80})},
         {"one byte", B({'x'}), B({0x80, 'x'})},
         {"three bytes", B({'x', 'x', 'x'}), B({0x80, 'x', 'x', 'x'})},
-        // Three literals and one overlapping copy (offset 3, length 9).
+        // "abc" as literals, then a copy of 9 bytes from 3 back that overlaps itself.
         {"overlapping copy", B({'a', 'b', 'c', 'a', 'b', 'c', 'a', 'b', 'c', 'a', 'b', 'c'}),
          B({0x40, 0x10, 0x00, 'a', 'b', 'c', 0x00, 0x36})},
         // 15 equal bytes are no run: a literal and a copy of 14 one byte back.

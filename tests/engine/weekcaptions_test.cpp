@@ -10,7 +10,7 @@ using namespace prognova;
 
 namespace {
 
-// Four playoff rounds; the two slots after the last name hold "Week__".
+// Four playoff rounds; both slots past the last round name hold "Week__".
 tLeagueStructure FourRounds()
 {
     tLeagueStructure s;

@@ -372,7 +372,7 @@ TEST(Composing, FooterOnEveryPageHeaderNever)
     p.NewPage();
     p.EndDoc();
     ASSERT_EQ(p.PageCount(), 2);
-    // Centred between the text area and the paper's bottom edge.
+    // Centred in the gap below the text area.
     const std::vector<tPlaced> expected = {{"foot 2", {225 + (1950 - 126) / 2, 225 + 2700 + (300 - 42) / 2}}};
     EXPECT_EQ(Placed(p.Pages().Page(2)), expected);
     EXPECT_EQ(p.GetPosition().y(), p.TopMarginPixels());
@@ -460,7 +460,7 @@ TEST(Composing, HeaderRowOnTheSelectedPagesOnly)
         p.BeginDoc();
         p.NewPage();
         p.EndDoc();
-        // Centred between the paper's top edge and the text area: (300 - 42) / 2 - 300 below the text area's top.
+        // Centred in the gap above the text area: (300 - 42) / 2 - 300 below the text area's top.
         const std::vector<tPlaced> head = {{"head", {231, 225 + (300 - 42) / 2 - 300}}};
         EXPECT_EQ(Placed(p.Pages().Page(1)), head);
         EXPECT_EQ(Placed(p.Pages().Page(2)).size(), every ? 1u : 0u);

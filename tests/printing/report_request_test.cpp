@@ -246,7 +246,7 @@ TEST_F(PrintRequest, ChosenReportsReachTheWindowInOneList)
     EXPECT_FALSE(flags.Div);
     EXPECT_TRUE(rec.errors.empty());
 
-    // From the weekly task the reports are printed without preview.
+    // The weekly task prints its reports straight away, with no preview.
     Click(index, Tick({}), false);
     ASSERT_EQ(window.calls.size(), 2u);
     EXPECT_FALSE(window.calls[1].preview);

@@ -2,7 +2,7 @@
 // test command with two cups-pdf queues, "GRX-A4" (the default, A4 paper) and
 // "GRX-Letter" (Letter paper). The jobs are read back from the scheduler's
 // spool folder, where it keeps the PDF file the program sent.
-#include "../catsched_fixture.h"
+#include "../categoryschedule_fixture.h"
 #include "../viewsfixture.h"
 #include "messagerecorder.h"
 #include "modalanswer.h"

@@ -1,7 +1,7 @@
 // The category and schedule views' rows, picks, informal forecasts and
 // filters, without widgets, on the six-team fixture league and the shipped
 // season.
-#include "catsched_fixture.h"
+#include "categoryschedule_fixture.h"
 #include "views/categoryviewrows.h"
 #include "views/scheduleviewrows.h"
 

@@ -2,7 +2,7 @@
 // picking teams with the mouse and keys, the informal forecast list, the name
 // length, the schedule's filters and window height, a schedule view without
 // season data, a failed opening, and the columns-per-page dialog.
-#include "catsched_fixture.h"
+#include "categoryschedule_fixture.h"
 #include "mainform.h"
 #include "messagerecorder.h"
 #include "testdialogs.h"
@@ -45,7 +45,7 @@ using testing::tTestDialogs;
 using testing::tViewDesk;
 
 // The views format days, months and times in the en_US locale.
-class CatSchedViews : public ::testing::Test {
+class CategoryScheduleViews : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -88,7 +88,7 @@ void GoToCell(TDisplayForm& form, int row, int logicalColumn)
 
 // ---- category view ----
 
-TEST_F(CatSchedViews, CategoryViewClipboardPicksAndForecastTexts)
+TEST_F(CategoryScheduleViews, CategoryViewClipboardPicksAndForecastTexts)
 {
     tProgramState state;
     LoadFixtureState(state);
@@ -164,7 +164,7 @@ TEST_F(CatSchedViews, CategoryViewClipboardPicksAndForecastTexts)
     EXPECT_EQ(state.PickedTeams[2], 5);
 }
 
-TEST_F(CatSchedViews, CategoryViewPicksOnlyFromCategoryCells)
+TEST_F(CategoryScheduleViews, CategoryViewPicksOnlyFromCategoryCells)
 {
     tProgramState state;
     LoadFixtureState(state);
@@ -201,7 +201,7 @@ TEST_F(CatSchedViews, CategoryViewPicksOnlyFromCategoryCells)
     EXPECT_FALSE(form->InstantClear->isEnabled());
     EXPECT_FALSE(form->InstantPrint->isEnabled());  // printing waits for the report window
 
-    // Alt+I does nothing while the toolbar is hidden.
+    // With the toolbar hidden, Alt+I has no effect.
     EXPECT_FALSE(form->TheToolbar->isVisible());
     desk.area.show();
     desk.area.setActiveSubWindow(form);
@@ -210,7 +210,7 @@ TEST_F(CatSchedViews, CategoryViewPicksOnlyFromCategoryCells)
     EXPECT_FALSE(form->PopupInstantMenu());
 }
 
-TEST_F(CatSchedViews, CategoryViewNameLengthWidensOnlyTheCategoryColumns)
+TEST_F(CategoryScheduleViews, CategoryViewNameLengthWidensOnlyTheCategoryColumns)
 {
     tProgramState state;
     LoadFixtureState(state);
@@ -238,7 +238,7 @@ TEST_F(CatSchedViews, CategoryViewNameLengthWidensOnlyTheCategoryColumns)
     EXPECT_EQ(state.NamesLength, 20);
 }
 
-TEST_F(CatSchedViews, CategoryViewResetsPicksOutOfRangeAndNeedsData)
+TEST_F(CategoryScheduleViews, CategoryViewResetsPicksOutOfRangeAndNeedsData)
 {
     tProgramState state;
     LoadFixtureState(state);
@@ -259,7 +259,7 @@ TEST_F(CatSchedViews, CategoryViewResetsPicksOutOfRangeAndNeedsData)
     EXPECT_FALSE(state.ViewOpen[ViewCategoryRank]);
 }
 
-TEST_F(CatSchedViews, CategoryViewOnTheShippedSeason)
+TEST_F(CategoryScheduleViews, CategoryViewOnTheShippedSeason)
 {
     tProgramState state;
     LoadShippedState(state, 2);
@@ -286,7 +286,7 @@ TEST_F(CatSchedViews, CategoryViewOnTheShippedSeason)
 
 // ---- schedule view ----
 
-TEST_F(CatSchedViews, ScheduleViewFixtureClipboardForEveryFilter)
+TEST_F(CategoryScheduleViews, ScheduleViewFixtureClipboardForEveryFilter)
 {
     tProgramState state;
     LoadFixtureState(state);
@@ -349,7 +349,7 @@ TEST_F(CatSchedViews, ScheduleViewFixtureClipboardForEveryFilter)
     EXPECT_FALSE(form->CellLook(1, 3).Highlighted);
 }
 
-TEST_F(CatSchedViews, ScheduleViewShippedFiltersWithoutSeasonData)
+TEST_F(CategoryScheduleViews, ScheduleViewShippedFiltersWithoutSeasonData)
 {
     tProgramState state;
     LoadShippedState(state);
@@ -386,7 +386,7 @@ TEST_F(CatSchedViews, ScheduleViewShippedFiltersWithoutSeasonData)
     EXPECT_EQ(form->ScheduleTypeCB->currentIndex(), 8);
 }
 
-TEST_F(CatSchedViews, ScheduleViewFitsItsHeightToTheFilter)
+TEST_F(CategoryScheduleViews, ScheduleViewFitsItsHeightToTheFilter)
 {
     tProgramState state;
     LoadShippedState(state);
@@ -405,7 +405,7 @@ TEST_F(CatSchedViews, ScheduleViewFitsItsHeightToTheFilter)
     EXPECT_GE(form->height(), full - 1);
 }
 
-TEST_F(CatSchedViews, ScheduleViewThatCannotOpenSaysSoAndOpensNothing)
+TEST_F(CategoryScheduleViews, ScheduleViewThatCannotOpenSaysSoAndOpensNothing)
 {
     tProgramState state;
     LoadFixtureState(state);
@@ -420,7 +420,7 @@ TEST_F(CatSchedViews, ScheduleViewThatCannotOpenSaysSoAndOpensNothing)
 
 // ---- printing the schedule ----
 
-TEST_F(CatSchedViews, ColumnsPerPageDialog)
+TEST_F(CategoryScheduleViews, ColumnsPerPageDialog)
 {
     tTestDialogs dialogs;
     dialogs.ExpectExec("SixWeeksDlg", [](QDialog& d) {
@@ -446,7 +446,7 @@ TEST_F(CatSchedViews, ColumnsPerPageDialog)
     EXPECT_EQ(ChooseScheduleColumns(dialogs, nullptr), 0);
 }
 
-TEST_F(CatSchedViews, SchedulePrintRefusesNothingAndHonoursCancel)
+TEST_F(CategoryScheduleViews, SchedulePrintRefusesNothingAndHonoursCancel)
 {
     tProgramState state;
     LoadFixtureState(state);
@@ -481,7 +481,7 @@ TEST_F(CatSchedViews, SchedulePrintRefusesNothingAndHonoursCancel)
 
 // ---- the main window's commands ----
 
-TEST_F(CatSchedViews, MainWindowOpensBothViewsAndTheScheduleButtonFollows)
+TEST_F(CategoryScheduleViews, MainWindowOpensBothViewsAndTheScheduleButtonFollows)
 {
     for (const QString& name : testing::ShippedFiles())
         ASSERT_TRUE(QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name)) << name.toStdString();
