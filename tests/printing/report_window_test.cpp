@@ -678,6 +678,10 @@ TEST_F(ReportWindow, ThreeReportsWithTwoCopiesGoIntoOnePdfAskedForOnce)
     ExpectPdf(pdf);  // one question for the whole request
     PrintReports(*context, lines, index, ReportsTitle, true);
     EXPECT_EQ(dialogs.Pending(), 0u);
+    // Without a printer the question is a save dialog saying what it does.
+    ASSERT_EQ(dialogs.Asked().back().kind, tDialogKind::SaveFile);
+    EXPECT_EQ(dialogs.Asked().back().caption, "Save the reports as PDF");
+    EXPECT_EQ(dialogs.Asked().back().filter, "PDF files (*.pdf)");
     // Each report's two sheets in order, each in its own orientation, in a
     // file titled after the request.
     EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QLatin1String(ReportsTitle)));
