@@ -317,11 +317,23 @@ TEST_F(ReportWindow, RowsThatDoNotFitStepTheFontDownAndThePreviewSaysTheSize)
         EXPECT_TRUE(HoldsLinesInOrder(PdfText(pdf),
                                       ExpectedPageLines(lines, c.kind, Seasons().For(c.kind).SortCategory, layout)));
 
+        // With PROGNOVA_SCREENSHOT_DIR set, the PDF and the preview are kept
+        // there for looking at.
+        const QString keep = QString::fromLocal8Bit(qgetenv("PROGNOVA_SCREENSHOT_DIR"));
+        const QString name =
+            QStringLiteral("fit-%1-%2").arg(c.kind).arg(QString::fromLatin1(c.what).left(9).replace(' ', '-'));
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            QFile::remove(keep + "/" + name + ".pdf");
+            QFile::copy(pdf, keep + "/" + name + ".pdf");
+        }
         QString note;
         int printed = 0;
         ExpectPreview([&](TPrintReportsDlg& window) {
             note = window.FitLabel->text();
             printed = window.PgPrinter().Font().pointSize();
+            if (!keep.isEmpty())
+                window.grab().save(keep + "/" + name + ".png");
         });
         TPrintReportsDlg window(*context);
         window.PrintReports(lines, index, ReportsTitle, true);
