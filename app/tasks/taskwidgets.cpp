@@ -62,6 +62,7 @@ tSimpleComboBox::tSimpleComboBox(int visibleRows, QWidget* parent)
         lineEdit()->selectAll();
     });
     connect(this, &QComboBox::editTextChanged, this, &tSimpleComboBox::showTextInList);
+    lineEdit()->installEventFilter(this);
 }
 
 int tSimpleComboBox::editHeight() const
@@ -106,13 +107,32 @@ bool tSimpleComboBox::event(QEvent* event)
     return done;
 }
 
+// The edit within its frame at the top.
+QRect tSimpleComboBox::editRect() const
+{
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return QRect(0, 0, width(), std::min(editHeight(), height())).adjusted(frame, frame, -frame, -frame);
+}
+
+bool tSimpleComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool done = QComboBox::eventFilter(watched, event);
+    // The combo box moves its edit again on focus and hover changes too.
+    if (watched == lineEdit() && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        lineEdit()->geometry() != editRect())
+        lineEdit()->setGeometry(editRect());
+    return done;
+}
+
 void tSimpleComboBox::placeParts()
 {
     const int edit = std::min(editHeight(), height());
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     if (lineEdit() != nullptr)
-        lineEdit()->setGeometry(QRect(0, 0, width(), edit).adjusted(frame, frame, -frame, -frame));
+        lineEdit()->setGeometry(editRect());
     list_->setGeometry(0, edit, width(), height() - edit);
+    // The item in the edit stays in the middle of the list as its room changes.
+    if (list_->currentIndex().isValid())
+        list_->scrollTo(list_->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void tSimpleComboBox::paintEvent(QPaintEvent*)

@@ -33,9 +33,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect editRect() const;
     int editHeight() const;
     int listHeight() const;
     void placeParts();

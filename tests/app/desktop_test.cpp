@@ -485,6 +485,11 @@ TEST(DesktopScores, TheScoreBoxesShowTheirListOpenBelowTheEdit)
     QTest::keyClicks(box2->lineEdit(), QStringLiteral("10"));
     QTest::keyClick(box2->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(messages.errors.empty());
+    // Focus moving between the boxes leaves each edit on top of its list.
+    for (tSimpleComboBox* box : {box1, box2}) {
+        EXPECT_EQ(box->lineEdit()->y(), box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box));
+        EXPECT_LE(box->lineEdit()->geometry().bottom(), box->List()->geometry().top());
+    }
     ASSERT_NE(grid->item(0, 1), nullptr);
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("14"));
     EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("10"));
