@@ -47,6 +47,8 @@ tSimpleComboBox::tSimpleComboBox(int visibleRows, QWidget* parent)
     : QComboBox(parent), list_(new QListView(this)), visibleRows_(std::max(visibleRows, 1))
 {
     setEditable(true);
+    // The list takes the height the box is given.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     list_->setObjectName(QStringLiteral("list"));
     list_->setModel(model());
     list_->setModelColumn(modelColumn());
@@ -291,8 +293,7 @@ tTeamScoreBoxes TeamScoreBoxes(const QString& caption1, const QString& caption2)
         box->setObjectName(QString::fromLatin1(group.name));
         auto* layout = new QVBoxLayout(box);
         layout->addWidget(group.label);
-        layout->addWidget(group.combo);
-        layout->addStretch();
+        layout->addWidget(group.combo, 1);
         boxesLayout->addWidget(box);
     }
     return result;
