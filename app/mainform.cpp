@@ -227,7 +227,7 @@ void TMainForm::applyPrefs()
     const tPrefsRec& Prefs = state_.Prefs;
     applyWindowPrefs();
 
-    // The view windows inside the MDI area take this font and colour.
+    // The views' grids take this font and colour.
     viewManager_->SetViewFont(FontFromPrefs(Prefs));
     viewManager_->SetViewColor(FontColorFromPrefs(Prefs));
 }
@@ -341,7 +341,7 @@ QPrinter& TMainForm::printer()
 
 QFont TMainForm::viewFont() const
 {
-    return mdiArea_->font();
+    return viewManager_->ViewFont();
 }
 
 void TMainForm::wireViewCommands()

@@ -58,7 +58,7 @@ public:
     tDialogSeam& dialogs() const { return dialogs_; }
     // The printer chosen in File|Printer Setup.
     QPrinter& printer();
-    // The font the view windows take.
+    // The font the views' grids take.
     QFont viewFont() const;
     // The view windows: creating, closing, redrawing, loading data for viewing.
     tViewManager& viewManager() const { return *viewManager_; }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -20,7 +21,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace prognova {
 namespace {
@@ -32,13 +38,43 @@ QString Tr(const char* text)
     return QCoreApplication::translate("tQtDialogs", text);
 }
 
+// Qt sizes the detail columns for short samples ("mp3Folder"), which cut the
+// type and date of our files short. Once a folder is read, every column takes
+// the width of what it shows, and the dialog widens (within its screen) until
+// the list holds them all.
+void FitFileColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (list == nullptr || list->model() == nullptr)
+        return;
+    const int columns = list->model()->columnCount(list->rootIndex());
+    int wanted = 0;
+    for (int column = 0; column < columns; ++column) {
+        if (list->isColumnHidden(column))
+            continue;
+        list->resizeColumnToContents(column);
+        wanted += list->columnWidth(column);
+    }
+    const int shown = list->viewport()->width();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int missing = wanted + scrollBar - shown;
+    if (missing <= 0)
+        return;
+    int width = dialog.width() + missing;
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (width > dialog.width())
+        dialog.resize(width, dialog.height());
+}
+
 // Qt's widget dialog, matching the name filters with their case-blind patterns.
 void PrepareFileDialog(QFileDialog& dialog, const QString& folder, const QString& filter)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    // Wide enough that the size, type and date columns are not cut short.
     dialog.resize(800, 480);
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog] { FitFileColumns(dialog); });
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (!filter.isEmpty())
@@ -96,7 +132,8 @@ void AddHelpButton(QFileDialog& dialog, int helpContext)
 {
     SetHelpContext(&dialog, helpContext);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-        buttons->addButton(QDialogButtonBox::Help);
+        // Qt's caption has no access key: Alt+H would type into the file name.
+        buttons->addButton(QDialogButtonBox::Help)->setText(Tr("&Help"));
         QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
                          [helpContext] { ShowHelpContext(helpContext); });
     }

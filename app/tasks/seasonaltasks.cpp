@@ -58,7 +58,9 @@ void tSeasonalTasks::smTasksSeasonalZeroClick()
         return;
     try {
         const QString folder = QString::fromStdString(state_.DataFolder);
-        TZeroMainDataDlg dialog(dialogs_, folder + QStringLiteral("week-17."), folder, owner_);
+        // Spelled as the archives are written, so a name completed from it is found on a
+        // case-sensitive disk.
+        TZeroMainDataDlg dialog(dialogs_, folder + QStringLiteral("WEEK-17."), folder, owner_);
         dialogs_.Exec(dialog);
     } catch (const std::exception& e) {
         SayError(ErrZeroDialog, e.what());

@@ -107,9 +107,8 @@ TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const QString& inputPre
 
 void TZeroMainDataDlg::BrowseBtnClick()
 {
-    const std::optional<QString> chosen =
-        dialogs_.OpenFileName(this, tr(" GRX Prognova: Zero Main Data"), browseFolder_,
-                              tr("Archive Files (week*.*);;Any File (*)"));
+    const std::optional<QString> chosen = dialogs_.OpenFileName(
+        this, tr(" GRX Prognova: Zero Main Data"), browseFolder_, tr("Archive Files (WEEK*.*);;Any File (*)"));
     if (chosen)
         inputFileEdit_->setText(*chosen);
 }

@@ -668,7 +668,8 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
     EXPECT_EQ(form.viewFont().pointSize(), 14);
     EXPECT_TRUE(form.viewFont().bold());
     EXPECT_TRUE(form.viewFont().italic());
-    EXPECT_EQ(form.mdiArea()->font().pointSize(), 14);  // the views inherit it
+    // The grids take it; the view windows' title bars keep the desktop's font.
+    EXPECT_NE(form.mdiArea()->font().pointSize(), 14);
 }
 
 TEST(MainFormCommands, FileItemsFollowTheLoadedData)

@@ -100,6 +100,21 @@ TEST_F(PigskanLibraryTest, SplashShowsUntilClosed)
     EXPECT_EQ(findSplash(), nullptr);
 }
 
+// A window manager stacks a window shown later (the main window, maximized) over one shown earlier
+// unless that one asks to stay on top.
+TEST_F(PigskanLibraryTest, SplashStaysAboveTheMainWindowShownAfterIt)
+{
+    QWidget owner;
+    showSplashScreen(&owner);
+    owner.showMaximized();
+    QPointer<QWidget> splash = findSplash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(splash->windowType(), Qt::SplashScreen);
+    EXPECT_TRUE(splash->isVisible());
+    closeSplashScreen();
+}
+
 TEST_F(PigskanLibraryTest, UnloadingRemovesTheSplash)
 {
     showSplashScreen(nullptr);
