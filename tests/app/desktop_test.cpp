@@ -30,7 +30,7 @@
 #include "views/viewtables.h"
 #include "views/windowcommands.h"
 
-#include "catsched_fixture.h"
+#include "categoryschedule_fixture.h"
 #include "messagerecorder.h"
 #include "modalanswer.h"
 #include "playoffseason.h"
