@@ -737,15 +737,13 @@ std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, 
     return std::string("WEEK-") + (week < 0 ? "-" : "") + text + archiveExt;
 }
 
-bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
-                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
-                   const std::vector<std::int32_t>& weekGameCounts)
+bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
+                     const tQuickRec& quick, tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                     const tSchedule70& schedule)
 {
     // Both files are written and synced first; then the archive goes in place
     // and the main data file last, so that whenever the process stops the
     // main data file is never newer than the week's archive.
-    const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
-    const std::string archivePath = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
     tPendingFile archive;
     tPendingFile main;
     const bool archiveReady =
@@ -758,6 +756,15 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
         return false;
     }
     return mainReady && CommitDataFile(WriteModeMain, main, flags) && archiveWritten;
+}
+
+bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
+                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   const std::vector<std::int32_t>& weekGameCounts)
+{
+    const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
+    const std::string archivePath = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
+    return SaveWeekFilesTo(dataFolder, archivePath, rankings, quick, flags, sortCategory, eraIndex, schedule);
 }
 
 tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,

@@ -29,8 +29,10 @@ bool NextSeasonLabel(std::string_view label, std::string& next);
 // completely as "tempfile.grx"; keeps the current "MAIN-DTA.GRX" as
 // "MAIN-DTA.OLD" (a failure stops here, -40, so the old season is never
 // lost); then renames the new file to "MAIN-DTA.GRX" (-39 on failure).
-// Every failure is reported by number; on success written is the path of the
-// new main data file.
+// Every failure is reported by number with its step and file (a write that
+// fails, a full disk, is -42 "Writing ..."); "tempfile.grx" and "MAIN-DTA.OLD"
+// are written as plain files, never through a link. On success written is
+// the path of the new main data file.
 bool UpdateMainData(const std::string& inputPath, bool keep, std::string& written);
 
 }  // namespace prognova

@@ -358,7 +358,9 @@ TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
     EXPECT_TRUE(written.contains("FlyBy=1"));
 }
 
-TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedStartup)
+// A reversion copy an earlier run left may be the only copy of a season: a
+// start-up that failed before it could offer it leaves it alone.
+TEST(MainFormShutdown, AReversionCopyLeftFromEarlierOutlivesAFailedStartup)
 {
     tTestFolders folders;
     folders.remove("libPigskan.so");
@@ -371,7 +373,7 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedSta
     TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.close();
-    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(ReadAll(copy), QByteArray("5.1\r\nMD\r\n"));
 }
 
 // A revert that could not write the main data file (a full disk) says the
