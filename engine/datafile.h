@@ -43,6 +43,13 @@ constexpr std::size_t MaxSeasonLabelLength = 20;
 // rates about 100, and values far beyond it would overflow the rating update
 // and could not be written back.
 constexpr double MaxRating = 1.0e6;
+// What the file's fixed-width fields keep apart from their neighbours, and so
+// what a file the program writes can be read back with: wins, losses and
+// ties of a team, its points for and against, and an archived score. The
+// reader refuses values beyond them and the writer does not write them.
+constexpr std::int32_t MaxFileCount = 99;
+constexpr std::int32_t MaxFilePoints = 9999;
+constexpr std::int32_t MaxFileScore = 999;
 // A season file is a few kilobytes; anything far larger is not one.
 constexpr std::size_t MaxDataFileBytes = 8u << 20;
 
