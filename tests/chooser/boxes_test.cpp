@@ -16,8 +16,9 @@ QWidget *findSplash()
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (!w->isVisible())
             continue;
+        // The splash is a window of its own inside its owner: only its own labels count.
         for (QLabel *label : w->findChildren<QLabel *>()) {
-            if (label->text() == QLatin1String("Please wait. Loading..."))
+            if (label->window() == w && label->text() == QLatin1String("Please wait. Loading..."))
                 return w;
         }
     }
