@@ -2,6 +2,8 @@
 
 #include "pngicons.h"
 
+#include "captionfit.h"
+
 #include <QMessageBox>
 #include <QStyle>
 
@@ -19,6 +21,7 @@ TPrognovaApplication::TPrognovaApplication(int& argc, char** argv)
     // No image plugin is loaded for the menu and tool bars' own pictures; the
     // style stays the one chosen for the application (-style, QT_STYLE_OVERRIDE).
     setStyle(new TPngIconStyle(style()->name()));
+    installEventFilter(new TCaptionFit(this));
 }
 
 bool TPrognovaApplication::notify(QObject* receiver, QEvent* event)
