@@ -86,7 +86,7 @@ void MarkAt(QString& heading, int pos)
 // Composes one report page from a layout record and the report's lines.
 class tReportPageWriter {
 public:
-    tReportPageWriter(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+    tReportPageWriter(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
                       std::int32_t sortCategory)
         : pg_(printer),
           canvas_(printer.Canvas()),
@@ -100,7 +100,7 @@ public:
 
     void Write()
     {
-        if (kind_ < 1 || kind_ > 8 || first_ < 0 || first_ > last_)
+        if (!IsReportKind(kind_) || first_ < 0 || first_ > last_)
             return;
         FitFontToTextArea(pg_, [this] {
             BuildReportFormats();
@@ -112,23 +112,25 @@ public:
         pg_.SetTableFormat(titleFormat_);
         pg_.WriteTableLine(titleRow_);
         switch (kind_) {
-            case 1:
+            case TReportKind::Team:
                 PrintTeamReport();
                 break;
-            case 2:
+            case TReportKind::Div:
                 PrintDivisionReport();
                 break;
-            case 3:
+            case TReportKind::Cat:
                 PrintCategoryReport();
                 break;
-            case 4:
-            case 6:
-            case 8:
+            case TReportKind::SpreadsPlain:
+            case TReportKind::ArchiveSpreadsPlain:
+            case TReportKind::ArchiveScores:
                 PrintPlainReport();
                 break;
-            case 5:
-            case 7:
+            case TReportKind::SpreadsGrid:
+            case TReportKind::ArchiveSpreadsGrid:
                 PrintSpreadsGridReport();
+                break;
+            default:
                 break;
         }
     }
@@ -137,7 +139,7 @@ private:
     TPagePrinter& pg_;
     tPageCanvas& canvas_;
     tReportOptions& opt_;
-    const std::int32_t kind_;
+    const TReportKind kind_;
     const int first_;
     const int last_;
     const std::int32_t sort_;
@@ -181,7 +183,7 @@ private:
         const bool landscape = pg_.Orientation() == TPrinterOrientation::poLandscape;
 
         const auto width = [this](const QString& text) { return canvas_.TextWidth(text); };
-        if (kind_ == 1)
+        if (kind_ == TReportKind::Team)
             averageFormat_ = U(width(ReportText(7) + (landscape ? QStringLiteral(" 99.9") : QStringLiteral(" 999.9"))));
 
         w99_ = width(QStringLiteral("  99"));
@@ -196,8 +198,8 @@ private:
         auto& rx = opt_.RuleX;
         headingLine_ = ReportHeadingLine(kind_, sort_, opt_.Initials);
         switch (kind_) {
-            case 1:
-            case 2:
+            case TReportKind::Team:
+            case TReportKind::Div:
                 rowFormat_ = QStringList{column(">", w99),  column("", wName), column(">", w999), column(">", wPts),
                                          column(">", wPts), column(">", wPts), column(">", wPts), column(">", wAvg),
                                          column(">", wAvg), column(">", wPct), column(">", w99),  column(">", w99),
@@ -212,7 +214,7 @@ private:
                 rx[9] = rx[8] + wPct;
                 neededWidth_ = 4 * w99 + wName + w999 + 4 * wPts + 2 * wAvg + wPct;
                 break;
-            case 3:
+            case TReportKind::Cat:
                 rowFormat_ = QStringList{column(">", w99),  column(">", w999), column("", wName), column(">", wPts),
                                          column("", wName), column(">", wPts), column("", wName), column(">", wPts),
                                          column("", wName), column(">", wPts), column("", wName), column(">", wAvg),
@@ -227,15 +229,15 @@ private:
                 rx[8] = rx[7] + wAvg + wName;
                 neededWidth_ = w99 + w999 + 8 * wName + 4 * wPts + 2 * wAvg + wPct;
                 break;
-            case 4:
-            case 6:
+            case TReportKind::SpreadsPlain:
+            case TReportKind::ArchiveSpreadsPlain:
                 rowFormat_ =
                     QStringList{column("", w99), column("", wName), column("", wName), column(">", wSpread)}.join(
                         QLatin1Char('|'));
                 neededWidth_ = w99 + 2 * wName + wSpread;
                 break;
-            case 5:
-            case 7:
+            case TReportKind::SpreadsGrid:
+            case TReportKind::ArchiveSpreadsGrid:
                 rowFormat_ =
                     QStringList{column("", w99),   column("", wName),   column("", wSpread),  column("", w99),
                                 column("", wName), column("", wSpread), column(">", wSpread), column("^", wPts),
@@ -249,11 +251,13 @@ private:
                 rx[3] = rx[2] + wPts;
                 neededWidth_ = 2 * w99 + 2 * wName + 3 * wSpread + 3 * wPts;
                 break;
-            case 8:
+            case TReportKind::ArchiveScores:
                 rowFormat_ = QStringList{column("", w99), column("", wName), column(">", w99),
                                          column("", w99), column("", wName), column(">", w99)}
                                  .join(QLatin1Char('|'));
                 neededWidth_ = 4 * w99 + 2 * wName;
+                break;
+            default:
                 break;
         }
 
@@ -264,11 +268,12 @@ private:
         const QString title = ReportText(ReportTitleEntry(kind_));
         const QString caption = Line(first_);
         int reportWidth = 0;
-        if (kind_ == 4 || kind_ == 6 || kind_ == 8) {
+        if (kind_ == TReportKind::SpreadsPlain || kind_ == TReportKind::ArchiveSpreadsPlain ||
+            kind_ == TReportKind::ArchiveScores) {
             canvas_.SetFont(bold);
             reportWidth = width(QStringLiteral(" ") + opt_.TitleText + QStringLiteral("  ") + title +
                                 QStringLiteral("  ") + caption + QStringLiteral(" "));
-            if (kind_ == 8) {
+            if (kind_ == TReportKind::ArchiveScores) {
                 // The average line stands in full in the frame.
                 canvas_.SetFont(reportFont);
                 const int average = w99 + width(ArchiveAverageText()) + w99;
@@ -279,7 +284,9 @@ private:
         } else {
             // The sample is the columns and the gap after the last one: the
             // frame stands clear of its text when the sample fits.
-            const int sample = kind_ <= 2 ? 8 : kind_ == 3 ? 9 : 10;
+            const int sample = kind_ == TReportKind::Team || kind_ == TReportKind::Div ? 8
+                               : kind_ == TReportKind::Cat                             ? 9
+                                                                                       : 10;
             reportWidth = width(ReportText(sample));
             neededWidth_ = std::max(neededWidth_, reportWidth);
             canvas_.SetFont(bold);
@@ -306,7 +313,8 @@ private:
         return Line(*mark + 1).section(QLatin1Char('|'), 1);
     }
 
-    // The builder's "-" line ending the rows of kinds 6 and 8.
+    // The builder's "-" line ending the rows of the archived plain spreads and
+    // the archived scores.
     std::optional<int> EndMark() const
     {
         for (int i = first_ + 1; i <= last_; ++i)
@@ -442,7 +450,7 @@ private:
         }
     }
 
-    // Kinds 4, 6 and 8: the plain spreads, the archived plain spreads and the
+    // The plain spreads, the archived plain spreads and the
     // archived scores with their average line.
     void PrintPlainReport()
     {
@@ -452,12 +460,12 @@ private:
         pg_.SetTableFormat(rowFormat_);
         // The end mark as a plain number (-1: none) keeps the optimiser from
         // seeing an optional read before it is set.
-        const int mark = kind_ == 4 ? -1 : EndMark().value_or(-1);
+        const int mark = kind_ == TReportKind::SpreadsPlain ? -1 : EndMark().value_or(-1);
         const int end = mark >= 0 ? mark - 1 : last_;
         for (int i = first_ + 1; i <= end; ++i)
             if (!WriteRow(Line(i)))
                 break;
-        if (kind_ == 8 && mark >= 0 && mark + 1 <= last_) {
+        if (kind_ == TReportKind::ArchiveScores && mark >= 0 && mark + 1 <= last_) {
             // One empty row, then the average in a blank column and one as wide
             // as the rest of the report, so that it is never cut.
             if (Fits())
@@ -540,23 +548,23 @@ QString ReportText(int entry)
     return QString::fromLatin1(ReportTexts[entry]);
 }
 
-QString ReportHeadingLine(std::int32_t kind, std::int32_t sortCategory, const QString& initials)
+QString ReportHeadingLine(TReportKind kind, std::int32_t sortCategory, const QString& initials)
 {
     QString heading;
     switch (kind) {
-        case 1:
-        case 2:
+        case TReportKind::Team:
+        case TReportKind::Div:
             heading = ReportText(11);
-            if (kind == 2)
+            if (kind == TReportKind::Div)
                 MarkAt(heading, WinFractionMarkPos);
             if (sortCategory >= 1 && sortCategory <= 8)
                 MarkAt(heading, SortMarkPos[static_cast<std::size_t>(sortCategory)]);
             break;
-        case 3:
+        case TReportKind::Cat:
             heading = ReportText(12);
             break;
-        case 5:
-        case 7:
+        case TReportKind::SpreadsGrid:
+        case TReportKind::ArchiveSpreadsGrid:
             heading = ReportText(13) + initials;
             break;
         default:
@@ -565,13 +573,18 @@ QString ReportHeadingLine(std::int32_t kind, std::int32_t sortCategory, const QS
     return heading;
 }
 
-int ReportTitleEntry(std::int32_t kind)
+int ReportTitleEntry(TReportKind kind)
 {
-    if (kind == 7)
-        return 5;
-    if (kind == 8)
+    if (kind == TReportKind::ArchiveSpreadsGrid)
+        return ReportKindNumber(TReportKind::SpreadsGrid);
+    if (kind == TReportKind::ArchiveScores)
         return 20;
-    return kind >= 1 && kind <= 6 ? kind : 0;
+    return IsReportKind(kind) ? ReportKindNumber(kind) : 0;
+}
+
+tReportLayoutRec& ReportLayoutOf(tReportsRec& settings, TReportKind kind)
+{
+    return settings.Layouts.at(static_cast<std::size_t>(ReportKindNumber(kind)));
 }
 
 QString ReportTitleText(const tReportLayoutRec& layout, const QDate& today)
@@ -650,7 +663,7 @@ void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tR
     options.Initials = QString::fromStdString(layout.Initials);
 }
 
-void WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+void WriteReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
                      std::int32_t sortCategory)
 {
     tReportPageWriter(printer, options, kind, firstLine, lastLine, sortCategory).Write();

@@ -9,6 +9,7 @@
 
 #include "pageprinter.h"
 #include "prefs.h"
+#include "reportlines.h"
 
 #include <QDate>
 #include <QString>
@@ -26,13 +27,18 @@ QString ReportText(int entry);
 // front of each sort category's column title, categories 1..8.
 constexpr std::array<int, 9> SortMarkPos = {0, 3, 10, 15, 20, 26, 44, 32, 38};
 
-// The column heading of a kind: entry 11 with '*' at the sort category (kind
-// 1) and also at the win fraction (kind 2), entry 12 (kind 3), entry 13 and
-// the initials (kinds 5 and 7); empty for the others.
-QString ReportHeadingLine(std::int32_t kind, std::int32_t sortCategory, const QString& initials);
+// The column heading of a kind: entry 11 with '*' at the sort category (team
+// rankings) and also at the win fraction (division standings), entry 12
+// (category rankings), entry 13 and the initials (the two pick grids); empty
+// for the others.
+QString ReportHeadingLine(TReportKind kind, std::int32_t sortCategory, const QString& initials);
 
-// The title entry of a kind: its own for 1 to 6, 5 for kind 7, 20 for kind 8.
-int ReportTitleEntry(std::int32_t kind);
+// The title entry of a kind: the entry of its own number for the first six,
+// the spreads grid's (5) for the archived grid, 20 for the archived scores.
+int ReportTitleEntry(TReportKind kind);
+
+// The layout record of a report kind in the preferences.
+tReportLayoutRec& ReportLayoutOf(tReportsRec& settings, TReportKind kind);
 
 // The left cell of a report's title row: " " + today's short date (with the
 // date title) or the layout's title + " ".
@@ -63,10 +69,10 @@ void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tR
 
 // Writes the report of kind whose lines are firstLine (its caption line) to
 // lastLine of the printer's Lines onto the page being composed: the formats,
-// then the kind's page writer. Kinds outside 1..8 write nothing. When the
+// then the kind's page writer. An empty slot writes nothing. When the
 // kind's columns or title row are wider than the text area, the font is
 // stepped down until they fit; throws when not even the title row fits.
-void WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+void WriteReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
                      std::int32_t sortCategory);
 
 // The schedule's layout record into the page printer; before BeginDoc.

@@ -359,21 +359,21 @@ void TPrintReportsDlg::WithCurrentLayout(tFunction&& function)
         function(context_.State.SchedPrintLayouts[std::min<std::int32_t>(Mode, 0)]);
         return;
     }
-    const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
     if (IsReportKind(kind))
-        function(context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)]);
+        function(ReportLayoutOf(context_.State.Prefs.ReportSettings, kind));
 }
 
 bool TPrintReportsDlg::PrintTheReports()
 {
     TPagePrinter& pg = *pgPrinter_;
     const auto slot = static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots));
-    const std::int32_t kind = Reports.Kind[slot];
+    const TReportKind kind = Reports.Kind[slot];
     QString failure;
     bool composed = false;
     try {
         if (IsReportKind(kind))
-            ApplyReportLayout(pg, context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)], options_,
+            ApplyReportLayout(pg, ReportLayoutOf(context_.State.Prefs.ReportSettings, kind), options_,
                               QDate::currentDate());
         composed = pg.Compose(
             [&](TPagePrinter& printer) {
@@ -644,10 +644,10 @@ void TPrintReportsDlg::PrintPrefsBtnClick()
 {
     if (IsSchedule)
         return;
-    const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
     if (!IsReportKind(kind))
         return;
-    tReportLayoutRec& layout = context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)];
+    tReportLayoutRec& layout = ReportLayoutOf(context_.State.Prefs.ReportSettings, kind);
     if (EditReportOptions(layout, kind, this, context_.Dialogs.Exec, context_.Dialogs.Help))
         ClearAndReprint();
 }
@@ -734,8 +734,8 @@ void TPrintReportsDlg::PrintBtnClick()
             // its pages in the one PDF file). A job cancelled while it runs goes
             // on with the next report.
             for (std::int32_t s = 1; s <= ReportSlots; ++s) {
-                const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(s)];
-                if (kind == 0)
+                const TReportKind kind = Reports.Kind[static_cast<std::size_t>(s)];
+                if (kind == TReportKind::None)
                     continue;
                 CurrentReport = s;
                 SetPageButtons(CurrentReport, Reports.Count);

@@ -111,7 +111,7 @@ void tPrintCommands::SchedulePrintClick(tViewManager& views, bool preview)
     });
 }
 
-void tPrintCommands::PrintViewReport(std::int32_t reportKind, bool preview, QWidget* owner)
+void tPrintCommands::PrintViewReport(TReportKind reportKind, bool preview, QWidget* owner)
 {
     // A report of its own: the main window's ReportIndex stays as it was.
     Guarded(ErrStringList,

@@ -20,9 +20,9 @@ class tViewPrinting {
 public:
     virtual ~tViewPrinting() = default;
 
-    // The one report of reportKind (a TReportKind) from the loaded data,
-    // previewed or printed; refusals and failures are reported here.
-    virtual void PrintViewReport(std::int32_t reportKind, bool preview, QWidget* owner) = 0;
+    // The one report of reportKind from the loaded data, previewed or printed;
+    // refusals and failures are reported here.
+    virtual void PrintViewReport(TReportKind reportKind, bool preview, QWidget* owner) = 0;
     // The columns-per-page question of the complete schedule: 1, 2 or 3, 0
     // when cancelled.
     virtual int ChooseScheduleColumns(QWidget* owner) = 0;

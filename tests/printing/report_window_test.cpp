@@ -50,6 +50,9 @@ using namespace prognova::testing;
 namespace {
 
 using K = TReportKind;
+constexpr K AllKinds[] = {
+    K::Team,         K::Div, K::Cat, K::SpreadsPlain, K::SpreadsGrid, K::ArchiveSpreadsPlain, K::ArchiveSpreadsGrid,
+    K::ArchiveScores};
 
 // ---------------------------------------------------------------- helpers
 
@@ -115,7 +118,7 @@ QStringList Words(const QString& text)
 
 // The lines a report page shows in order: the title row, the heading, the
 // rows and what follows them, as the layout writes them.
-QStringList ExpectedPageLines(const tReportLines& lines, std::int32_t kind, std::int32_t sortCategory,
+QStringList ExpectedPageLines(const tReportLines& lines, TReportKind kind, std::int32_t sortCategory,
                               const tReportLayoutRec& layout)
 {
     const auto line = [&lines](std::size_t i) { return QString::fromStdString(lines[i]); };
@@ -127,15 +130,15 @@ QStringList ExpectedPageLines(const tReportLines& lines, std::int32_t kind, std:
         expected << heading;
     const std::size_t last = lines.size() - 1;
     switch (kind) {
-        case 5:
-        case 7:
+        case K::SpreadsGrid:
+        case K::ArchiveSpreadsGrid:
             for (std::size_t i = 1; i < last; ++i)
                 expected << line(i);
             expected << ReportText(14) + "|" + line(last).trimmed() + "|" + line(last).trimmed() << ReportText(15)
                      << ReportText(16) << ReportText(17);
             break;
-        case 6:
-        case 8:
+        case K::ArchiveSpreadsPlain:
+        case K::ArchiveScores:
             for (std::size_t i = 1; i <= last; ++i)
                 if (line(i) != "-")
                     expected << line(i);
@@ -170,10 +173,14 @@ struct tSeasons {
         archive.Load(path, KindArchive);
     }
 
-    tShippedSeason& For(std::int32_t kind) { return kind >= 6 ? archive : current; }
+    tShippedSeason& For(TReportKind kind)
+    {
+        return kind == K::ArchiveSpreadsPlain || kind == K::ArchiveSpreadsGrid || kind == K::ArchiveScores ? archive
+                                                                                                           : current;
+    }
 
     // The lines and one-slot index of a report kind.
-    tReportLines Lines(std::int32_t kind, tReportIndex& index)
+    tReportLines Lines(TReportKind kind, tReportIndex& index)
     {
         index = tReportIndex{};
         index.Kind[1] = kind;
@@ -255,29 +262,31 @@ TEST_F(ReportWindow, EveryKindPrintsToPdfWithItsLinesInOrder)
     // A font in which every row of the 32-team league fits the page.
     for (std::size_t kind = 1; kind <= 8; ++kind)
         state.Prefs.ReportSettings.Layouts[kind].FontSize = 9;
-    std::map<int, int> pages;
-    for (std::int32_t kind = 1; kind <= 8; ++kind) {
-        SCOPED_TRACE("kind " + std::to_string(kind));
+    std::map<TReportKind, int> pages;
+    for (const TReportKind kind : AllKinds) {
+        const std::string number = std::to_string(ReportKindNumber(kind));
+        SCOPED_TRACE("kind " + number);
         tReportIndex index;
         const tReportLines lines = Seasons().Lines(kind, index);
         ASSERT_GT(lines.size(), 1u);
-        const QString pdf = QString::fromStdString(folder.PathOf("kind" + std::to_string(kind) + ".pdf"));
+        const QString pdf = QString::fromStdString(folder.PathOf("kind" + number + ".pdf"));
         ExpectPrintDialog();
         ExpectPdf(pdf);
         EXPECT_TRUE(PrintReports(*context, lines, index, ReportsTitle, false));
         EXPECT_EQ(dialogs.Pending(), 0u);
         pages[kind] = PdfPages(pdf);
-        EXPECT_TRUE(HoldsLinesInOrder(PdfText(pdf), ExpectedPageLines(lines, kind, Seasons().For(kind).SortCategory,
-                                                                      state.Prefs.ReportSettings.Layouts[kind])));
+        EXPECT_TRUE(
+            HoldsLinesInOrder(PdfText(pdf), ExpectedPageLines(lines, kind, Seasons().For(kind).SortCategory,
+                                                              ReportLayoutOf(state.Prefs.ReportSettings, kind))));
     }
     // Without preview the window never showed: only the print and printer dialogs were asked for.
     for (const tTestDialogs::tAsked& asked : dialogs.Asked())
         EXPECT_NE(asked.className, "TPrintReportsDlg");
     std::cout << "| kind | report | PDF pages |\n|---|---|---|\n";
     for (const auto& [kind, count] : pages) {
-        std::cout << "| " << kind << " | " << ReportText(ReportTitleEntry(kind)).trimmed().toStdString() << " | "
-                  << count << " |\n";
-        EXPECT_EQ(count, 1) << "kind " << kind;
+        std::cout << "| " << ReportKindNumber(kind) << " | "
+                  << ReportText(ReportTitleEntry(kind)).trimmed().toStdString() << " | " << count << " |\n";
+        EXPECT_EQ(count, 1) << "kind " << ReportKindNumber(kind);
     }
     EXPECT_TRUE(rec.errors.empty());
 }
@@ -290,14 +299,14 @@ TEST_F(ReportWindow, RowsThatDoNotFitAreDroppedAndThePageStaysOne)
     tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[2];
     layout.TMargin = layout.Inches ? 3.5 : 90.0;
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(2, index);
+    const tReportLines lines = Seasons().Lines(K::Div, index);
     const QString pdf = QString::fromStdString(folder.PathOf("division.pdf"));
     ExpectPrintDialog();
     ExpectPdf(pdf);
     PrintReports(*context, lines, index, ReportsTitle, false);
     EXPECT_EQ(PdfPages(pdf), 1);
     QStringList expected =
-        ExpectedPageLines(lines, 2, Seasons().current.SortCategory, state.Prefs.ReportSettings.Layouts[2]);
+        ExpectedPageLines(lines, K::Div, Seasons().current.SortCategory, state.Prefs.ReportSettings.Layouts[2]);
     const QString text = PdfText(pdf);
     qsizetype kept = expected.size();
     while (kept > 0 && !HoldsLinesInOrder(text, expected.mid(0, kept)))
@@ -313,8 +322,8 @@ TEST_F(ReportWindow, EveryKindPreviewsOnePagePerReport)
     tReportIndex index;
     tReportLines lines;
     // All current kinds in one request, as the report choice puts them.
-    const std::int32_t kinds[] = {4, 5, 1, 2, 3};
-    for (std::int32_t kind : kinds)
+    const TReportKind kinds[] = {K::SpreadsPlain, K::SpreadsGrid, K::Team, K::Div, K::Cat};
+    for (const TReportKind kind : kinds)
         index.Kind[static_cast<std::size_t>(++index.Count)] = kind;
     BuildReportLines(Seasons().current.Source(), index, lines);
 
@@ -358,7 +367,7 @@ TEST_F(ReportWindow, EveryKindPreviewsOnePagePerReport)
 TEST_F(ReportWindow, ShowsItsToolBarAndStartsAtFortyPercent)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(1, index);
+    const tReportLines lines = Seasons().Lines(K::Team, index);
     dialogs.ExpectExec("TPrintReportsDlg", [](QDialog& d) {
         auto& window = static_cast<TPrintReportsDlg&>(d);
         // Before composing: the zoom box reads 40%, the page buttons are off.
@@ -416,7 +425,7 @@ TEST(ReportWindowZoom, TypedZoomIsAWholeNumberFrom10To900)
 TEST_F(ReportWindow, EnterInTheZoomBoxZoomsOrSaysMinus47)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(2, index);
+    const tReportLines lines = Seasons().Lines(K::Div, index);
     ExpectPreview([&](TPrintReportsDlg& window) {
         QLineEdit* edit = window.ZoomComboBox->lineEdit();
         edit->setFocus();
@@ -439,8 +448,8 @@ TEST_F(ReportWindow, FontAndPageSetupGoIntoTheShownKindsLayoutOnly)
 {
     tReportIndex index;
     tReportLines lines;
-    index.Kind[1] = 1;
-    index.Kind[2] = 2;
+    index.Kind[1] = K::Team;
+    index.Kind[2] = K::Div;
     index.Count = 2;
     BuildReportLines(Seasons().current.Source(), index, lines);
     const tReportLayoutRec teamBefore = state.Prefs.ReportSettings.Layouts[1];
@@ -480,7 +489,7 @@ TEST_F(ReportWindow, FontAndPageSetupGoIntoTheShownKindsLayoutOnly)
 
     // The next request shows the division standings in that font and layout.
     tReportIndex divisionOnly;
-    const tReportLines divisionLines = Seasons().Lines(2, divisionOnly);
+    const tReportLines divisionLines = Seasons().Lines(K::Div, divisionOnly);
     ExpectPreview([&](TPrintReportsDlg& window) {
         EXPECT_EQ(window.PgPrinter().Font().family(), "Courier New");
         EXPECT_EQ(window.PgPrinter().Font().pointSize(), 8);
@@ -495,7 +504,7 @@ TEST_F(ReportWindow, FontAndPageSetupGoIntoTheShownKindsLayoutOnly)
 TEST_F(ReportWindow, WithoutAPrinterPageSetupOpensOnThePaperThePagesPrintOn)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(1, index);
+    const tReportLines lines = Seasons().Lines(K::Team, index);
     printer.setPageSize(QPageSize(QPageSize::A5));
     const QPageSize::PageSizeId expected =
         MeasureUnitOf(QLocale()) == TMeasureUnit::muInches ? QPageSize::Letter : QPageSize::A4;
@@ -513,7 +522,7 @@ TEST_F(ReportWindow, WithoutAPrinterPageSetupOpensOnThePaperThePagesPrintOn)
 TEST_F(ReportWindow, TheFontDialogStartsOnThePagesFontAndItsColourIsStored)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(2, index);
+    const tReportLines lines = Seasons().Lines(K::Div, index);
     const tReportLayoutRec before = state.Prefs.ReportSettings.Layouts[2];
     QFont pageFont;
     QColor pageColor;
@@ -543,7 +552,7 @@ TEST_F(ReportWindow, TheFontDialogStartsOnThePagesFontAndItsColourIsStored)
 TEST_F(ReportWindow, OptionsAreStoredAndRecomposeTheReport)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(5, index);
+    const tReportLines lines = Seasons().Lines(K::SpreadsGrid, index);
     ExpectPreview([&](TPrintReportsDlg& window) {
         EXPECT_TRUE(window.PrintPrefsBtn->isVisible());
         window.PrintPrefsBtnClick();
@@ -573,8 +582,8 @@ TEST_F(ReportWindow, ThreeReportsWithTwoCopiesGoIntoOnePdfAskedForOnce)
 {
     tReportIndex index;
     tReportLines lines;
-    const std::int32_t kinds[] = {1, 2, 3};
-    for (std::int32_t kind : kinds)
+    const TReportKind kinds[] = {K::Team, K::Div, K::Cat};
+    for (const TReportKind kind : kinds)
         index.Kind[static_cast<std::size_t>(++index.Count)] = kind;
     BuildReportLines(Seasons().current.Source(), index, lines);
     const QString pdf = QString::fromStdString(folder.PathOf("reports.pdf"));
@@ -607,13 +616,13 @@ TEST_F(ReportWindow, ThreeReportsWithTwoCopiesGoIntoOnePdfAskedForOnce)
     ASSERT_EQ(PdfPages(pdf), 6);
     for (int sheet = 1; sheet <= 6; ++sheet) {
         const int i = (sheet - 1) / 2;
-        EXPECT_EQ(PdfText(pdf, sheet, sheet).count(ReportText(kinds[i])), 1) << sheet;
+        EXPECT_EQ(PdfText(pdf, sheet, sheet).count(ReportText(ReportTitleEntry(kinds[i]))), 1) << sheet;
         const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(sheet),
                                                                  QStringLiteral("-l"), QString::number(sheet), pdf});
         const QRegularExpressionMatch size =
             QRegularExpression(QStringLiteral("size: +([\\d.]+) x ([\\d.]+)")).match(info);
         ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-        EXPECT_EQ(size.captured(1).toDouble() > size.captured(2).toDouble(), kinds[i] == 3) << sheet;
+        EXPECT_EQ(size.captured(1).toDouble() > size.captured(2).toDouble(), kinds[i] == K::Cat) << sheet;
     }
     EXPECT_TRUE(rec.errors.empty());
 }
@@ -621,7 +630,7 @@ TEST_F(ReportWindow, ThreeReportsWithTwoCopiesGoIntoOnePdfAskedForOnce)
 TEST_F(ReportWindow, ACancelledPdfChoiceEndsTheRequestWithoutOutput)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(3, index);
+    const tReportLines lines = Seasons().Lines(K::Cat, index);
     ExpectPrintDialog();
     dialogs.ExpectPrinterSetupCancel();
     PrintReports(*context, lines, index, ReportsTitle, false);
@@ -652,7 +661,7 @@ TEST_F(ReportWindow, TheZoomListShowsItsItemsInTheBoxsFont)
 TEST_F(ReportWindow, AComposingFailureIsMinus35AndPrintsNothing)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(1, index);
+    const tReportLines lines = Seasons().Lines(K::Team, index);
     {
         // Without preview: no print dialog, no file.
         TPrintReportsDlg window(*context);
@@ -683,7 +692,7 @@ TEST_F(ReportWindow, AComposingFailureIsMinus35AndPrintsNothing)
 TEST_F(ReportWindow, AFailureWhilePrintingIsReportedAtTheButton)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(1, index);
+    const tReportLines lines = Seasons().Lines(K::Team, index);
     ExpectPrintDialog();
     dialogs.ExpectPrinterSetup([this](QPrinter& p) {
         // A file in a folder that does not exist: the job cannot start.
@@ -928,8 +937,8 @@ TEST_F(ReportWindow, CancelWhilePrintingEndsTheJobWithTheSheetsSent)
     // The reports go on with the next report after a cancelled one.
     tReportIndex index;
     tReportLines reportLines;
-    index.Kind[1] = 1;
-    index.Kind[2] = 3;
+    index.Kind[1] = K::Team;
+    index.Kind[2] = K::Cat;
     index.Count = 2;
     BuildReportLines(Seasons().current.Source(), index, reportLines);
     TPrintReportsDlg reports(*context);
@@ -1064,11 +1073,12 @@ TEST_F(ReportWindow, EveryReportKeepsEveryRowAndCharacterAtTheFirstStartSettings
     for (const paper::tPaper& sheet : paper::Papers) {
         paper::tLocaleScope locale(sheet.locale);
         FirstStartPrefs();
-        for (std::int32_t kind = 1; kind <= 8; ++kind) {
-            SCOPED_TRACE(std::string(sheet.name) + " kind " + std::to_string(kind));
+        for (const TReportKind kind : AllKinds) {
+            const std::string number = std::to_string(ReportKindNumber(kind));
+            SCOPED_TRACE(std::string(sheet.name) + " kind " + number);
             tReportIndex index;
             const tReportLines lines = Seasons().Lines(kind, index);
-            const std::string name = std::string(sheet.name) + "-kind" + std::to_string(kind);
+            const std::string name = std::string(sheet.name) + "-kind" + number;
             const QString pdf = QString::fromStdString(folder.PathOf(name + ".pdf"));
             TPrintReportsDlg window(*context);
             ExpectPrintDialog();
@@ -1076,13 +1086,13 @@ TEST_F(ReportWindow, EveryReportKeepsEveryRowAndCharacterAtTheFirstStartSettings
             window.PrintReports(lines, index, ReportsTitle, false);
             ASSERT_EQ(PdfPages(pdf), 1);
             EXPECT_TRUE(paper::PdfPageSize(pdf).contains(sheet.pdfSize)) << paper::PdfPageSize(pdf).toStdString();
-            const tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)];
+            const tReportLayoutRec& layout = ReportLayoutOf(state.Prefs.ReportSettings, kind);
             EXPECT_TRUE(HoldsLinesInOrder(PdfText(pdf),
                                           ExpectedPageLines(lines, kind, Seasons().For(kind).SortCategory, layout)));
             EXPECT_TRUE(paper::TextInsideTheFrame(window.PgPrinter()));
-            std::cout << "| " << sheet.name << " | " << kind << " | " << layout.FontSize << " | "
+            std::cout << "| " << sheet.name << " | " << number << " | " << layout.FontSize << " | "
                       << window.PgPrinter().Font().pointSize() << " |\n";
-            paper::KeepForLooking(window, pdf, name, kind == 2 || kind == 5);
+            paper::KeepForLooking(window, pdf, name, kind == K::Div || kind == K::SpreadsGrid);
         }
     }
     EXPECT_TRUE(rec.errors.empty());
@@ -1144,7 +1154,7 @@ TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirs
 TEST_F(ReportWindow, MarginsThatLeaveNoRoomForARowAreANumberedError)
 {
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(1, index);
+    const tReportLines lines = Seasons().Lines(K::Team, index);
     tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[1];
     layout.TMargin = layout.Inches ? 40.0 : 1000.0;
     ExpectPreview([&](TPrintReportsDlg& w) {
