@@ -677,7 +677,7 @@ void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout)
 namespace {
 
 // The schedule's table format in the current font; its width in pixels.
-int BuildScheduleFormatInFont(TPagePrinter& printer, std::int32_t mode)
+int BuildScheduleFormatInFont(TPagePrinter& printer, const tSchedulePrintMode& mode)
 {
     tPageCanvas& canvas = printer.Canvas();
     const QLocale locale;
@@ -697,7 +697,7 @@ int BuildScheduleFormatInFont(TPagePrinter& printer, std::int32_t mode)
     const QString team = u(teamWidth);
     const QString block =
         QStringList{day, u(dateWidth), u(timeWidth), team, u(atWidth), team}.join(QLatin1Char('|'));
-    const int blocks = mode == -2 ? 3 : mode == -1 ? 2 : 1;
+    const int blocks = ScheduleBlocks(mode);
     QStringList columns;
     for (int b = 0; b < blocks; ++b) {
         if (b > 0)
@@ -710,9 +710,9 @@ int BuildScheduleFormatInFont(TPagePrinter& printer, std::int32_t mode)
 
 }  // namespace
 
-void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
+void BuildScheduleFormat(TPagePrinter& printer, const tSchedulePrintMode& mode)
 {
-    if (mode == ScheduleListMode) {
+    if (mode.Layout == tScheduleLayout::PlainLines) {
         // Plain lines: the format plays no part and the font stays.
         BuildScheduleFormatInFont(printer, mode);
         if (printer.TextAreaWidth() <= 0 || printer.LineHeight() > printer.TextAreaHeight())
@@ -725,9 +725,9 @@ void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
         throw std::runtime_error(NoRoomForARow);
 }
 
-void WriteScheduleLines(TPagePrinter& printer, std::int32_t mode)
+void WriteScheduleLines(TPagePrinter& printer, const tSchedulePrintMode& mode)
 {
-    if (mode == ScheduleListMode) {
+    if (mode.Layout == tScheduleLayout::PlainLines) {
         printer.PrintLines(false);
         return;
     }

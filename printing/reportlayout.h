@@ -10,6 +10,7 @@
 #include "pageprinter.h"
 #include "prefs.h"
 #include "reportlines.h"
+#include "schedulelines.h"
 
 #include <QDate>
 #include <QString>
@@ -78,19 +79,16 @@ void WriteReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind
 // The schedule's layout record into the page printer; before BeginDoc.
 void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout);
 
-// The mode of plain lines (the informal forecasts).
-constexpr std::int32_t ScheduleListMode = 100;
-
 // The table format of a schedule: one game block (day, date, time, team, at,
-// team) for mode >= 0, two or three blocks separated by a day-wide empty
-// column for modes -1 and -2. Measured in the canvas font; when the blocks
-// are wider than the text area the font is stepped down until they fit.
+// team), or two or three blocks separated by a day-wide empty column.
+// Measured in the canvas font; when the blocks are wider than the text area
+// the font is stepped down until they fit (plain lines keep their font).
 // Throws when not one row fits the text area.
-void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode);
+void BuildScheduleFormat(TPagePrinter& printer, const tSchedulePrintMode& mode);
 
 // The schedule's lines over as many pages as they need: table rows, or plain
-// lines for mode 100. A page that begins inside a week or round begins with
+// lines as they are. A page that begins inside a week or round begins with
 // that week's heading row (the last bold row) again.
-void WriteScheduleLines(TPagePrinter& printer, std::int32_t mode);
+void WriteScheduleLines(TPagePrinter& printer, const tSchedulePrintMode& mode);
 
 }  // namespace prognova

@@ -313,7 +313,8 @@ bool TPrintReportsDlg::PrintReports(const tReportLines& lines, const tReportInde
     return true;
 }
 
-bool TPrintReportsDlg::PrintSchedule(const tReportLines& lines, std::int32_t mode, const QString& title, bool preview)
+bool TPrintReportsDlg::PrintSchedule(const tReportLines& lines, const tSchedulePrintMode& mode, const QString& title,
+                                     bool preview)
 {
     IsSchedule = true;
     PrintPrefsBtn->setVisible(false);
@@ -356,7 +357,7 @@ template <class tFunction>
 void TPrintReportsDlg::WithCurrentLayout(tFunction&& function)
 {
     if (IsSchedule) {
-        function(context_.State.SchedPrintLayouts[std::min<std::int32_t>(Mode, 0)]);
+        function(context_.State.SchedPrintLayouts[ScheduleLayoutElement(Mode)]);
         return;
     }
     const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
@@ -402,7 +403,7 @@ bool TPrintReportsDlg::PrintTheSchedule()
     QString failure;
     bool composed = false;
     try {
-        ApplyScheduleLayout(pg, context_.State.SchedPrintLayouts[std::min<std::int32_t>(Mode, 0)]);
+        ApplyScheduleLayout(pg, context_.State.SchedPrintLayouts[ScheduleLayoutElement(Mode)]);
         composed = pg.Compose(
             [this](TPagePrinter& printer) {
                 BuildScheduleFormat(printer, Mode);
@@ -761,7 +762,7 @@ bool PrintReports(const tReportWindowContext& context, const tReportLines& lines
     return window.PrintReports(lines, index, QString::fromStdString(title), preview);
 }
 
-bool PrintSchedule(const tReportWindowContext& context, const tReportLines& lines, std::int32_t mode,
+bool PrintSchedule(const tReportWindowContext& context, const tReportLines& lines, const tSchedulePrintMode& mode,
                    const std::string& title, bool preview)
 {
     TPrintReportsDlg window(context);

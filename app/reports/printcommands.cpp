@@ -125,8 +125,8 @@ int tPrintCommands::ChooseScheduleColumns(QWidget* owner)
     return columns;
 }
 
-void tPrintCommands::PrintSchedule(const tReportLines& lines, std::int32_t mode, const std::string& title, bool preview,
-                                   QWidget* owner)
+void tPrintCommands::PrintSchedule(const tReportLines& lines, const tSchedulePrintMode& mode, const std::string& title,
+                                   bool preview, QWidget* owner)
 {
     Guarded(ErrStringList, [&] { prognova::PrintSchedule(Context(owner), lines, mode, title, preview); });
 }

@@ -48,8 +48,8 @@ public:
     // tViewPrinting
     void PrintViewReport(TReportKind reportKind, bool preview, QWidget* owner) override;
     int ChooseScheduleColumns(QWidget* owner) override;
-    void PrintSchedule(const tReportLines& lines, std::int32_t mode, const std::string& title, bool preview,
-                       QWidget* owner) override;
+    void PrintSchedule(const tReportLines& lines, const tSchedulePrintMode& mode, const std::string& title,
+                       bool preview, QWidget* owner) override;
 
 private:
     tReportWindowContext Context(QWidget* parent);

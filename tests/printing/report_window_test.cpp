@@ -750,15 +750,15 @@ tScheduleGrid ShippedGrid()
     return grid;
 }
 
-tReportLines Lines(std::int32_t mode)
+tReportLines Lines(const tSchedulePrintMode& mode)
 {
     const tScheduleGrid grid = ShippedGrid();
     tReportLines lines;
-    if (mode < 0) {
+    if (mode.Layout != tScheduleLayout::OneColumn) {
         BuildMultiColumnLines(grid, mode, lines);
     } else {
         std::string title = "GRX Schedule";
-        BuildOneColumnLines(grid, mode, Seasons().current.RegularWeeks, "", title, lines);
+        BuildOneColumnLines(grid, mode.Filter, Seasons().current.RegularWeeks, "", title, lines);
     }
     return lines;
 }
@@ -780,10 +780,12 @@ private:
 TEST_F(ReportWindow, TheScheduleInOneTwoAndThreeColumns)
 {
     struct Case {
-        std::int32_t mode;
+        tSchedulePrintMode mode;
         const char* name;
     };
-    const Case cases[] = {{0, "one column"}, {-1, "two columns"}, {-2, "three columns"}};
+    const Case cases[] = {{ScheduleOneColumn, "one column"},
+                          {ScheduleTwoColumns, "two columns"},
+                          {ScheduleThreeColumns, "three columns"}};
     std::cout << "| schedule | PDF pages | first page begins |\n|---|---|---|\n";
     int previousPages = 1 << 20;
     for (const Case& c : cases) {
@@ -809,7 +811,7 @@ TEST_F(ReportWindow, TheScheduleInOneTwoAndThreeColumns)
         for (std::size_t i = 0; i < 6 && i < lines.size(); ++i)
             firstLines << QString::fromStdString(lines[i]).split("||");
         EXPECT_TRUE(HoldsLinesInOrder(first, firstLines));
-        if (c.mode == -2) {
+        if (c.mode == ScheduleThreeColumns) {
             EXPECT_TRUE(first.contains("Week 3")) << first.toStdString();
         }
         std::cout << "| " << c.name << " | " << pages << " | " << first.simplified().left(70).toStdString() << " |\n";
@@ -821,7 +823,7 @@ TEST_F(ReportWindow, TheScheduleInOneTwoAndThreeColumns)
 
 TEST_F(ReportWindow, ASchedulePreviewMovesBetweenPagesAndPrintsARange)
 {
-    const tReportLines lines = schedule::Lines(0);
+    const tReportLines lines = schedule::Lines(ScheduleOneColumn);
     const QString all = QString::fromStdString(folder.PathOf("all.pdf"));
     const QString range = QString::fromStdString(folder.PathOf("range.pdf"));
     int pageCount = 0;
@@ -847,7 +849,7 @@ TEST_F(ReportWindow, ASchedulePreviewMovesBetweenPagesAndPrintsARange)
         dialog.ToME->setText("3");
     });
     ExpectPdf(range);
-    PrintSchedule(*context, lines, 0, "GRX Schedule", true);
+    PrintSchedule(*context, lines, ScheduleOneColumn, "GRX Schedule", true);
     EXPECT_EQ(PdfPages(all), pageCount);
     ASSERT_EQ(PdfPages(range), 2);
     EXPECT_EQ(PdfText(range, 1, 2), PdfText(all, 2, 3));
@@ -856,7 +858,7 @@ TEST_F(ReportWindow, ASchedulePreviewMovesBetweenPagesAndPrintsARange)
 
 TEST_F(ReportWindow, TheScheduleComposesAfterShowingWithARunningPageCount)
 {
-    const tReportLines lines = schedule::Lines(0);
+    const tReportLines lines = schedule::Lines(ScheduleOneColumn);
     TPrintReportsDlg window(*context);
     QStringList shown;
     const auto countPage = window.PgPrinter().OnNewPage;
@@ -872,7 +874,7 @@ TEST_F(ReportWindow, TheScheduleComposesAfterShowingWithARunningPageCount)
         window.ExitBtnClick();
         return tTestDialogs::DialogResult;
     });
-    window.PrintSchedule(lines, 0, "GRX Schedule", true);
+    window.PrintSchedule(lines, ScheduleOneColumn, "GRX Schedule", true);
     const int pages = window.PgPrinter().PageCount();
     ASSERT_GT(pages, 1);
     QStringList counted;
@@ -884,11 +886,11 @@ TEST_F(ReportWindow, TheScheduleComposesAfterShowingWithARunningPageCount)
 
 TEST_F(ReportWindow, CollatedAndUncollatedCopies)
 {
-    const tReportLines lines = schedule::Lines(-1);
+    const tReportLines lines = schedule::Lines(ScheduleTwoColumns);
     const QString once = QString::fromStdString(folder.PathOf("once.pdf"));
     ExpectPrintDialog();
     ExpectPdf(once);
-    PrintSchedule(*context, lines, -1, "GRX Schedule", false);
+    PrintSchedule(*context, lines, ScheduleTwoColumns, "GRX Schedule", false);
     const int pages = PdfPages(once);
     ASSERT_GE(pages, 2);
     QStringList pageText;
@@ -903,7 +905,7 @@ TEST_F(ReportWindow, CollatedAndUncollatedCopies)
             dialog.CollateCheckBox->setChecked(collate);
         });
         ExpectPdf(pdf);
-        PrintSchedule(*context, lines, -1, "GRX Schedule", false);
+        PrintSchedule(*context, lines, ScheduleTwoColumns, "GRX Schedule", false);
         ASSERT_EQ(PdfPages(pdf), 2 * pages);
         for (int sheet = 1; sheet <= 2 * pages; ++sheet) {
             const int page = collate ? (sheet - 1) % pages + 1 : (sheet + 1) / 2;
@@ -914,13 +916,13 @@ TEST_F(ReportWindow, CollatedAndUncollatedCopies)
 
 TEST_F(ReportWindow, CancelWhilePrintingEndsTheJobWithTheSheetsSent)
 {
-    const tReportLines lines = schedule::Lines(0);
+    const tReportLines lines = schedule::Lines(ScheduleOneColumn);
     const QString pdf = QString::fromStdString(folder.PathOf("cancelled.pdf"));
     TPrintReportsDlg window(*context);
     window.PgPrinter().SetProgressFactory([](TPagePrinter&) { return std::make_unique<schedule::tCancelAt>(3); });
     ExpectPrintDialog();
     ExpectPdf(pdf);
-    window.PrintSchedule(lines, 0, "GRX Schedule", false);
+    window.PrintSchedule(lines, ScheduleOneColumn, "GRX Schedule", false);
     EXPECT_GT(window.PgPrinter().PageCount(), 3);
     // Two sheets were sent before the cancel; the job ended with them (the
     // sheet the printer had started after the second stays blank).
@@ -960,7 +962,7 @@ TEST_F(ReportWindow, AOnePageScheduleOffersAllOnlyAndFailuresAreMinus48Or33)
         EXPECT_EQ(dialog.ToME->text(), "1");
     });
     ExpectPdf(pdf);
-    PrintSchedule(*context, lines, 0, "GRX Schedule", false);
+    PrintSchedule(*context, lines, ScheduleOneColumn, "GRX Schedule", false);
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_TRUE(HoldsLinesInOrder(PdfText(pdf), {"Week 1", "Sun Sep 7 1:00 PM Boston at Chicago"}));
 
@@ -968,7 +970,8 @@ TEST_F(ReportWindow, AOnePageScheduleOffersAllOnlyAndFailuresAreMinus48Or33)
     const QString plain = QString::fromStdString(folder.PathOf("plain.pdf"));
     ExpectPrintDialog();
     ExpectPdf(plain);
-    PrintSchedule(*context, {"Informal forecasts", "Boston by 3 over Chicago"}, 100, "GRX Forecasts", false);
+    PrintSchedule(*context, {"Informal forecasts", "Boston by 3 over Chicago"}, SchedulePlainLines, "GRX Forecasts",
+                  false);
     EXPECT_TRUE(HoldsLinesInOrder(PdfText(plain), {"Informal forecasts", "Boston by 3 over Chicago"}));
 
     for (const bool preview : {false, true}) {
@@ -977,7 +980,7 @@ TEST_F(ReportWindow, AOnePageScheduleOffersAllOnlyAndFailuresAreMinus48Or33)
         window.PgPrinter().OnNewLine = [](TPagePrinter&) { throw std::runtime_error("out of paper"); };
         if (preview)
             ExpectPreview([](TPrintReportsDlg& w) { EXPECT_FALSE(w.PrintBtn->isEnabled()); });
-        window.PrintSchedule(lines, 0, "GRX Schedule", preview);
+        window.PrintSchedule(lines, ScheduleOneColumn, "GRX Schedule", preview);
         ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{preview ? ErrPreviewSchedule : ErrPrintSchedule});
         EXPECT_NE(rec.errors[0].message.find("out of paper"), std::string::npos);
     }
@@ -1104,10 +1107,10 @@ TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirs
     for (const paper::tPaper& sheet : paper::Papers) {
         paper::tLocaleScope locale(sheet.locale);
         FirstStartPrefs();
-        for (const std::int32_t mode : {0, ScheduleTwoColumns, ScheduleThreeColumns}) {
-            SCOPED_TRACE(std::string(sheet.name) + " mode " + std::to_string(mode));
+        for (const tSchedulePrintMode& mode : {ScheduleOneColumn, ScheduleTwoColumns, ScheduleThreeColumns}) {
+            SCOPED_TRACE(std::string(sheet.name) + " mode " + std::to_string(ScheduleLayoutElement(mode)));
             const tReportLines lines = schedule::Lines(mode);
-            const std::string name = std::string(sheet.name) + "-schedule" + std::to_string(-mode + 1);
+            const std::string name = std::string(sheet.name) + "-schedule" + std::to_string(ScheduleBlocks(mode));
             const QString pdf = QString::fromStdString(folder.PathOf(name + ".pdf"));
             TPrintReportsDlg window(*context);
             ExpectPrintDialog();
@@ -1141,8 +1144,8 @@ TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirs
                 EXPECT_FALSE(bold(page, *texts.back())) << "page " << n << " ends with " << texts.back()->text.toStdString();
             }
             std::cout << "| " << sheet.name << " | " << name << " | "
-                      << state.SchedPrintLayouts[std::min<std::int32_t>(mode, 0)].FontSize << " | "
-                      << pg.Font().pointSize() << " | " << pg.PageCount() << " |\n";
+                      << state.SchedPrintLayouts[ScheduleLayoutElement(mode)].FontSize << " | " << pg.Font().pointSize()
+                      << " | " << pg.PageCount() << " |\n";
             paper::KeepForLooking(window, pdf, name, mode == ScheduleThreeColumns);
         }
     }
@@ -1171,7 +1174,7 @@ TEST_F(ReportWindow, MarginsThatLeaveNoRoomForARowAreANumberedError)
         sched.LMargin = sched.Inches ? 40.0 : 1000.0;
         if (preview)
             ExpectPreview([](TPrintReportsDlg& w) { EXPECT_FALSE(w.PrintBtn->isEnabled()); });
-        PrintSchedule(*context, schedule::Lines(0), 0, "GRX Schedule", preview);
+        PrintSchedule(*context, schedule::Lines(ScheduleOneColumn), ScheduleOneColumn, "GRX Schedule", preview);
         ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{preview ? ErrPreviewSchedule : ErrPrintSchedule});
         EXPECT_NE(rec.errors[0].message.find("no room for a row"), std::string::npos);
     }
