@@ -593,44 +593,6 @@ QString ReportTitleText(const tReportLayoutRec& layout, const QDate& today)
     return QStringLiteral(" ") + text + QStringLiteral(" ");
 }
 
-QColor LayoutColor(std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
-
-std::int32_t LayoutColorValue(const QColor& color)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(color.red()) |
-                                     (static_cast<std::uint32_t>(color.green()) << 8) |
-                                     (static_cast<std::uint32_t>(color.blue()) << 16));
-}
-
-QFont LayoutFont(const std::string& name, std::int32_t size, std::uint8_t style)
-{
-    QFont font(QString::fromStdString(name));
-    font.setPointSize(std::clamp<std::int32_t>(size, MinFontSize, MaxFontSize));
-    font.setBold((style & FontBold) != 0);
-    font.setItalic((style & FontItalic) != 0);
-    font.setUnderline((style & FontUnderline) != 0);
-    font.setStrikeOut((style & FontStrikeOut) != 0);
-    return font;
-}
-
-std::uint8_t LayoutFontStyle(const QFont& font)
-{
-    std::uint8_t style = 0;
-    if (font.bold())
-        style |= FontBold;
-    if (font.italic())
-        style |= FontItalic;
-    if (font.underline())
-        style |= FontUnderline;
-    if (font.strikeOut())
-        style |= FontStrikeOut;
-    return style;
-}
-
 namespace {
 
 // Font, colour, orientation and margins of a layout record; margins kept in
@@ -638,7 +600,7 @@ namespace {
 template <class tRecord>
 void ApplyPageSettings(TPagePrinter& printer, const tRecord& layout)
 {
-    printer.SetFont(LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle));
+    printer.SetFont(LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle, tFontSizeRule::Clamped));
     printer.SetFontColor(LayoutColor(layout.FontColor));
     printer.SetOrientation(layout.Orientation == 1 ? TPrinterOrientation::poLandscape
                                                    : TPrinterOrientation::poPortrait);

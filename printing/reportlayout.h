@@ -7,6 +7,7 @@
 // columns across each page, or as plain lines.
 #pragma once
 
+#include "layoutfont.h"
 #include "pageprinter.h"
 #include "prefs.h"
 #include "reportlines.h"
@@ -44,13 +45,6 @@ tReportLayoutRec& ReportLayoutOf(tReportsRec& settings, TReportKind kind);
 // The left cell of a report's title row: " " + today's short date (with the
 // date title) or the layout's title + " ".
 QString ReportTitleText(const tReportLayoutRec& layout, const QDate& today);
-
-// A layout record's colour (0x00BBGGRR) as a colour and back.
-QColor LayoutColor(std::int32_t value);
-std::int32_t LayoutColorValue(const QColor& color);
-// The font of a layout record (name, point size, style bits) and back.
-QFont LayoutFont(const std::string& name, std::int32_t size, std::uint8_t style);
-std::uint8_t LayoutFontStyle(const QFont& font);
 
 // The options of the report being composed, kept by the report window
 // between compositions.

@@ -581,7 +581,9 @@ void TPrintReportsDlg::FontBtnClick()
         return;
     // The layout's own font, not the one a composition stepped down to fit.
     QFont initial = pgPrinter_->Font();
-    WithCurrentLayout([&](const auto& layout) { initial = LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle); });
+    WithCurrentLayout([&](const auto& layout) {
+        initial = LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle, tFontSizeRule::Clamped);
+    });
     const tFontChoice current{initial, pgPrinter_->FontColor()};
     const std::optional<tFontChoice> chosen =
         context_.Dialogs.ChooseFont(this, current, QStringLiteral("Select a Font"));

@@ -63,6 +63,36 @@ TEST(ReportLayout, TitlesOfEachKind)
     EXPECT_EQ(LayoutColor(0x000000FF), QColor(255, 0, 0));
 }
 
+TEST(LayoutFont, EachRecordsSizeRuleAndTheStyleBitsBothWays)
+{
+    const int faceDefault = QFont(QStringLiteral("Arial")).pointSize();
+    struct Case {
+        tFontSizeRule rule;
+        std::int32_t stored;
+        int points;
+    };
+    const Case cases[] = {
+        {tFontSizeRule::Clamped, 12, 12},
+        {tFontSizeRule::Clamped, 0, MinFontSize},
+        {tFontSizeRule::Clamped, 900, MaxFontSize},
+        {tFontSizeRule::DefaultOutside, 12, 12},
+        {tFontSizeRule::DefaultOutside, 0, 10},
+        {tFontSizeRule::DefaultOutside, 900, 10},
+        {tFontSizeRule::PositiveAsStored, 12, 12},
+        {tFontSizeRule::PositiveAsStored, 0, faceDefault},
+        {tFontSizeRule::PositiveAsStored, -4, faceDefault},
+        {tFontSizeRule::PositiveAsStored, 900, 900},
+    };
+    for (const Case& c : cases) {
+        const QFont font = LayoutFont("Arial", c.stored, FontBold | FontStrikeOut, c.rule);
+        EXPECT_EQ(font.pointSize(), c.points) << static_cast<int>(c.rule) << " " << c.stored;
+        EXPECT_EQ(font.family(), "Arial");
+        EXPECT_EQ(LayoutFontStyle(font), FontBold | FontStrikeOut);
+    }
+    for (std::uint8_t style = 0; style < 16; ++style)
+        EXPECT_EQ(LayoutFontStyle(LayoutFont("Arial", 10, style, tFontSizeRule::Clamped)), style);
+}
+
 // A report composed on the substitute page with exact text widths.
 struct LayoutFixture : ::testing::Test {
     tSubstituteDevice device{TMeasureUnit::muInches};

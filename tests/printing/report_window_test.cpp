@@ -536,7 +536,8 @@ TEST_F(ReportWindow, TheFontDialogStartsOnThePagesFontAndItsColourIsStored)
         EXPECT_EQ(window.PgPrinter().Font(), pageFont);
     });
     dialogs.ExpectFontUntouched();
-    dialogs.ExpectFont(LayoutFont(before.FontName, before.FontSize, before.FontStyle), QColor(0, 0x80, 0));
+    dialogs.ExpectFont(LayoutFont(before.FontName, before.FontSize, before.FontStyle, tFontSizeRule::Clamped),
+                       QColor(0, 0x80, 0));
     PrintReports(*context, lines, index, ReportsTitle, true);
 
     const auto& asked = dialogs.Asked();
