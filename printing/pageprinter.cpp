@@ -19,15 +19,6 @@ namespace prognova {
 
 namespace {
 
-// The substitute's sheet in its unit: width, height and printable offset.
-struct tFixedSheet {
-    double width, height, offset;
-};
-tFixedSheet FixedSheet(TMeasureUnit unit)
-{
-    return unit == TMeasureUnit::muInches ? tFixedSheet{8.5, 11.0, 0.25} : tFixedSheet{210.0, 297.0, 6.0};
-}
-
 bool IsBlankOrControl(QChar c)
 {
     return c.unicode() < 33;
@@ -213,8 +204,8 @@ void TPagePrinter::SetMeasureUnit(TMeasureUnit unit)
 double TPagePrinter::PageWidth() const
 {
     if (!device_->Installed()) {
-        const tFixedSheet sheet = FixedSheet(unit_);
-        return Orientation() == TPrinterOrientation::poLandscape ? sheet.height : sheet.width;
+        const tSubstituteSheet sheet = SubstituteSheet(unit_);
+        return Orientation() == TPrinterOrientation::poLandscape ? sheet.Height : sheet.Width;
     }
     return PixelsToUnitsX(device_->PhysicalSize().width());
 }
@@ -222,8 +213,8 @@ double TPagePrinter::PageWidth() const
 double TPagePrinter::PageHeight() const
 {
     if (!device_->Installed()) {
-        const tFixedSheet sheet = FixedSheet(unit_);
-        return Orientation() == TPrinterOrientation::poLandscape ? sheet.width : sheet.height;
+        const tSubstituteSheet sheet = SubstituteSheet(unit_);
+        return Orientation() == TPrinterOrientation::poLandscape ? sheet.Width : sheet.Height;
     }
     return PixelsToUnitsY(device_->PhysicalSize().height());
 }
@@ -231,14 +222,14 @@ double TPagePrinter::PageHeight() const
 double TPagePrinter::UnprintableLeft() const
 {
     if (!device_->Installed())
-        return FixedSheet(unit_).offset;
+        return SubstituteSheet(unit_).Offset;
     return PixelsToUnitsX(device_->PhysicalOffset().x());
 }
 
 double TPagePrinter::UnprintableTop() const
 {
     if (!device_->Installed())
-        return FixedSheet(unit_).offset;
+        return SubstituteSheet(unit_).Offset;
     return PixelsToUnitsY(device_->PhysicalOffset().y());
 }
 
