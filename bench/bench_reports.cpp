@@ -112,7 +112,8 @@ void BM_BuildReport(benchmark::State& state)
 {
     tBenchSeason season;
     const tReportSource source = season.Source();
-    const auto kind = static_cast<std::int32_t>(state.range(0));
+    // The benchmark's argument is the kind's number.
+    const auto kind = static_cast<TReportKind>(state.range(0));
     tReportLines lines;
     for (auto _ : state) {
         lines.clear();
@@ -128,7 +129,16 @@ void BM_BuildAllEightReports(benchmark::State& state)
     tBenchSeason season;
     const tReportSource source = season.Source();
     tReportIndex index;
-    index.Kind = {0, 6, 7, 8, 4, 5, 1, 2, 3};
+    using K = TReportKind;
+    index.Kind = {K::None,
+                  K::ArchiveSpreadsPlain,
+                  K::ArchiveSpreadsGrid,
+                  K::ArchiveScores,
+                  K::SpreadsPlain,
+                  K::SpreadsGrid,
+                  K::Team,
+                  K::Div,
+                  K::Cat};
     index.Count = ReportSlots;
     tReportLines lines;
     for (auto _ : state) {

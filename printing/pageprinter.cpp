@@ -1,8 +1,8 @@
-// TPagePrinter's page model and geometry: the canvas the pages are drawn on,
-// construction, the measure unit and the page geometry in units and pixels,
-// the settings (fonts, formats, friendly header and footer texts, text-file
-// output) and the list of composed pages. Composing is in pagecomposing.cpp,
-// the print job in pageprintjob.cpp.
+// TPagePrinter's page model and geometry: construction, the measure unit and
+// the page geometry in units and pixels, the settings (fonts, formats,
+// friendly header and footer texts, text-file output) and the list of
+// composed pages. The canvas is in pagecanvas.cpp, composing in
+// pagecomposing.cpp and pagetablerows.cpp, the print job in pageprintjob.cpp.
 #include "pageprinter.h"
 
 #include <QDate>
@@ -19,119 +19,12 @@ namespace prognova {
 
 namespace {
 
-// The substitute's sheet in its unit: width, height and printable offset.
-struct tFixedSheet {
-    double width, height, offset;
-};
-tFixedSheet FixedSheet(TMeasureUnit unit)
-{
-    return unit == TMeasureUnit::muInches ? tFixedSheet{8.5, 11.0, 0.25} : tFixedSheet{210.0, 297.0, 6.0};
-}
-
 bool IsBlankOrControl(QChar c)
 {
     return c.unicode() < 33;
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- canvas
-
-void tPageCanvas::Attach(tPage* page, const tTextMeasurer* measurer, int dpi)
-{
-    page_ = page;
-    measurer_ = measurer;
-    dpi_ = dpi > 0 ? dpi : 300;
-    SetFont(font_);
-}
-
-void tPageCanvas::SetFont(const QFont& font)
-{
-    font_ = font;
-    deviceFont_ = FontForDevice(font, dpi_);
-    extent_ = measurer_ ? measurer_->Extent(deviceFont_) : tFontExtent{};
-}
-
-int tPageCanvas::WidthOf(QStringView text) const
-{
-    return measurer_ ? measurer_->Width(deviceFont_, text) : 0;
-}
-
-int tPageCanvas::TextHeight() const
-{
-    return extent_.Height();
-}
-
-tFontExtent tPageCanvas::Extent() const
-{
-    return extent_;
-}
-
-void tPageCanvas::LineTo(int x, int y)
-{
-    DrawLine(pen_.x(), pen_.y(), x, y);
-    pen_ = QPoint(x, y);
-}
-
-void tPageCanvas::DrawLine(int x1, int y1, int x2, int y2)
-{
-    if (!page_)
-        return;
-    tPageOp op;
-    op.kind = tPageOp::tKind::Line;
-    op.a = QPoint(x1, y1);
-    op.b = QPoint(x2, y2);
-    op.color = penColor_;
-    op.penWidth = penWidth_;
-    op.penStyle = penStyle_;
-    page_->ops.push_back(std::move(op));
-}
-
-void tPageCanvas::FrameRect(QPoint topLeft, QPoint bottomRight)
-{
-    if (!page_)
-        return;
-    tPageOp op;
-    op.kind = tPageOp::tKind::Frame;
-    op.a = topLeft;
-    op.b = bottomRight;
-    op.color = penColor_;
-    op.penWidth = penWidth_;
-    op.penStyle = penStyle_;
-    page_->ops.push_back(std::move(op));
-}
-
-void tPageCanvas::FillRect(QPoint topLeft, QPoint bottomRight, const QColor& color)
-{
-    if (!page_)
-        return;
-    tPageOp op;
-    op.kind = tPageOp::tKind::Fill;
-    op.a = topLeft;
-    op.b = bottomRight;
-    op.color = color;
-    page_->ops.push_back(std::move(op));
-}
-
-void tPageCanvas::TextOut(int x, int y, const QString& text)
-{
-    TextOut(x, y, text, TextWidth(text));
-}
-
-void tPageCanvas::TextOut(int x, int y, const QString& text, int width)
-{
-    if (!page_ || text.isEmpty())
-        return;
-    tPageOp op;
-    op.kind = tPageOp::tKind::Text;
-    op.a = QPoint(x, y);
-    op.color = textColor_;
-    op.font = page_->FontIndex(deviceFont_);
-    op.ascent = extent_.ascent;
-    op.width = width;
-    op.text = text;
-    page_->ops.push_back(std::move(op));
-}
 
 // ---------------------------------------------------------------- construction
 
@@ -213,8 +106,8 @@ void TPagePrinter::SetMeasureUnit(TMeasureUnit unit)
 double TPagePrinter::PageWidth() const
 {
     if (!device_->Installed()) {
-        const tFixedSheet sheet = FixedSheet(unit_);
-        return Orientation() == TPrinterOrientation::poLandscape ? sheet.height : sheet.width;
+        const tSubstituteSheet sheet = SubstituteSheet(unit_);
+        return Orientation() == TPrinterOrientation::poLandscape ? sheet.Height : sheet.Width;
     }
     return PixelsToUnitsX(device_->PhysicalSize().width());
 }
@@ -222,8 +115,8 @@ double TPagePrinter::PageWidth() const
 double TPagePrinter::PageHeight() const
 {
     if (!device_->Installed()) {
-        const tFixedSheet sheet = FixedSheet(unit_);
-        return Orientation() == TPrinterOrientation::poLandscape ? sheet.width : sheet.height;
+        const tSubstituteSheet sheet = SubstituteSheet(unit_);
+        return Orientation() == TPrinterOrientation::poLandscape ? sheet.Width : sheet.Height;
     }
     return PixelsToUnitsY(device_->PhysicalSize().height());
 }
@@ -231,14 +124,14 @@ double TPagePrinter::PageHeight() const
 double TPagePrinter::UnprintableLeft() const
 {
     if (!device_->Installed())
-        return FixedSheet(unit_).offset;
+        return SubstituteSheet(unit_).Offset;
     return PixelsToUnitsX(device_->PhysicalOffset().x());
 }
 
 double TPagePrinter::UnprintableTop() const
 {
     if (!device_->Installed())
-        return FixedSheet(unit_).offset;
+        return SubstituteSheet(unit_).Offset;
     return PixelsToUnitsY(device_->PhysicalOffset().y());
 }
 

@@ -17,31 +17,23 @@
 
 namespace prognova {
 
-namespace {
-
-// The substitute's sheet and printable offset in its own unit.
-struct tFixedSheet {
-    double width, height, offset;
-};
-tFixedSheet FixedSheet(TMeasureUnit unit)
+tSubstituteSheet SubstituteSheet(TMeasureUnit unit)
 {
-    return unit == TMeasureUnit::muInches ? tFixedSheet{8.5, 11.0, 0.25} : tFixedSheet{210.0, 297.0, 6.0};
+    return unit == TMeasureUnit::muInches ? tSubstituteSheet{8.5, 11.0, 0.25} : tSubstituteSheet{210.0, 297.0, 6.0};
 }
 
-}  // namespace
-
-tSubstituteDevice::tSubstituteDevice(TMeasureUnit unit, int dpi) : unit_(unit), dpi_(dpi > 0 ? dpi : 300) {}
+tSubstituteDevice::tSubstituteDevice(TMeasureUnit unit, int dpi) : unit_(unit), dpi_(dpi > 0 ? dpi : SubstituteDpi) {}
 
 QSize tSubstituteDevice::PhysicalSize() const
 {
-    const tFixedSheet sheet = FixedSheet(unit_);
-    const QSize portrait(UnitsToPixels(sheet.width, unit_, dpi_), UnitsToPixels(sheet.height, unit_, dpi_));
+    const tSubstituteSheet sheet = SubstituteSheet(unit_);
+    const QSize portrait(UnitsToPixels(sheet.Width, unit_, dpi_), UnitsToPixels(sheet.Height, unit_, dpi_));
     return orientation_ == TPrinterOrientation::poLandscape ? portrait.transposed() : portrait;
 }
 
 QPoint tSubstituteDevice::PhysicalOffset() const
 {
-    const int offset = UnitsToPixels(FixedSheet(unit_).offset, unit_, dpi_);
+    const int offset = UnitsToPixels(SubstituteSheet(unit_).Offset, unit_, dpi_);
     return QPoint(offset, offset);
 }
 

@@ -62,11 +62,21 @@ public:
     virtual void AbortJob() = 0;
 };
 
+// The substitute page, on which pages are laid out when no printer is
+// installed: 300 dots per inch, a Letter sheet in inches or an A4 sheet in
+// millimetres, with a fixed unprintable margin.
+constexpr int SubstituteDpi = 300;
+struct tSubstituteSheet {
+    double Width, Height;  // upright, in the sheet's unit
+    double Offset;         // the unprintable margin at the left and at the top
+};
+tSubstituteSheet SubstituteSheet(TMeasureUnit unit);
+
 // The stand-in when no printer is installed; its page follows `unit`
 // (Letter in inches, A4 in millimetres). Jobs never start.
 class tSubstituteDevice : public tPrinterDevice {
 public:
-    explicit tSubstituteDevice(TMeasureUnit unit = TMeasureUnit::muInches, int dpi = 300);
+    explicit tSubstituteDevice(TMeasureUnit unit = TMeasureUnit::muInches, int dpi = SubstituteDpi);
 
     void SetMeasureUnit(TMeasureUnit unit) { unit_ = unit; }
 

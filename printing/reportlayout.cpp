@@ -1,13 +1,9 @@
+// The page layout's texts and settings: the report texts, the sort marks of
+// the headings, the title entries and title text, and a layout record's font,
+// colour, orientation and margins put into the page printer.
 #include "reportlayout.h"
 
-#include "framedrows.h"
 #include "reportoptionsdlg.h"
-
-#include <QLocale>
-
-#include <algorithm>
-#include <optional>
-#include <stdexcept>
 
 namespace prognova {
 
@@ -40,518 +36,12 @@ const char* const ReportTexts[21] = {
 
 constexpr int WinFractionMarkPos = 44;
 
-// The detail of the composing error when not one row fits the text area.
-constexpr const char* NoRoomForARow = "The margins and font leave no room for a row";
-
-// Steps the page printer's font down while what `neededWidth` measures in it
-// (and lays out for it) is wider than the text area, keeping the largest
-// whole point size that fits; a font that fits stays as it is. 1 point is the
-// least; the caller checks whether that fitted.
-template <class tMeasure>
-void FitFontToTextArea(TPagePrinter& printer, tMeasure&& neededWidth)
-{
-    const int area = printer.TextAreaWidth();
-    int needed = neededWidth();
-    QFont font = printer.Font();
-    const int size = font.pointSize();
-    if (needed <= area || area <= 0 || size <= 1)
-        return;
-    const auto fitsAt = [&](int points) {
-        font.setPointSize(points);
-        printer.SetFont(font);
-        needed = neededWidth();
-        return needed <= area;
-    };
-    // Widths grow with the size: start at the proportional size, then step.
-    int points = static_cast<int>(std::clamp<long long>(static_cast<long long>(size) * area / needed, 1, size - 1));
-    bool fits = fitsAt(points);
-    while (fits && points + 1 < size) {
-        if (!fitsAt(points + 1)) {
-            fitsAt(points);
-            break;
-        }
-        ++points;
-    }
-    while (!fits && points > 1)
-        fits = fitsAt(--points);
-}
-
 // Marks the blank at 1-based position pos with '*'.
 void MarkAt(QString& heading, int pos)
 {
     if (pos >= 1 && pos <= heading.size())
         heading[pos - 1] = QLatin1Char('*');
 }
-
-// Composes one report page from a layout record and the report's lines.
-class tReportPageWriter {
-public:
-    tReportPageWriter(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
-                      std::int32_t sortCategory)
-        : pg_(printer),
-          canvas_(printer.Canvas()),
-          opt_(options),
-          kind_(kind),
-          first_(firstLine),
-          last_(std::min<int>(lastLine, static_cast<int>(printer.Lines().size()) - 1)),
-          sort_(sortCategory)
-    {
-    }
-
-    // Writes the page; false when a row or line of the report was left off
-    // for want of room.
-    bool Write()
-    {
-        if (kind_ < 1 || kind_ > 8 || first_ < 0 || first_ > last_)
-            return true;
-        FitFontToTextArea(pg_, [this] {
-            BuildReportFormats();
-            return neededWidth_;
-        });
-        if (neededWidth_ > pg_.TextAreaWidth() || halfLine_ + pg_.LineHeight() > pg_.TextAreaHeight())
-            throw std::runtime_error(NoRoomForARow);
-        pg_.SetPosition(pg_.GetPosition().x() - pg_.LeftMarginPixels(), halfLine_);
-        pg_.SetTableFormat(titleFormat_);
-        pg_.WriteTableLine(titleRow_);
-        switch (kind_) {
-            case 1:
-                PrintTeamReport();
-                break;
-            case 2:
-                PrintDivisionReport();
-                break;
-            case 3:
-                PrintCategoryReport();
-                break;
-            case 4:
-            case 6:
-            case 8:
-                PrintPlainReport();
-                break;
-            case 5:
-            case 7:
-                PrintSpreadsGridReport();
-                break;
-        }
-        return complete_;
-    }
-
-private:
-    TPagePrinter& pg_;
-    tPageCanvas& canvas_;
-    tReportOptions& opt_;
-    const std::int32_t kind_;
-    const int first_;
-    const int last_;
-    const std::int32_t sort_;
-
-    int halfLine_ = 0;
-    tReportFrame frame_;  // left, top, right and bottom of the report
-    int headingRuleY_ = 0, lastRuleY_ = 0;
-    QString titleRow_, titleFormat_, headingLine_, rowFormat_, averageFormat_, summaryFormat_;
-    int w99_ = 0, wName_ = 0, wSpread_ = 0;
-    int neededWidth_ = 0;  // the report's columns (its width sample) or title row, the wider
-    bool complete_ = true;  // every row and line of the report is on the page
-
-    QString Line(int i) const { return i >= 0 && i < pg_.Lines().size() ? pg_.Lines().at(i) : QString(); }
-    QString U(int pixels) const { return FormatWidth(pg_.HorzPixelsToUnits(std::max(pixels, 0))); }
-    int Y() const { return pg_.GetPosition().y(); }
-    // The middle of the line after the last row written.
-    int YPlus() const { return NextLineMiddle(pg_); }
-    // One more line fits above the bottom of the frame.
-    bool Fits() const { return RowFits(pg_, frame_); }
-    void Rule(int y) { DrawRule(pg_, frame_, y); }
-    void EmptyRow() { WriteFramedEmptyRow(pg_, frame_); }
-    // A row written only when it fits; false when it does not.
-    bool WriteRow(const QString& row)
-    {
-        if (WriteFramedRow(pg_, frame_, row))
-            return true;
-        complete_ = false;
-        return false;
-    }
-    void DrawHighlightRule() { lastRuleY_ = prognova::DrawHighlightRule(pg_, frame_); }
-    void DrawReportFrame() { DrawFrame(pg_, frame_); }
-
-    // Vertical lines at RuleX[from..to] left of the frame's right edge
-    // (inclusive: also on it), from the heading rule to the last rule.
-    void VerticalLines(int from, int to, bool onRightEdge = false)
-    {
-        for (int j = from; j <= to; ++j) {
-            const int x = opt_.RuleX[static_cast<std::size_t>(j)];
-            if (x < frame_.right || (onRightEdge && x == frame_.right))
-                canvas_.DrawLine(x, headingRuleY_, x, lastRuleY_);
-        }
-    }
-
-    void BuildReportFormats()
-    {
-        halfLine_ = pg_.LineHeight() / 2;
-        frame_ = TextAreaFrame(pg_);
-        const bool landscape = pg_.Orientation() == TPrinterOrientation::poLandscape;
-
-        const auto width = [this](const QString& text) { return canvas_.TextWidth(text); };
-        if (kind_ == 1)
-            averageFormat_ = U(width(ReportText(7) + (landscape ? QStringLiteral(" 99.9") : QStringLiteral(" 999.9"))));
-
-        w99_ = width(QStringLiteral("  99"));
-        wName_ = width(QStringLiteral("  San Francisco"));
-        const int w999 = width(QStringLiteral("   999.9"));
-        const int wPts = width(QStringLiteral("  Pts+"));
-        const int wAvg = width(QStringLiteral("  Avg+"));
-        const int wPct = width(QStringLiteral("   9.999"));
-        wSpread_ = width(QStringLiteral(" Spread"));
-        const int w99 = w99_, wName = wName_, wSpread = wSpread_;
-        const auto column = [this](const char* mark, int pixels) { return QString::fromLatin1(mark) + U(pixels); };
-        auto& rx = opt_.RuleX;
-        headingLine_ = ReportHeadingLine(kind_, sort_, opt_.Initials);
-        switch (kind_) {
-            case 1:
-            case 2:
-                rowFormat_ = QStringList{column(">", w99),  column("", wName), column(">", w999), column(">", wPts),
-                                         column(">", wPts), column(">", wPts), column(">", wPts), column(">", wAvg),
-                                         column(">", wAvg), column(">", wPct), column(">", w99),  column(">", w99),
-                                         column(">", w99)}
-                                 .join(QLatin1Char('|'));
-                rx[1] = frame_.left + w99 + wName;
-                rx[2] = rx[1] + w999;
-                for (std::size_t j = 3; j <= 6; ++j)
-                    rx[j] = rx[j - 1] + wPts;
-                rx[7] = rx[6] + wAvg;
-                rx[8] = rx[7] + wAvg;
-                rx[9] = rx[8] + wPct;
-                neededWidth_ = 4 * w99 + wName + w999 + 4 * wPts + 2 * wAvg + wPct;
-                break;
-            case 3:
-                rowFormat_ = QStringList{column(">", w99),  column(">", w999), column("", wName), column(">", wPts),
-                                         column("", wName), column(">", wPts), column("", wName), column(">", wPts),
-                                         column("", wName), column(">", wPts), column("", wName), column(">", wAvg),
-                                         column("", wName), column(">", wAvg), column("", wName), column(">", wPct),
-                                         column("", wName)}
-                                 .join(QLatin1Char('|'));
-                rx[1] = frame_.left + w99;
-                rx[2] = rx[1] + w999 + wName;
-                for (std::size_t j = 3; j <= 6; ++j)
-                    rx[j] = rx[j - 1] + wPts + wName;
-                rx[7] = rx[6] + wAvg + wName;
-                rx[8] = rx[7] + wAvg + wName;
-                neededWidth_ = w99 + w999 + 8 * wName + 4 * wPts + 2 * wAvg + wPct;
-                break;
-            case 4:
-            case 6:
-                rowFormat_ =
-                    QStringList{column("", w99), column("", wName), column("", wName), column(">", wSpread)}.join(
-                        QLatin1Char('|'));
-                neededWidth_ = w99 + 2 * wName + wSpread;
-                break;
-            case 5:
-            case 7:
-                rowFormat_ =
-                    QStringList{column("", w99),   column("", wName),   column("", wSpread),  column("", w99),
-                                column("", wName), column("", wSpread), column(">", wSpread), column("^", wPts),
-                                column("^", wPts), column("^", wPts)}
-                        .join(QLatin1Char('|'));
-                summaryFormat_ = QStringList{column(">", 2 * w99 + 2 * wName + 3 * wSpread), column(">", wPts),
-                                             column(">", wPts), column(">", wPts)}
-                                     .join(QLatin1Char('|'));
-                rx[1] = frame_.left + 2 * w99 + 2 * wName + 3 * wSpread;
-                rx[2] = rx[1] + wPts;
-                rx[3] = rx[2] + wPts;
-                neededWidth_ = 2 * w99 + 2 * wName + 3 * wSpread + 3 * wPts;
-                break;
-            case 8:
-                rowFormat_ = QStringList{column("", w99), column("", wName), column(">", w99),
-                                         column("", w99), column("", wName), column(">", w99)}
-                                 .join(QLatin1Char('|'));
-                neededWidth_ = 4 * w99 + 2 * wName;
-                break;
-        }
-
-        // The right edge: as wide as the kind's columns (or its title row).
-        const QFont reportFont = canvas_.Font();
-        QFont bold = reportFont;
-        bold.setBold(true);
-        const QString title = ReportText(ReportTitleEntry(kind_));
-        const QString caption = Line(first_);
-        int reportWidth = 0;
-        if (kind_ == 4 || kind_ == 6 || kind_ == 8) {
-            canvas_.SetFont(bold);
-            reportWidth = width(QStringLiteral(" ") + opt_.TitleText + QStringLiteral("  ") + title +
-                                QStringLiteral("  ") + caption + QStringLiteral(" "));
-            if (kind_ == 8) {
-                // The average line stands in full in the frame.
-                canvas_.SetFont(reportFont);
-                const int average = w99 + width(ArchiveAverageText()) + w99;
-                reportWidth = std::max(reportWidth, average);
-                neededWidth_ = std::max(neededWidth_, average);
-                canvas_.SetFont(bold);
-            }
-        } else {
-            // The sample is the columns and the gap after the last one: the
-            // frame stands clear of its text when the sample fits.
-            const int sample = kind_ <= 2 ? 8 : kind_ == 3 ? 9 : 10;
-            reportWidth = width(ReportText(sample));
-            neededWidth_ = std::max(neededWidth_, reportWidth);
-            canvas_.SetFont(bold);
-        }
-        // The title row, measured in bold. The report's own heading and its
-        // caption always stand whole, the frame widened for them when its
-        // columns are narrower; the title text gives way to them (cut, or
-        // left out when there is no room at all).
-        const int headingWidth = width(title);
-        const int cw = width(caption + QStringLiteral(" "));
-        reportWidth = std::max(reportWidth, headingWidth + cw);
-        neededWidth_ = std::max(neededWidth_, headingWidth + cw);
-        frame_.right = std::min(frame_.right, frame_.left + reportWidth);
-        const int frameWidth = frame_.right - frame_.left;
-        const int tw = std::clamp(width(opt_.TitleText), 0, std::max(0, frameWidth - headingWidth - cw));
-        titleFormat_ = TitleRowFormat(pg_, frameWidth, tw, cw);
-        titleRow_ = QStringLiteral("{$B} ") + opt_.TitleText + QStringLiteral("|") + title + QStringLiteral("|") +
-                    caption + QStringLiteral(" ");
-        canvas_.SetFont(reportFont);
-    }
-
-    // The average text of the scores report: the second cell of the line
-    // after the "-" mark.
-    QString ArchiveAverageText() const
-    {
-        const std::optional<int> mark = EndMark();
-        if (!mark || *mark + 1 > last_)
-            return QString();
-        return Line(*mark + 1).section(QLatin1Char('|'), 1);
-    }
-
-    // The builder's "-" line ending the rows of kinds 6 and 8.
-    std::optional<int> EndMark() const
-    {
-        for (int i = first_ + 1; i <= last_; ++i)
-            if (Line(i) == QStringLiteral("-"))
-                return i;
-        return std::nullopt;
-    }
-
-    void PrintTeamReport()
-    {
-        pg_.SetTableFormat(rowFormat_);
-        Rule(YPlus());
-        EmptyRow();
-        pg_.WriteTableLine(headingLine_);
-        headingRuleY_ = YPlus();
-        Rule(headingRuleY_);
-        EmptyRow();
-        for (int i = first_ + 1; i <= last_ - 1; ++i) {
-            if (!WriteRow(Line(i)))
-                break;
-            if (opt_.RowHighlight && (i - first_) % 5 == 0 && Fits())
-                DrawHighlightRule();
-        }
-        lastRuleY_ = std::min(YPlus(), frame_.bottom);
-        if (opt_.VertLines || opt_.RowHighlight)
-            Rule(lastRuleY_);
-        if (opt_.VertLines)
-            VerticalLines(1, 9);
-        const QString average = Line(last_);
-        if (!average.isEmpty() && last_ > first_) {
-            EmptyRow();
-            pg_.SetTableFormat(averageFormat_);
-            if (Y() + pg_.LineHeight() < frame_.bottom) {
-                pg_.WriteTableLine(average);
-                frame_.bottom = std::min(YPlus(), frame_.bottom);
-            } else {
-                complete_ = false;
-                frame_.bottom = lastRuleY_;
-            }
-        } else {
-            frame_.bottom = lastRuleY_;
-        }
-        if (opt_.Frame)
-            DrawReportFrame();
-    }
-
-    void DrawDivisionRule()
-    {
-        Rule(std::min(YPlus(), frame_.bottom));
-        EmptyRow();
-    }
-
-    void DrawDivisionLineSegments()
-    {
-        lastRuleY_ = std::min(lastRuleY_, frame_.bottom);
-        VerticalLines(1, 9);
-    }
-
-    // A division line (line i) when it fits; i moves on in any case.
-    void WriteDivisionLine(int& i)
-    {
-        if (Y() + pg_.LineHeight() < frame_.bottom) {
-            if (opt_.RowHighlight) {
-                pg_.SetTableFormat(titleFormat_);
-                pg_.WriteTableLine(Line(i));
-                DrawDivisionRule();
-                pg_.SetTableFormat(rowFormat_);
-            } else {
-                pg_.WriteTableLine(Line(i));
-            }
-        } else {
-            complete_ = false;
-        }
-        ++i;
-    }
-
-    void PrintDivisionReport()
-    {
-        pg_.SetTableFormat(rowFormat_);
-        Rule(YPlus());
-        EmptyRow();
-        pg_.WriteTableLine(headingLine_);
-        headingRuleY_ = YPlus();
-        DrawDivisionRule();
-        int i = first_ + 1;
-        WriteDivisionLine(i);
-        while (i <= last_ && Fits()) {
-            if (opt_.VertLines && opt_.RowHighlight) {
-                headingRuleY_ = Y() - halfLine_;
-                pg_.WriteTableLine(Line(i));
-                lastRuleY_ = YPlus();
-                DrawDivisionLineSegments();
-            } else {
-                pg_.WriteTableLine(Line(i));
-            }
-            ++i;
-            if (opt_.RowHighlight && i < last_ && Line(i).startsWith(QStringLiteral("{$B")) && Fits()) {
-                DrawDivisionRule();
-                WriteDivisionLine(i);
-            }
-        }
-        if (i <= last_)
-            complete_ = false;
-        lastRuleY_ = std::min(YPlus(), frame_.bottom);
-        if (opt_.VertLines || opt_.RowHighlight)
-            DrawDivisionRule();
-        if (opt_.VertLines && !opt_.RowHighlight)
-            DrawDivisionLineSegments();
-        frame_.bottom = lastRuleY_;
-        if (opt_.Frame)
-            DrawReportFrame();
-    }
-
-    void PrintCategoryReport()
-    {
-        pg_.SetTableFormat(rowFormat_);
-        Rule(YPlus());
-        EmptyRow();
-        pg_.WriteTableLine(headingLine_);
-        headingRuleY_ = YPlus();
-        Rule(headingRuleY_);
-        EmptyRow();
-        for (int i = first_ + 1; i <= last_; ++i) {
-            if (!WriteRow(Line(i)))
-                break;
-            if (opt_.RowHighlight && i != last_ && (i - first_) % 5 == 0 && Fits())
-                DrawHighlightRule();
-        }
-        if (opt_.RowHighlight || opt_.VertLines)
-            DrawHighlightRule();
-        else
-            lastRuleY_ = std::min(YPlus(), frame_.bottom);
-        if (opt_.VertLines)
-            VerticalLines(1, 8);
-        if (opt_.Frame) {
-            frame_.bottom = std::min(lastRuleY_, frame_.bottom);
-            DrawReportFrame();
-        }
-    }
-
-    // Kinds 4, 6 and 8: the plain spreads, the archived plain spreads and the
-    // archived scores with their average line.
-    void PrintPlainReport()
-    {
-        if (opt_.Frame)
-            Rule(YPlus());
-        EmptyRow();
-        pg_.SetTableFormat(rowFormat_);
-        // The end mark as a plain number (-1: none) keeps the optimiser from
-        // seeing an optional read before it is set.
-        const int mark = kind_ == 4 ? -1 : EndMark().value_or(-1);
-        const int end = mark >= 0 ? mark - 1 : last_;
-        for (int i = first_ + 1; i <= end; ++i)
-            if (!WriteRow(Line(i)))
-                break;
-        if (kind_ == 8 && mark >= 0 && mark + 1 <= last_) {
-            // One empty row, then the average in a blank column and one as wide
-            // as the rest of the report, so that it is never cut.
-            if (Fits())
-                EmptyRow();
-            if (Fits()) {
-                pg_.SetTableFormat(U(w99_) + QStringLiteral("|") + U(frame_.right - frame_.left - w99_));
-                pg_.WriteTableLine(QStringLiteral("|") + ArchiveAverageText());
-            } else {
-                complete_ = false;
-            }
-        }
-        if (opt_.Frame) {
-            frame_.bottom = std::min(YPlus(), frame_.bottom);
-            DrawReportFrame();
-        }
-    }
-
-    void UnderlineSummaryLine()
-    {
-        lastRuleY_ = std::min(Y(), frame_.bottom);
-        if (opt_.RuleX[1] < frame_.right) {
-            canvas_.DrawLine(opt_.RuleX[1], lastRuleY_, frame_.right, lastRuleY_);
-            EmptyRow();
-        }
-    }
-
-    void PrintSpreadsGridReport()
-    {
-        DrawHighlightRule();
-        pg_.SetTableFormat(rowFormat_);
-        pg_.WriteTableLine(headingLine_);
-        headingRuleY_ = YPlus();
-        DrawHighlightRule();
-        for (int i = first_ + 1; i <= last_ - 1; ++i) {
-            if (!WriteRow(Line(i)))
-                break;
-            DrawHighlightRule();
-        }
-
-        const int rowsEndY = lastRuleY_;
-        EmptyRow();
-        pg_.SetTableFormat(summaryFormat_);
-        std::optional<int> y1, y2, y3;
-        const QString predictions = Line(last_).trimmed();
-        if (WriteRow(ReportText(14) + QStringLiteral("|") + predictions + QStringLiteral("|") + predictions)) {
-            y1 = Y();
-            UnderlineSummaryLine();
-            for (int entry = 15; entry <= 17; ++entry) {
-                if (!WriteRow(ReportText(entry)))
-                    break;
-                if (entry == 15)
-                    y2 = Y();
-                if (entry == 16)
-                    y3 = Y();
-                UnderlineSummaryLine();
-            }
-        }
-
-        auto& rx = opt_.RuleX;
-        rx[4] = frame_.right;
-        VerticalLines(1, opt_.Frame ? 3 : 4, true);
-        for (std::size_t j = 1; j <= 3; ++j) {
-            if (rx[j] > frame_.right || rx[j + 1] > frame_.right)
-                continue;
-            if (y1)
-                canvas_.DrawLine(rx[j], *y1, rx[j + 1], rowsEndY);
-            if (y3 && y2)
-                canvas_.DrawLine(rx[j], *y3, rx[j + 1], *y2);
-        }
-        frame_.bottom = std::min(lastRuleY_ + halfLine_, frame_.bottom);
-        if (opt_.Frame)
-            DrawReportFrame();
-    }
-};
 
 }  // namespace
 
@@ -562,23 +52,23 @@ QString ReportText(int entry)
     return QString::fromLatin1(ReportTexts[entry]);
 }
 
-QString ReportHeadingLine(std::int32_t kind, std::int32_t sortCategory, const QString& initials)
+QString ReportHeadingLine(TReportKind kind, std::int32_t sortCategory, const QString& initials)
 {
     QString heading;
     switch (kind) {
-        case 1:
-        case 2:
+        case TReportKind::Team:
+        case TReportKind::Div:
             heading = ReportText(11);
-            if (kind == 2)
+            if (kind == TReportKind::Div)
                 MarkAt(heading, WinFractionMarkPos);
             if (sortCategory >= 1 && sortCategory <= 8)
                 MarkAt(heading, SortMarkPos[static_cast<std::size_t>(sortCategory)]);
             break;
-        case 3:
+        case TReportKind::Cat:
             heading = ReportText(12);
             break;
-        case 5:
-        case 7:
+        case TReportKind::SpreadsGrid:
+        case TReportKind::ArchiveSpreadsGrid:
             heading = ReportText(13) + initials;
             break;
         default:
@@ -587,57 +77,24 @@ QString ReportHeadingLine(std::int32_t kind, std::int32_t sortCategory, const QS
     return heading;
 }
 
-int ReportTitleEntry(std::int32_t kind)
+int ReportTitleEntry(TReportKind kind)
 {
-    if (kind == 7)
-        return 5;
-    if (kind == 8)
+    if (kind == TReportKind::ArchiveSpreadsGrid)
+        return ReportKindNumber(TReportKind::SpreadsGrid);
+    if (kind == TReportKind::ArchiveScores)
         return 20;
-    return kind >= 1 && kind <= 6 ? kind : 0;
+    return IsReportKind(kind) ? ReportKindNumber(kind) : 0;
+}
+
+tReportLayoutRec& ReportLayoutOf(tReportsRec& settings, TReportKind kind)
+{
+    return settings.Layouts.at(static_cast<std::size_t>(ReportKindNumber(kind)));
 }
 
 QString ReportTitleText(const tReportLayoutRec& layout, const QDate& today)
 {
     const QString text = layout.DateTitle ? ShortDateText(today) : QString::fromStdString(layout.Title);
     return QStringLiteral(" ") + text + QStringLiteral(" ");
-}
-
-QColor LayoutColor(std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
-
-std::int32_t LayoutColorValue(const QColor& color)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(color.red()) |
-                                     (static_cast<std::uint32_t>(color.green()) << 8) |
-                                     (static_cast<std::uint32_t>(color.blue()) << 16));
-}
-
-QFont LayoutFont(const std::string& name, std::int32_t size, std::uint8_t style)
-{
-    QFont font(QString::fromStdString(name));
-    font.setPointSize(std::clamp<std::int32_t>(size, MinFontSize, MaxFontSize));
-    font.setBold((style & FontBold) != 0);
-    font.setItalic((style & FontItalic) != 0);
-    font.setUnderline((style & FontUnderline) != 0);
-    font.setStrikeOut((style & FontStrikeOut) != 0);
-    return font;
-}
-
-std::uint8_t LayoutFontStyle(const QFont& font)
-{
-    std::uint8_t style = 0;
-    if (font.bold())
-        style |= FontBold;
-    if (font.italic())
-        style |= FontItalic;
-    if (font.underline())
-        style |= FontUnderline;
-    if (font.strikeOut())
-        style |= FontStrikeOut;
-    return style;
 }
 
 namespace {
@@ -647,7 +104,7 @@ namespace {
 template <class tRecord>
 void ApplyPageSettings(TPagePrinter& printer, const tRecord& layout)
 {
-    printer.SetFont(LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle));
+    printer.SetFont(LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle, tFontSizeRule::Clamped));
     printer.SetFontColor(LayoutColor(layout.FontColor));
     printer.SetOrientation(layout.Orientation == 1 ? TPrinterOrientation::poLandscape
                                                    : TPrinterOrientation::poPortrait);
@@ -672,113 +129,9 @@ void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tR
     options.Initials = QString::fromStdString(layout.Initials);
 }
 
-bool WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
-                     std::int32_t sortCategory)
-{
-    return tReportPageWriter(printer, options, kind, firstLine, lastLine, sortCategory).Write();
-}
-
-bool ComposeReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
-                       std::int32_t sortCategory, QString* failure)
-{
-    // A point less at a time: a report page is quick to compose, and the
-    // largest size at which every row fits is the one kept.
-    for (;;) {
-        bool whole = true;
-        const bool composed = printer.Compose(
-            [&](TPagePrinter& p) { whole = WriteReportPage(p, options, kind, firstLine, lastLine, sortCategory); },
-            failure);
-        if (!composed)
-            return false;
-        QFont font = printer.Font();
-        if (whole || font.pointSize() <= 1)
-            return true;
-        font.setPointSize(font.pointSize() - 1);
-        printer.SetFont(font);
-    }
-}
-
 void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout)
 {
     ApplyPageSettings(printer, layout);
-}
-
-namespace {
-
-// The schedule's table format in the current font; its width in pixels.
-int BuildScheduleFormatInFont(TPagePrinter& printer, std::int32_t mode)
-{
-    tPageCanvas& canvas = printer.Canvas();
-    const QLocale locale;
-    int widestDay = 0;
-    for (int day = 1; day <= 7; ++day)
-        widestDay = std::max(widestDay, canvas.TextWidth(locale.dayName(day, QLocale::ShortFormat)));
-    int widestMonth = 0;
-    for (int month = 1; month <= 12; ++month)
-        widestMonth = std::max(widestMonth, canvas.TextWidth(locale.monthName(month, QLocale::ShortFormat)));
-    const auto u = [&printer](int pixels) { return FormatWidth(printer.HorzPixelsToUnits(pixels)); };
-    const int dayWidth = widestDay + canvas.TextWidth(QStringLiteral(" "));
-    const int dateWidth = canvas.TextWidth(QStringLiteral("  99")) + widestMonth;
-    const int timeWidth = canvas.TextWidth(QStringLiteral(" 88:88 PM"));
-    const int teamWidth = canvas.TextWidth(QStringLiteral(" San Francisco "));
-    const int atWidth = canvas.TextWidth(QStringLiteral(" at "));
-    const QString day = u(dayWidth);
-    const QString team = u(teamWidth);
-    const QString block =
-        QStringList{day, u(dateWidth), u(timeWidth), team, u(atWidth), team}.join(QLatin1Char('|'));
-    const int blocks = mode == -2 ? 3 : mode == -1 ? 2 : 1;
-    QStringList columns;
-    for (int b = 0; b < blocks; ++b) {
-        if (b > 0)
-            columns << day;
-        columns << block;
-    }
-    printer.SetTableFormat(columns.join(QLatin1Char('|')));
-    return blocks * (dayWidth + dateWidth + timeWidth + 2 * teamWidth + atWidth) + (blocks - 1) * dayWidth;
-}
-
-}  // namespace
-
-void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode)
-{
-    if (mode == ScheduleListMode) {
-        // Plain lines: the format plays no part and the font stays.
-        BuildScheduleFormatInFont(printer, mode);
-        if (printer.TextAreaWidth() <= 0 || printer.LineHeight() > printer.TextAreaHeight())
-            throw std::runtime_error(NoRoomForARow);
-        return;
-    }
-    int width = 0;
-    FitFontToTextArea(printer, [&] { return width = BuildScheduleFormatInFont(printer, mode); });
-    if (width > printer.TextAreaWidth() || printer.LineHeight() > printer.TextAreaHeight())
-        throw std::runtime_error(NoRoomForARow);
-}
-
-void WriteScheduleLines(TPagePrinter& printer, std::int32_t mode)
-{
-    if (mode == ScheduleListMode) {
-        printer.PrintLines(false);
-        return;
-    }
-    // Table rows as PrintLines writes them; a page that begins inside a week
-    // or round begins with its heading row again, and a heading with no room
-    // for a game under it goes to the next page.
-    const QStringList lines = printer.Lines();
-    const int lineHeight = printer.LineHeight();
-    QString heading;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& row = lines[i];
-        const int y = printer.GetPosition().y() - printer.TopMarginPixels();
-        if (row.startsWith(QLatin1String("{$B}"))) {
-            heading = row;
-            if (y > 0 && y + 2 * lineHeight > printer.TextAreaHeight())
-                printer.NewPage();
-        } else if (!heading.isEmpty() && !row.isEmpty()) {
-            if (y > 0 && y + lineHeight > printer.TextAreaHeight())
-                printer.WriteTableLine(heading);
-        }
-        printer.WriteTableLine(row);
-    }
 }
 
 }  // namespace prognova

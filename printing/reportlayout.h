@@ -7,8 +7,11 @@
 // columns across each page, or as plain lines.
 #pragma once
 
+#include "layoutfont.h"
 #include "pageprinter.h"
 #include "prefs.h"
+#include "reportlines.h"
+#include "schedulelines.h"
 
 #include <QDate>
 #include <QString>
@@ -26,24 +29,22 @@ QString ReportText(int entry);
 // front of each sort category's column title, categories 1..8.
 constexpr std::array<int, 9> SortMarkPos = {0, 3, 10, 15, 20, 26, 44, 32, 38};
 
-// The column heading of a kind: entry 11 with '*' at the sort category (kind
-// 1) and also at the win fraction (kind 2), entry 12 (kind 3), entry 13 and
-// the initials (kinds 5 and 7); empty for the others.
-QString ReportHeadingLine(std::int32_t kind, std::int32_t sortCategory, const QString& initials);
+// The column heading of a kind: entry 11 with '*' at the sort category (team
+// rankings) and also at the win fraction (division standings), entry 12
+// (category rankings), entry 13 and the initials (the two pick grids); empty
+// for the others.
+QString ReportHeadingLine(TReportKind kind, std::int32_t sortCategory, const QString& initials);
 
-// The title entry of a kind: its own for 1 to 6, 5 for kind 7, 20 for kind 8.
-int ReportTitleEntry(std::int32_t kind);
+// The title entry of a kind: the entry of its own number for the first six,
+// the spreads grid's (5) for the archived grid, 20 for the archived scores.
+int ReportTitleEntry(TReportKind kind);
+
+// The layout record of a report kind in the preferences.
+tReportLayoutRec& ReportLayoutOf(tReportsRec& settings, TReportKind kind);
 
 // The left cell of a report's title row: " " + today's short date (with the
 // date title) or the layout's title + " ".
 QString ReportTitleText(const tReportLayoutRec& layout, const QDate& today);
-
-// A layout record's colour (0x00BBGGRR) as a colour and back.
-QColor LayoutColor(std::int32_t value);
-std::int32_t LayoutColorValue(const QColor& color);
-// The font of a layout record (name, point size, style bits) and back.
-QFont LayoutFont(const std::string& name, std::int32_t size, std::uint8_t style);
-std::uint8_t LayoutFontStyle(const QFont& font);
 
 // The options of the report being composed, kept by the report window
 // between compositions.
@@ -63,36 +64,33 @@ void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tR
 
 // Writes the report of kind whose lines are firstLine (its caption line) to
 // lastLine of the printer's Lines onto the page being composed: the formats,
-// then the kind's page writer. Kinds outside 1..8 write nothing. When the
+// then the kind's page writer. An empty slot writes nothing. When the
 // kind's columns or its heading and caption are wider than the text area, the
 // font is stepped down until they fit; throws when not even the title row
 // fits. False when rows or lines were left off below the bottom margin.
-bool WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+bool WriteReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
                      std::int32_t sortCategory);
 
 // Composes the report's one page with every row on it: while rows are left
 // off, the font steps down a point and the page is composed again (down to 1
 // point). The printer's font is then the size printed at. False, with the
 // reason in `failure`, when composing failed (no room for a row among them).
-bool ComposeReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+bool ComposeReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
                        std::int32_t sortCategory, QString* failure);
 
 // The schedule's layout record into the page printer; before BeginDoc.
 void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout);
 
-// The mode of plain lines (the informal forecasts).
-constexpr std::int32_t ScheduleListMode = 100;
-
 // The table format of a schedule: one game block (day, date, time, team, at,
-// team) for mode >= 0, two or three blocks separated by a day-wide empty
-// column for modes -1 and -2. Measured in the canvas font; when the blocks
-// are wider than the text area the font is stepped down until they fit.
+// team), or two or three blocks separated by a day-wide empty column.
+// Measured in the canvas font; when the blocks are wider than the text area
+// the font is stepped down until they fit (plain lines keep their font).
 // Throws when not one row fits the text area.
-void BuildScheduleFormat(TPagePrinter& printer, std::int32_t mode);
+void BuildScheduleFormat(TPagePrinter& printer, const tSchedulePrintMode& mode);
 
 // The schedule's lines over as many pages as they need: table rows, or plain
-// lines for mode 100. A page that begins inside a week or round begins with
+// lines as they are. A page that begins inside a week or round begins with
 // that week's heading row (the last bold row) again.
-void WriteScheduleLines(TPagePrinter& printer, std::int32_t mode);
+void WriteScheduleLines(TPagePrinter& printer, const tSchedulePrintMode& mode);
 
 }  // namespace prognova

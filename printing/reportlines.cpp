@@ -302,22 +302,36 @@ void BuildArchiveScoresReport(const tReportSource& source, tReportLines& lines)
     lines.push_back("|Average points per game per team = " + FormatFixed(r.StoredAvg, 3, 1));
 }
 
-void BuildReport(std::int32_t kind, const tReportSource& source, tReportLines& lines)
+void BuildReport(TReportKind kind, const tReportSource& source, tReportLines& lines)
 {
-    using Builder = void (*)(const tReportSource&, tReportLines&);
-    static const Builder builders[ReportSlots + 1] = {
-        nullptr,
-        BuildTeamRankingsReport,
-        BuildDivisionRankingsReport,
-        BuildCategoryRankingsReport,
-        BuildSpreadsPlainReport,
-        BuildSpreadsGridReport,
-        BuildArchiveSpreadsPlainReport,
-        BuildArchiveSpreadsGridReport,
-        BuildArchiveScoresReport,
-    };
-    if (IsReportKind(kind))
-        builders[kind](source, lines);
+    switch (kind) {
+        case TReportKind::Team:
+            BuildTeamRankingsReport(source, lines);
+            break;
+        case TReportKind::Div:
+            BuildDivisionRankingsReport(source, lines);
+            break;
+        case TReportKind::Cat:
+            BuildCategoryRankingsReport(source, lines);
+            break;
+        case TReportKind::SpreadsPlain:
+            BuildSpreadsPlainReport(source, lines);
+            break;
+        case TReportKind::SpreadsGrid:
+            BuildSpreadsGridReport(source, lines);
+            break;
+        case TReportKind::ArchiveSpreadsPlain:
+            BuildArchiveSpreadsPlainReport(source, lines);
+            break;
+        case TReportKind::ArchiveSpreadsGrid:
+            BuildArchiveSpreadsGridReport(source, lines);
+            break;
+        case TReportKind::ArchiveScores:
+            BuildArchiveScoresReport(source, lines);
+            break;
+        default:
+            break;
+    }
 }
 
 void BuildReportLines(const tReportSource& source, tReportIndex& index, tReportLines& lines)

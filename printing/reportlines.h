@@ -6,6 +6,7 @@
 #pragma once
 
 #include "defines.h"
+#include "reportkind.h"
 #include "structure.h"
 #include "teamnames.h"
 
@@ -19,30 +20,11 @@ namespace prognova {
 
 struct tProgramState;
 
-// The report kinds; each name doubles as the preferences key prefix of that
-// kind's layout and index the layouts of tReportsRec.
-enum class TReportKind : std::int32_t {
-    Team = 1,                 // team rankings
-    Div = 2,                  // division standings
-    Cat = 3,                  // category rankings
-    SpreadsPlain = 4,         // forecast spreads, plain list
-    SpreadsGrid = 5,          // forecast spreads, pick grid
-    ArchiveSpreadsPlain = 6,  // archived spreads, plain list
-    ArchiveSpreadsGrid = 7,   // archived spreads, pick grid
-    ArchiveScores = 8,        // archived scores with the week's average
-};
-constexpr int ReportSlots = 8;
-
-constexpr bool IsReportKind(std::int32_t kind)
-{
-    return kind >= 1 && kind <= ReportSlots;
-}
-
 // Which reports a request holds and where their lines lie. Slots 1..8; element
 // 0 is not used. The chosen ones occupy slots 1..Count, in printing order; a slot of
-// kind 0 is empty. Line numbers count from 0 in the shared line list.
+// kind None is empty. Line numbers count from 0 in the shared line list.
 struct tReportIndex {
-    std::array<std::int32_t, ReportSlots + 1> Kind{};
+    std::array<TReportKind, ReportSlots + 1> Kind{};
     std::array<std::int32_t, ReportSlots + 1> FirstLine{};  // the report's caption line
     std::array<std::int32_t, ReportSlots + 1> LastLine{};
     std::int32_t Count = 0;
@@ -98,8 +80,8 @@ void BuildArchiveSpreadsPlainReport(const tReportSource& source, tReportLines& l
 void BuildArchiveSpreadsGridReport(const tReportSource& source, tReportLines& lines);
 void BuildArchiveScoresReport(const tReportSource& source, tReportLines& lines);
 
-// The builder of kind 1..8; any other kind appends nothing.
-void BuildReport(std::int32_t kind, const tReportSource& source, tReportLines& lines);
+// The builder of kind; an empty slot or a value beyond the kinds appends nothing.
+void BuildReport(TReportKind kind, const tReportSource& source, tReportLines& lines);
 
 // Builds the reports of slots 1..8 in slot order into lines (appending) and
 // sets FirstLine and LastLine of every slot built; slots of other kinds are

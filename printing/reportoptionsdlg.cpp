@@ -24,14 +24,22 @@ constexpr char HelpContextProperty[] = "helpContext";
 
 }  // namespace
 
-tReportOptionsShown ReportOptionsShownFor(std::int32_t kind)
+tReportOptionsShown ReportOptionsShownFor(TReportKind kind)
 {
     tReportOptionsShown shown;
-    if (kind >= 1 && kind <= 3) {
-        shown.VertLines = true;
-        shown.RowHighlight = true;
-    } else if (kind == 5 || kind == 7) {
-        shown.Initials = true;
+    switch (kind) {
+        case TReportKind::Team:
+        case TReportKind::Div:
+        case TReportKind::Cat:
+            shown.VertLines = true;
+            shown.RowHighlight = true;
+            break;
+        case TReportKind::SpreadsGrid:
+        case TReportKind::ArchiveSpreadsGrid:
+            shown.Initials = true;
+            break;
+        default:
+            break;
     }
     return shown;
 }
@@ -46,7 +54,7 @@ QString DateTitleCaption(const QDate& today)
     return QStringLiteral("&Use Date as Report Title (ex.") + ShortDateText(today) + QStringLiteral(")");
 }
 
-TPrintPrefsDlg::TPrintPrefsDlg(const tReportLayoutRec& layout, std::int32_t kind, QWidget* parent, const QDate& today)
+TPrintPrefsDlg::TPrintPrefsDlg(const tReportLayoutRec& layout, TReportKind kind, QWidget* parent, const QDate& today)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
@@ -158,7 +166,7 @@ void TPrintPrefsDlg::StoreInto(tReportLayoutRec& layout) const
     layout.DateTitle = DateTitleCB->isChecked();
 }
 
-bool EditReportOptions(tReportLayoutRec& layout, std::int32_t kind, QWidget* owner,
+bool EditReportOptions(tReportLayoutRec& layout, TReportKind kind, QWidget* owner,
                        const std::function<int(QDialog&)>& exec, const std::function<void(int)>& help)
 {
     try {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "prefs.h"
+#include "reportkind.h"
 
 #include <QDate>
 #include <QDialog>
@@ -23,13 +24,13 @@ namespace prognova {
 // Which of the kind-dependent controls the dialog shows; the frame, the date
 // title box and the title are shown for every kind.
 struct tReportOptionsShown {
-    bool Initials = false;      // the pick grids (kinds 5 and 7)
-    bool VertLines = false;     // the rankings (kinds 1 to 3)
-    bool RowHighlight = false;  // the rankings (kinds 1 to 3)
+    bool Initials = false;      // the two pick grids
+    bool VertLines = false;     // the three rankings
+    bool RowHighlight = false;  // the three rankings
 
     bool operator==(const tReportOptionsShown&) const = default;
 };
-tReportOptionsShown ReportOptionsShownFor(std::int32_t kind);
+tReportOptionsShown ReportOptionsShownFor(TReportKind kind);
 
 // date formatted as the locale's short date, as used in report titles.
 QString ShortDateText(const QDate& date);
@@ -46,7 +47,7 @@ public:
     static constexpr int HelpContext = 158;
 
     // Filled from layout, the controls shown for kind.
-    TPrintPrefsDlg(const tReportLayoutRec& layout, std::int32_t kind, QWidget* parent = nullptr,
+    TPrintPrefsDlg(const tReportLayoutRec& layout, TReportKind kind, QWidget* parent = nullptr,
                    const QDate& today = QDate::currentDate());
 
     // The dialog's values into layout: initials, title, and the four boxes
@@ -77,7 +78,7 @@ public slots:
 // exec (the program's dialog seam) and on OK stores its values into layout
 // and returns true; Cancel changes nothing. A failure on the way is ErrOpenOptions
 // with its text (false); options already stored stay stored.
-bool EditReportOptions(tReportLayoutRec& layout, std::int32_t kind, QWidget* owner,
+bool EditReportOptions(tReportLayoutRec& layout, TReportKind kind, QWidget* owner,
                        const std::function<int(QDialog&)>& exec, const std::function<void(int)>& help = {});
 
 }  // namespace prognova

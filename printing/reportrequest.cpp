@@ -51,7 +51,7 @@ tReportIndex ReportIndexOfFlags(const tReportsRec& flags, bool archive)
     tReportIndex index;
     const auto add = [&](bool wanted, TReportKind kind) {
         if (wanted)
-            index.Kind[static_cast<std::size_t>(++index.Count)] = static_cast<std::int32_t>(kind);
+            index.Kind[static_cast<std::size_t>(++index.Count)] = kind;
     };
     if (archive) {
         add(flags.ArchiveSpreadsPlain, TReportKind::ArchiveSpreadsPlain);
@@ -67,12 +67,12 @@ tReportIndex ReportIndexOfFlags(const tReportsRec& flags, bool archive)
     return index;
 }
 
-int ReportRefusal(const tReportSource& source, std::int32_t kind)
+int ReportRefusal(const tReportSource& source, TReportKind kind)
 {
     if (source.Rankings == nullptr)
         return ErrStringList;
     const tRankings& r = *source.Rankings;
-    switch (static_cast<TReportKind>(kind)) {
+    switch (kind) {
     case TReportKind::SpreadsPlain:
     case TReportKind::SpreadsGrid:
         return NoSpreadsForecast(source.Quick) ? ErrNoSpreadsToPrint : 0;
@@ -150,7 +150,7 @@ void PrintOrPreviewClick(const tReportSource& source, tReportsRec& flags, tRepor
     SetupToPrintOrPreview(source, reportIndex, preview, window);
 }
 
-bool PrintSingleReport(const tReportSource& source, std::int32_t kind, bool preview, const tReportWindow& window)
+bool PrintSingleReport(const tReportSource& source, TReportKind kind, bool preview, const tReportWindow& window)
 {
     tReportIndex index;
     index.Kind[1] = kind;

@@ -63,14 +63,14 @@ void StoreReportChoice(const tReportChoice& choice, tReportsRec& flags);
 
 // The kinds the flags choose, in print order: the archive or current spreads
 // reports (plain, grid, then scores), then team, division, category rankings.
-// Other slots hold 0; Count is the number chosen.
+// Other slots are empty; Count is the number chosen.
 tReportIndex ReportIndexOfFlags(const tReportsRec& flags, bool archive);
 
 // The error that refuses a report kind for the data: the season missing
 // (ErrStringList), the spreads with no forecast or an archive without
 // spreads (ErrNoSpreadsToPrint), an archive without scores
 // (ErrNoScoresToPrint); 0 when it can be built.
-int ReportRefusal(const tReportSource& source, std::int32_t kind);
+int ReportRefusal(const tReportSource& source, TReportKind kind);
 
 // The dialog step: shows the choice; true on OK with the ticks taken.
 using tChooseReports = std::function<bool(tReportChoice& choice)>;
@@ -98,6 +98,6 @@ void PrintOrPreviewClick(const tReportSource& source, tReportsRec& flags, tRepor
 
 // A view's print or preview: the one report of kind in slot 1 of an index of
 // its own, so the choice made in the main window's request stays as it was.
-bool PrintSingleReport(const tReportSource& source, std::int32_t kind, bool preview, const tReportWindow& window);
+bool PrintSingleReport(const tReportSource& source, TReportKind kind, bool preview, const tReportWindow& window);
 
 }  // namespace prognova

@@ -1,7 +1,11 @@
+// TPrintReportsDlg: building the window, composing a report or a schedule
+// after it shows, the page keys, zoom and the layout buttons (font, margins,
+// page setup, report options), and the two entries. The tool buttons' drawn
+// pictures are in reportglyphs.cpp, the print path in reportwindowprint.cpp.
 #include "reportwindow.h"
 
 #include "messages.h"
-#include "printdlg.h"
+#include "reportglyphs.h"
 #include "reportoptionsdlg.h"
 #include "waitcursor.h"
 
@@ -36,97 +40,6 @@ namespace {
 constexpr char HelpContextProperty[] = "helpContext";
 constexpr int MinZoom = 10;
 constexpr int MaxZoom = 900;
-
-enum class tGlyph { PageSetup, Options, Font, Print, Exit, Margins, First, Previous, Next, Last };
-
-// Small drawn tool button pictures, the same on every platform style.
-QIcon GlyphIcon(tGlyph glyph)
-{
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1.2));
-    const auto sheet = [&p](QRectF r) {
-        p.setBrush(Qt::white);
-        p.drawRect(r);
-    };
-    // A filled arrow head 6 pixels wide from x, pointing left or right.
-    const auto triangle = [&p](bool left, qreal x) {
-        p.setBrush(QColor(30, 60, 140));
-        const qreal tip = left ? x : x + 6;
-        const qreal base = left ? x + 6 : x;
-        const QPointF points[3] = {QPointF(base, 4), QPointF(tip, 10), QPointF(base, 16)};
-        p.drawPolygon(points, 3);
-    };
-    switch (glyph) {
-        case tGlyph::PageSetup:
-            sheet(QRectF(4.5, 1.5, 11, 17));
-            p.drawLine(QPointF(7, 6), QPointF(13, 6));
-            p.drawLine(QPointF(7, 9), QPointF(13, 9));
-            p.drawLine(QPointF(7, 12), QPointF(13, 12));
-            break;
-        case tGlyph::Options:
-            sheet(QRectF(3.5, 3.5, 13, 13));
-            p.drawLine(QPointF(6, 10), QPointF(9, 13));
-            p.drawLine(QPointF(9, 13), QPointF(14, 6));
-            break;
-        case tGlyph::Font: {
-            QFont font = p.font();
-            font.setPixelSize(16);
-            font.setBold(true);
-            p.setFont(font);
-            p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("A"));
-            break;
-        }
-        case tGlyph::Print:
-            sheet(QRectF(5.5, 1.5, 9, 7));
-            p.setBrush(QColor(170, 170, 170));
-            p.drawRect(QRectF(2.5, 8.5, 15, 7));
-            sheet(QRectF(5.5, 12.5, 9, 6));
-            break;
-        case tGlyph::Exit:
-            p.setPen(QPen(QColor(150, 20, 20), 2.2));
-            p.drawLine(QPointF(5, 5), QPointF(15, 15));
-            p.drawLine(QPointF(15, 5), QPointF(5, 15));
-            break;
-        case tGlyph::Margins:
-            sheet(QRectF(3.5, 1.5, 13, 17));
-            p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DotLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(6, 4, 8, 12));
-            break;
-        case tGlyph::First:
-            p.drawLine(QPointF(5, 4), QPointF(5, 16));
-            triangle(true, 7);
-            break;
-        case tGlyph::Previous:
-            triangle(true, 7);
-            break;
-        case tGlyph::Next:
-            triangle(false, 7);
-            break;
-        case tGlyph::Last:
-            triangle(false, 7);
-            p.drawLine(QPointF(15, 4), QPointF(15, 16));
-            break;
-    }
-    return QIcon(picture);
-}
-
-QToolButton* MakeToolButton(QWidget* parent, const char* name, const char* caption, const char* hint, tGlyph glyph)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // The caption gives the access key; the picture is what shows.
-    button->setText(QString::fromLatin1(caption));
-    button->setIcon(GlyphIcon(glyph));
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setAutoRaise(true);
-    button->setProperty("hint", QString::fromLatin1(hint));
-    button->setToolTip(QString::fromLatin1(hint));
-    return button;
-}
 
 QPageLayout::Unit PageUnitOf(TMeasureUnit unit)
 {
@@ -325,7 +238,8 @@ bool TPrintReportsDlg::PrintReports(const tReportLines& lines, const tReportInde
     return true;
 }
 
-bool TPrintReportsDlg::PrintSchedule(const tReportLines& lines, std::int32_t mode, const QString& title, bool preview)
+bool TPrintReportsDlg::PrintSchedule(const tReportLines& lines, const tSchedulePrintMode& mode, const QString& title,
+                                     bool preview)
 {
     IsSchedule = true;
     PrintPrefsBtn->setVisible(false);
@@ -368,26 +282,25 @@ template <class tFunction>
 void TPrintReportsDlg::WithCurrentLayout(tFunction&& function)
 {
     if (IsSchedule) {
-        function(context_.State.SchedPrintLayouts[std::min<std::int32_t>(Mode, 0)]);
+        function(context_.State.SchedPrintLayouts[ScheduleLayoutElement(Mode)]);
         return;
     }
-    const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
     if (IsReportKind(kind))
-        function(context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)]);
+        function(ReportLayoutOf(context_.State.Prefs.ReportSettings, kind));
 }
 
 bool TPrintReportsDlg::PrintTheReports()
 {
     TPagePrinter& pg = *pgPrinter_;
     const auto slot = static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots));
-    const std::int32_t kind = Reports.Kind[slot];
+    const TReportKind kind = Reports.Kind[slot];
     QString failure;
     bool composed = false;
     int chosenSize = 0;
     try {
         if (IsReportKind(kind)) {
-            const tReportLayoutRec& layout =
-                context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)];
+            const tReportLayoutRec& layout = ReportLayoutOf(context_.State.Prefs.ReportSettings, kind);
             ApplyReportLayout(pg, layout, options_, QDate::currentDate());
             chosenSize = pg.Font().pointSize();
         }
@@ -416,7 +329,7 @@ bool TPrintReportsDlg::PrintTheSchedule()
     bool composed = false;
     int chosenSize = 0;
     try {
-        ApplyScheduleLayout(pg, context_.State.SchedPrintLayouts[std::min<std::int32_t>(Mode, 0)]);
+        ApplyScheduleLayout(pg, context_.State.SchedPrintLayouts[ScheduleLayoutElement(Mode)]);
         chosenSize = pg.Font().pointSize();
         composed = pg.Compose(
             [this](TPagePrinter& printer) {
@@ -604,7 +517,9 @@ void TPrintReportsDlg::FontBtnClick()
         return;
     // The layout's own font, not the one a composition stepped down to fit.
     QFont initial = pgPrinter_->Font();
-    WithCurrentLayout([&](const auto& layout) { initial = LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle); });
+    WithCurrentLayout([&](const auto& layout) {
+        initial = LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle, tFontSizeRule::Clamped);
+    });
     const tFontChoice current{initial, pgPrinter_->FontColor()};
     const std::optional<tFontChoice> chosen =
         context_.Dialogs.ChooseFont(this, current, QStringLiteral("Select a Font"));
@@ -668,130 +583,12 @@ void TPrintReportsDlg::PrintPrefsBtnClick()
 {
     if (IsSchedule)
         return;
-    const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
     if (!IsReportKind(kind))
         return;
-    tReportLayoutRec& layout = context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)];
+    tReportLayoutRec& layout = ReportLayoutOf(context_.State.Prefs.ReportSettings, kind);
     if (EditReportOptions(layout, kind, this, context_.Dialogs.Exec, context_.Dialogs.Help))
         ClearAndReprint();
-}
-
-std::unique_ptr<tQtPrinterDevice> TPrintReportsDlg::RequestTarget(bool& cancelled)
-{
-    cancelled = false;
-    pdfPrinter_.reset();
-    if (device_->Installed() && printer_->outputFormat() == QPrinter::NativeFormat)
-        return std::make_unique<tQtPrinterDevice>(*printer_);
-    // No printer, or PDF chosen: one file question for the whole request, on
-    // a printer of its own, so that the program's printer (its queue,
-    // resolution and paper) stays as the user set it.
-    const bool pdfChosen = printer_->outputFormat() == QPrinter::PdfFormat;
-    const QString preset = pdfChosen ? printer_->outputFileName() : QString();
-    const QString caption = !IsSchedule                ? QStringLiteral("Save the reports as PDF")
-                            : Mode == ScheduleListMode ? QStringLiteral("Save the forecasts as PDF")
-                                                       : QStringLiteral("Save the schedule as PDF");
-    const auto chooseOutput = [&](QPrinter& pdf) {
-        const std::optional<QString> file =
-            context_.Dialogs.SavePdf ? context_.Dialogs.SavePdf(this, caption, preset) : std::nullopt;
-        if (!file || file->isEmpty())
-            return false;
-        pdf.setOutputFileName(*file);
-        return true;
-    };
-    pdfPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    pdfPrinter_->setOutputFormat(QPrinter::PdfFormat);
-    if (!PrepareQtPrinter(*pdfPrinter_, *device_, pgPrinter_->MeasureUnit(), chooseOutput)) {
-        cancelled = true;
-        return nullptr;
-    }
-    // The file chosen is where the next PDF goes too.
-    if (pdfChosen)
-        printer_->setOutputFileName(pdfPrinter_->outputFileName());
-    return std::make_unique<tPdfRequestDevice>(*pdfPrinter_, pgPrinter_->Title());
-}
-
-bool TPrintReportsDlg::PrintPages(tQtPrinterDevice* target, const QString& jobTitle)
-{
-    TPagePrinter& pg = *pgPrinter_;
-    tPrinterDevice& device = *target;
-    device.SetOrientation(pg.Orientation());
-    const QString title = pg.Title();
-    pg.SetTitle(jobTitle);
-    struct tRestoreTitle {
-        TPagePrinter& pg;
-        const QString& title;
-        ~tRestoreTitle() { pg.SetTitle(title); }
-    } restore{pg, title};
-    return pg.Print(device);
-}
-
-void TPrintReportsDlg::PrintBtnClick()
-{
-    // Failures of printing are reported here and go no further.
-    try {
-        TPagePrinter& pg = *pgPrinter_;
-        if (pg.PageCount() == 0)
-            return;
-        TMyPrintDialog dialog(this);
-        const int maxPage = IsSchedule ? pg.PageCount() : Reports.Count;
-        dialog.MaxPage = maxPage;
-        dialog.AllRB->setChecked(true);
-        dialog.FromME->setText(QStringLiteral("1"));
-        if (maxPage > 1) {
-            dialog.PagesRB->setEnabled(IsSchedule);
-            dialog.ToME->setText(QString::number(maxPage));
-        } else {
-            dialog.ToME->setText(QStringLiteral("1"));
-            dialog.PagesRB->setEnabled(false);
-        }
-        dialog.PagesChangeClick();
-        dialog.NumCopiesUpDown->setValue(1);
-        dialog.CollateCheckBox->setChecked(false);
-        dialog.PrinterNameLabel->setText(printer_->outputFormat() == QPrinter::NativeFormat && device_->Installed()
-                                             ? device_->PrinterName()
-                                             : QStringLiteral("PDF file"));
-        if (context_.Dialogs.Exec(dialog) != QDialog::Accepted)
-            return;
-        pg.SetCollate(dialog.CollateCheckBox->isChecked());
-        pg.SetCopies(dialog.NumCopiesUpDown->value());
-        if (dialog.AllRB->isChecked()) {
-            pg.SetFirstPage(1);
-            pg.SetLastPage(pg.PageCount());
-        } else {
-            pg.SetFirstPage(dialog.FromME->text().trimmed().toInt());
-            pg.SetLastPage(dialog.ToME->text().trimmed().toInt());
-        }
-
-        bool cancelled = false;
-        const std::unique_ptr<tQtPrinterDevice> target = RequestTarget(cancelled);
-        if (cancelled)
-            return;  // no file chosen: nothing is printed, nothing said
-        auto* pdf = dynamic_cast<tPdfRequestDevice*>(target.get());
-        if (IsSchedule) {
-            PrintPages(target.get(), pg.Title());
-        } else {
-            // Every chosen report is a print job of its own, named after it (or
-            // its pages in the one PDF file). A job cancelled while it runs goes
-            // on with the next report.
-            for (std::int32_t s = 1; s <= ReportSlots; ++s) {
-                const std::int32_t kind = Reports.Kind[static_cast<std::size_t>(s)];
-                if (kind == 0)
-                    continue;
-                CurrentReport = s;
-                SetPageButtons(CurrentReport, Reports.Count);
-                if (!ClearAndReprint())
-                    continue;  // reported; nothing of this report is printed
-                PrintPages(target.get(), ReportText(ReportTitleEntry(kind)).trimmed());
-            }
-            ShowPages();
-        }
-        if (pdf != nullptr && !pdf->Finish())
-            throw std::runtime_error("The PDF file could not be written");
-    } catch (const std::exception& e) {
-        SayError(IsSchedule ? ErrPrintSchedule : ErrPrintReports, e.what());
-    } catch (...) {
-        SayError(IsSchedule ? ErrPrintSchedule : ErrPrintReports);
-    }
 }
 
 bool PrintReports(const tReportWindowContext& context, const tReportLines& lines, const tReportIndex& index,
@@ -801,7 +598,7 @@ bool PrintReports(const tReportWindowContext& context, const tReportLines& lines
     return window.PrintReports(lines, index, QString::fromStdString(title), preview);
 }
 
-bool PrintSchedule(const tReportWindowContext& context, const tReportLines& lines, std::int32_t mode,
+bool PrintSchedule(const tReportWindowContext& context, const tReportLines& lines, const tSchedulePrintMode& mode,
                    const std::string& title, bool preview)
 {
     TPrintReportsDlg window(context);

@@ -97,10 +97,9 @@ public:
     // Every failure is shown in the window and ends the request there, so the
     // result is always true and callers have nothing left to report.
     bool PrintReports(const tReportLines& lines, const tReportIndex& index, const QString& title, bool preview);
-    // A schedule (mode 0, a positive filter, -1 or -2 for one, two or three
-    // blocks per page) or plain lines (mode 100), flowing over pages. Always
-    // true, as for PrintReports.
-    bool PrintSchedule(const tReportLines& lines, std::int32_t mode, const QString& title, bool preview);
+    // A schedule in one, two or three blocks per page, or plain lines,
+    // flowing over pages. Always true, as for PrintReports.
+    bool PrintSchedule(const tReportLines& lines, const tSchedulePrintMode& mode, const QString& title, bool preview);
 
     TPagePrinter& PgPrinter() { return *pgPrinter_; }
     tPagePreview& PreviewWidget() { return *preview_; }
@@ -152,7 +151,7 @@ private:
     tPagePreview* preview_;
 
     bool ComposeOnShow = false;
-    std::int32_t Mode = 0;
+    tSchedulePrintMode Mode;
     bool Preview = false;
     bool IsSchedule = false;
     std::int32_t CurrentReport = 1;
@@ -190,7 +189,7 @@ private:
 // The two entries: a window for one request, destroyed when it returns.
 bool PrintReports(const tReportWindowContext& context, const tReportLines& lines, const tReportIndex& index,
                   const std::string& title, bool preview);
-bool PrintSchedule(const tReportWindowContext& context, const tReportLines& lines, std::int32_t mode,
+bool PrintSchedule(const tReportWindowContext& context, const tReportLines& lines, const tSchedulePrintMode& mode,
                    const std::string& title, bool preview);
 // The report window callback of the print request (SetupToPrintOrPreview,
 // PrintOrPreviewClick, PrintSingleReport).

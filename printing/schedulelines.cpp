@@ -57,10 +57,10 @@ bool ScheduleGridHasNoGames(const tScheduleGrid& grid)
     return grid.size() == 2 && Cell(grid[1], SchedTeam2).empty();
 }
 
-void BuildOneColumnLines(const tScheduleGrid& grid, std::int32_t mode, std::int32_t regularWeeks,
+void BuildOneColumnLines(const tScheduleGrid& grid, std::int32_t filter, std::int32_t regularWeeks,
                          const std::string& itemText, std::string& title, tReportLines& lines)
 {
-    if (mode > 0)
+    if (filter > 0)
         title += ": " + itemText;
     std::int32_t headings = 0;
     for (std::size_t r = 1; r < grid.size(); ++r) {
@@ -85,7 +85,7 @@ void BuildOneColumnLines(const tScheduleGrid& grid, std::int32_t mode, std::int3
     }
 }
 
-void BuildMultiColumnLines(const tScheduleGrid& grid, std::int32_t mode, tReportLines& lines)
+void BuildMultiColumnLines(const tScheduleGrid& grid, const tSchedulePrintMode& mode, tReportLines& lines)
 {
     const bool three = mode == ScheduleThreeColumns;
     const std::size_t step = three ? 3 : 2;

@@ -18,13 +18,8 @@ namespace prognova {
 
 QFont FontFromPrefs(const tPrefsRec& prefs)
 {
-    QFont font(QString::fromStdString(prefs.FontName.empty() ? std::string("Arial") : prefs.FontName));
-    font.setPointSize(prefs.FontSize >= MinFontSize && prefs.FontSize <= MaxFontSize ? prefs.FontSize : 10);
-    font.setBold((prefs.FontStyle & FontBold) != 0);
-    font.setItalic((prefs.FontStyle & FontItalic) != 0);
-    font.setUnderline((prefs.FontStyle & FontUnderline) != 0);
-    font.setStrikeOut((prefs.FontStyle & FontStrikeOut) != 0);
-    return font;
+    return LayoutFont(prefs.FontName.empty() ? std::string("Arial") : prefs.FontName, prefs.FontSize, prefs.FontStyle,
+                      tFontSizeRule::DefaultOutside);
 }
 
 QColor FontColorFromPrefs(const tPrefsRec& prefs)

@@ -111,7 +111,7 @@ void tPrintCommands::SchedulePrintClick(tViewManager& views, bool preview)
     });
 }
 
-void tPrintCommands::PrintViewReport(std::int32_t reportKind, bool preview, QWidget* owner)
+void tPrintCommands::PrintViewReport(TReportKind reportKind, bool preview, QWidget* owner)
 {
     // A report of its own: the main window's ReportIndex stays as it was.
     Guarded(ErrStringList,
@@ -125,8 +125,8 @@ int tPrintCommands::ChooseScheduleColumns(QWidget* owner)
     return columns;
 }
 
-void tPrintCommands::PrintSchedule(const tReportLines& lines, std::int32_t mode, const std::string& title, bool preview,
-                                   QWidget* owner)
+void tPrintCommands::PrintSchedule(const tReportLines& lines, const tSchedulePrintMode& mode, const std::string& title,
+                                   bool preview, QWidget* owner)
 {
     Guarded(ErrStringList, [&] { prognova::PrintSchedule(Context(owner), lines, mode, title, preview); });
 }

@@ -46,10 +46,10 @@ public:
     void SchedulePrintClick(tViewManager& views, bool preview);
 
     // tViewPrinting
-    void PrintViewReport(std::int32_t reportKind, bool preview, QWidget* owner) override;
+    void PrintViewReport(TReportKind reportKind, bool preview, QWidget* owner) override;
     int ChooseScheduleColumns(QWidget* owner) override;
-    void PrintSchedule(const tReportLines& lines, std::int32_t mode, const std::string& title, bool preview,
-                       QWidget* owner) override;
+    void PrintSchedule(const tReportLines& lines, const tSchedulePrintMode& mode, const std::string& title,
+                       bool preview, QWidget* owner) override;
 
 private:
     tReportWindowContext Context(QWidget* parent);

@@ -275,7 +275,7 @@ void TCategoryRankForm::InstantPrintOrPreviewClick(bool preview)
     tViewPrinting* printing = Manager().Printing();
     if (printing == nullptr)
         return;
-    // The texts top to bottom as plain lines (mode 100).
+    // The texts top to bottom as plain lines.
     tReportLines lines;
     try {
         lines = ForecastTexts();
@@ -283,7 +283,7 @@ void TCategoryRankForm::InstantPrintOrPreviewClick(bool preview)
         SayError(ErrStringList, failure.what());
         return;
     }
-    printing->PrintSchedule(lines, PlainLinesMode, "Informal Forecasts", preview, this);
+    printing->PrintSchedule(lines, SchedulePlainLines, "Informal Forecasts", preview, this);
 }
 
 void TCategoryRankForm::InstantForecastPopupMenuPopup()

@@ -403,26 +403,25 @@ void TDisplayForm::PrintSelf(bool preview)
     if (printing == nullptr)
         return;
     // The view's report alone, built from the loaded data, not from the grid.
-    std::int32_t report = 0;
+    TReportKind report = TReportKind::None;
     switch (kind_) {
         case ViewTeamRank:
-            report = static_cast<std::int32_t>(TReportKind::Team);
+            report = TReportKind::Team;
             break;
         case ViewDivisionRank:
-            report = static_cast<std::int32_t>(TReportKind::Div);
+            report = TReportKind::Div;
             break;
         case ViewCategoryRank:
-            report = static_cast<std::int32_t>(TReportKind::Cat);
+            report = TReportKind::Cat;
             break;
         case ViewSpreads:
-            report = static_cast<std::int32_t>(printGrid_ ? TReportKind::SpreadsGrid : TReportKind::SpreadsPlain);
+            report = printGrid_ ? TReportKind::SpreadsGrid : TReportKind::SpreadsPlain;
             break;
         case ViewArchiveSpreads:
-            report = static_cast<std::int32_t>(printGrid_ ? TReportKind::ArchiveSpreadsGrid
-                                                          : TReportKind::ArchiveSpreadsPlain);
+            report = printGrid_ ? TReportKind::ArchiveSpreadsGrid : TReportKind::ArchiveSpreadsPlain;
             break;
         case ViewArchiveScores:
-            report = static_cast<std::int32_t>(TReportKind::ArchiveScores);
+            report = TReportKind::ArchiveScores;
             break;
         default:
             return;

@@ -207,23 +207,23 @@ bool BuildSchedulePrint(const tScheduleViewContent& view, std::int32_t regularWe
         SayError(ErrNoGamesToPrint);
         return false;
     }
-    std::int32_t mode = view.Choice;
-    if (mode == ScheduleComplete) {
+    tSchedulePrintMode mode = ScheduleFiltered(view.Choice);
+    if (view.Choice == ScheduleComplete) {
         const int columns = chooseColumns ? chooseColumns() : 1;
         if (columns < 1 || columns > 3)
             return false;
-        mode = columns == 1 ? 0 : columns == 2 ? ScheduleTwoColumns : ScheduleThreeColumns;
+        mode = columns == 1 ? ScheduleOneColumn : columns == 2 ? ScheduleTwoColumns : ScheduleThreeColumns;
     }
     try {
         tSchedulePrint built;
         built.Mode = mode;
         built.Title = title;
         built.Preview = preview;
-        if (mode < 0)
+        if (mode.Layout != tScheduleLayout::OneColumn)
             BuildMultiColumnLines(view.Rows, mode, built.Lines);
         else
-            BuildOneColumnLines(view.Rows, mode, regularWeeks, view.Items.at(static_cast<std::size_t>(mode)),
-                                built.Title, built.Lines);
+            BuildOneColumnLines(view.Rows, mode.Filter, regularWeeks,
+                                view.Items.at(static_cast<std::size_t>(mode.Filter)), built.Title, built.Lines);
         print = std::move(built);
         return true;
     } catch (const std::exception& failure) {

@@ -67,7 +67,7 @@ namespace prognova {
 // What one print or preview of the schedule hands the report window.
 struct tSchedulePrint {
     tReportLines Lines;
-    std::int32_t Mode = 0;  // 0 complete in one column, 1.. a filter, -1 two columns, -2 three
+    tSchedulePrintMode Mode;
     std::string Title;
     bool Preview = false;
 };

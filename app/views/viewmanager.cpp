@@ -25,18 +25,6 @@ namespace {
 constexpr int ArchiveDialogHelpContext = 270;
 constexpr int FontDialogHelpContext = 450;
 
-QFont FontOf(const std::string& name, std::int32_t size, std::uint8_t style)
-{
-    QFont font(QString::fromStdString(name));
-    if (size > 0)
-        font.setPointSize(size);
-    font.setBold((style & FontBold) != 0);
-    font.setItalic((style & FontItalic) != 0);
-    font.setUnderline((style & FontUnderline) != 0);
-    font.setStrikeOut((style & FontStrikeOut) != 0);
-    return font;
-}
-
 }  // namespace
 
 tViewManager::tViewManager(tProgramState& state, QMdiArea* area, QObject* parent)
@@ -192,10 +180,10 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
     }
 
     if (fontMode == FontModeDefault) {
-        SetViewFont(FontOf("Arial", 10, 0));
+        SetViewFont(LayoutFont("Arial", DefaultLayoutFontSize, 0, tFontSizeRule::PositiveAsStored));
         SetViewColor(LayoutColor(0));
     } else if (fontMode == FontModeLayout) {
-        SetViewFont(FontOf(layout.FontName, layout.FontSize, layout.FontStyle));
+        SetViewFont(LayoutFont(layout.FontName, layout.FontSize, layout.FontStyle, tFontSizeRule::PositiveAsStored));
         SetViewColor(LayoutColor(layout.FontColor));
     }
 

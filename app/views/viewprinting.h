@@ -5,6 +5,7 @@
 #pragma once
 
 #include "reportlines.h"
+#include "schedulelines.h"
 
 #include <cstdint>
 #include <string>
@@ -13,22 +14,19 @@ class QWidget;
 
 namespace prognova {
 
-// The report window's mode for plain lines (the informal forecasts).
-constexpr std::int32_t PlainLinesMode = 100;
-
 class tViewPrinting {
 public:
     virtual ~tViewPrinting() = default;
 
-    // The one report of reportKind (a TReportKind) from the loaded data,
-    // previewed or printed; refusals and failures are reported here.
-    virtual void PrintViewReport(std::int32_t reportKind, bool preview, QWidget* owner) = 0;
+    // The one report of reportKind from the loaded data, previewed or printed;
+    // refusals and failures are reported here.
+    virtual void PrintViewReport(TReportKind reportKind, bool preview, QWidget* owner) = 0;
     // The columns-per-page question of the complete schedule: 1, 2 or 3, 0
     // when cancelled.
     virtual int ChooseScheduleColumns(QWidget* owner) = 0;
-    // Schedule lines (mode 0, a filter, -1 or -2) or plain lines (mode 100).
-    virtual void PrintSchedule(const tReportLines& lines, std::int32_t mode, const std::string& title, bool preview,
-                               QWidget* owner) = 0;
+    // Schedule lines in one, two or three columns, or plain lines.
+    virtual void PrintSchedule(const tReportLines& lines, const tSchedulePrintMode& mode, const std::string& title,
+                               bool preview, QWidget* owner) = 0;
 };
 
 }  // namespace prognova

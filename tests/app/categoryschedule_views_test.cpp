@@ -474,7 +474,7 @@ TEST_F(CategoryScheduleViews, SchedulePrintRefusesNothingAndHonoursCancel)
     ASSERT_TRUE(BuildSchedulePrint(
         view, 4, "T", false, [&asked] { return ++asked; }, print));
     EXPECT_EQ(asked, 0);  // a filter prints in one column without asking
-    EXPECT_EQ(print.Mode, 9);
+    EXPECT_EQ(print.Mode, ScheduleFiltered(9));
     EXPECT_EQ(print.Title, "T: Bayside");
     EXPECT_EQ(print.Lines[1], "||| Open Date");
 }

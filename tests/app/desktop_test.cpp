@@ -222,7 +222,7 @@ TEST(DesktopKeys, EveryAccessKeyOfAWindowOrMenuReachesOneControl)
         {"error", [] { return std::make_unique<TSayErrorDlg>(-23, QStringLiteral("A score"), true); }},
         {"print choice", [] { return std::make_unique<TPrintChoiceDlg>(tReportChoice{}); }},
         {"print", [] { return std::make_unique<TMyPrintDialog>(); }},
-        {"report options", [] { return std::make_unique<TPrintPrefsDlg>(tReportLayoutRec{}, 1); }},
+        {"report options", [] { return std::make_unique<TPrintPrefsDlg>(tReportLayoutRec{}, TReportKind::Team); }},
     };
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog.name);

@@ -60,7 +60,7 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
-QString TitleOf(std::int32_t kind)
+QString TitleOf(TReportKind kind)
 {
     return ReportText(ReportTitleEntry(kind)).simplified();
 }
@@ -163,11 +163,13 @@ TEST_F(PrintWireViews, EachViewsPopupPreviewsItsOwnReport)
     const struct {
         int view;
         const char* item;
-        std::int32_t report;
+        TReportKind report;
     } cases[] = {
-        {ViewTeamRank, "DisplayPopupPrintPreview", 1},      {ViewDivisionRank, "DisplayPopupPrintPreview", 2},
-        {ViewCategoryRank, "DisplayPopupPrintPreview", 3},  {ViewSpreads, "DisplayPopupPrintPreview", 4},
-        {ViewSpreads, "DisplayPopupPreviewSpreadsGrid", 5},
+        {ViewTeamRank, "DisplayPopupPrintPreview", TReportKind::Team},
+        {ViewDivisionRank, "DisplayPopupPrintPreview", TReportKind::Div},
+        {ViewCategoryRank, "DisplayPopupPrintPreview", TReportKind::Cat},
+        {ViewSpreads, "DisplayPopupPrintPreview", TReportKind::SpreadsPlain},
+        {ViewSpreads, "DisplayPopupPreviewSpreadsGrid", TReportKind::SpreadsGrid},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " of view " + std::to_string(c.view));
@@ -209,7 +211,7 @@ TEST_F(PrintWireViews, TheTeamReportPrintsToPdfFromThePopup)
     PopupItem(*view, "DisplayPopupPrint")->trigger();
     EXPECT_EQ(dialogs.Pending(), 0u);
     const QString text = PdfText(pdf);
-    EXPECT_TRUE(text.contains(TitleOf(1))) << text.toStdString();
+    EXPECT_TRUE(text.contains(TitleOf(TReportKind::Team))) << text.toStdString();
     // Without preview the window never showed.
     for (const tTestDialogs::tAsked& asked : dialogs.Asked())
         EXPECT_NE(asked.className, "TPrintReportsDlg");
@@ -388,9 +390,9 @@ TEST_F(PrintWireMain, FileAndToolBarRequestsReachTheWindowAndKeepTheIndexOnFailu
     steps.Print(pdf);
     Item(*form, "smFilePrint")->trigger();
     EXPECT_EQ(dialogs.Pending(), 0u);
-    EXPECT_TRUE(PdfText(pdf).contains(TitleOf(1)));
+    EXPECT_TRUE(PdfText(pdf).contains(TitleOf(TReportKind::Team)));
     EXPECT_EQ(ReportIndex().Count, 1);
-    EXPECT_EQ(ReportIndex().Kind[1], 1);
+    EXPECT_EQ(ReportIndex().Kind[1], TReportKind::Team);
     const tReportIndex printed = ReportIndex();
 
     // Cancel in the choice prints nothing and changes nothing.
@@ -435,8 +437,8 @@ TEST_F(PrintWireMain, TheWeeklyTasksYesPrintsTheReports)
     Settle();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
-    EXPECT_TRUE(PdfText(pdf).contains(TitleOf(4)));
-    EXPECT_EQ(ReportIndex().Kind[1], 4);
+    EXPECT_TRUE(PdfText(pdf).contains(TitleOf(TReportKind::SpreadsPlain)));
+    EXPECT_EQ(ReportIndex().Kind[1], TReportKind::SpreadsPlain);
 }
 
 }  // namespace

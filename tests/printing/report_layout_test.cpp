@@ -17,16 +17,19 @@ using namespace prognova;
 
 namespace {
 
+using K = TReportKind;
+
 TEST(ReportLayout, HeadingsMarkTheSortKey)
 {
     struct Case {
-        std::int32_t kind;
+        TReportKind kind;
         std::int32_t sort;
         std::vector<int> marks;  // 1-based positions of '*'
     };
     const Case cases[] = {
-        {1, SortDef, {15}},      {1, SortTotal, {3}},       {1, SortWinPct, {44}}, {1, SortAvgAgainst, {38}},
-        {2, SortTotal, {3, 44}}, {2, SortPtsFor, {20, 44}}, {3, SortDef, {}},
+        {K::Team, SortDef, {15}},        {K::Team, SortTotal, {3}},    {K::Team, SortWinPct, {44}},
+        {K::Team, SortAvgAgainst, {38}}, {K::Div, SortTotal, {3, 44}}, {K::Div, SortPtsFor, {20, 44}},
+        {K::Cat, SortDef, {}},
     };
     for (const Case& c : cases) {
         const QString heading = ReportHeadingLine(c.kind, c.sort, QString());
@@ -34,21 +37,21 @@ TEST(ReportLayout, HeadingsMarkTheSortKey)
         for (int i = 0; i < heading.size(); ++i)
             if (heading[i] == '*')
                 marks.push_back(i + 1);
-        EXPECT_EQ(marks, c.marks) << c.kind << " " << c.sort;
-        EXPECT_EQ(heading.size(), ReportText(c.kind == 3 ? 12 : 11).size());
+        EXPECT_EQ(marks, c.marks) << ReportKindNumber(c.kind) << " " << c.sort;
+        EXPECT_EQ(heading.size(), ReportText(c.kind == K::Cat ? 12 : 11).size());
     }
     // The blank in front of "Def" becomes the mark.
-    EXPECT_TRUE(ReportHeadingLine(1, SortDef, "").contains("|*Def|"));
-    EXPECT_EQ(ReportHeadingLine(5, SortTotal, "ABC"), "|Team 1|Score||Team 2|Score|Spread|W|S|ABC");
-    EXPECT_EQ(ReportHeadingLine(4, SortTotal, "ABC"), "");
+    EXPECT_TRUE(ReportHeadingLine(K::Team, SortDef, "").contains("|*Def|"));
+    EXPECT_EQ(ReportHeadingLine(K::SpreadsGrid, SortTotal, "ABC"), "|Team 1|Score||Team 2|Score|Spread|W|S|ABC");
+    EXPECT_EQ(ReportHeadingLine(K::SpreadsPlain, SortTotal, "ABC"), "");
 }
 
 TEST(ReportLayout, TitlesOfEachKind)
 {
-    EXPECT_EQ(ReportTitleEntry(1), 1);
-    EXPECT_EQ(ReportTitleEntry(6), 6);
-    EXPECT_EQ(ReportTitleEntry(7), 5);
-    EXPECT_EQ(ReportTitleEntry(8), 20);
+    EXPECT_EQ(ReportTitleEntry(K::Team), 1);
+    EXPECT_EQ(ReportTitleEntry(K::ArchiveSpreadsPlain), 6);
+    EXPECT_EQ(ReportTitleEntry(K::ArchiveSpreadsGrid), 5);
+    EXPECT_EQ(ReportTitleEntry(K::ArchiveScores), 20);
     EXPECT_EQ(ReportText(20), "  GRX Prognova: Scores  ");
     tReportLayoutRec layout;
     layout.Title = "Office Pool";
@@ -58,6 +61,36 @@ TEST(ReportLayout, TitlesOfEachKind)
     EXPECT_EQ(ReportTitleText(layout, QDate(2026, 12, 17)), " " + ShortDateText(QDate(2026, 12, 17)) + " ");
     EXPECT_EQ(LayoutColorValue(LayoutColor(0x00332211)), 0x00332211);
     EXPECT_EQ(LayoutColor(0x000000FF), QColor(255, 0, 0));
+}
+
+TEST(LayoutFont, EachRecordsSizeRuleAndTheStyleBitsBothWays)
+{
+    const int faceDefault = QFont(QStringLiteral("Arial")).pointSize();
+    struct Case {
+        tFontSizeRule rule;
+        std::int32_t stored;
+        int points;
+    };
+    const Case cases[] = {
+        {tFontSizeRule::Clamped, 12, 12},
+        {tFontSizeRule::Clamped, 0, MinFontSize},
+        {tFontSizeRule::Clamped, 900, MaxFontSize},
+        {tFontSizeRule::DefaultOutside, 12, 12},
+        {tFontSizeRule::DefaultOutside, 0, 10},
+        {tFontSizeRule::DefaultOutside, 900, 10},
+        {tFontSizeRule::PositiveAsStored, 12, 12},
+        {tFontSizeRule::PositiveAsStored, 0, faceDefault},
+        {tFontSizeRule::PositiveAsStored, -4, faceDefault},
+        {tFontSizeRule::PositiveAsStored, 900, 900},
+    };
+    for (const Case& c : cases) {
+        const QFont font = LayoutFont("Arial", c.stored, FontBold | FontStrikeOut, c.rule);
+        EXPECT_EQ(font.pointSize(), c.points) << static_cast<int>(c.rule) << " " << c.stored;
+        EXPECT_EQ(font.family(), "Arial");
+        EXPECT_EQ(LayoutFontStyle(font), FontBold | FontStrikeOut);
+    }
+    for (std::uint8_t style = 0; style < 16; ++style)
+        EXPECT_EQ(LayoutFontStyle(LayoutFont("Arial", 10, style, tFontSizeRule::Clamped)), style);
 }
 
 // A report composed on the substitute page with exact text widths.
@@ -81,7 +114,7 @@ struct LayoutFixture : ::testing::Test {
         printer.SetAutoPageBreak(false);
     }
 
-    const tPage& Compose(std::int32_t kind, const QStringList& lines, std::int32_t sort = SortTotal)
+    const tPage& Compose(TReportKind kind, const QStringList& lines, std::int32_t sort = SortTotal)
     {
         printer.SetLines(lines);
         ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));
@@ -161,7 +194,7 @@ TEST_F(LayoutFixture, TeamReportRulesFollowItsOptions)
         layout.RowHighlight = c.highlight;
         layout.VertLines = c.vertLines;
         layout.Frame = c.frame;
-        const tPage& page = Compose(1, TeamReport(12));
+        const tPage& page = Compose(K::Team, TeamReport(12));
         EXPECT_EQ(Horizontal(page), c.horizontal) << c.highlight << c.vertLines << c.frame;
         EXPECT_EQ(Vertical(page), c.vertical) << c.highlight << c.vertLines << c.frame;
         EXPECT_EQ(Frames(page), c.frames) << c.highlight << c.vertLines << c.frame;
@@ -176,7 +209,7 @@ TEST_F(LayoutFixture, RowsBelowTheBottomMarginAreDroppedWithTheAverageLine)
 {
     layout.TMargin = 6.0;  // a text area of 4.25 inches: 30 lines of 42 pixels
     layout.Frame = true;
-    const tPage& page = Compose(1, TeamReport(32));
+    const tPage& page = Compose(K::Team, TeamReport(32));
     const QString texts = page.Texts().join("\n");
     EXPECT_TRUE(texts.contains("Team 1"));
     EXPECT_FALSE(texts.contains("Team 32"));
@@ -201,7 +234,8 @@ TEST_F(LayoutFixture, ComposingAReportStepsTheFontDownUntilEveryRowFits)
     printer.SetLines(lines);
     ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));
     QString failure;
-    ASSERT_TRUE(ComposeReportPage(printer, options, 1, 0, static_cast<int>(lines.size()) - 1, SortTotal, &failure))
+    ASSERT_TRUE(
+        ComposeReportPage(printer, options, K::Team, 0, static_cast<int>(lines.size()) - 1, SortTotal, &failure))
         << failure.toStdString();
     ASSERT_EQ(printer.PageCount(), 1);
     const QString texts = printer.Pages().Page(1).Texts().join("\n");
@@ -215,7 +249,7 @@ TEST_F(LayoutFixture, ComposingAReportStepsTheFontDownUntilEveryRowFits)
     printer.SetFont(larger);
     bool whole = true;
     ASSERT_TRUE(printer.Compose([&](TPagePrinter& p) {
-        whole = WriteReportPage(p, options, 1, 0, static_cast<int>(lines.size()) - 1, SortTotal);
+        whole = WriteReportPage(p, options, K::Team, 0, static_cast<int>(lines.size()) - 1, SortTotal);
     }));
     EXPECT_FALSE(whole);
     EXPECT_EQ(layout.FontSize, 10);
@@ -223,7 +257,7 @@ TEST_F(LayoutFixture, ComposingAReportStepsTheFontDownUntilEveryRowFits)
     // No room for even the title row stays a failure.
     layout.TMargin = 10.1;
     ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));
-    EXPECT_FALSE(ComposeReportPage(printer, options, 1, 0, 5, SortTotal, &failure));
+    EXPECT_FALSE(ComposeReportPage(printer, options, K::Team, 0, 5, SortTotal, &failure));
     EXPECT_EQ(failure, "The margins and font leave no room for a row");
 }
 
@@ -234,12 +268,13 @@ TEST_F(LayoutFixture, ALongTitleGivesWayToTheReportsHeading)
     layout.Title = QString(45, QLatin1Char('W')).toStdString();
     const QStringList spreads{"2026-27: Week 4  ", "|Boston|Chicago|3.0"};
     const struct {
-        std::int32_t kind;
+        TReportKind kind;
         QStringList lines;
         const char* heading;
-    } cases[] = {{1, TeamReport(3), "GRX Prognova: Team Rankings"}, {4, spreads, "GRX Prognova: Spreads"}};
+    } cases[] = {{K::Team, TeamReport(3), "GRX Prognova: Team Rankings"},
+                 {K::SpreadsPlain, spreads, "GRX Prognova: Spreads"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(ReportKindNumber(c.kind));
         const tPage& page = Compose(c.kind, c.lines);
         const tPageOp* title = nullptr;
         const tPageOp* heading = nullptr;
@@ -258,7 +293,7 @@ TEST_F(LayoutFixture, ALongTitleGivesWayToTheReportsHeading)
         ASSERT_NE(caption, nullptr) << page.Texts().join("|").toStdString();
         // The team report's frame is as wide as its columns: the title is
         // cut there; the spreads' frame is measured with the title in it.
-        if (c.kind == 1) {
+        if (c.kind == K::Team) {
             ASSERT_NE(title, nullptr);
             EXPECT_LT(title->text.count('W'), 45);
         }
@@ -273,17 +308,17 @@ TEST_F(LayoutFixture, PlainSpreadsRuleOnlyWithAFrameAndTheScoresAverageInFull)
 {
     const QStringList spreads{"2026-27: Week 4  ", "|Boston|Chicago|3.0", "|Denver|Miami|EVEN"};
     layout.Frame = false;
-    const tPage& plain = Compose(4, spreads);
+    const tPage& plain = Compose(K::SpreadsPlain, spreads);
     EXPECT_EQ(Horizontal(plain) + Vertical(plain) + Frames(plain), 0);
     EXPECT_TRUE(plain.Texts().join(" ").contains("Boston"));
     layout.Frame = true;
-    const tPage& framed = Compose(4, spreads);
+    const tPage& framed = Compose(K::SpreadsPlain, spreads);
     EXPECT_EQ(Horizontal(framed), 1);  // the rule under the title
     EXPECT_EQ(Frames(framed), 1);
 
     const QStringList scores{" 2026-27: Week 3  ", "|Boston|24||Chicago|17", "|Denver|10||Miami|13", "-",
                              "|Average points per game per team = 16.0"};
-    const tPage& page = Compose(8, scores);
+    const tPage& page = Compose(K::ArchiveScores, scores);
     EXPECT_TRUE(page.Texts().contains("Average points per game per team = 16.0"))
         << page.Texts().join("|").toStdString();
     EXPECT_FALSE(page.Texts().contains("-"));
@@ -294,7 +329,7 @@ TEST_F(LayoutFixture, GridSummaryAndItsFractionStrokes)
     const QStringList grid{"2026-27: Week 4  ", "  []|Boston|_____|  []|Chicago|_____|3.0 ",
                            "  []|Denver|_____|  []|Miami|_____|EVEN |----|----", " 1"};
     layout.Frame = true;
-    const tPage& page = Compose(5, grid);
+    const tPage& page = Compose(K::SpreadsGrid, grid);
     const QString texts = page.Texts().join("|");
     EXPECT_TRUE(texts.contains("Week correct / week predictions")) << texts.toStdString();
     EXPECT_TRUE(texts.contains("% Season correct")) << texts.toStdString();
@@ -311,7 +346,7 @@ TEST_F(LayoutFixture, GridSummaryAndItsFractionStrokes)
     const int bottom = summaryTop + 2 * printer.LineHeight();
     layout.BMargin = printer.UnprintableBottom() +
                      printer.PixelsToUnitsY(printer.UnitsToPixelsY(printer.PrintableHeight()) - bottom);
-    const tPage& cut = Compose(5, grid);
+    const tPage& cut = Compose(K::SpreadsGrid, grid);
     const QString cutTexts = cut.Texts().join("|");
     EXPECT_TRUE(cutTexts.contains("Week correct / week predictions")) << cutTexts.toStdString();
     EXPECT_FALSE(cutTexts.contains("Season correct")) << cutTexts.toStdString();
@@ -327,7 +362,7 @@ TEST_F(LayoutFixture, ColumnsWiderThanTheTextAreaStepTheFontDownUntilTheyFit)
 {
     layout.LMargin = layout.RMargin = 1.5;
     const QStringList lines = TeamReport(3);
-    const tPage& page = Compose(1, lines);
+    const tPage& page = Compose(K::Team, lines);
     EXPECT_EQ(printer.Font().pointSize(), 9);
     EXPECT_EQ(printer.LineHeight(), 38);
     const int right = printer.LeftMarginPixels() + printer.TextAreaWidth();
@@ -341,7 +376,7 @@ TEST_F(LayoutFixture, ColumnsWiderThanTheTextAreaStepTheFontDownUntilTheyFit)
     // The layout keeps its own size; a report that fits is not touched.
     EXPECT_EQ(layout.FontSize, 10);
     layout.LMargin = layout.RMargin = 0.75;
-    Compose(1, lines);
+    Compose(K::Team, lines);
     EXPECT_EQ(printer.Font().pointSize(), 10);
 }
 
@@ -365,8 +400,8 @@ TEST_F(LayoutFixture, NoRoomForARowFailsTheComposition)
         printer.SetLines(TeamReport(3));
         ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));
         QString failure;
-        EXPECT_FALSE(printer.Compose([&](TPagePrinter& p) { WriteReportPage(p, options, 1, 0, 5, SortTotal); },
-                                     &failure))
+        EXPECT_FALSE(
+            printer.Compose([&](TPagePrinter& p) { WriteReportPage(p, options, K::Team, 0, 5, SortTotal); }, &failure))
             << c.top << " " << c.left << " " << c.size;
         EXPECT_EQ(failure, "The margins and font leave no room for a row");
         EXPECT_EQ(printer.PageCount(), 0);
@@ -375,7 +410,7 @@ TEST_F(LayoutFixture, NoRoomForARowFailsTheComposition)
     // of 23 pixels at 11 points in 2100) and prints.
     layout.TMargin = layout.LMargin = 0.75;
     layout.FontSize = 512;
-    const tPage& page = Compose(1, TeamReport(3));
+    const tPage& page = Compose(K::Team, TeamReport(3));
     EXPECT_EQ(printer.Font().pointSize(), 11);
     EXPECT_TRUE(page.Texts().join(" ").simplified().contains("Team 3 100.0"));
 }

@@ -23,7 +23,7 @@ tReportLines Build(tSeason& season, TReportKind kind)
 {
     tReportLines lines;
     tReportSource source = season.Source();
-    BuildReport(static_cast<std::int32_t>(kind), source, lines);
+    BuildReport(kind, source, lines);
     return lines;
 }
 
@@ -225,7 +225,11 @@ TEST(ReportCaption, EveryKindOfDataAndWeek)
 TEST_F(FixtureReports, SlotsBuildInOrderAndEmptySlotsAreSkipped)
 {
     tReportIndex index;
-    index.Kind = {0, 4, 0, 1, 99, 2, 0, 0, 0};  // an empty slot and a kind that is none
+    using K = TReportKind;
+    const auto beyond = static_cast<K>(99);  // a kind that is none
+    const std::array<K, 9> kinds = {K::None, K::SpreadsPlain, K::None, K::Team, beyond,
+                                    K::Div,  K::None,         K::None, K::None};
+    index.Kind = kinds;  // an empty slot and a kind that is none
     index.FirstLine[2] = 77;
     index.LastLine[4] = 88;
     index.Count = 3;
@@ -246,7 +250,7 @@ TEST_F(FixtureReports, SlotsBuildInOrderAndEmptySlotsAreSkipped)
     // Skipped slots keep their line numbers; kinds and count are not touched.
     EXPECT_EQ(index.FirstLine[2], 77);
     EXPECT_EQ(index.LastLine[4], 88);
-    EXPECT_EQ(index.Kind, (std::array<std::int32_t, 9>{0, 4, 0, 1, 99, 2, 0, 0, 0}));
+    EXPECT_EQ(index.Kind, kinds);
     EXPECT_EQ(index.Count, 3);
 }
 

@@ -35,20 +35,26 @@ tReportLayoutRec Layout()
 TEST(ReportOptionsDlg, ShowsTheControlsOfEachKind)
 {
     struct Case {
-        int kind;
+        TReportKind kind;
         bool initials, vertLines, highlight;
     };
-    const Case cases[] = {{1, false, true, true},   {2, false, true, true},  {3, false, true, true},
-                          {4, false, false, false}, {5, true, false, false}, {6, false, false, false},
-                          {7, true, false, false},  {8, false, false, false}};
+    using K = TReportKind;
+    const Case cases[] = {{K::Team, false, true, true},
+                          {K::Div, false, true, true},
+                          {K::Cat, false, true, true},
+                          {K::SpreadsPlain, false, false, false},
+                          {K::SpreadsGrid, true, false, false},
+                          {K::ArchiveSpreadsPlain, false, false, false},
+                          {K::ArchiveSpreadsGrid, true, false, false},
+                          {K::ArchiveScores, false, false, false}};
     for (const Case& c : cases) {
         TPrintPrefsDlg dialog(Layout(), c.kind);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        EXPECT_EQ(dialog.SpreadsInitialsEdit->isVisible(), c.initials) << c.kind;
-        EXPECT_EQ(dialog.SpreadsInitialsLabel->isVisible(), c.initials) << c.kind;
-        EXPECT_EQ(dialog.VertLinesCB->isVisible(), c.vertLines) << c.kind;
-        EXPECT_EQ(dialog.RowHighlightCB->isVisible(), c.highlight) << c.kind;
+        EXPECT_EQ(dialog.SpreadsInitialsEdit->isVisible(), c.initials) << ReportKindNumber(c.kind);
+        EXPECT_EQ(dialog.SpreadsInitialsLabel->isVisible(), c.initials) << ReportKindNumber(c.kind);
+        EXPECT_EQ(dialog.VertLinesCB->isVisible(), c.vertLines) << ReportKindNumber(c.kind);
+        EXPECT_EQ(dialog.RowHighlightCB->isVisible(), c.highlight) << ReportKindNumber(c.kind);
         EXPECT_TRUE(dialog.FrameReportCB->isVisible());
         EXPECT_TRUE(dialog.DateTitleCB->isVisible());
         EXPECT_TRUE(dialog.ReportTitleEdit->isVisible());
@@ -58,7 +64,7 @@ TEST(ReportOptionsDlg, ShowsTheControlsOfEachKind)
 TEST(ReportOptionsDlg, DateTitleCaptionLimitsAndTheDisabledTitle)
 {
     const QDate day(2026, 12, 17);
-    TPrintPrefsDlg dialog(Layout(), 5, nullptr, day);
+    TPrintPrefsDlg dialog(Layout(), TReportKind::SpreadsGrid, nullptr, day);
     EXPECT_EQ(dialog.windowTitle(), " GRX Prognova: Preview/Print Options");
     EXPECT_EQ(dialog.DateTitleCB->text(), "&Use Date as Report Title (ex." + ShortDateText(day) + ")");
     EXPECT_FALSE(ShortDateText(day).isEmpty());
@@ -89,7 +95,7 @@ TEST(ReportOptionsDlg, OkStoresIntoTheKindsLayoutAndTheFileKeepsIt)
     const tReportLayoutRec divisionBefore = prefs.ReportSettings.Layouts[2];
 
     // OK on the team layout: the ticks and texts changed in the dialog.
-    const bool ok = EditReportOptions(prefs.ReportSettings.Layouts[1], 1, nullptr, [](QDialog& d) {
+    const bool ok = EditReportOptions(prefs.ReportSettings.Layouts[1], TReportKind::Team, nullptr, [](QDialog& d) {
         auto& dialog = static_cast<TPrintPrefsDlg&>(d);
         dialog.VertLinesCB->setChecked(true);
         dialog.RowHighlightCB->setChecked(true);
@@ -110,7 +116,7 @@ TEST(ReportOptionsDlg, OkStoresIntoTheKindsLayoutAndTheFileKeepsIt)
 
     // Cancel stores nothing.
     const tReportLayoutRec teamAfterOk = team;
-    EXPECT_FALSE(EditReportOptions(prefs.ReportSettings.Layouts[1], 1, nullptr, [](QDialog& d) {
+    EXPECT_FALSE(EditReportOptions(prefs.ReportSettings.Layouts[1], TReportKind::Team, nullptr, [](QDialog& d) {
         static_cast<TPrintPrefsDlg&>(d).VertLinesCB->setChecked(false);
         return static_cast<int>(QDialog::Rejected);
     }));
@@ -133,7 +139,8 @@ TEST(ReportOptionsDlg, AFailureIsErrorSevenAndKeepsTheLayout)
     tMessageRecorder recorder;
     tMessageRecorderGuard guard(recorder);
     tReportLayoutRec layout = Layout();
-    EXPECT_FALSE(EditReportOptions(layout, 5, nullptr, [](QDialog&) -> int { throw std::runtime_error("no room"); }));
+    EXPECT_FALSE(EditReportOptions(layout, TReportKind::SpreadsGrid, nullptr,
+                                   [](QDialog&) -> int { throw std::runtime_error("no room"); }));
     ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrOpenOptions});
     EXPECT_NE(recorder.errors[0].message.find("no room"), std::string::npos);
     EXPECT_EQ(layout, Layout());

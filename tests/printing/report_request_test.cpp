@@ -16,6 +16,7 @@ using namespace prognova::testing;
 namespace {
 
 using B = tChoiceBox;
+using K = TReportKind;
 
 tReportsRec Flags(bool spreadsPlain, bool spreadsGrid, bool team, bool div, bool cat, bool scores, bool archivePlain,
                   bool archiveGrid)
@@ -174,34 +175,35 @@ TEST(ReportChoice, KindsInPrintOrder)
         const char* what;
         tReportsRec flags;
         bool archive;
-        std::array<std::int32_t, 9> kinds;
+        std::array<TReportKind, 9> kinds;
         std::int32_t count;
     };
     const Case cases[] = {
         {"archive, everything",
          Flags(true, true, true, true, true, true, true, true),
          true,
-         {0, 6, 7, 8, 1, 2, 3, 0, 0},
+         {K::None, K::ArchiveSpreadsPlain, K::ArchiveSpreadsGrid, K::ArchiveScores, K::Team, K::Div, K::Cat, K::None,
+          K::None},
          6},
         {"current, everything",
          Flags(true, true, true, true, true, true, true, true),
          false,
-         {0, 4, 5, 1, 2, 3, 0, 0, 0},
+         {K::None, K::SpreadsPlain, K::SpreadsGrid, K::Team, K::Div, K::Cat, K::None, K::None, K::None},
          5},
         {"archive, rankings only",
          Flags(true, true, true, true, true, false, false, false),
          true,
-         {0, 1, 2, 3, 0, 0, 0, 0, 0},
+         {K::None, K::Team, K::Div, K::Cat, K::None, K::None, K::None, K::None, K::None},
          3},
         {"current, grid and category",
          Flags(false, true, false, false, true, true, true, true),
          false,
-         {0, 5, 3, 0, 0, 0, 0, 0, 0},
+         {K::None, K::SpreadsGrid, K::Cat, K::None, K::None, K::None, K::None, K::None, K::None},
          2},
         {"nothing",
          Flags(false, false, false, false, false, false, false, false),
          false,
-         {0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {K::None, K::None, K::None, K::None, K::None, K::None, K::None, K::None, K::None},
          0},
     };
     for (const Case& c : cases) {
@@ -234,7 +236,8 @@ TEST_F(PrintRequest, ChosenReportsReachTheWindowInOneList)
     const tWindowCall& call = window.calls[0];
     EXPECT_EQ(call.title, "GRX Prognova Reports");
     EXPECT_TRUE(call.preview);
-    EXPECT_EQ(call.index.Kind, (std::array<std::int32_t, 9>{0, 4, 5, 1, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(call.index.Kind, (std::array<K, 9>{K::None, K::SpreadsPlain, K::SpreadsGrid, K::Team, K::Cat, K::None,
+                                                 K::None, K::None, K::None}));
     EXPECT_EQ(call.index.Count, 4);
     // Spreads plain 4 lines, grid 5, team 9, category 7.
     EXPECT_EQ(call.index.FirstLine, (std::array<std::int32_t, 9>{0, 0, 4, 9, 18, 0, 0, 0, 0}));
@@ -255,7 +258,7 @@ TEST_F(PrintRequest, ChosenReportsReachTheWindowInOneList)
 TEST_F(PrintRequest, CancelChangesNothing)
 {
     tReportIndex index;
-    index.Kind[1] = 2;
+    index.Kind[1] = TReportKind::Div;
     index.Count = 1;
     const tReportIndex before = index;
     const tReportsRec flagsBefore = flags;
@@ -275,7 +278,7 @@ TEST_F(PrintRequest, NothingChosenIsRefusedWithTheFlagsStored)
     season.Quick.Spreads = {0.0, NoSpread};
     flags.SpreadsPlain = true;
     tReportIndex index;
-    index.Kind[1] = 2;
+    index.Kind[1] = TReportKind::Div;
     index.Count = 1;
     const tReportIndex before = index;
     Click(index, Tick({{B::TeamRank, false}, {B::DivRank, false}, {B::CatRank, false}}));
@@ -307,7 +310,7 @@ TEST_F(PrintRequest, NoDataLoadedIsRefusedBeforeAnyDialog)
 
     // A view's print of the same: refused as well, nothing built.
     rec.Clear();
-    EXPECT_FALSE(PrintSingleReport(none, 1, true, window.Window()));
+    EXPECT_FALSE(PrintSingleReport(none, TReportKind::Team, true, window.Window()));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{12});
     EXPECT_TRUE(window.calls.empty());
 }
@@ -316,22 +319,30 @@ TEST_F(PrintRequest, ReportsWithoutTheirDataAreRefusedFromEveryPath)
 {
     season.Quick.Spreads = {0.0, NoSpread, 7.0};  // stale pairs behind the marker
     struct Case {
-        std::int32_t kind;
+        TReportKind kind;
         int error;
     };
-    const Case cases[] = {{4, -25}, {5, -25}, {6, -25}, {7, -25}, {8, -26}, {1, 0}, {2, 0}, {3, 0}};
+    const Case cases[] = {{K::SpreadsPlain, -25},
+                          {K::SpreadsGrid, -25},
+                          {K::ArchiveSpreadsPlain, -25},
+                          {K::ArchiveSpreadsGrid, -25},
+                          {K::ArchiveScores, -26},
+                          {K::Team, 0},
+                          {K::Div, 0},
+                          {K::Cat, 0}};
     for (const Case& c : cases) {
         rec.Clear();
         window.calls.clear();
         const bool handed = PrintSingleReport(season.Source(), c.kind, true, window.Window());
-        EXPECT_EQ(handed, c.error == 0) << c.kind;
-        EXPECT_EQ(window.calls.size(), c.error == 0 ? 1u : 0u) << c.kind;
-        EXPECT_EQ(rec.ErrorNumbers(), c.error == 0 ? std::vector<int>{} : std::vector<int>{c.error}) << c.kind;
+        EXPECT_EQ(handed, c.error == 0) << ReportKindNumber(c.kind);
+        EXPECT_EQ(window.calls.size(), c.error == 0 ? 1u : 0u) << ReportKindNumber(c.kind);
+        EXPECT_EQ(rec.ErrorNumbers(), c.error == 0 ? std::vector<int>{} : std::vector<int>{c.error})
+            << ReportKindNumber(c.kind);
     }
     // The same through the main window's request: its index refuses as a whole.
     rec.Clear();
     tReportIndex index;
-    index.Kind = {0, 1, 4, 0, 0, 0, 0, 0, 0};
+    index.Kind = {K::None, K::Team, K::SpreadsPlain, K::None, K::None, K::None, K::None, K::None, K::None};
     index.Count = 2;
     EXPECT_FALSE(SetupToPrintOrPreview(season.Source(), index, true, window.Window()));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-25});
@@ -340,7 +351,7 @@ TEST_F(PrintRequest, ReportsWithoutTheirDataAreRefusedFromEveryPath)
 TEST_F(PrintRequest, FailuresOfBuildingAndOfTheWindowAreErrorTwelve)
 {
     season.Rankings.Order[2] = 40;
-    EXPECT_FALSE(PrintSingleReport(season.Source(), 1, true, window.Window()));
+    EXPECT_FALSE(PrintSingleReport(season.Source(), TReportKind::Team, true, window.Window()));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{12});
     EXPECT_EQ(rec.errors[0].message,
               "Invalid team order: Error creating a string list. Memory or resources may be low.");
@@ -351,7 +362,7 @@ TEST_F(PrintRequest, FailuresOfBuildingAndOfTheWindowAreErrorTwelve)
     const tReportWindow failing = [](const tReportLines&, const tReportIndex&, const std::string&, bool) {
         throw std::runtime_error("printer gone");
     };
-    EXPECT_FALSE(PrintSingleReport(season.Source(), 1, false, failing));
+    EXPECT_FALSE(PrintSingleReport(season.Source(), TReportKind::Team, false, failing));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{12});
     EXPECT_EQ(rec.errors[0].message.rfind("printer gone: ", 0), 0u);
 
@@ -381,7 +392,8 @@ TEST(PrintRequestArchive, ArchiveRequestPrintsTheArchiveKindsAndKeepsTheCurrentP
                               {B::ArchiveScores, true}}),
                         window.Window());
     ASSERT_EQ(window.calls.size(), 1u);
-    EXPECT_EQ(index.Kind, (std::array<std::int32_t, 9>{0, 6, 7, 8, 1, 2, 3, 0, 0}));
+    EXPECT_EQ(index.Kind, (std::array<K, 9>{K::None, K::ArchiveSpreadsPlain, K::ArchiveSpreadsGrid, K::ArchiveScores,
+                                            K::Team, K::Div, K::Cat, K::None, K::None}));
     EXPECT_EQ(index.Count, 6);
     EXPECT_EQ(index.LastLine[6] + 1, static_cast<std::int32_t>(window.calls[0].lines.size()));
     EXPECT_EQ(flags, Flags(false, true, true, true, true, true, true, true));

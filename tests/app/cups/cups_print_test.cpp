@@ -220,7 +220,7 @@ std::vector<tWordBox> PdfWordBoxes(const QString& path)
     return ::testing::AssertionSuccess();
 }
 
-QString TitleOf(std::int32_t kind)
+QString TitleOf(TReportKind kind)
 {
     return ReportText(ReportTitleEntry(kind)).trimmed();
 }
@@ -336,12 +336,12 @@ struct CupsPrint : ::testing::Test {
         const tReportIndex& index = commands->ReportIndex();
         ASSERT_EQ(static_cast<int>(jobs.size()), index.Count);
         for (int slot = 1; slot <= index.Count; ++slot) {
-            const std::int32_t kind = index.Kind[static_cast<std::size_t>(slot)];
+            const TReportKind kind = index.Kind[static_cast<std::size_t>(slot)];
             const tJob& job = jobs[static_cast<std::size_t>(slot - 1)];
-            SCOPED_TRACE("report kind " + std::to_string(kind));
+            SCOPED_TRACE("report kind " + std::to_string(ReportKindNumber(kind)));
             EXPECT_EQ(job.title, TitleOf(kind));
             EXPECT_EQ(job.queue, queue);
-            const bool landscape = state.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)].Orientation == 1;
+            const bool landscape = ReportLayoutOf(state.Prefs.ReportSettings, kind).Orientation == 1;
             EXPECT_EQ(PdfPages(JobFile(job.id)), std::vector<QSize>{landscape ? paper.transposed() : paper});
             EXPECT_TRUE(PdfText(JobFile(job.id)).contains(TitleOf(kind)));
         }
@@ -748,7 +748,7 @@ TEST_F(CupsPrint, PrinterSetupOffersThePrinterAndItsPaperAndThePdfQuestionSaysWh
     const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
     ChoosePdf(chosen);
     tReportIndex index;
-    index.Kind[1] = 1;
+    index.Kind[1] = TReportKind::Team;
     index.Count = 1;
     tReportLines lines;
     BuildReportLines(ReportSourceOf(state), index, lines);

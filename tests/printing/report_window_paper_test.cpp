@@ -1,0 +1,202 @@
+// Every report kind and schedule layout at the first-start settings on A4 and
+// Letter, every line whole and inside the frame, and margins that leave no
+// room for a row.
+#include "report_window_fixture.h"
+
+using namespace prognova;
+using namespace prognova::testing;
+using namespace prognova::testing::reportwindow;
+
+// ---------------------------------------------------------------- first-start settings on A4 and Letter
+
+namespace paper {
+
+// A locale picks the paper and the unit: A4 in millimetres, Letter in inches.
+struct tPaper {
+    const char* name;
+    QLocale locale;
+    const char* pdfSize;  // pdfinfo's name of the page size
+};
+const tPaper Papers[] = {{"A4", QLocale::c(), "(A4)"},
+                         {"Letter", QLocale(QLocale::English, QLocale::UnitedStates), "(letter)"}};
+
+// The default locale for one scope.
+class tLocaleScope {
+public:
+    explicit tLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~tLocaleScope() { QLocale::setDefault(saved_); }
+
+private:
+    QLocale saved_;
+};
+
+QString PdfPageSize(const QString& path)
+{
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    return QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(info).captured(1);
+}
+
+// Every text of every composed page lies inside the frame, from its left to
+// its measured right and from its top to its baseline: the report's frame
+// (its sides, drawn 4 pixels wide) when it has one, else the text area.
+::testing::AssertionResult TextInsideTheFrame(TPagePrinter& pg)
+{
+    for (std::size_t n = 1; n <= pg.Pages().Count(); ++n) {
+        const tPage& page = pg.Pages().Page(n);
+        QRect frame(QPoint(pg.LeftMarginPixels(), pg.TopMarginPixels()),
+                    QSize(pg.TextAreaWidth(), pg.TextAreaHeight()));
+        QRect sides;
+        for (const tPageOp& op : page.ops)
+            if (op.kind == tPageOp::tKind::Line && op.penWidth == 4)
+                sides = sides.united(QRect(op.a, op.b).normalized());
+        if (!sides.isNull())
+            frame = sides;
+        for (const tPageOp& op : page.ops) {
+            if (op.kind != tPageOp::tKind::Text)
+                continue;
+            const QRect box(op.a, QPoint(op.a.x() + op.width, op.a.y() + op.ascent));
+            if (!frame.adjusted(0, 0, 1, 1).contains(box))
+                return ::testing::AssertionFailure() << "page " << n << ": \"" << op.text.toStdString() << "\" at ("
+                                                     << box.left() << "," << box.top() << ")-(" << box.right() << ","
+                                                     << box.bottom() << ") outside (" << frame.left() << ","
+                                                     << frame.top() << ")-(" << frame.right() << ","
+                                                     << frame.bottom() << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// With PROGNOVA_SCREENSHOT_DIR set, the printed PDF is copied there as
+// name.pdf and, when asked, the window's preview of the first page at "Whole
+// Page" saved as name.png, for looking at.
+void KeepForLooking(TPrintReportsDlg& window, const QString& pdf, const std::string& name, bool preview)
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("PROGNOVA_SCREENSHOT_DIR"));
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + QString::fromStdString(name);
+    QFile::remove(path + ".pdf");
+    QFile::copy(pdf, path + ".pdf");
+    if (!preview)
+        return;
+    window.resize(760, 1000);
+    window.show();
+    window.PgPrinter().SetPageNumber(1);
+    window.PreviewWidget().ZoomToFit();
+    QTest::qWait(50);
+    window.grab().save(path + ".png");
+    window.hide();
+}
+
+}  // namespace paper
+
+TEST_F(ReportWindow, EveryReportKeepsEveryRowAndCharacterAtTheFirstStartSettingsOnA4AndLetter)
+{
+    std::cout << "| paper | kind | layout font | printed font |\n|---|---|---|---|\n";
+    for (const paper::tPaper& sheet : paper::Papers) {
+        paper::tLocaleScope locale(sheet.locale);
+        FirstStartPrefs();
+        for (const TReportKind kind : AllKinds) {
+            const std::string number = std::to_string(ReportKindNumber(kind));
+            SCOPED_TRACE(std::string(sheet.name) + " kind " + number);
+            tReportIndex index;
+            const tReportLines lines = Seasons().Lines(kind, index);
+            const std::string name = std::string(sheet.name) + "-kind" + number;
+            const QString pdf = QString::fromStdString(folder.PathOf(name + ".pdf"));
+            TPrintReportsDlg window(*context);
+            ExpectPrintDialog();
+            ExpectPdf(pdf);
+            window.PrintReports(lines, index, ReportsTitle, false);
+            ASSERT_EQ(PdfPages(pdf), 1);
+            EXPECT_TRUE(paper::PdfPageSize(pdf).contains(sheet.pdfSize)) << paper::PdfPageSize(pdf).toStdString();
+            const tReportLayoutRec& layout = ReportLayoutOf(state.Prefs.ReportSettings, kind);
+            EXPECT_TRUE(HoldsLinesInOrder(PdfText(pdf),
+                                          ExpectedPageLines(lines, kind, Seasons().For(kind).SortCategory, layout)));
+            EXPECT_TRUE(paper::TextInsideTheFrame(window.PgPrinter()));
+            std::cout << "| " << sheet.name << " | " << number << " | " << layout.FontSize << " | "
+                      << window.PgPrinter().Font().pointSize() << " |\n";
+            paper::KeepForLooking(window, pdf, name, kind == K::Div || kind == K::SpreadsGrid);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+}
+
+TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirstStartSettingsOnA4AndLetter)
+{
+    std::cout << "| paper | schedule | layout font | printed font | pages |\n|---|---|---|---|---|\n";
+    for (const paper::tPaper& sheet : paper::Papers) {
+        paper::tLocaleScope locale(sheet.locale);
+        FirstStartPrefs();
+        for (const tSchedulePrintMode& mode : {ScheduleOneColumn, ScheduleTwoColumns, ScheduleThreeColumns}) {
+            SCOPED_TRACE(std::string(sheet.name) + " mode " + std::to_string(ScheduleLayoutElement(mode)));
+            const tReportLines lines = schedule::Lines(mode);
+            const std::string name = std::string(sheet.name) + "-schedule" + std::to_string(ScheduleBlocks(mode));
+            const QString pdf = QString::fromStdString(folder.PathOf(name + ".pdf"));
+            TPrintReportsDlg window(*context);
+            ExpectPrintDialog();
+            ExpectPdf(pdf);
+            window.PrintSchedule(lines, mode, "GRX Schedule", false);
+            TPagePrinter& pg = window.PgPrinter();
+            ASSERT_EQ(PdfPages(pdf), static_cast<int>(pg.PageCount()));
+            EXPECT_TRUE(paper::PdfPageSize(pdf).contains(sheet.pdfSize));
+            // Every line whole and in order, the round titles too.
+            QStringList expected;
+            for (const std::string& line : lines)
+                expected << QString::fromStdString(line);
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(HoldsLinesInOrder(text, expected));
+            for (const char* round : {"Wild Card Playoffs", "Division Playoffs", "Conference Championships"})
+                EXPECT_TRUE(text.contains(round)) << round;
+            EXPECT_TRUE(paper::TextInsideTheFrame(pg));
+            // Every page begins with a bold heading row (a week continued from
+            // the page before is named again) and ends with a game.
+            const auto bold = [](const tPage& page, const tPageOp& op) {
+                return page.fonts.at(static_cast<std::size_t>(op.font)).bold();
+            };
+            for (std::size_t n = 1; n <= pg.Pages().Count(); ++n) {
+                const tPage& page = pg.Pages().Page(n);
+                std::vector<const tPageOp*> texts;
+                for (const tPageOp& op : page.ops)
+                    if (op.kind == tPageOp::tKind::Text)
+                        texts.push_back(&op);
+                ASSERT_FALSE(texts.empty());
+                EXPECT_TRUE(bold(page, *texts.front())) << "page " << n << " begins with " << texts.front()->text.toStdString();
+                EXPECT_FALSE(bold(page, *texts.back())) << "page " << n << " ends with " << texts.back()->text.toStdString();
+            }
+            std::cout << "| " << sheet.name << " | " << name << " | "
+                      << state.SchedPrintLayouts[ScheduleLayoutElement(mode)].FontSize << " | " << pg.Font().pointSize()
+                      << " | " << pg.PageCount() << " |\n";
+            paper::KeepForLooking(window, pdf, name, mode == ScheduleThreeColumns);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+}
+
+// Margins that leave no room for a row: a numbered error with the reason,
+// not a blank preview page.
+TEST_F(ReportWindow, MarginsThatLeaveNoRoomForARowAreANumberedError)
+{
+    tReportIndex index;
+    const tReportLines lines = Seasons().Lines(K::Team, index);
+    tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[1];
+    layout.TMargin = layout.Inches ? 40.0 : 1000.0;
+    ExpectPreview([&](TPrintReportsDlg& w) {
+        EXPECT_EQ(w.PgPrinter().PageCount(), 0);
+        EXPECT_FALSE(w.PrintBtn->isEnabled());
+    });
+    PrintReports(*context, lines, index, ReportsTitle, true);
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
+    EXPECT_NE(rec.errors[0].message.find("no room for a row"), std::string::npos) << rec.errors[0].message;
+
+    for (const bool preview : {true, false}) {
+        rec.Clear();
+        tPrintLayoutRec& sched = state.SchedPrintLayouts[0];
+        sched.LMargin = sched.Inches ? 40.0 : 1000.0;
+        if (preview)
+            ExpectPreview([](TPrintReportsDlg& w) { EXPECT_FALSE(w.PrintBtn->isEnabled()); });
+        PrintSchedule(*context, schedule::Lines(ScheduleOneColumn), ScheduleOneColumn, "GRX Schedule", preview);
+        ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{preview ? ErrPreviewSchedule : ErrPrintSchedule});
+        EXPECT_NE(rec.errors[0].message.find("no room for a row"), std::string::npos);
+    }
+}
