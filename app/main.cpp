@@ -29,11 +29,16 @@ int main(int argc, char** argv)
             mainForm.LockMenusAfterStartupFailure();
             prognova::TPrognovaApplication::ShowException(QString::fromLocal8Bit(e.what()));
         }
-        // Without a window manager to maximize it, the window still fills the screen.
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            mainForm.setGeometry(screen->availableGeometry());
-        mainForm.showMaximized();
-        result = app.exec();
+        if (mainForm.dataFolderInUse()) {
+            // Another copy works on the data folder; this one has said so and ends.
+            result = 1;
+        } else {
+            // Without a window manager to maximize it, the window still fills the screen.
+            if (const QScreen* screen = QGuiApplication::primaryScreen())
+                mainForm.setGeometry(screen->availableGeometry());
+            mainForm.showMaximized();
+            result = app.exec();
+        }
     }
     prognova::SetMessages(nullptr);
     return result;

@@ -158,10 +158,19 @@ void TMainForm::FormCreate()
     // State and paths; a new user gets the data folder and the starter file.
     startupFailed_ = false;
     SetPaths(state_, options_);
+    const bool folderMade = EnsureDataFolder(state_.DataFolder);
+    // One copy of the program at a time works on a data folder: a second one
+    // ends here, before it writes, copies or removes anything there.
+    if (folderLock_.Take(state_.DataFolder) == tDataFolderLock::tResult::InUse) {
+        dataFolderInUse_ = true;
+        LockMenusAfterStartupFailure();
+        SayError(ErrDataFolderInUse, "\"" + state_.DataFolder + "\"");
+        return;
+    }
     // What a save stopped half way left behind goes first.
-    EnsureDataFolder(state_.DataFolder);
     RemoveInterruptedSaves(state_.DataFolder);
-    InstallStarterDataFile(state_.ProgramFolder, state_.DataFolder);
+    if (folderMade)
+        InstallStarterDataFile(state_.ProgramFolder, state_.DataFolder);
 
     // Preferences.
     ReportDanglingLink(state_.ConfigPath, ErrPrefsRead);
@@ -204,7 +213,7 @@ void TMainForm::FormCreate()
     ResetWeekState(state_);
 
     // The reversion copy decides whether File|Revert is offered.
-    revertCopyMade_ = MakeRevertCopy(state_.DataFolder);
+    revertCopyMade_ = StartRevertCopy(state_.DataFolder) != tRevertCopy::None;
     updateCommandStates();
 
     // Help; a failure is reported but locks nothing.
@@ -227,7 +236,7 @@ void TMainForm::applyPrefs()
     const tPrefsRec& Prefs = state_.Prefs;
     applyWindowPrefs();
 
-    // The view windows inside the MDI area take this font and colour.
+    // The views' grids take this font and colour.
     viewManager_->SetViewFont(FontFromPrefs(Prefs));
     viewManager_->SetViewColor(FontColorFromPrefs(Prefs));
 }
@@ -339,7 +348,7 @@ QPrinter& TMainForm::printer()
 
 QFont TMainForm::viewFont() const
 {
-    return mdiArea_->font();
+    return viewManager_->ViewFont();
 }
 
 void TMainForm::wireViewCommands()
@@ -552,15 +561,17 @@ void TMainForm::formClose()
     // Preferences are written at every close, once they were read.
     if (prefsRead_)
         WritePrefs(state_.ConfigPath, state_.Prefs, state_.SchedPrintLayouts);
-    // A revert that did not finish keeps the only copy of the season as it
-    // was at start.
-    if (formCreated_ && !(seasonalTasks_ != nullptr && seasonalTasks_->RevertUnfinished()))
+    // Only the reversion copy of this run goes: a revert that did not finish
+    // keeps the only copy of the season as it was at start, and a copy an
+    // earlier run left is not this run's to remove unless it served it.
+    if (revertCopyMade_ && !(seasonalTasks_ != nullptr && seasonalTasks_->RevertUnfinished()))
         DeleteRevertCopy(state_.DataFolder);
     ClearSeasonStrings(state_);
     CloseHelp();
     // Windows of the library that are closing go before the code behind them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     library_.Unload();
+    folderLock_.Release();
 }
 
 }  // namespace prognova

@@ -51,6 +51,9 @@ public:
     void LockMenusAfterStartupFailure();
 
     bool startupFailed() const { return startupFailed_; }
+    // Another copy of the program holds the data folder: this one ends
+    // without touching it.
+    bool dataFolderInUse() const { return dataFolderInUse_; }
     bool splashActive() const { return splash_.SplashActive; }
     int timerTicks() const { return splash_.TimerTicks; }
     QTimer* mainTimer() const { return mainTimer_; }
@@ -59,7 +62,7 @@ public:
     tDialogSeam& dialogs() const { return dialogs_; }
     // The printer chosen in File|Printer Setup.
     QPrinter& printer();
-    // The font the view windows take.
+    // The font the views' grids take.
     QFont viewFont() const;
     // The view windows: creating, closing, redrawing, loading data for viewing.
     tViewManager& viewManager() const { return *viewManager_; }
@@ -125,12 +128,14 @@ private:
     tPigskanLibrary library_;
     tSplashTimer splash_;
     bool startupFailed_ = false;
+    bool dataFolderInUse_ = false;
+    tDataFolderLock folderLock_;  // held from start-up to the end of the close
     bool formCreated_ = false;
     bool prefsRead_ = false;
     bool idleHandlerInstalled_ = false;
     bool closed_ = false;
     bool menusOpened_ = false;     // the start-up timer has seen a good start
-    bool revertCopyMade_ = false;  // File|Revert has a reversion copy to use
+    bool revertCopyMade_ = false;  // File|Revert has a reversion copy to use, made or kept at start
     bool layoutsOffered_ = false;  // a data load offered the layout commands
 
     QMdiArea* mdiArea_ = nullptr;

@@ -51,4 +51,12 @@ QIcon TPngIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOptio
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
+int TPngIconStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returnData) const
+{
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace prognova

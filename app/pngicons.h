@@ -16,6 +16,9 @@ QIcon ProgramIcon();
 
 // The style named (the one the application would use); the extension button
 // of the menu bar and the tool bars shows the same picture, read as PNG by name.
+// Buttons look alike in every dialog: the program's own dialogs show text
+// alone, so the buttons of Qt's dialogs (file, print, message boxes) get no
+// icons either, whatever the desktop's theme would give them.
 class TPngIconStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -24,6 +27,8 @@ public:
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 
 private:
     // Read when first asked for; null when the pictures are not there.

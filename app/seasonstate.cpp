@@ -39,12 +39,18 @@ bool WriteDataFile(tProgramState& state, std::int32_t mode, const std::string& p
 
 bool SaveWeekFiles(tProgramState& state)
 {
+    return SaveWeekFiles(
+        state, state.DataFolder + ArchiveFileName(state.Quick.WeekNumber, RegularWeeks(state), state.Quick.ArchiveExt));
+}
+
+bool SaveWeekFiles(tProgramState& state, const std::string& archivePath)
+{
     if (!state.Rankings) {
         SayError(ErrMainDataWrite, "No data loaded");
         return false;
     }
-    return SaveWeekFiles(state.DataFolder, *state.Rankings, state.Quick, state.Flags, state.SortCategory,
-                         state.EraIndex, CurrentSchedule(state), state.WeekGameCounts);
+    return SaveWeekFilesTo(state.DataFolder, archivePath, *state.Rankings, state.Quick, state.Flags, state.SortCategory,
+                           state.EraIndex, CurrentSchedule(state));
 }
 
 bool LoadDataFile(tProgramState& state, const std::string& path, std::int32_t kind)

@@ -16,6 +16,9 @@ std::int32_t RegularWeeks(const tProgramState& state);
 bool WriteDataFile(tProgramState& state, std::int32_t mode, const std::string& path);
 // The main data file and the week's archive in the data folder.
 bool SaveWeekFiles(tProgramState& state);
+// The main data file and the week's archive at archivePath, archive first and
+// main data file last; the one save of a week for every caller.
+bool SaveWeekFiles(tProgramState& state, const std::string& archivePath);
 // Reads a data file into the loaded rankings; false when none exist.
 bool LoadDataFile(tProgramState& state, const std::string& path, std::int32_t kind);
 bool DataUnsaved(const tProgramState& state);

@@ -19,10 +19,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
-#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <climits>
 
 namespace prognova {
 
@@ -31,20 +35,6 @@ namespace {
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// Copies a main data file whole through the engine's reader and atomic
-// writer; false when it cannot be read, is not one that check accepts, or
-// cannot be written.
-bool CopyDataFile(const std::string& from, const std::string& to, bool (*check)(std::string_view) = nullptr)
-{
-    std::string bytes;
-    if (ReadWholeFile(from, MaxDataFileBytes, {ErrMainDataOpen, ErrMainDataRead}, bytes))
-        return false;
-    if (check != nullptr && !check(bytes))
-        return false;
-    std::string failure;
-    return WriteFileAtomically(to, bytes, failure);
 }
 
 // The next line of text from pos (CR LF or LF ends it), without its end.
@@ -92,12 +82,26 @@ std::string DefaultDataFolder()
 #if defined(PROGNOVA_MACHINE_WIDE_DATA)
     return "/var/lib/Quarry/Prognova/";
 #else
-    // XDG_DATA_HOME counts only when it is an absolute path.
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return WithTrailingSlash(base.toStdString()) + "Quarry/Prognova/";
+    // The environment's bytes name the folders as they are on the disk; a
+    // QString could not hold a name that is not UTF-8. XDG_DATA_HOME counts
+    // only when it is an absolute path.
+    const char* const xdg = std::getenv("XDG_DATA_HOME");
+    std::string base = xdg != nullptr ? xdg : "";
+    if (!base.starts_with('/')) {
+        const char* const home = std::getenv("HOME");
+        base = home != nullptr && home[0] == '/' ? std::string(home) : QDir::homePath().toStdString();
+        base = WithTrailingSlash(base) + ".local/share";
+    }
+    return WithTrailingSlash(base) + "Quarry/Prognova/";
 #endif
+}
+
+std::string FileSystemPath(const QString& path, const std::string& dataFolder)
+{
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(dataFolder));
+    if (!dataFolder.empty() && path.startsWith(folder))
+        return dataFolder + QFile::encodeName(path.mid(folder.size())).toStdString();
+    return QFile::encodeName(path).toStdString();
 }
 
 void SetPaths(tProgramState& state, const tStartupOptions& options)
@@ -112,24 +116,120 @@ void SetPaths(tProgramState& state, const tStartupOptions& options)
 
 bool EnsureDataFolder(const std::string& dataFolder)
 {
-    const QString folder = Q(dataFolder);
-    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+    // Each missing folder on the way is made in turn.
+    int error = 0;
+    for (std::size_t slash = dataFolder.find('/', 1); slash != std::string::npos;
+         slash = dataFolder.find('/', slash + 1)) {
+        const std::string folder = dataFolder.substr(0, slash);
+        errno = 0;
+        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+            error = errno;
+    }
+    struct stat status {};
+    if (::stat(dataFolder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return true;
+    SayError(ErrMainDataWrite, "The data folder \"" + dataFolder + "\" cannot be created (" +
+                                   ErrnoText(error != 0 ? error : ENOTDIR) + ")");
+    return false;
 }
+
+tDataFolderLock::tResult tDataFolderLock::Take(const std::string& dataFolder)
+{
+    Release();
+    const std::string path = dataFolder + FolderLockFileName;
+    // A copy that removed the lock file while this one opened it leaves this
+    // one holding a file no longer in the folder: it tries again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
+            return tResult::Unavailable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EWOULDBLOCK ? tResult::InUse : tResult::Unavailable;
+        }
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino) {
+            fd_ = fd;
+            path_ = path;
+            return tResult::Held;
+        }
+        ::close(fd);
+    }
+    return tResult::Unavailable;
+}
+
+void tDataFolderLock::Release()
+{
+    if (fd_ < 0)
+        return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+namespace {
+
+// Whether name (no folder) is one of the program's own files in the data folder.
+bool IsOwnFileName(const std::string& name)
+{
+    static const std::string ownFiles[] = {MainDataFileName, RevertFileName, ConfigFileName, TempFileName,
+                                           OldMainFileName};
+    return !name.empty() && (std::find(std::begin(ownFiles), std::end(ownFiles), name) != std::end(ownFiles) ||
+                             Q(name).startsWith(QStringLiteral("WEEK-"), Qt::CaseInsensitive));
+}
+
+// The names in folder, as the file system spells them.
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool RemoveRegularFile(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path.c_str()) == 0;
+}
+
+}  // namespace
 
 int RemoveInterruptedSaves(const std::string& dataFolder)
 {
-    const std::string ownFiles[] = {MainDataFileName, RevertFileName, ConfigFileName, TempFileName,
-                                    OldMainFileName};
-    const QStringList names = QDir(Q(dataFolder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
     int removed = 0;
-    for (const QString& name : names) {
-        const std::string target = AtomicTempTarget(name.toStdString());
-        const bool own = std::find(std::begin(ownFiles), std::end(ownFiles), target) != std::end(ownFiles) ||
-                         Q(target).startsWith(QStringLiteral("WEEK-"), Qt::CaseInsensitive);
-        const std::string path = dataFolder + name.toStdString();
+    for (const std::string& name : FolderEntries(dataFolder)) {
+        const std::string path = dataFolder + name;
+        if (IsOwnFileName(AtomicTempTarget(name))) {
+            if (RemoveRegularFile(path))
+                ++removed;
+            continue;
+        }
+        // A save through a link writes its temporary file beside the file the
+        // link leads to, which may be in another folder: only temporaries
+        // named for that very file are removed there.
         struct stat status {};
-        if (own && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path.c_str()) == 0)
-            ++removed;
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || !IsOwnFileName(name))
+            continue;
+        std::string target;
+        if (FollowLinks(path, target) != 0)
+            continue;
+        const std::string folder = FolderOf(target);
+        const std::string targetName = target.substr(target.find_last_of('/') + 1);
+        for (const std::string& other : FolderEntries(folder))
+            if (AtomicTempTarget(other) == targetName && RemoveRegularFile(folder + "/" + other))
+                ++removed;
     }
     return removed;
 }
@@ -193,12 +293,39 @@ bool IsRevertableMainData(std::string_view text)
 
 bool MakeRevertCopy(const std::string& dataFolder)
 {
-    return CopyDataFile(dataFolder + MainDataFileName, dataFolder + RevertFileName, IsRevertableMainData);
+    std::string bytes;
+    if (ReadWholeFile(dataFolder + MainDataFileName, MaxDataFileBytes, {ErrMainDataOpen, ErrMainDataRead}, bytes) ||
+        !IsRevertableMainData(bytes))
+        return false;
+    std::string failure;
+    return WriteFileAtomically(dataFolder + RevertFileName, bytes, failure, tLinkRule::Replace);
+}
+
+tRevertCopy StartRevertCopy(const std::string& dataFolder)
+{
+    const std::string copy = dataFolder + RevertFileName;
+    struct stat status {};
+    if (::lstat(copy.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        std::string kept;
+        if (ReadWholeFile(copy, MaxDataFileBytes, {ErrRevertFileOpen, ErrRevert}, kept))
+            return tRevertCopy::None;  // left as it is: it may be the only copy of a season
+        std::string current;
+        const bool mainRead = !ReadWholeFile(dataFolder + MainDataFileName, MaxDataFileBytes,
+                                             {ErrMainDataOpen, ErrMainDataRead}, current);
+        if (IsRevertableMainData(kept) && !(mainRead && current == kept)) {
+            Messages().ShowInformation(
+                " Revert",
+                "main-dta.rvt, the main data file as it was when an earlier run of GRX Prognova started, "
+                "was kept. File | Revert puts it back; it is removed when the program closes.");
+            return tRevertCopy::Kept;
+        }
+    }
+    return MakeRevertCopy(dataFolder) ? tRevertCopy::Made : tRevertCopy::None;
 }
 
 void DeleteRevertCopy(const std::string& dataFolder)
 {
-    QFile::remove(Q(dataFolder + RevertFileName));
+    RemoveRegularFile(dataFolder + RevertFileName);
 }
 
 bool StartLeagueStructure(tProgramState& state, const std::function<void()>& beforeReport)

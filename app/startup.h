@@ -6,6 +6,8 @@
 
 #include "programstate.h"
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,17 +28,56 @@ std::string WithTrailingSlash(std::string folder);
 std::string ExecutableFolder();
 // $XDG_DATA_HOME/Quarry/Prognova/ (default ~/.local/share/Quarry/Prognova/), or
 // the machine-wide /var/lib/Quarry/Prognova/ when built for it; ends with '/'.
+// The environment's paths are taken byte for byte, as the file system names
+// them, whatever their encoding.
 std::string DefaultDataFolder();
+// A path a Qt dialog gave back, as the file system names it; a path inside
+// dataFolder keeps dataFolder's own bytes, which Qt may not spell.
+std::string FileSystemPath(const QString& path, const std::string& dataFolder);
 
 // Sets ProgramFolder, SchedulePath, StructurePath, DataFolder and ConfigPath.
 void SetPaths(tProgramState& state, const tStartupOptions& options);
-// Creates the data folder when missing; false when it does not exist afterwards.
+// Creates the data folder when missing. False, after reporting -21 with the
+// folder and why it could not be made, when it does not exist afterwards.
 bool EnsureDataFolder(const std::string& dataFolder);
+
+// The hidden file in the data folder that a running copy of the program
+// holds locked.
+inline constexpr const char* FolderLockFileName = ".Prognova.lock";
+
+// Holds the data folder for the life of the program, so that a second copy
+// started on the same folder can tell and end before it touches anything
+// there. The lock is the kernel's (flock) on FolderLockFileName: it goes with
+// the process, so the lock a killed copy left is free for the next start.
+class tDataFolderLock {
+public:
+    enum class tResult {
+        Held,         // this process holds the folder
+        InUse,        // another process holds it; nothing in the folder was changed
+        Unavailable,  // no lock file can be made there (a read-only folder)
+    };
+    tDataFolderLock() = default;
+    tDataFolderLock(const tDataFolderLock&) = delete;
+    tDataFolderLock& operator=(const tDataFolderLock&) = delete;
+    ~tDataFolderLock() { Release(); }
+
+    tResult Take(const std::string& dataFolder);
+    // Removes the lock file and lets the lock go.
+    void Release();
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
 // Removes the temporary files that saves of the program's own files (the
 // main data file, the week archives, the reversion copy, the preferences and
-// the files of zeroing) left in dataFolder when they were stopped half way.
-// Only regular files named in the writer's temporary pattern are removed;
-// nothing else in the folder is touched. Returns how many were removed.
+// the files of zeroing) left when they were stopped half way: in dataFolder,
+// and beside the file a link there leads to, where a save through the link
+// writes its temporary file. Only regular files named in the writer's
+// temporary pattern for those files are removed; nothing else is touched.
+// Returns how many were removed.
 int RemoveInterruptedSaves(const std::string& dataFolder);
 // When path is a symbolic link that leads to no file (a missing target, a
 // link that loops), reports error number with the path and where the link
@@ -59,10 +100,25 @@ std::string CannotFunctionDetail(const std::string& path);
 // made of: its first line a version from 4.0 to 5.9 (tenths rounded half to
 // even), its second line exactly "MD".
 bool IsRevertableMainData(std::string_view text);
-// Copies dataFolder's main data file to its reversion copy when it is valid.
-// Reports nothing; true when the copy was written.
+// Copies dataFolder's main data file to its reversion copy when it is valid,
+// as a plain file in the data folder (a link there is replaced, never written
+// through). Reports nothing; true when the copy was written.
 bool MakeRevertCopy(const std::string& dataFolder);
-// Deletes dataFolder's reversion copy when it exists; failures are ignored.
+
+// The reversion copy at start-up.
+enum class tRevertCopy {
+    None,  // none: File|Revert is not offered, and the close removes nothing
+    Made,  // made from the main data file as it is now
+    Kept,  // one an earlier run left (a revert that did not finish, or a run
+           // that was killed) holds another season than the main data file:
+           // it is kept, File|Revert puts it back, and the user is told so
+};
+// Makes the reversion copy, unless a valid one that differs from the main
+// data file is there already: that one is kept and the user told. A copy
+// that cannot be read is left as it is (None).
+tRevertCopy StartRevertCopy(const std::string& dataFolder);
+// Deletes dataFolder's reversion copy when it is a plain file; failures are
+// ignored.
 void DeleteRevertCopy(const std::string& dataFolder);
 
 // Start-up steps on the program-wide tables. Each reports its own failure

@@ -18,6 +18,8 @@ inline constexpr const char *HelpWindowTitle = "GRX Prognova Help";
 
 // The weekly-tasks topic that the chooser's Help button opens.
 inline constexpr int ChooseWeekHelpContext = 360;
+// The property through which the host program's F1 handler reads a window's help context.
+inline constexpr const char *HelpContextProperty = "helpContext";
 
 // Arial when present, else the closest sans-serif face.
 inline QFont boxFont(int pointSize)

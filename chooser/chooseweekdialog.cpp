@@ -5,8 +5,10 @@
 #include "splashbox.h"
 #include "weekrows.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,6 +55,8 @@ ChooseWeekDialog::ChooseWeekDialog(QWidget *owner, const QStringList &rows, cons
 {
     setWindowTitle(QLatin1String(pigskan::ChooseWeekCaption));
     setFont(pigskan::boxFont(10));
+    // F1 in the chooser asks the host program's help for the chooser's topic.
+    setProperty(pigskan::HelpContextProperty, pigskan::ChooseWeekHelpContext);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -129,9 +133,23 @@ void ChooseWeekDialog::chooseRow()
         accept();
 }
 
+// The Help button is F1: the host program's help answers it when it has one, so
+// both show the same page in the same window; else the key reaches the chooser.
 void ChooseWeekDialog::showHelp()
 {
-    pigskan::openHelpTopic(this, pigskan::ChooseWeekHelpContext, m_helpFile);
+    QWidget *target = focusWidget() ? focusWidget() : this;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+void ChooseWeekDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        pigskan::openHelpTopic(this, pigskan::ChooseWeekHelpContext, m_helpFile);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ChooseWeekDialog::showEvent(QShowEvent *event)

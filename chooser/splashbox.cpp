@@ -44,7 +44,9 @@ void centreOnScreen(QWidget *window)
 
 QWidget *createSplashBox(QWidget *owner)
 {
-    auto *splash = new QFrame(owner, Qt::SplashScreen | Qt::FramelessWindowHint);
+    // Kept above its owner: a window manager would otherwise stack the main window, maximized as it
+    // first shows, over the splash for the whole time it is up.
+    auto *splash = new QFrame(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     splash->setFrameStyle(QFrame::Panel | QFrame::Raised);
     splash->setLineWidth(2);
     splash->setFont(boxFont(9));

@@ -49,15 +49,6 @@ int LastError()
     return errno != 0 ? errno : EIO;
 }
 
-// The folder part of path: "." for a bare name, "/" for a file in the root.
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Creates a new temporary file for path, exclusively and with mode 0666 so
 // that the umask gives a new file its usual permission bits.
 int CreateTemp(const std::string& path, std::string& temp)
@@ -113,9 +104,27 @@ void SyncFolder(const std::string& folder)
         ::fsync(dir.Get());
 }
 
-// The file that path names once symbolic links at its end are followed, so
-// that a save replaces what a link leads to and keeps the link. A link may
-// lead to a file not there yet. 0 or ELOOP.
+// 0 when the regular file at path may be replaced: one the user made
+// read-only is kept, for root too, who passes over permission bits.
+int MayReplace(const std::string& path, const struct stat& status)
+{
+    if (::geteuid() == 0)
+        return (status.st_mode & 0222) != 0 ? 0 : EACCES;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : EACCES;
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A save replaces what a link leads to and keeps the link. A link may lead to
+// a file not there yet.
 int FollowLinks(const std::string& path, std::string& target)
 {
     constexpr int MaxLinks = 40;  // as many as the kernel follows
@@ -133,17 +142,6 @@ int FollowLinks(const std::string& path, std::string& target)
     }
     return ELOOP;
 }
-
-// 0 when the regular file at path may be replaced: one the user made
-// read-only is kept, for root too, who passes over permission bits.
-int MayReplace(const std::string& path, const struct stat& status)
-{
-    if (::geteuid() == 0)
-        return (status.st_mode & 0222) != 0 ? 0 : EACCES;
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : EACCES;
-}
-
-}  // namespace
 
 std::string ErrnoText(int error)
 {
@@ -194,14 +192,23 @@ tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tR
     return {};
 }
 
-bool tPendingFile::Prepare(const std::string& path, std::string_view content, std::string& failure)
+bool tPendingFile::Prepare(const std::string& path, std::string_view content, std::string& failure, tLinkRule links)
 {
     Discard();
-    std::string target;
-    int error = FollowLinks(path, target);
-    // The file being replaced gives the new one its permission bits.
+    failedStep_ = tWriteStep::Refused;
+    std::string target = path;
+    int error = links == tLinkRule::Follow ? FollowLinks(path, target) : 0;
+    // The file being replaced gives the new one its permission bits; a link
+    // replaced by the file itself gives none.
     struct stat old {};
-    const bool replacing = error == 0 && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    bool replacing = false;
+    if (error == 0 && links == tLinkRule::Follow) {
+        replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    } else if (error == 0 && ::lstat(target.c_str(), &old) == 0) {
+        replacing = S_ISREG(old.st_mode);
+        if (S_ISDIR(old.st_mode))
+            error = EISDIR;
+    }
     if (error == 0 && replacing)
         error = MayReplace(target, old);
     if (error != 0) {
@@ -209,12 +216,14 @@ bool tPendingFile::Prepare(const std::string& path, std::string_view content, st
         return false;
     }
 
+    failedStep_ = tWriteStep::Open;
     std::string temp;
     tDescriptor file(CreateTemp(target, temp));
     if (!file.Valid()) {
         failure = ErrnoText(LastError());
         return false;
     }
+    failedStep_ = tWriteStep::Write;
     // The first failure is the one reported; after it the temporary file goes.
     if (replacing && ::fchmod(file.Get(), old.st_mode & 0777) != 0)
         error = LastError();
@@ -235,11 +244,13 @@ bool tPendingFile::Prepare(const std::string& path, std::string_view content, st
     }
     target_ = std::move(target);
     temp_ = std::move(temp);
+    failedStep_ = tWriteStep::None;
     return true;
 }
 
 bool tPendingFile::Commit(std::string& failure)
 {
+    failedStep_ = tWriteStep::Rename;
     if (temp_.empty()) {
         failure = ErrnoText(EINVAL);
         return false;
@@ -250,6 +261,7 @@ bool tPendingFile::Commit(std::string& failure)
         Discard();
         return false;
     }
+    failedStep_ = tWriteStep::None;
     temp_.clear();
     SyncFolder(FolderOf(target_));
     return true;
@@ -262,10 +274,10 @@ void tPendingFile::Discard()
     temp_.clear();
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& failure)
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& failure, tLinkRule links)
 {
     tPendingFile file;
-    return file.Prepare(path, content, failure) && file.Commit(failure);
+    return file.Prepare(path, content, failure, links) && file.Commit(failure);
 }
 
 std::string AtomicTempTarget(std::string_view name)

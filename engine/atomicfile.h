@@ -28,6 +28,17 @@ struct tReadErrors {
 tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tReadErrors& errors,
                          std::string& content);
 
+// What Prepare does with a symbolic link at the target: Follow replaces the
+// file it leads to and keeps the link (the user's own files); Replace puts the
+// new file in the link's place and leaves what it led to alone (the
+// program's own working copies, which are never written through a link).
+enum class tLinkRule { Follow, Replace };
+
+// The step of a write that failed: the target refused (a file the user made
+// read-only, a link that loops), creating the temporary file, writing and
+// syncing it, or renaming it over the target.
+enum class tWriteStep { None, Refused, Open, Write, Rename };
+
 // A file written under a temporary name beside its target and synced to the
 // disk, not yet in the target's place. Two of them let a caller put two files
 // in place in the order it needs, each in one step. The temporary file is
@@ -41,7 +52,8 @@ public:
 
     // Writes content for path:
     //  1. a symbolic link at path is followed to the file it leads to, which
-    //     is the one replaced; a link that loops fails;
+    //     is the one replaced; a link that loops fails (links Replace: the
+    //     link itself is replaced, and a folder there fails);
     //  2. a file there that this process may not write is not replaced
     //     ("Permission denied");
     //  3. creates a temporary file with a fresh unique name in the target's
@@ -53,7 +65,8 @@ public:
     //     disk and closes it, checking every step.
     // On failure nothing is left, failure holds the failure's own text and
     // false is returned.
-    bool Prepare(const std::string& path, std::string_view content, std::string& failure);
+    bool Prepare(const std::string& path, std::string_view content, std::string& failure,
+                 tLinkRule links = tLinkRule::Follow);
     // Renames the prepared file over its target and syncs the folder so that
     // the rename itself is on the disk. A failed rename leaves the target as
     // it was and removes the temporary file. The folder sync comes after the
@@ -62,15 +75,25 @@ public:
     bool Commit(std::string& failure);
     // Removes the temporary file unless it was put in place.
     void Discard();
+    // The step that failed last; None after a success.
+    tWriteStep FailedStep() const { return failedStep_; }
 
 private:
     std::string target_;
     std::string temp_;
+    tWriteStep failedStep_ = tWriteStep::None;
 };
 
 // Prepares and commits one file: the file at path (or the file a link there
 // leads to) is replaced with content in one step, or left as it was.
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& failure);
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& failure,
+                         tLinkRule links = tLinkRule::Follow);
+
+// The file that path names once the symbolic links at its end are followed
+// (it may not exist yet); 0, or the errno that stopped it (ELOOP).
+int FollowLinks(const std::string& path, std::string& target);
+// The folder part of path: "." for a bare name, "/" for a file in the root.
+std::string FolderOf(const std::string& path);
 
 // Temporary files of a write to path are named AtomicTempPrefix(path) followed
 // by six letters or digits.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace prognova {
@@ -64,6 +65,15 @@ void RequireFinite(double value, const std::string& what)
         throw tFileError{0, "Invalid number: " + what};
 }
 
+// A count, points or score within what its field of the file holds, so that
+// the file reads back; what names the value.
+void RequireInFileRange(std::int64_t value, std::int64_t high, const std::string& what)
+{
+    if (value < 0 || value > high)
+        throw tFileError{
+            0, "Number out of range: " + what + " is " + FormatInt(value) + " (0 to " + FormatInt(high) + ")"};
+}
+
 // A spread rounded half to even, as a whole number of points.
 std::int64_t RoundedSpread(double spread, const std::string& what)
 {
@@ -116,11 +126,16 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
             RequireFinite(rating, std::string(name) + " of team " + FormatInt(i));
             out += FormatScientific23(rating);
         }
-        out += Field(t.PtsFor, 5);
-        out += Field(t.PtsAgainst, 5);
-        out += Field(t.Wins, 3);
-        out += Field(t.Losses, 3);
-        out += Field(t.Ties, 3);
+        const std::tuple<std::int16_t, std::int32_t, int, const char*> counts[] = {
+            {t.PtsFor, MaxFilePoints, 5, "PtsFor"},
+            {t.PtsAgainst, MaxFilePoints, 5, "PtsAgainst"},
+            {t.Wins, MaxFileCount, 3, "Wins"},
+            {t.Losses, MaxFileCount, 3, "Losses"},
+            {t.Ties, MaxFileCount, 3, "Ties"}};
+        for (const auto& [value, high, width, name] : counts) {
+            RequireInFileRange(value, high, std::string(name) + " of team " + FormatInt(i));
+            out += Field(value, width);
+        }
         out += Field(rankings.Order[static_cast<std::size_t>(i)], 3);
         out += CrLf;
     }
@@ -152,6 +167,8 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
         out += CrLf;
         for (std::int64_t g = 1; g <= h; ++g) {
             const auto v = static_cast<std::size_t>(2 * g - 1);
+            RequireInFileRange(quick.Scores[v], MaxFileScore, "Score1 of archived score " + FormatInt(g));
+            RequireInFileRange(quick.Scores[v + 1], MaxFileScore, "Score2 of archived score " + FormatInt(g));
             out += FormatInt(quick.ScoreTeams[v], 3);
             out += Field(quick.Scores[v], 4);
             out += Field(quick.ScoreTeams[v + 1], 3);
@@ -218,7 +235,18 @@ std::string Decimal(std::int64_t value)
 // Every failure names the line (1-based) and the field it was reading.
 class tTextCursor {
 public:
-    explicit tTextCursor(std::string_view text) : text_(text) {}
+    // A carriage return that a line feed does not follow ends no line here
+    // (the program reads CR LF and LF line ends): the read fails where it
+    // meets the first one, so a file with CR line ends is refused with the
+    // line and field it was at, not read as one long line.
+    explicit tTextCursor(std::string_view text) : text_(text)
+    {
+        for (std::size_t i = text.find('\r'); i != std::string_view::npos; i = text.find('\r', i + 1))
+            if (i + 1 < text.size() && text[i + 1] != '\n') {
+                loneCr_ = i;
+                break;
+            }
+    }
 
     bool AtEnd() const { return pos_ >= text_.size(); }
     // The line the next read starts on, and the line of the token read last.
@@ -235,30 +263,38 @@ public:
         FailAt(line_, field, message);
     }
 
-    void RequireMore(std::string_view field) const
+    void RequireMore(std::string_view field)
     {
+        field_ = field;
         if (AtEnd())
             FailHere(field, UnexpectedEnd);
     }
 
     std::string_view Token(std::string_view field)
     {
-        while (pos_ < text_.size() && IsSeparator(text_[pos_]))
+        field_ = field;
+        while (pos_ < text_.size() && IsSeparator(text_[pos_])) {
+            RefuseLoneCr(pos_, pos_ + 1);
             Advance();
+        }
         if (pos_ >= text_.size())
             FailHere(field, UnexpectedEnd);
         tokenLine_ = line_;
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !IsSeparator(text_[pos_]))
             ++pos_;
-        return text_.substr(start, pos_ - start);
+        lastToken_ = text_.substr(start, pos_ - start);
+        return lastToken_;
     }
+    // The token read last, for a message that quotes it.
+    std::string_view LastToken() const { return lastToken_; }
 
     // The fields of the current line; the cursor moves to the next line.
     std::vector<std::string_view> LineTokens()
     {
         const std::size_t lf = text_.find('\n', pos_);
         const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+        RefuseLoneCr(pos_, end);
         std::vector<std::string_view> tokens;
         std::size_t i = pos_;
         while (i < end) {
@@ -277,6 +313,7 @@ public:
     void SkipLine()
     {
         const std::size_t lf = text_.find('\n', pos_);
+        RefuseLoneCr(pos_, lf == std::string_view::npos ? text_.size() : lf);
         if (lf == std::string_view::npos) {
             pos_ = text_.size();
         } else {
@@ -290,6 +327,7 @@ public:
     {
         const std::size_t lf = text_.find('\n', pos_);
         const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+        RefuseLoneCr(pos_, end);
         std::string_view line = text_.substr(pos_, end - pos_);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
@@ -297,14 +335,22 @@ public:
         return line;
     }
 
-    // The rest of the current line; longer than maxLength fails.
+    // The rest of the current line; more than maxLength characters fails.
+    // Characters are counted as the file stores them, in UTF-8: a byte that
+    // continues a character is not one of its own.
     std::string Line(std::string_view field, std::size_t maxLength)
     {
+        field_ = field;
         const std::int64_t line = line_;
         const std::string_view text = RawLine();
-        if (text.size() > maxLength)
-            FailAt(line, field, Decimal(static_cast<std::int64_t>(text.size())) + " characters, more than " +
-                                    Decimal(static_cast<std::int64_t>(maxLength)));
+        std::size_t characters = 0;
+        for (const char c : text)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+                ++characters;
+        if (characters > maxLength)
+            FailAt(line, field,
+                   Decimal(static_cast<std::int64_t>(characters)) + " characters, more than " +
+                       Decimal(static_cast<std::int64_t>(maxLength)));
         return std::string(text);
     }
 
@@ -362,6 +408,14 @@ private:
     static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+    // Fails when the lone carriage return lies in [from, to).
+    void RefuseLoneCr(std::size_t from, std::size_t to) const
+    {
+        if (loneCr_ >= from && loneCr_ < to)
+            FailHere(field_.empty() ? std::string_view("line end") : field_,
+                     "the line ends with a carriage return alone; line ends must be CR LF or LF");
+    }
+
     void Advance()
     {
         if (text_[pos_] == '\n')
@@ -373,6 +427,9 @@ private:
     std::size_t pos_ = 0;
     std::int64_t line_ = 1;
     std::int64_t tokenLine_ = 1;  // the line of the token read last
+    std::size_t loneCr_ = std::string_view::npos;
+    std::string field_;  // the field read last
+    std::string_view lastToken_;
 };
 
 // A line of fields, each read from its own token of one line of the file. A
@@ -419,6 +476,15 @@ std::int16_t Int16(std::int32_t value, const std::function<void(std::string_view
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
         fail("Number out of range " + Decimal(value));
     return static_cast<std::int16_t>(value);
+}
+
+// A whole number within [low, high].
+std::int32_t InRange(std::int32_t value, std::int32_t low, std::int32_t high,
+                     const std::function<void(std::string_view)>& fail)
+{
+    if (value < low || value > high)
+        fail("Number out of range " + Decimal(value) + " (" + Decimal(low) + " to " + Decimal(high) + ")");
+    return value;
 }
 
 // A real the writer can write back and the rating update can work with.
@@ -472,19 +538,34 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
 
     // The version, as tenths rounded half to even.
     const double version = in.Real("version");
+    const std::string versionText = QuotedValue(in.LastToken());
     in.SkipLine();
     r.Version = std::nearbyint(version * 10.0);
     if (!(r.Version >= 40.0 && r.Version < 60.0))
-        Fail(std::string(), ErrDataFileVersion);
+        Fail("Line 1, version: " + versionText + " is not a version from 4.0 to 5.9", ErrDataFileVersion);
     const bool newFile = r.Version >= 51.0;
 
     // The tag is the whole second line; a file that ends here has an empty tag.
-    const std::string_view tag = in.RawLine();
+    const std::int64_t tagLine = in.LineNumber();
+    const bool tagMissing = in.AtEnd();
+    std::string_view tag;
+    if (!tagMissing) {
+        in.RequireMore("kind");
+        tag = in.RawLine();
+    }
+    const auto wrongTag = [&](const char* expected, int number) {
+        Fail("Line " + Decimal(tagLine) + ", kind: " +
+                 (tagMissing ? std::string(UnexpectedEnd) : QuotedValue(tag) + " where " + expected + " is expected"),
+             number);
+    };
     if (kind == KindMain) {
-        if (tag != "MD" || !newFile)
-            Fail(std::string(), ErrMainDataInvalid);
-    } else if (tag != "AD" && tag != "MD") {
-        Fail(std::string(), ErrArchiveInvalid);
+        if (tag != "MD" || tagMissing)
+            wrongTag("\"MD\"", ErrMainDataInvalid);
+        if (!newFile)
+            Fail("Line 1, version: " + versionText + " is a file older than 5.1, read only as an archive",
+                 ErrMainDataInvalid);
+    } else if ((tag != "AD" && tag != "MD") || tagMissing) {
+        wrongTag("\"AD\" or \"MD\"", ErrArchiveInvalid);
     }
     // A main data file opened as an archive keeps the main layout.
     const bool archiveLayout = tag == "AD";
@@ -516,17 +597,18 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
         t.Off = Bounded(line.Real("Off"), -MaxRating, MaxRating, line.FailOn("Off"));
         t.Def = Bounded(line.Real("Def"), -MaxRating, MaxRating, line.FailOn("Def"));
         t.WinPct = Bounded(line.Real("WinPct"), 0.0, 1.0, line.FailOn("WinPct"));
-        t.PtsFor = Int16(line.Int("PtsFor"), line.FailOn("PtsFor"));
-        t.PtsAgainst = Int16(line.Int("PtsAgainst"), line.FailOn("PtsAgainst"));
-        t.Wins = Int16(line.Int("Wins"), line.FailOn("Wins"));
-        t.Losses = Int16(line.Int("Losses"), line.FailOn("Losses"));
-        t.Ties = Int16(line.Int("Ties"), line.FailOn("Ties"));
-        if (t.Wins < 0)
-            line.Fail("Wins", "Invalid count " + Decimal(t.Wins));
-        if (t.Losses < 0)
-            line.Fail("Losses", "Invalid count " + Decimal(t.Losses));
-        if (t.Ties < 0)
-            line.Fail("Ties", "Invalid count " + Decimal(t.Ties));
+        // Only what the fixed widths hold, so that the season can be carried
+        // on and written back.
+        t.PtsFor = Int16(InRange(line.Int("PtsFor"), 0, MaxFilePoints, line.FailOn("PtsFor")), line.FailOn("PtsFor"));
+        t.PtsAgainst = Int16(InRange(line.Int("PtsAgainst"), 0, MaxFilePoints, line.FailOn("PtsAgainst")),
+                             line.FailOn("PtsAgainst"));
+        for (const auto& [field, count] :
+             {std::pair{"Wins", &t.Wins}, std::pair{"Losses", &t.Losses}, std::pair{"Ties", &t.Ties}}) {
+            const std::int32_t value = line.Int(field);
+            if (value < 0)
+                line.Fail(field, "Invalid count " + Decimal(value));
+            *count = Int16(InRange(value, 0, MaxFileCount, line.FailOn(field)), line.FailOn(field));
+        }
         const std::int32_t place = line.Int("Order");
         if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
             line.Fail("Order", "Invalid team order " + Decimal(place));
@@ -549,8 +631,8 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
         if (peek.LineTokens().size() >= TeamLineFields)
             in.FailHere("sort category", "a team line beyond the team count" + countNote);
     }
-    out.SortCategory = Int16(in.Int("sort category"),
-                             [&](std::string_view m) { in.FailAt(in.TokenLine(), "sort category", m); });
+    const auto failSort = [&](std::string_view m) { in.FailAt(in.TokenLine(), "sort category", m); };
+    out.SortCategory = Int16(InRange(in.Int("sort category"), 1, NumSortCategories, failSort), failSort);
     in.SkipLine();
     r.StoredAvg = Bounded(in.Real("week average"), -MaxRating, MaxRating,
                           [&](std::string_view m) { in.FailAt(in.TokenLine(), "week average", m); });
@@ -574,9 +656,9 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
             tFieldLine line(in, "archived score " + Decimal(g), 4, hNote);
             tArchiveScoresRec rec;
             rec.Team1 = TeamNumber(line.Int("Team1"), n, line.FailOn("Team1"));
-            rec.Score1 = line.Int("Score1");
+            rec.Score1 = InRange(line.Int("Score1"), 0, MaxFileScore, line.FailOn("Score1"));
             rec.Team2 = TeamNumber(line.Int("Team2"), n, line.FailOn("Team2"));
-            rec.Score2 = line.Int("Score2");
+            rec.Score2 = InRange(line.Int("Score2"), 0, MaxFileScore, line.FailOn("Score2"));
             r.ArchiveScores.push_back(rec);
         }
         r.NumArchiveScores = h;
@@ -737,15 +819,13 @@ std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, 
     return std::string("WEEK-") + (week < 0 ? "-" : "") + text + archiveExt;
 }
 
-bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
-                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
-                   const std::vector<std::int32_t>& weekGameCounts)
+bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
+                     const tQuickRec& quick, tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                     const tSchedule70& schedule)
 {
     // Both files are written and synced first; then the archive goes in place
     // and the main data file last, so that whenever the process stops the
     // main data file is never newer than the week's archive.
-    const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
-    const std::string archivePath = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
     tPendingFile archive;
     tPendingFile main;
     const bool archiveReady =
@@ -758,6 +838,15 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
         return false;
     }
     return mainReady && CommitDataFile(WriteModeMain, main, flags) && archiveWritten;
+}
+
+bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
+                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   const std::vector<std::int32_t>& weekGameCounts)
+{
+    const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
+    const std::string archivePath = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
+    return SaveWeekFilesTo(dataFolder, archivePath, rankings, quick, flags, sortCategory, eraIndex, schedule);
 }
 
 tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,

@@ -43,6 +43,13 @@ constexpr std::size_t MaxSeasonLabelLength = 20;
 // rates about 100, and values far beyond it would overflow the rating update
 // and could not be written back.
 constexpr double MaxRating = 1.0e6;
+// What the file's fixed-width fields keep apart from their neighbours, and so
+// what a file the program writes can be read back with: wins, losses and
+// ties of a team, its points for and against, and an archived score. The
+// reader refuses values beyond them and the writer does not write them.
+constexpr std::int32_t MaxFileCount = 99;
+constexpr std::int32_t MaxFilePoints = 9999;
+constexpr std::int32_t MaxFileScore = 999;
 // A season file is a few kilobytes; anything far larger is not one.
 constexpr std::size_t MaxDataFileBytes = 8u << 20;
 
@@ -75,11 +82,20 @@ bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankin
 // for the last regular week, regularWeeks.
 std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt);
 
-// After a weekly task (week codes 1 to 100): writes the week's archive file and
-// dataFolder + MainDataFileName. Both are written under temporary names first;
-// the archive then goes in place, whatever became of the main data file, and
-// the main data file only after it, so that a save stopped at any point never
-// leaves a new main data file without its archive. True when both were written.
+// Saves a week: the week's archive at archivePath and dataFolder +
+// MainDataFileName. Every save of a week goes through here, whatever names
+// its archive. Both files are written under temporary names first; the
+// archive then goes in place, and the main data file only after it, so that a
+// save stopped at any point never leaves a new main data file without its
+// archive. An archive that cannot be written keeps the main data file as it
+// was (-22, then -21); a main data file that cannot be written still lets the
+// archive in place. True when both were written.
+bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
+                     const tQuickRec& quick, tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                     const tSchedule70& schedule);
+
+// After a weekly task (week codes 1 to 100): SaveWeekFilesTo with the week's
+// archive in dataFolder under ArchiveFileName.
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
                    std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
                    const std::vector<std::int32_t>& weekGameCounts);

@@ -31,10 +31,14 @@ struct tErrorText {
 
 // Several texts end with a blank that belongs to them.
 constexpr tErrorText ErrorTexts[] = {
+    {ErrDataFolderInUse,
+     "Another copy of GRX Prognova is running on this data folder. Close it first; this copy ends now."},
     {ErrHelpNotInstalled, "HTML Help is not installed on this computer."},
     {ErrHelpFileMissing, "The help file cannot be found"},
-    {ErrTeamCountDiffers, "contains data for more/fewer teams than are currently in the GRX. Prognova will no longer work correctly!"},
-    {ErrReplaceWithMainData, "You cannot replace main-dta.grx with the contents of main-dta.grx; choose an archive file."},
+    {ErrTeamCountDiffers,
+     "contains data for more/fewer teams than are currently in the GRX. Prognova will no longer work correctly!"},
+    {ErrReplaceWithMainData,
+     "You cannot replace main-dta.grx with the contents of main-dta.grx; choose an archive file."},
     {ErrInvalidPageNumber, "Invalid page number."},
     {ErrPreviewSchedule, "Error previewing schedule."},
     {ErrInvalidZoom, "Invalid zoom size."},

@@ -82,19 +82,26 @@ std::string Key(const char* prefix, const char* suffix)
     return std::string(prefix) + suffix;
 }
 
+// Where the values that could not be read are noted; null for nowhere.
+using tRefused = std::vector<std::string>*;
+
+// A text longer than its bound takes its default, as a missing key does, and
+// is noted in refused; every other value of the file is read as usual.
 std::string ReadBoundedString(const tIniFile& ini, std::string_view section, std::string_view key,
-                              const std::string& def, std::size_t maxLength)
+                              const std::string& def, std::size_t maxLength, tRefused refused)
 {
     std::string text = ini.ReadString(section, key, def);
-    if (text.size() > maxLength)
-        throw tIniError(std::string(section) + " " + std::string(key) + ": " + std::to_string(text.size()) +
-                        " characters, more than " + std::to_string(maxLength));
-    return text;
+    if (text.size() <= maxLength)
+        return text;
+    if (refused != nullptr)
+        refused->push_back(std::string(section) + " " + std::string(key) + ": " + std::to_string(text.size()) +
+                           " characters, more than " + std::to_string(maxLength));
+    return def;
 }
 
-std::string ReadFontName(const tIniFile& ini, std::string_view section, std::string_view key)
+std::string ReadFontName(const tIniFile& ini, std::string_view section, std::string_view key, tRefused refused)
 {
-    std::string name = ReadBoundedString(ini, section, key, DefaultFontName, MaxFontNameLength);
+    std::string name = ReadBoundedString(ini, section, key, DefaultFontName, MaxFontNameLength, refused);
     return name.empty() ? std::string(DefaultFontName) : name;
 }
 
@@ -112,9 +119,9 @@ std::uint8_t ReadFontStyle(const tIniFile& ini, std::string_view section, std::s
 // The nine keys both layout records share, Font to RMargin.
 template <typename tLayout>
 void ReadCommonLayout(const tIniFile& ini, const char* prefix, std::int32_t fontSize, std::uint8_t orientation,
-                      const std::array<tMarginDefault, 4>& margins, bool inches, tLayout& layout)
+                      const std::array<tMarginDefault, 4>& margins, bool inches, tLayout& layout, tRefused refused)
 {
-    layout.FontName = ReadFontName(ini, PrintSection, Key(prefix, "Font"));
+    layout.FontName = ReadFontName(ini, PrintSection, Key(prefix, "Font"), refused);
     layout.FontSize = ReadFontSize(ini, PrintSection, Key(prefix, "FontSize"), fontSize);
     layout.FontColor = ini.ReadInteger(PrintSection, Key(prefix, "FontColor"), 0);
     layout.FontStyle = ReadFontStyle(ini, PrintSection, Key(prefix, "FontStyle"));
@@ -214,13 +221,13 @@ std::string WriteMargin(double margin, bool inches)
 }
 
 void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
-                      std::int32_t& nameStyle)
+                      std::int32_t& nameStyle, std::vector<std::string>* refused)
 {
     for (const tPrefKey& key : BoolKeys)
         prefs.*key.field = ini.ReadBool(key.section, key.key, key.def);
     nameStyle = prefs.CityNames ? 1 : 2;
 
-    prefs.FontName = ReadFontName(ini, ViewSection, "FontName");
+    prefs.FontName = ReadFontName(ini, ViewSection, "FontName", refused);
     prefs.FontSize = ReadFontSize(ini, ViewSection, "FontSize", DefaultViewFontSize);
     prefs.FontColor = ini.ReadInteger(ViewSection, "FontColor", 0);
     prefs.FontStyle = ReadFontStyle(ini, ViewSection, "FontStyle");
@@ -233,7 +240,7 @@ void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSched
         const char* const name = ReportKindNames[kind];
         const tKindDefaults& def = KindDefaults[kind];
         tReportLayoutRec& layout = reports.Layouts[kind];
-        ReadCommonLayout(ini, name, def.fontSize, def.orientation, def.margins, inches, layout);
+        ReadCommonLayout(ini, name, def.fontSize, def.orientation, def.margins, inches, layout, refused);
         if (HasRuleKeys(kind)) {
             layout.VertLines = ini.ReadBool(PrintSection, Key(name, "VertLines"), def.vertLines);
             layout.RowHighlight = ini.ReadBool(PrintSection, Key(name, "RowHighlight"), def.rowHighlight);
@@ -243,16 +250,17 @@ void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSched
         }
         layout.Frame = ini.ReadBool(PrintSection, Key(name, "Frame"), def.frame);
         layout.DateTitle = ini.ReadBool(PrintSection, Key(name, "DateTitle"), true);
-        layout.Title = ReadBoundedString(ini, PrintSection, Key(name, "Title"), "Your Name", MaxStoredTitleLength);
-        layout.Initials = HasInitials(kind)
-                              ? ReadBoundedString(ini, PrintSection, Key(name, "Initials"), "YOU", MaxStoredInitialsLength)
-                              : "";
+        layout.Title =
+            ReadBoundedString(ini, PrintSection, Key(name, "Title"), "Your Name", MaxStoredTitleLength, refused);
+        layout.Initials = HasInitials(kind) ? ReadBoundedString(ini, PrintSection, Key(name, "Initials"), "YOU",
+                                                                MaxStoredInitialsLength, refused)
+                                            : "";
         layout.Inches = inches;
     }
 
     for (const tSchedDefaults& def : SchedDefaults) {
         tPrintLayoutRec& layout = sched[def.element];
-        ReadCommonLayout(ini, def.prefix, def.fontSize, 0, def.margins, inches, layout);
+        ReadCommonLayout(ini, def.prefix, def.fontSize, 0, def.margins, inches, layout, refused);
         layout.Inches = inches;
     }
 }
@@ -352,10 +360,20 @@ void ReadPrefs(const std::string& path, bool inches, tPrefsRec& prefs, tSchedPri
         tPrefsRec newPrefs = prefs;
         tSchedPrintLayouts newSched = sched;
         std::int32_t newNameStyle = nameStyle;
-        ReadPrefsFromIni(ini, inches, newPrefs, newSched, newNameStyle);
+        std::vector<std::string> refused;
+        ReadPrefsFromIni(ini, inches, newPrefs, newSched, newNameStyle, &refused);
         prefs = std::move(newPrefs);
         sched = std::move(newSched);
         nameStyle = newNameStyle;
+        // A value that could not be read costs only itself: the user is told
+        // which one takes its default, and every other value stays.
+        if (!refused.empty()) {
+            std::string detail;
+            for (const std::string& note : refused)
+                detail += (detail.empty() ? "" : "; ") + note;
+            SayError(ErrPrefsRead,
+                     detail + (refused.size() == 1 ? "; its default is used" : "; their defaults are used"));
+        }
     } catch (const std::exception& e) {
         SayError(ErrPrefsRead, e.what());
         SetBuiltInPrefs(inches, prefs, sched, nameStyle);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace prognova {
 
@@ -150,10 +151,10 @@ std::string WriteMargin(double margin, bool inches);
 
 // Fills the record, the schedule layouts and nameStyle (1 city names, 2
 // nicknames) from the sections of an INI file already loaded. Missing keys
-// and values of the wrong form take the defaults. A text longer than its
-// bound throws tIniError naming the key and the length.
+// and values of the wrong form take the defaults, and so does a text longer
+// than its bound, which refused (when given) notes with its key and length.
 void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
-                      std::int32_t& nameStyle);
+                      std::int32_t& nameStyle, std::vector<std::string>* refused = nullptr);
 // Writes every preference key into the INI file in memory.
 void WritePrefsToIni(tIniFile& ini, const tPrefsRec& prefs, const tSchedPrintLayouts& sched);
 
@@ -163,7 +164,9 @@ void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, s
 
 // Reads the preferences file at path. inches: the user's locale measures in
 // inches. A file that cannot be read shows ErrPrefsRead and sets the built-in
-// values. A missing file is no error.
+// values. A value that cannot be read (a text beyond its bound) takes its own
+// default and is named in ErrPrefsRead; every other value is read. A missing
+// file is no error.
 void ReadPrefs(const std::string& path, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
                std::int32_t& nameStyle);
 // Writes the preferences into the file at path, keeping its other sections

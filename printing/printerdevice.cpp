@@ -10,6 +10,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <type_traits>
@@ -137,6 +138,7 @@ QPainter* tQtPrinterDevice::BeginJob()
         const QString refusal = QueueRefusal(printer_.printerName());
         if (!refusal.isEmpty())
             throw std::runtime_error(refusal.toStdString());
+        UseStandardPaperName(printer_);
     }
     printer_.setFullPage(true);
     auto painter = std::make_unique<QPainter>();
@@ -314,6 +316,23 @@ void UseQueuePaper(QPrinter& printer)
         printer.setPageSize(paper);
 }
 
+void UseStandardPaperName(QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+        return;
+    const QPageSize paper = printer.pageLayout().pageSize();
+    if (!paper.isValid() || paper.id() == QPageSize::Custom)
+        return;
+    const QString standard = QPageSize::key(paper.id());
+    if (paper.key() == standard)
+        return;
+    for (const QPageSize& offered : QPrinterInfo(printer).supportedPageSizes())
+        if (offered.key() == standard && offered.isEquivalentTo(paper)) {
+            printer.setPageSize(offered);
+            return;
+        }
+}
+
 bool AnyPrinterInstalled()
 {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
@@ -321,10 +340,24 @@ bool AnyPrinterInstalled()
 
 std::unique_ptr<tPrinterDevice> ReferenceDeviceFor(QPrinter& printer, TMeasureUnit unit)
 {
-    if (printer.outputFormat() == QPrinter::NativeFormat && AnyPrinterInstalled())
-        return std::make_unique<tQtPrinterDevice>(printer);
+    if (AnyPrinterInstalled())
+        return std::make_unique<tLayoutDevice>(printer);
     return std::make_unique<tSubstituteDevice>(unit);
 }
+
+namespace {
+
+// The paper of a device's sheet, by its size in points (a standard paper
+// when the size is one).
+QPageSize SheetOf(const tPrinterDevice& device)
+{
+    const QSize sheet = device.PhysicalSize();
+    const double width = sheet.width() * 72.0 / device.ResolutionX();
+    const double height = sheet.height() * 72.0 / device.ResolutionY();
+    return QPageSize(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Point);
+}
+
+}  // namespace
 
 QPageSize SubstitutePaper(TMeasureUnit unit)
 {
@@ -337,7 +370,7 @@ bool PrepareQtPrinter(QPrinter& printer, const tPrinterDevice& reference, TMeasu
     if (reference.Installed() && printer.outputFormat() == QPrinter::NativeFormat)
         return true;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(SubstitutePaper(unit));
+    printer.setPageSize(reference.Installed() ? SheetOf(reference) : SubstitutePaper(unit));
     printer.setPageOrientation(reference.Orientation() == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                                            : QPageLayout::Portrait);
     printer.setFullPage(true);

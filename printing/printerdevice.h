@@ -126,6 +126,26 @@ protected:
     std::unique_ptr<QPainter> painter_;
 };
 
+// The device pages are composed on when printer queues exist: the sheet,
+// orientation and unprintable offsets of the printer (a queue, or PDF output
+// chosen in Printer Setup), at one fixed resolution whatever the device
+// prints at. A page thus has the same lines and positions on every path (a
+// queue, a PDF, a queue after a PDF); a job replays it scaled to its own
+// device. It runs no job itself.
+class tLayoutDevice : public tQtPrinterDevice {
+public:
+    static constexpr int Resolution = 1200;
+
+    explicit tLayoutDevice(QPrinter& printer) : tQtPrinterDevice(printer) {}
+
+    int ResolutionX() const override { return Resolution; }
+    int ResolutionY() const override { return Resolution; }
+    QPainter* BeginJob() override { return nullptr; }
+    bool NewPage() override { return false; }
+    bool EndJob() override { return false; }
+    void AbortJob() override {}
+};
+
 // One PDF file for all the jobs of a print request: a job's sheets follow the
 // previous job's in the same file, each job in its own orientation (set before
 // BeginJob). EndJob keeps the file open for the next job; Finish closes it
@@ -157,11 +177,19 @@ QString LastJobFailure();
 // whatever the queue's default); nothing for PDF output or an unknown paper.
 void UseQueuePaper(QPrinter& printer);
 
+// A queue lists some papers twice, under a standard name and a synonym of the
+// same size (cups-pdf: "AnsiA" and "Letter"); a paper chosen under the synonym
+// is put back under its standard name, which is what reaches the print
+// system. Nothing for PDF output or a paper without such a twin.
+void UseStandardPaperName(QPrinter& printer);
+
 // True when the system has at least one printer queue (CUPS).
 bool AnyPrinterInstalled();
 
-// The device to compose on for `printer`: the printer itself when it prints
-// on a printer queue, otherwise the 300-dpi substitute for `unit`.
+// The device to compose on for `printer`: with printer queues installed, the
+// printer's sheet at the fixed layout resolution (tLayoutDevice), whether it
+// prints on a queue or to a PDF file; otherwise the 300-dpi substitute for
+// `unit`.
 std::unique_ptr<tPrinterDevice> ReferenceDeviceFor(QPrinter& printer, TMeasureUnit unit);
 
 // The paper of the pages printed without a printer queue: Letter where lengths
@@ -170,10 +198,12 @@ QPageSize SubstitutePaper(TMeasureUnit unit);
 
 // Readies a QPrinter for a print job of pages composed on `reference`. On a
 // printer queue nothing is asked. Otherwise (no printer installed, or PDF
-// chosen) the printer is set to PDF output with the reference's sheet and
-// orientation, and `chooseOutput` (the dialog seam's printer setup, handed in
-// by the caller) picks the file; false when it was cancelled or left no file
-// name. A PDF takes the reference's resolution.
+// chosen) the printer is set to PDF output with the reference's sheet (the
+// substitute's Letter or A4 for `unit`, or the sheet of the installed
+// printer's paper) and orientation, and `chooseOutput` (the caller's file
+// question) picks the file; false when it was cancelled or left no file
+// name. A PDF takes the reference's resolution, so its pages are drawn as
+// composed.
 bool PrepareQtPrinter(QPrinter& printer, const tPrinterDevice& reference, TMeasureUnit unit,
                       const std::function<bool(QPrinter&)>& chooseOutput);
 

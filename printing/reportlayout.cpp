@@ -98,10 +98,12 @@ public:
     {
     }
 
-    void Write()
+    // Writes the page; false when a row or line of the report was left off
+    // for want of room.
+    bool Write()
     {
         if (kind_ < 1 || kind_ > 8 || first_ < 0 || first_ > last_)
-            return;
+            return true;
         FitFontToTextArea(pg_, [this] {
             BuildReportFormats();
             return neededWidth_;
@@ -131,6 +133,7 @@ public:
                 PrintSpreadsGridReport();
                 break;
         }
+        return complete_;
     }
 
 private:
@@ -148,6 +151,7 @@ private:
     QString titleRow_, titleFormat_, headingLine_, rowFormat_, averageFormat_, summaryFormat_;
     int w99_ = 0, wName_ = 0, wSpread_ = 0;
     int neededWidth_ = 0;  // the report's columns (its width sample) or title row, the wider
+    bool complete_ = true;  // every row and line of the report is on the page
 
     QString Line(int i) const { return i >= 0 && i < pg_.Lines().size() ? pg_.Lines().at(i) : QString(); }
     QString U(int pixels) const { return FormatWidth(pg_.HorzPixelsToUnits(std::max(pixels, 0))); }
@@ -159,7 +163,13 @@ private:
     void Rule(int y) { DrawRule(pg_, frame_, y); }
     void EmptyRow() { WriteFramedEmptyRow(pg_, frame_); }
     // A row written only when it fits; false when it does not.
-    bool WriteRow(const QString& row) { return WriteFramedRow(pg_, frame_, row); }
+    bool WriteRow(const QString& row)
+    {
+        if (WriteFramedRow(pg_, frame_, row))
+            return true;
+        complete_ = false;
+        return false;
+    }
     void DrawHighlightRule() { lastRuleY_ = prognova::DrawHighlightRule(pg_, frame_); }
     void DrawReportFrame() { DrawFrame(pg_, frame_); }
 
@@ -284,13 +294,18 @@ private:
             neededWidth_ = std::max(neededWidth_, reportWidth);
             canvas_.SetFont(bold);
         }
-        frame_.right = std::min(frame_.right, frame_.left + reportWidth);
-
-        // The title row, measured in bold.
-        const int tw = width(opt_.TitleText);
+        // The title row, measured in bold. The report's own heading and its
+        // caption always stand whole, the frame widened for them when its
+        // columns are narrower; the title text gives way to them (cut, or
+        // left out when there is no room at all).
+        const int headingWidth = width(title);
         const int cw = width(caption + QStringLiteral(" "));
-        neededWidth_ = std::max(neededWidth_, tw + width(title) + cw);
-        titleFormat_ = TitleRowFormat(pg_, frame_.right - frame_.left, tw, cw);
+        reportWidth = std::max(reportWidth, headingWidth + cw);
+        neededWidth_ = std::max(neededWidth_, headingWidth + cw);
+        frame_.right = std::min(frame_.right, frame_.left + reportWidth);
+        const int frameWidth = frame_.right - frame_.left;
+        const int tw = std::clamp(width(opt_.TitleText), 0, std::max(0, frameWidth - headingWidth - cw));
+        titleFormat_ = TitleRowFormat(pg_, frameWidth, tw, cw);
         titleRow_ = QStringLiteral("{$B} ") + opt_.TitleText + QStringLiteral("|") + title + QStringLiteral("|") +
                     caption + QStringLiteral(" ");
         canvas_.SetFont(reportFont);
@@ -343,6 +358,7 @@ private:
                 pg_.WriteTableLine(average);
                 frame_.bottom = std::min(YPlus(), frame_.bottom);
             } else {
+                complete_ = false;
                 frame_.bottom = lastRuleY_;
             }
         } else {
@@ -376,6 +392,8 @@ private:
             } else {
                 pg_.WriteTableLine(Line(i));
             }
+        } else {
+            complete_ = false;
         }
         ++i;
     }
@@ -405,6 +423,8 @@ private:
                 WriteDivisionLine(i);
             }
         }
+        if (i <= last_)
+            complete_ = false;
         lastRuleY_ = std::min(YPlus(), frame_.bottom);
         if (opt_.VertLines || opt_.RowHighlight)
             DrawDivisionRule();
@@ -465,6 +485,8 @@ private:
             if (Fits()) {
                 pg_.SetTableFormat(U(w99_) + QStringLiteral("|") + U(frame_.right - frame_.left - w99_));
                 pg_.WriteTableLine(QStringLiteral("|") + ArchiveAverageText());
+            } else {
+                complete_ = false;
             }
         }
         if (opt_.Frame) {
@@ -650,10 +672,30 @@ void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tR
     options.Initials = QString::fromStdString(layout.Initials);
 }
 
-void WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+bool WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
                      std::int32_t sortCategory)
 {
-    tReportPageWriter(printer, options, kind, firstLine, lastLine, sortCategory).Write();
+    return tReportPageWriter(printer, options, kind, firstLine, lastLine, sortCategory).Write();
+}
+
+bool ComposeReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+                       std::int32_t sortCategory, QString* failure)
+{
+    // A point less at a time: a report page is quick to compose, and the
+    // largest size at which every row fits is the one kept.
+    for (;;) {
+        bool whole = true;
+        const bool composed = printer.Compose(
+            [&](TPagePrinter& p) { whole = WriteReportPage(p, options, kind, firstLine, lastLine, sortCategory); },
+            failure);
+        if (!composed)
+            return false;
+        QFont font = printer.Font();
+        if (whole || font.pointSize() <= 1)
+            return true;
+        font.setPointSize(font.pointSize() - 1);
+        printer.SetFont(font);
+    }
 }
 
 void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout)

@@ -64,10 +64,18 @@ void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tR
 // Writes the report of kind whose lines are firstLine (its caption line) to
 // lastLine of the printer's Lines onto the page being composed: the formats,
 // then the kind's page writer. Kinds outside 1..8 write nothing. When the
-// kind's columns or title row are wider than the text area, the font is
-// stepped down until they fit; throws when not even the title row fits.
-void WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+// kind's columns or its heading and caption are wider than the text area, the
+// font is stepped down until they fit; throws when not even the title row
+// fits. False when rows or lines were left off below the bottom margin.
+bool WriteReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
                      std::int32_t sortCategory);
+
+// Composes the report's one page with every row on it: while rows are left
+// off, the font steps down a point and the page is composed again (down to 1
+// point). The printer's font is then the size printed at. False, with the
+// reason in `failure`, when composing failed (no room for a row among them).
+bool ComposeReportPage(TPagePrinter& printer, tReportOptions& options, std::int32_t kind, int firstLine, int lastLine,
+                       std::int32_t sortCategory, QString* failure);
 
 // The schedule's layout record into the page printer; before BeginDoc.
 void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout);

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -201,6 +202,9 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
     ZoomComboBox->lineEdit()->setMaxLength(11);
     ZoomComboBox->setCurrentIndex(-1);
     ZoomComboBox->setEditText(QStringLiteral("40%"));
+    // A typed zoom is taken as typed: no completion to an item ("10" is not
+    // "100%").
+    ZoomComboBox->setCompleter(nullptr);
     ZoomComboBox->setProperty("hint", QStringLiteral("Change Zoom Size"));
     ZoomComboBox->setToolTip(QStringLiteral("Change Zoom Size"));
     ZoomComboBox->setMinimumContentsLength(11);
@@ -238,11 +242,19 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
     preview_->setObjectName(QStringLiteral("PgPrinter"));
     preview_->SetZoomPercent(40);
 
+    auto* statusLine = new QStatusBar(this);
+    statusLine->setObjectName(QStringLiteral("StatusLine"));
+    statusLine->setSizeGripEnabled(false);
+    FitLabel = new QLabel(statusLine);
+    FitLabel->setObjectName(QStringLiteral("FitLabel"));
+    statusLine->addWidget(FitLabel, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolbar);
     layout->addWidget(preview_, 1);
+    layout->addWidget(statusLine);
 
     PreviewTimer = new QTimer(this);
     PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
@@ -371,16 +383,16 @@ bool TPrintReportsDlg::PrintTheReports()
     const std::int32_t kind = Reports.Kind[slot];
     QString failure;
     bool composed = false;
+    int chosenSize = 0;
     try {
-        if (IsReportKind(kind))
-            ApplyReportLayout(pg, context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)], options_,
-                              QDate::currentDate());
-        composed = pg.Compose(
-            [&](TPagePrinter& printer) {
-                WriteReportPage(printer, options_, kind, Reports.FirstLine[slot], Reports.LastLine[slot],
-                                context_.State.SortCategory);
-            },
-            &failure);
+        if (IsReportKind(kind)) {
+            const tReportLayoutRec& layout =
+                context_.State.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(kind)];
+            ApplyReportLayout(pg, layout, options_, QDate::currentDate());
+            chosenSize = pg.Font().pointSize();
+        }
+        composed = ComposeReportPage(pg, options_, kind, Reports.FirstLine[slot], Reports.LastLine[slot],
+                                     context_.State.SortCategory, &failure);
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -391,6 +403,7 @@ bool TPrintReportsDlg::PrintTheReports()
         SayError(ErrPrintReports, failure.toStdString());
         return false;
     }
+    ShowFitNote(chosenSize);
     SetPageButtons(CurrentReport, Reports.Count);
     ShowPages();
     return true;
@@ -401,8 +414,10 @@ bool TPrintReportsDlg::PrintTheSchedule()
     TPagePrinter& pg = *pgPrinter_;
     QString failure;
     bool composed = false;
+    int chosenSize = 0;
     try {
         ApplyScheduleLayout(pg, context_.State.SchedPrintLayouts[std::min<std::int32_t>(Mode, 0)]);
+        chosenSize = pg.Font().pointSize();
         composed = pg.Compose(
             [this](TPagePrinter& printer) {
                 BuildScheduleFormat(printer, Mode);
@@ -418,9 +433,18 @@ bool TPrintReportsDlg::PrintTheSchedule()
         SayError(Preview ? ErrPreviewSchedule : ErrPrintSchedule, failure.toStdString());
         return false;
     }
+    ShowFitNote(chosenSize);
     ShowPages();
     SetPageButtons(pg.PageNumber(), pg.PageCount());
     return true;
+}
+
+void TPrintReportsDlg::ShowFitNote(int chosenSize)
+{
+    const int printed = pgPrinter_->Font().pointSize();
+    FitLabel->setText(chosenSize > 0 && printed > 0 && printed != chosenSize
+                          ? QStringLiteral("Printed at %1 pt to fit the page").arg(printed)
+                          : QString());
 }
 
 void TPrintReportsDlg::ShowPages()
@@ -655,25 +679,41 @@ void TPrintReportsDlg::PrintPrefsBtnClick()
 std::unique_ptr<tQtPrinterDevice> TPrintReportsDlg::RequestTarget(bool& cancelled)
 {
     cancelled = false;
+    pdfPrinter_.reset();
     if (device_->Installed() && printer_->outputFormat() == QPrinter::NativeFormat)
-        return nullptr;
-    // No printer, or PDF chosen: one file question for the whole request.
-    const auto chooseOutput = [this](QPrinter& p) {
-        return context_.Dialogs.PrinterSetup && context_.Dialogs.PrinterSetup(p, this);
+        return std::make_unique<tQtPrinterDevice>(*printer_);
+    // No printer, or PDF chosen: one file question for the whole request, on
+    // a printer of its own, so that the program's printer (its queue,
+    // resolution and paper) stays as the user set it.
+    const bool pdfChosen = printer_->outputFormat() == QPrinter::PdfFormat;
+    const QString preset = pdfChosen ? printer_->outputFileName() : QString();
+    const QString caption = !IsSchedule                ? QStringLiteral("Save the reports as PDF")
+                            : Mode == ScheduleListMode ? QStringLiteral("Save the forecasts as PDF")
+                                                       : QStringLiteral("Save the schedule as PDF");
+    const auto chooseOutput = [&](QPrinter& pdf) {
+        const std::optional<QString> file =
+            context_.Dialogs.SavePdf ? context_.Dialogs.SavePdf(this, caption, preset) : std::nullopt;
+        if (!file || file->isEmpty())
+            return false;
+        pdf.setOutputFileName(*file);
+        return true;
     };
-    if (!PrepareQtPrinter(*printer_, *device_, pgPrinter_->MeasureUnit(), chooseOutput)) {
+    pdfPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdfPrinter_->setOutputFormat(QPrinter::PdfFormat);
+    if (!PrepareQtPrinter(*pdfPrinter_, *device_, pgPrinter_->MeasureUnit(), chooseOutput)) {
         cancelled = true;
         return nullptr;
     }
-    if (printer_->outputFormat() == QPrinter::PdfFormat)
-        return std::make_unique<tPdfRequestDevice>(*printer_, pgPrinter_->Title());
-    return std::make_unique<tQtPrinterDevice>(*printer_);  // a printer queue was chosen after all
+    // The file chosen is where the next PDF goes too.
+    if (pdfChosen)
+        printer_->setOutputFileName(pdfPrinter_->outputFileName());
+    return std::make_unique<tPdfRequestDevice>(*pdfPrinter_, pgPrinter_->Title());
 }
 
 bool TPrintReportsDlg::PrintPages(tQtPrinterDevice* target, const QString& jobTitle)
 {
     TPagePrinter& pg = *pgPrinter_;
-    tPrinterDevice& device = target != nullptr ? *target : *device_;
+    tPrinterDevice& device = *target;
     device.SetOrientation(pg.Orientation());
     const QString title = pg.Title();
     pg.SetTitle(jobTitle);

@@ -20,6 +20,7 @@
 #include "reportrequest.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QPrinter>
 #include <QString>
@@ -43,8 +44,12 @@ struct tPrintDialogSteps {
     std::function<int(QDialog&)> Exec;  // the window itself, the print and options dialogs
     std::function<std::optional<tFontChoice>(QWidget*, const tFontChoice&, const QString&)> ChooseFont;
     std::function<bool(QPrinter&, QWidget*)> PageSetup;
-    std::function<bool(QPrinter&, QWidget*)> PrinterSetup;  // the PDF file when no printer is installed
-    std::function<void(int)> Help;                          // help topics; may be empty
+    std::function<bool(QPrinter&, QWidget*)> PrinterSetup;
+    // The PDF file a request is written to (no printer installed, or PDF
+    // chosen in Printer Setup): a save dialog titled `caption`, opening on
+    // `preset`; nothing on Cancel.
+    std::function<std::optional<QString>(QWidget*, const QString& caption, const QString& preset)> SavePdf;
+    std::function<void(int)> Help;  // help topics; may be empty
 };
 
 // The steps of any dialog seam (tDialogSeam of the program, or a test seam).
@@ -59,6 +64,10 @@ tPrintDialogSteps PrintDialogStepsOf(tSeam& seam)
     };
     steps.PageSetup = [&seam](QPrinter& printer, QWidget* parent) { return seam.PageSetup(printer, parent); };
     steps.PrinterSetup = [&seam](QPrinter& printer, QWidget* parent) { return seam.PrinterSetup(printer, parent); };
+    steps.SavePdf = [&seam](QWidget* parent, const QString& caption, const QString& preset) {
+        const QString folder = preset.isEmpty() ? QString() : QFileInfo(preset).absolutePath();
+        return seam.SaveFileName(parent, caption, folder, preset, QStringLiteral("PDF files (*.pdf)"));
+    };
     return steps;
 }
 
@@ -110,6 +119,9 @@ public:
     QToolButton* LastPageBtn;
     QLabel* PageLabel;
     QLabel* PagesLabel;
+    // The status line's note of the size a page was printed at when that is
+    // not the size chosen ("Printed at 12 pt to fit the page"); empty otherwise.
+    QLabel* FitLabel;
     QTimer* PreviewTimer;
 
 public slots:
@@ -135,6 +147,7 @@ private:
     std::unique_ptr<QPrinter> ownPrinter_;
     QPrinter* printer_;
     std::unique_ptr<tPrinterDevice> device_;
+    std::unique_ptr<QPrinter> pdfPrinter_;  // the PDF file of the request being printed
     std::unique_ptr<TPagePrinter> pgPrinter_;
     tPagePreview* preview_;
 
@@ -157,10 +170,14 @@ private:
     int Position() const;
     int LastPosition() const;
     void TypedZoom();
-    // Where a print request goes: null for the printer queue of device_;
-    // otherwise (no printer installed, or PDF chosen) the file chosen once for
-    // the request through the printer setup step, all its jobs in one PDF.
-    // `cancelled` when no file was chosen.
+    // The status line's note after a composition whose font was chosen at
+    // `chosenSize` points.
+    void ShowFitNote(int chosenSize);
+    // Where a print request goes: the printer queue chosen in Printer Setup,
+    // or (no printer installed, or PDF chosen there) a file asked for once
+    // for the request through the SavePdf step, opening on the file chosen in
+    // Printer Setup, all its jobs in one PDF. The program's printer itself is
+    // never changed by a PDF. Null with `cancelled` when no file was chosen.
     std::unique_ptr<tQtPrinterDevice> RequestTarget(bool& cancelled);
     // Sends the composed pages as one job named `jobTitle`; false when the
     // user cancelled it.

@@ -116,7 +116,7 @@ TPrefsDlg::TPrefsDlg(const tPrefsChoice& choice, QWidget* parent) : QDialog(pare
     auto* generalLayout = new QVBoxLayout(general);
     ToolbarCB = AddBox(generalLayout, "ToolbarCB", tr("Show Main &Toolbar"), choice.Toolbar, 480);
     StatusLineCB = AddBox(generalLayout, "StatusLineCB", tr("Show Main Status &Line"), choice.StatusLine, 490);
-    FlybyCB = AddBox(generalLayout, "FlybyCB", tr("Show Fly-by &Hints"), choice.Flyby, 500);
+    FlybyCB = AddBox(generalLayout, "FlybyCB", tr("Show &Fly-by Hints"), choice.Flyby, 500);
     WelcomeCB = AddBox(generalLayout, "WelcomeCB", tr("Show &Welcome Dialog"), choice.Welcome, 0);
     generalLayout->addStretch();
     pages_->addTab(general, tr("General"));
@@ -131,7 +131,7 @@ TPrefsDlg::TPrefsDlg(const tPrefsChoice& choice, QWidget* parent) : QDialog(pare
     auto* grids = new QGroupBox(tr(" Grids "));
     auto* gridsLayout = new QVBoxLayout(grids);
     VertLinesCB = AddBox(gridsLayout, "VertLinesCB", tr("&Vertical Lines"), choice.GridVertLines, 540);
-    HorzLinesCB = AddBox(gridsLayout, "HorzLinesCB", tr("&Horizontal Lines"), choice.GridHorzLines, 530);
+    HorzLinesCB = AddBox(gridsLayout, "HorzLinesCB", tr("H&orizontal Lines"), choice.GridHorzLines, 530);
     HighlightCB = AddBox(gridsLayout, "HighlightCB", tr("&Row Highlighting"), choice.GridHighlight, 550);
     left->addWidget(grids);
     NamesRGroup = AddRadioGroup(this, left, "NamesRGroup", tr(" Names "), tr("&Team"), tr("&City"),

@@ -3,6 +3,7 @@
 #include "dialogs/fontdlg.h"
 #include "help/helpsystem.h"
 #include "pigskanlibrary.h"
+#include "printerdevice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -19,7 +21,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace prognova {
 namespace {
@@ -31,13 +38,43 @@ QString Tr(const char* text)
     return QCoreApplication::translate("tQtDialogs", text);
 }
 
+// Qt sizes the detail columns for short samples ("mp3Folder"), which cut the
+// type and date of our files short. Once a folder is read, every column takes
+// the width of what it shows, and the dialog widens (within its screen) until
+// the list holds them all.
+void FitFileColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (list == nullptr || list->model() == nullptr)
+        return;
+    const int columns = list->model()->columnCount(list->rootIndex());
+    int wanted = 0;
+    for (int column = 0; column < columns; ++column) {
+        if (list->isColumnHidden(column))
+            continue;
+        list->resizeColumnToContents(column);
+        wanted += list->columnWidth(column);
+    }
+    const int shown = list->viewport()->width();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int missing = wanted + scrollBar - shown;
+    if (missing <= 0)
+        return;
+    int width = dialog.width() + missing;
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (width > dialog.width())
+        dialog.resize(width, dialog.height());
+}
+
 // Qt's widget dialog, matching the name filters with their case-blind patterns.
 void PrepareFileDialog(QFileDialog& dialog, const QString& folder, const QString& filter)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    // Wide enough that the size, type and date columns are not cut short.
     dialog.resize(800, 480);
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog] { FitFileColumns(dialog); });
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (!filter.isEmpty())
@@ -95,7 +132,8 @@ void AddHelpButton(QFileDialog& dialog, int helpContext)
 {
     SetHelpContext(&dialog, helpContext);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-        buttons->addButton(QDialogButtonBox::Help);
+        // Qt's caption has no access key: Alt+H would type into the file name.
+        buttons->addButton(QDialogButtonBox::Help)->setText(Tr("&Help"));
         QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog,
                          [helpContext] { ShowHelpContext(helpContext); });
     }
@@ -116,14 +154,26 @@ std::optional<QString> ChosenFile(QFileDialog& dialog)
 // box is set to the paper in force, so that OK with nothing changed keeps it.
 void ShowPaperInForce(QWidget& dialog, const QPageSize& paper)
 {
+    // A queue may list one size under two names ("AnsiA" and "Letter"): the
+    // paper's own name first, then the paper's standard name, then any item
+    // of its size.
+    const QString standard = QPageSize::key(paper.id());
     for (QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("pageSizeCombo"))) {
+        int equivalent = -1, named = -1, own = -1;
         for (int i = 0; i < box->count(); ++i) {
             const QPageSize item = box->itemData(i).value<QPageSize>();
-            if (item.isValid() && item.isEquivalentTo(paper)) {
-                box->setCurrentIndex(i);
-                break;
-            }
+            if (!item.isValid() || !item.isEquivalentTo(paper))
+                continue;
+            if (equivalent < 0)
+                equivalent = i;
+            if (named < 0 && item.key() == standard)
+                named = i;
+            if (own < 0 && item.key() == paper.key())
+                own = i;
         }
+        const int chosen = own >= 0 ? own : named >= 0 ? named : equivalent;
+        if (chosen >= 0)
+            box->setCurrentIndex(chosen);
     }
 }
 
@@ -300,23 +350,34 @@ bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
     ShowPaperInForce(dialog, printer.pageLayout().pageSize());
-    // Pages going to a PDF file are on the fixed Letter or A4 sheet of the
-    // locale: the paper shows but cannot be changed there.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
+    // Without a printer queue the pages are on the fixed Letter or A4 sheet of
+    // the locale: the paper shows but cannot be changed there. (A PDF chosen
+    // in Printer Setup while queues exist is on the paper chosen here.)
+    if (printer.outputFormat() == QPrinter::PdfFormat && !AnyPrinterInstalled())
         for (QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("pageSizeCombo")))
             box->setEnabled(false);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted)
+        UseStandardPaperName(printer);
+    return accepted;
 }
 
 bool tQtDialogs::PrinterSetup(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(Tr(" GRX Prognova: Printer Setup"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    // The printer (or a PDF file), its paper and properties: a print range
+    // and copies belong to the print dialog of each request, so the range,
+    // copies and options part stays closed and its button hidden.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     SetHelpContext(&dialog, PrinterSetupHelpContext);
-    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
             ok->setText(Tr("OK"));
+        for (QAbstractButton* button : box->buttons())
+            if (box->standardButton(button) == QDialogButtonBox::NoButton)
+                button->hide();
+    }
     const QPageLayout before = printer.pageLayout();
     const QString queue = printer.printerName();
     const tPaperInForce paper(dialog, before.pageSize());

@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace prognova {
 
 namespace {
@@ -123,16 +125,62 @@ void PlaceOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
+QMargins FrameMargins(const QWidget* window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The dialog whose help is asked for: the modal dialog in front, else the
+// active window when it is a dialog; null for the main window.
+QWidget* AskingDialog(const QWidget* help)
+{
+    QWidget* asking = QApplication::activeModalWidget();
+    if (asking == nullptr)
+        asking = QApplication::activeWindow();
+    if (asking == nullptr || asking == help || asking->windowType() != Qt::Dialog)
+        return nullptr;
+    return asking;
+}
+
+// Help asked for by a dialog opens beside it, so the dialog (which may have no
+// title bar to find it by) stays in view; a help window moved away from the
+// dialog by the user stays where it is.
+void PlaceBeside(QWidget* window, const QWidget* asking, bool opening)
+{
+    QScreen* screen = asking->screen();
+    if (screen == nullptr)
+        return;
+    const QRect askingFrame = asking->frameGeometry();
+    if (!opening && window->isVisible() && !window->frameGeometry().intersects(askingFrame))
+        return;
+    // Before it is shown the help window's frame is not known: the dialog's
+    // stands for it.
+    const QMargins frame = FrameMargins(window->isVisible() ? window : asking);
+    const QSize frameSize = window->size().grownBy(frame);
+    const QRect place = HelpBesideDialog(askingFrame, frameSize, screen->availableGeometry());
+    const QSize inner = place.size().shrunkBy(frame).expandedTo(window->minimumSizeHint());
+    window->resize(inner);
+    window->move(place.topLeft());
+}
+
 void OpenPage(const QString& url)
 {
     tHelp& help = Help();
+    bool opening = false;
     if (!help.window) {
         help.window = new HelpWindow(QString::fromLatin1(HelpWindowTitle), QUrl(HelpContentsUrl()));
         // F1 inside the help window explains the help window.
         SetHelpContext(help.window, HelpTopicHelpOnHelp);
-        PlaceOnScreen(help.window);
+        opening = true;
     }
     HelpWindow* window = help.window;
+    if (const QWidget* asking = AskingDialog(window))
+        PlaceBeside(window, asking, opening);
+    else if (opening)
+        PlaceOnScreen(window);
 
     // A modal dialog blocks every window but its own transients. Help asked for
     // from inside one must stay readable while the dialog is open.
@@ -152,6 +200,58 @@ void OpenPage(const QString& url)
 }
 
 }  // namespace
+
+QRect HelpBesideDialog(const QRect& asking, const QSize& size, const QRect& area)
+{
+    constexpr int Gap = 8;
+    // The free room on each side of the dialog, in the order tried.
+    const QRect sides[] = {
+        QRect(QPoint(asking.right() + 1 + Gap, area.top()), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(asking.left() - 1 - Gap, area.bottom())),
+        QRect(QPoint(area.left(), asking.bottom() + 1 + Gap), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(area.right(), asking.top() - 1 - Gap)),
+    };
+    const auto roomFor = [&size](const QRect& side) {
+        return static_cast<qint64>(std::min(size.width(), side.width())) * std::min(size.height(), side.height());
+    };
+    int chosen = -1;
+    for (int i = 0; i < 4 && chosen < 0; ++i)
+        if (sides[i].width() >= size.width() && sides[i].height() >= size.height())
+            chosen = i;
+    if (chosen < 0) {
+        qint64 best = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (sides[i].isValid() && roomFor(sides[i]) > best) {
+                best = roomFor(sides[i]);
+                chosen = i;
+            }
+        }
+    }
+    if (chosen < 0) {
+        QRect centred(QPoint(), size.boundedTo(area.size()));
+        centred.moveCenter(area.center());
+        return centred;
+    }
+    const QRect side = sides[chosen];
+    QRect place(QPoint(), size.boundedTo(side.size()));
+    // Next to the dialog, lined up with it as far as the side allows.
+    const auto within = [](int wanted, int low, int high) { return std::max(low, std::min(wanted, high)); };
+    switch (chosen) {
+        case 0:
+            place.moveTopLeft({side.left(), within(asking.top(), side.top(), side.bottom() + 1 - place.height())});
+            break;
+        case 1:
+            place.moveTopRight({side.right(), within(asking.top(), side.top(), side.bottom() + 1 - place.height())});
+            break;
+        case 2:
+            place.moveTopLeft({within(asking.left(), side.left(), side.right() + 1 - place.width()), side.top()});
+            break;
+        default:
+            place.moveBottomLeft({within(asking.left(), side.left(), side.right() + 1 - place.width()), side.bottom()});
+            break;
+    }
+    return place;
+}
 
 int HelpState()
 {

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "pigskan_api.h"
 
+#include <QRect>
 #include <QString>
 
 class QAction;
@@ -114,6 +115,13 @@ int HelpContextOf(const QObject* object);
 int EffectiveHelpContext(const QWidget* widget);
 // Installs the application-wide F1 handler.
 void InstallHelpKey(QApplication* application);
+
+// Where the help window's frame goes beside a dialog's frame (asking) within
+// a screen's free area: right of it, else left, else below, else above,
+// where the whole window fits; where none does, the side with the most room,
+// the window shrunk to it. Only a dialog that leaves no room at all is
+// covered (the window is then centred on the area).
+QRect HelpBesideDialog(const QRect& asking, const QSize& size, const QRect& area);
 
 // The one help window, or null when none is open.
 HelpWindow* CurrentHelpWindow();

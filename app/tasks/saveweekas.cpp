@@ -6,7 +6,10 @@
 #include "messages.h"
 #include "programstate.h"
 #include "seasonstate.h"
+#include "startup.h"
 #include "structure.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,7 +47,7 @@ bool IsProgramFileName(const tProgramState& state, const std::string& path)
 
 int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
 {
-    const QString folder = QString::fromStdString(state.DataFolder);
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(state.DataFolder));
     QString preset = QString::fromStdString(SaveWeekAsPreset(state));
     for (;;) {
         const std::optional<QString> chosen =
@@ -52,7 +55,7 @@ int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
                                          QString::fromLatin1(SaveWeekAsFilter), SaveWeekAsHelpContext);
         if (!chosen || chosen->isEmpty())
             return IdCancel;
-        std::string path = chosen->toStdString();
+        std::string path = FileSystemPath(*chosen, state.DataFolder);
         if (!std::filesystem::path(path).is_absolute())
             path = state.DataFolder + path;
         if (IsProgramFileName(state, path)) {
@@ -61,9 +64,7 @@ int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
             preset = QString::fromStdString(std::filesystem::path(path).filename().string());
             continue;
         }
-        const bool mainWritten = WriteDataFile(state, WriteModeMain, state.DataFolder + MainDataFileName);
-        const bool archiveWritten = WriteDataFile(state, WriteModeArchive, path);
-        return mainWritten && archiveWritten ? IdYes : IdCancel;
+        return SaveWeekFiles(state, path) ? IdYes : IdCancel;
     }
 }
 

@@ -28,8 +28,10 @@ std::string SaveWeekAsPreset(const tProgramState& state);
 bool IsProgramFileName(const tProgramState& state, const std::string& path);
 
 // Runs the save dialog until a name is chosen that is not one of the
-// program's own files, or the dialog is cancelled; then writes the main data
-// file and the archive. IdYes when both were written; IdCancel when the
+// program's own files, or the dialog is cancelled; then saves the week as
+// the weekly save does: both files prepared, the archive put in place first
+// and the main data file last, which stays as it was when the archive cannot
+// be written. IdYes when both were written; IdCancel when the
 // dialog was cancelled or a file could not be written (the writer has said
 // why), so that a caller about to close does not go on with unsaved data.
 int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);

@@ -11,6 +11,7 @@
 #include "startup.h"
 #include "tasks/zeromaindatadlg.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 #include <exception>
@@ -57,8 +58,10 @@ void tSeasonalTasks::smTasksSeasonalZeroClick()
     if (DataUnsaved(state_) && PromptToSaveChanges && PromptToSaveChanges() == IdCancel)
         return;
     try {
-        const QString folder = QString::fromStdString(state_.DataFolder);
-        TZeroMainDataDlg dialog(dialogs_, folder + QStringLiteral("week-17."), folder, owner_);
+        const QString folder = QFile::decodeName(QByteArray::fromStdString(state_.DataFolder));
+        // Spelled as the archives are written, so a name completed from it is found on a
+        // case-sensitive disk.
+        TZeroMainDataDlg dialog(dialogs_, folder + QStringLiteral("WEEK-17."), folder, owner_, state_.DataFolder);
         dialogs_.Exec(dialog);
     } catch (const std::exception& e) {
         SayError(ErrZeroDialog, e.what());

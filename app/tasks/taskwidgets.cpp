@@ -10,9 +10,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -22,6 +25,13 @@
 #include <algorithm>
 
 namespace prognova {
+
+namespace {
+
+// Rows of a score box's open list.
+constexpr int ScoreListRows = 6;
+
+}  // namespace
 
 QLabel* FramedLabel(const char* name)
 {
@@ -33,18 +43,135 @@ QLabel* FramedLabel(const char* name)
     return label;
 }
 
+tSimpleComboBox::tSimpleComboBox(int visibleRows, QWidget* parent)
+    : QComboBox(parent), list_(new QListView(this)), visibleRows_(std::max(visibleRows, 1))
+{
+    setEditable(true);
+    // The list takes the height the box is given.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    list_->setObjectName(QStringLiteral("list"));
+    list_->setModel(model());
+    list_->setModelColumn(modelColumn());
+    // The keys stay with the edit; the list answers the mouse.
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        setCurrentIndex(index.row());
+        setEditText(itemText(index.row()));
+        setFocus(Qt::MouseFocusReason);
+        lineEdit()->selectAll();
+    });
+    connect(this, &QComboBox::editTextChanged, this, &tSimpleComboBox::showTextInList);
+    lineEdit()->installEventFilter(this);
+}
+
+int tSimpleComboBox::editHeight() const
+{
+    return QComboBox::sizeHint().height();
+}
+
+int tSimpleComboBox::listHeight() const
+{
+    const int row = std::max(list_->sizeHintForRow(0), fontMetrics().height());
+    return visibleRows_ * row + 2 * list_->frameWidth();
+}
+
+QSize tSimpleComboBox::sizeHint() const
+{
+    return {QComboBox::sizeHint().width(), editHeight() + listHeight()};
+}
+
+QSize tSimpleComboBox::minimumSizeHint() const
+{
+    return {QComboBox::minimumSizeHint().width(), editHeight() + listHeight()};
+}
+
+bool tSimpleComboBox::event(QEvent* event)
+{
+    const bool done = QComboBox::event(event);
+    // The combo box places its edit over its whole height beside a drop-down
+    // button whenever its size, font or style changes: the edit goes back on
+    // top, the list below it.
+    switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Polish:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::LayoutDirectionChange:
+            placeParts();
+            break;
+        default:
+            break;
+    }
+    return done;
+}
+
+// The edit within its frame at the top.
+QRect tSimpleComboBox::editRect() const
+{
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return QRect(0, 0, width(), std::min(editHeight(), height())).adjusted(frame, frame, -frame, -frame);
+}
+
+bool tSimpleComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool done = QComboBox::eventFilter(watched, event);
+    // The combo box moves its edit again on focus and hover changes too.
+    if (watched == lineEdit() && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        lineEdit()->geometry() != editRect())
+        lineEdit()->setGeometry(editRect());
+    return done;
+}
+
+void tSimpleComboBox::placeParts()
+{
+    const int edit = std::min(editHeight(), height());
+    if (lineEdit() != nullptr)
+        lineEdit()->setGeometry(editRect());
+    list_->setGeometry(0, edit, width(), height() - edit);
+    // The item in the edit stays in the middle of the list as its room changes.
+    if (list_->currentIndex().isValid())
+        list_->scrollTo(list_->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void tSimpleComboBox::paintEvent(QPaintEvent*)
+{
+    // The edit's frame alone: a simple combo box has no drop-down button.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.rect = QRect(0, 0, width(), std::min(editHeight(), height()));
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+}
+
+void tSimpleComboBox::showTextInList(const QString& text)
+{
+    const int row = findText(text);
+    if (row < 0) {
+        list_->clearSelection();
+        return;
+    }
+    const QModelIndex index = model()->index(row, modelColumn(), rootModelIndex());
+    list_->setCurrentIndex(index);
+    list_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
 QComboBox* ScoreBox(const char* name)
 {
-    auto* box = new QComboBox;
+    auto* box = new tSimpleComboBox(ScoreListRows);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     // No completion: typing "1" must not become "10".
     box->setCompleter(nullptr);
     box->lineEdit()->setMaxLength(2);
     for (int score = 0; score <= MaxScore; ++score)
         box->addItem(QString::number(score));
-    box->setMaxVisibleItems(8);
     return box;
 }
 
@@ -166,8 +293,7 @@ tTeamScoreBoxes TeamScoreBoxes(const QString& caption1, const QString& caption2)
         box->setObjectName(QString::fromLatin1(group.name));
         auto* layout = new QVBoxLayout(box);
         layout->addWidget(group.label);
-        layout->addWidget(group.combo);
-        layout->addStretch();
+        layout->addWidget(group.combo, 1);
         boxesLayout->addWidget(box);
     }
     return result;

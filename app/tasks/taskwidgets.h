@@ -3,13 +3,14 @@
 // column.
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QTableWidget>
 
-class QComboBox;
 class QKeyEvent;
+class QListView;
 class QWidget;
 class QLabel;
 class QPushButton;
@@ -17,9 +18,38 @@ class QTableView;
 
 namespace prognova {
 
+// A combo box of the simple kind: an edit with its list always open below
+// it, no drop-down. The edit behaves as in any editable combo box (typing,
+// Up and Down, Tab, Enter); clicking an item of the list puts it in the edit.
+class tSimpleComboBox : public QComboBox {
+public:
+    explicit tSimpleComboBox(int visibleRows, QWidget* parent = nullptr);
+
+    QListView* List() const { return list_; }
+    // The list is always open: nothing drops down.
+    void showPopup() override {}
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect editRect() const;
+    int editHeight() const;
+    int listHeight() const;
+    void placeParts();
+    void showTextInList(const QString& text);
+
+    QListView* list_;
+    int visibleRows_;
+};
+
 // A sunken label wide enough for the longest team name.
 QLabel* FramedLabel(const char* name);
-// An editable box of the scores 0 to 98, without completion.
+// A simple combo box of the scores 0 to 98, without completion.
 QComboBox* ScoreBox(const char* name);
 QPushButton* Button(const char* name, const QString& caption);
 

@@ -277,14 +277,20 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
     const std::string tempPath = folder + TempFileName;
     const std::string mainPath = folder + MainDataFileName;
     const std::string oldPath = folder + OldMainFileName;
-    if (!WriteFileAtomically(tempPath, zeroed.Text, failure)) {
-        SayError(ErrZeroTempOpen, Quoted(tempPath) + " (" + failure + ")");
+    // Each failure names its step and its file. The temporary file and the
+    // old copy are the program's own: written as plain files, never through
+    // a link that happens to bear their names.
+    tPendingFile temp;
+    if (!temp.Prepare(tempPath, zeroed.Text, failure, tLinkRule::Replace) || !temp.Commit(failure)) {
+        const tWriteStep step = temp.FailedStep();
+        SayError(step == tWriteStep::Write    ? ErrZeroReadWrite
+                 : step == tWriteStep::Rename ? ErrZeroRenameTemp
+                                              : ErrZeroTempOpen,
+                 (step == tWriteStep::Write ? "Writing " : "") + Quoted(tempPath) + " (" + failure + ")");
         return false;
     }
     // The season being replaced is kept as the old copy before anything
-    // replaces it; without that copy nothing is replaced. Each failure names
-    // its step: reading the main data file, writing the copy, or replacing
-    // the copy of the season before.
+    // replaces it; without that copy nothing is replaced.
     if (std::filesystem::exists(mainPath, ec)) {
         std::string current;
         if (const tFileError failed = ReadWholeFile(mainPath, MaxDataFileBytes, {ErrZeroReadWrite, ErrZeroReadWrite}, current)) {
@@ -292,8 +298,11 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
             return false;
         }
         tPendingFile old;
-        if (!old.Prepare(oldPath, current, failure)) {
-            SayError(ErrZeroReadWrite, "Writing " + Quoted(oldPath) + " (" + failure + ")");
+        if (!old.Prepare(oldPath, current, failure, tLinkRule::Replace)) {
+            if (old.FailedStep() == tWriteStep::Refused)
+                SayError(ErrZeroDeleteOld, Quoted(oldPath) + " (" + failure + ")");
+            else
+                SayError(ErrZeroReadWrite, "Writing " + Quoted(oldPath) + " (" + failure + ")");
             return false;
         }
         if (!old.Commit(failure)) {
@@ -304,8 +313,13 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
     // The new season is written where the main data file is, like every
     // save: through a link to the file it leads to, never over a file the
     // user made read-only. The temporary file has then served.
-    if (!WriteFileAtomically(mainPath, zeroed.Text, failure)) {
-        SayError(ErrZeroRenameTemp, Quoted(mainPath) + " (" + failure + ")");
+    tPendingFile main;
+    if (!main.Prepare(mainPath, zeroed.Text, failure) || !main.Commit(failure)) {
+        const tWriteStep step = main.FailedStep();
+        SayError(step == tWriteStep::Write  ? ErrZeroReadWrite
+                 : step == tWriteStep::Open ? ErrZeroTempOpen
+                                            : ErrZeroRenameTemp,
+                 (step == tWriteStep::Write ? "Writing " : "") + Quoted(mainPath) + " (" + failure + ")");
         return false;
     }
     std::remove(tempPath.c_str());

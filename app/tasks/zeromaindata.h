@@ -27,14 +27,15 @@ bool NextSeasonLabel(std::string_view label, std::string& next);
 
 // The file work of zeroing, in the input file's folder: refuses a missing
 // input (ErrChosenFileMissing) and the temporary file itself as input; writes
-// the new file completely as "tempfile.grx" first (ErrZeroTempOpen), so a
-// season that cannot be written changes nothing; keeps the current
-// "MAIN-DTA.GRX" as "MAIN-DTA.OLD" (a failure stops here, ErrZeroReadWrite or
-// ErrZeroDeleteOld, so the old season is never lost); then writes the new
-// season over "MAIN-DTA.GRX" atomically, like every save (ErrZeroRenameTemp
-// on failure), and removes "tempfile.grx".
-// Every failure is reported by number; on success written is the path of the
-// new main data file.
+// the new file completely as "tempfile.grx" first, so a season that cannot be
+// written changes nothing; keeps the current "MAIN-DTA.GRX" as "MAIN-DTA.OLD"
+// (a failure stops here, ErrZeroDeleteOld or ErrZeroReadWrite, so the old
+// season is never lost); then writes the new season over "MAIN-DTA.GRX"
+// atomically, like every save, and removes "tempfile.grx". Each failure names
+// its step and file (a write that fails, a full disk, is ErrZeroReadWrite
+// "Writing ..."; a failed rename ErrZeroRenameTemp); "tempfile.grx" and
+// "MAIN-DTA.OLD" are written as plain files, never through a link. On success
+// written is the path of the new main data file.
 bool UpdateMainData(const std::string& inputPath, bool keep, std::string& written);
 
 }  // namespace prognova

@@ -1,5 +1,7 @@
 #include "tasks/zeromaindatadlg.h"
 
+#include "startup.h"
+
 #include "dialogs/dialogseam.h"
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -39,8 +41,12 @@ QLabel* WrappedLabel(const char* name, const QString& text)
 }  // namespace
 
 TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const QString& inputPreset, const QString& browseFolder,
-                                   QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), browseFolder_(browseFolder), inputFileEdit_(new QLineEdit(inputPreset))
+                                   QWidget* parent, std::string dataFolder)
+    : QDialog(parent),
+      dialogs_(dialogs),
+      browseFolder_(browseFolder),
+      dataFolder_(std::move(dataFolder)),
+      inputFileEdit_(new QLineEdit(inputPreset))
 {
     setObjectName(QStringLiteral("TZeroMainDataDlg"));
     setWindowTitle(tr(" GRX Prognova: Zero Main Data"));
@@ -107,9 +113,8 @@ TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const QString& inputPre
 
 void TZeroMainDataDlg::BrowseBtnClick()
 {
-    const std::optional<QString> chosen =
-        dialogs_.OpenFileName(this, tr(" GRX Prognova: Zero Main Data"), browseFolder_,
-                              tr("Archive Files (week*.*);;Any File (*)"));
+    const std::optional<QString> chosen = dialogs_.OpenFileName(
+        this, tr(" GRX Prognova: Zero Main Data"), browseFolder_, tr("Archive Files (WEEK*.*);;Any File (*)"));
     if (chosen)
         inputFileEdit_->setText(*chosen);
 }
@@ -119,7 +124,7 @@ void TZeroMainDataDlg::KeepOrAvgClick(bool keep)
     bool done = false;
     {
         tWaitCursor wait;
-        done = UpdateMainData(inputFileEdit_->text().toStdString(), keep, written_);
+        done = UpdateMainData(FileSystemPath(inputFileEdit_->text(), dataFolder_), keep, written_);
     }
     if (!done)
         return;

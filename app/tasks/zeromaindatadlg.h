@@ -16,8 +16,10 @@ class TZeroMainDataDlg : public QDialog {
     Q_OBJECT
 
 public:
+    // dataFolder: the data folder as the file system names it, so that a
+    // file chosen there is found whatever the encoding of its name.
     TZeroMainDataDlg(tDialogSeam& dialogs, const QString& inputPreset, const QString& browseFolder,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, std::string dataFolder = std::string());
 
     QLineEdit* InputFileEdit() const { return inputFileEdit_; }
     // The new main data file of the last successful run.
@@ -29,6 +31,7 @@ private:
 
     tDialogSeam& dialogs_;
     QString browseFolder_;
+    std::string dataFolder_;
     QLineEdit* inputFileEdit_;
     std::string written_;
 };

@@ -52,6 +52,7 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
     NameLengthSpin->setWrapping(false);
     NameLengthSpin->setValue(std::clamp(state.NamesLength, MinNamesLength, MaxNamesLength));
     NameLengthSpin->setToolTip(tr(" Change length of names"));
+    NameLengthSpin->setStatusTip(NameLengthSpin->toolTip());
     // The number is changed with the arrows only.
     NameLengthEdit = NameLengthSpin->findChild<QLineEdit*>();
     if (NameLengthEdit != nullptr) {
@@ -71,7 +72,7 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
     };
     InstantDelete = addInstant("InstantDelete", tr("Delete &Current"));
     InstantClear = addInstant("InstantClear", tr("Delete &All"));
-    InstantCopy = addInstant("InstantCopy", tr("Copy &All"));
+    InstantCopy = addInstant("InstantCopy", tr("C&opy All"));
     InstantPrint = addInstant("InstantPrint", tr("&Print..."));
     InstantPreview = addInstant("InstantPreview", tr("Print Pre&view..."));
     connect(InstantDelete, &QAction::triggered, this, &TCategoryRankForm::InstantDeleteClick);
@@ -88,6 +89,8 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
     InstantSpreadsCB->setMaxVisibleItems(15);
     InstantSpreadsCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     InstantSpreadsCB->setMinimumContentsLength(34);
+    // In a narrow window the list gives way, not the labels beside it.
+    InstantSpreadsCB->setMinimumWidth(QFontMetrics(InstantSpreadsCB->font()).averageCharWidth() * 12);
     for (QWidget* widget : {static_cast<QWidget*>(InstantLabel), static_cast<QWidget*>(InstantSpreadsCB)}) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this,
@@ -100,8 +103,6 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
 
     HighlightLabel = new QLabel;
     HighlightLabel->setObjectName(QStringLiteral("HighlightLabel"));
-    HighlightLabel->setMinimumWidth(
-        QFontMetrics(HighlightLabel->font()).horizontalAdvance(QString(44, QLatin1Char('n'))));
 
     toolbarLayout->addWidget(NameLengthLabel);
     toolbarLayout->addWidget(NameLengthSpin);
@@ -117,9 +118,9 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
 
     // The popup menu's forecast items.
     PopupMenu()->addSeparator();
-    DisplayPopupInformalForecastHTA = PopupMenu()->addAction(tr("Informal Forecast w/ HTA"));
+    DisplayPopupInformalForecastHTA = PopupMenu()->addAction(tr("&Informal Forecast w/ HTA"));
     DisplayPopupInformalForecastHTA->setObjectName(QStringLiteral("DisplayPopupInformalForecastHTA"));
-    DisplayPopupInformalForecastNoHTA = PopupMenu()->addAction(tr("Informal Forecast w/o HTA"));
+    DisplayPopupInformalForecastNoHTA = PopupMenu()->addAction(tr("I&nformal Forecast w/o HTA"));
     DisplayPopupInformalForecastNoHTA->setObjectName(QStringLiteral("DisplayPopupInformalForecastNoHTA"));
     for (QAction* action : {DisplayPopupInformalForecastHTA, DisplayPopupInformalForecastNoHTA})
         SetHelpContext(action, ForecastHelpContext);

@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -90,6 +92,29 @@ TDisplayForm::TDisplayForm(tViewManager& manager, int kind)
     header_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { DisplayPopupMenu->popup(header_->mapToGlobal(at)); });
+
+    // Shift+F10 does what the Menu key does: the context menu of the control
+    // with the focus (the grid's at its current cell).
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    menuKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(menuKey, &QShortcut::activated, this, &TDisplayForm::ContextMenuFromKeyboard);
+}
+
+void TDisplayForm::ContextMenuFromKeyboard()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || !isAncestorOf(target))
+        target = DisplayGrid;
+    QPoint at = target->rect().center();
+    QPoint global = target->mapToGlobal(at);
+    if (target == DisplayGrid) {
+        // The grid places its menu in its viewport's coordinates.
+        const QModelIndex current = DisplayGrid->currentIndex();
+        at = current.isValid() ? DisplayGrid->visualRect(current).center() : QPoint(0, 0);
+        global = DisplayGrid->viewport()->mapToGlobal(at);
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, global);
+    QCoreApplication::sendEvent(target, &event);
 }
 
 TDisplayForm::~TDisplayForm()
@@ -151,10 +176,19 @@ void TDisplayForm::DrawTheGrid(bool resetPosition, bool resetWidths)
 
 void TDisplayForm::SetGridLook()
 {
+    // The view font and colour are the grid's and its header's alone: the
+    // title bar and the tool bar keep the desktop's, so a large font neither
+    // cuts the caption nor the tool bar's labels.
     const QFont font = manager_.ViewFont();
-    body_->setFont(font);
     DisplayGrid->setFont(font);
     header_->setFont(font);
+    const QColor color = manager_.ViewColor();
+    QPalette gridColors = DisplayGrid->palette();
+    gridColors.setColor(QPalette::Text, color);
+    DisplayGrid->setPalette(gridColors);
+    QPalette headerColors = header_->palette();
+    headerColors.setColor(QPalette::ButtonText, color);
+    header_->setPalette(headerColors);
     rowHeight_ = QFontMetrics(font).height() + 4;
     DisplayGrid->verticalHeader()->setDefaultSectionSize(rowHeight_);
     header_->setFixedHeight(rowHeight_ + 4);
@@ -269,7 +303,33 @@ void TDisplayForm::SetToolbar(QWidget* toolbar)
     if (toolbar_ != nullptr) {
         toolbar_->setParent(body_);
         layout_->insertWidget(0, toolbar_);
+        toolbar_->installEventFilter(this);
     }
+    keepToolbarWhole();
+}
+
+bool TDisplayForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == toolbar_ && toolbar_ != nullptr) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::LayoutRequest || type == QEvent::Show || type == QEvent::Hide)
+            keepToolbarWhole();
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+// A layout given less room than its controls need squeezes them all, labels
+// too ("Name Lengt"): the window is never narrower than its shown tool bar,
+// whatever tiling or the user asks.
+void TDisplayForm::keepToolbarWhole()
+{
+    int needed = 0;
+    if (toolbar_ != nullptr && !toolbar_->isHidden()) {
+        const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        needed = toolbar_->minimumSizeHint().width() + 2 * frame;
+    }
+    if (minimumWidth() != needed)
+        setMinimumWidth(needed);
 }
 
 void TDisplayForm::SetToolbarVisible(bool visible)

@@ -122,9 +122,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPopupMenu();
+    void ContextMenuFromKeyboard();
+    void keepToolbarWhole();
     void DisplayPopupMenuPopup();
     void PopupNamesClick(bool cityNames);
     void PopupGridLinesClick(bool horizontal);

@@ -48,6 +48,7 @@ TScheduleForm::TScheduleForm(tViewManager& manager) : TDisplayForm(manager, View
     ScheduleTypeCB->setObjectName(QStringLiteral("ScheduleTypeCB"));
     ScheduleTypeCB->setMaxVisibleItems(20);
     ScheduleTypeCB->setToolTip(tr("Choose schedule for 1 team or all teams"));
+    ScheduleTypeCB->setStatusTip(ScheduleTypeCB->toolTip());
     ScheduleTypeCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ShowPrintSBtn = GlyphButton("ShowPrintSBtn", tToolGlyph::Print, tr("Print"));
     ShowPreviewSBtn = GlyphButton("ShowPreviewSBtn", tToolGlyph::PrintPreview, tr("Print Preview"));

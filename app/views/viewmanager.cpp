@@ -40,7 +40,7 @@ QFont FontOf(const std::string& name, std::int32_t size, std::uint8_t style)
 }  // namespace
 
 tViewManager::tViewManager(tProgramState& state, QMdiArea* area, QObject* parent)
-    : QObject(parent), state_(state), area_(area)
+    : QObject(parent), state_(state), area_(area), viewFont_(area->font())
 {
     RegisterViewKinds(*this);
 }
@@ -115,25 +115,22 @@ TDisplayForm* tViewManager::ActiveView() const
 
 QFont tViewManager::ViewFont() const
 {
-    return area_->font();
+    return viewFont_;
 }
 
 void tViewManager::SetViewFont(const QFont& font)
 {
-    area_->setFont(font);
+    viewFont_ = font;
 }
 
 QColor tViewManager::ViewColor() const
 {
-    return area_->palette().color(QPalette::Text);
+    return viewColor_.isValid() ? viewColor_ : area_->palette().color(QPalette::Text);
 }
 
 void tViewManager::SetViewColor(const QColor& color)
 {
-    QPalette palette = area_->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    area_->setPalette(palette);
+    viewColor_ = color;
 }
 
 void tViewManager::closeView(int kind)

@@ -10,6 +10,7 @@
 #include "views/viewhost.h"
 #include "views/viewprinting.h"
 
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -69,10 +70,12 @@ public:
     // The active view window; null when none.
     TDisplayForm* ActiveView() const;
 
-    // The font every view takes, the main window's view font.
+    // The font of every view's grid and its header (the main window's view
+    // font); the rest of a view (title bar, tool bar) keeps the desktop's.
+    // A change shows at the views' next draw.
     QFont ViewFont() const;
     void SetViewFont(const QFont& font);
-    // The colour of the views' text.
+    // The colour of the grids' text; the desktop's text colour until set.
     QColor ViewColor() const;
     void SetViewColor(const QColor& color);
 
@@ -118,6 +121,8 @@ private:
 
     tProgramState& state_;
     QMdiArea* area_;
+    QFont viewFont_;
+    QColor viewColor_;
     tDialogSeam* dialogs_ = nullptr;
     std::function<int()> promptToSave_;
     tViewPrinting* printing_ = nullptr;

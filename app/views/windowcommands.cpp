@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
 
 namespace prognova {
 
@@ -15,7 +16,29 @@ tWindowCommands::tWindowCommands(QMdiArea* area, QMenu* windowMenu, QObject* par
 
 void tWindowCommands::Cascade()
 {
-    area_->cascadeSubWindows();
+    // Qt's cascade gives every window its size hint, a few rows and columns of
+    // a grid. Here each window keeps its size; the windows are stepped down and
+    // right by a title bar's height from the top left, in their stacking order,
+    // so the window on top stays on top and every title bar shows.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder))
+        if (!window->isMinimized() && window->isVisible())
+            windows.append(window);
+    if (windows.isEmpty())
+        return;
+    const QRect area = area_->viewport()->rect();
+    QPoint at(0, 0);
+    for (QMdiSubWindow* window : std::as_const(windows)) {
+        if (window->isMaximized())
+            window->showNormal();
+        const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
+                         window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        // A window that would leave the area starts again at the top left.
+        if (at.x() + step > area.right() || at.y() + step > area.bottom())
+            at = QPoint(0, 0);
+        window->move(at);
+        at += QPoint(step, step);
+    }
 }
 
 void tWindowCommands::Tile()

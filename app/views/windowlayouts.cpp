@@ -179,7 +179,7 @@ void smWindowSaveLayoutClick(tViewManager& manager)
     const QFont font = manager.ViewFont();
     layout.FontName = font.family().toStdString();
     layout.FontStyle = FontStyleBits(font);
-    layout.FontColor = WindowsColorValue(manager.Area()->palette().color(QPalette::Text));
+    layout.FontColor = WindowsColorValue(manager.ViewColor());
     if (font.pointSize() > 0)
         layout.FontSize = font.pointSize();
 

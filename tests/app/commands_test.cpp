@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolTip>
@@ -518,8 +519,8 @@ TEST(Commands, TheFontItemSetsTheViewsFontAndItLastsAcrossARestart)
         Trigger(run.form, "smViewCurrent");
         run.dialogs.ExpectFont(chosen);
         Trigger(run.form, "smOptionsFont");
-        EXPECT_EQ(run.View(ViewTeamRank)->font().pointSize(), 13);
-        EXPECT_TRUE(run.View(ViewTeamRank)->font().italic());
+        EXPECT_EQ(run.View(ViewTeamRank)->Grid()->font().pointSize(), 13);
+        EXPECT_TRUE(run.View(ViewTeamRank)->Grid()->font().italic());
         run.form.close();
     }
     tRun run(folders);
@@ -556,10 +557,10 @@ TEST(Commands, TheFontDialogStartsOnTheFontInUseAndItsColourReachesTheViews)
         Trigger(run.form, "smOptionsFont");
         ASSERT_EQ(run.dialogs.Asked().size(), 1u);
         const auto& asked = run.dialogs.Asked()[0];
-        EXPECT_EQ(asked.font, team->font());
+        EXPECT_EQ(asked.font, team->Grid()->font());
         EXPECT_EQ(asked.font, run.form.viewFont());
         EXPECT_EQ(asked.font.family(), QString::fromStdString(run.state.Prefs.FontName));
-        EXPECT_EQ(asked.color, team->palette().color(QPalette::Text));
+        EXPECT_EQ(asked.color, team->Grid()->palette().color(QPalette::Text));
         EXPECT_EQ(asked.helpContext, 450);
         run.form.close();
     }
@@ -577,7 +578,7 @@ TEST(Commands, TheFontDialogStartsOnTheFontInUseAndItsColourReachesTheViews)
     division->PopupMenu()->findChild<QAction*>("DisplayPopupFont")->trigger();
     EXPECT_EQ(run.state.Prefs.FontColor, 0x201080);
     for (int kind : {ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
-        EXPECT_EQ(run.View(kind)->palette().color(QPalette::Text), QColor(0x80, 0x10, 0x20)) << kind;
+        EXPECT_EQ(run.View(kind)->Grid()->palette().color(QPalette::Text), QColor(0x80, 0x10, 0x20)) << kind;
     EXPECT_EQ(run.form.viewFont(), font);
     EXPECT_TRUE(messages.errors.empty());
 }
@@ -847,7 +848,7 @@ TEST(Commands, ZeroThroughTheWindowKeepsTheOldSeasonAndNamesTheNewFile)
 
     run.dialogs.ExpectExec("TZeroMainDataDlg", [&](QDialog& dialog) {
         auto* edit = dialog.findChild<QLineEdit*>("InputFileEdit");
-        EXPECT_EQ(edit->text(), folders.data() + "week-17.");
+        EXPECT_EQ(edit->text(), folders.data() + "WEEK-17.");
         edit->setText(QString::fromStdString(archive));
         dialog.findChild<QPushButton*>("KeepBtn")->click();
         return tTestDialogs::DialogResult;

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace prognova {
 namespace {
@@ -358,7 +360,9 @@ TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
     EXPECT_TRUE(written.contains("FlyBy=1"));
 }
 
-TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedStartup)
+// A reversion copy an earlier run left may be the only copy of a season: a
+// start-up that failed before it could offer it leaves it alone.
+TEST(MainFormShutdown, AReversionCopyLeftFromEarlierOutlivesAFailedStartup)
 {
     tTestFolders folders;
     folders.remove("libPigskan.so");
@@ -371,7 +375,7 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierIsDeletedEvenAfterAFailedSta
     TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
     form.FormCreate();
     form.close();
-    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(ReadAll(copy), QByteArray("5.1\r\nMD\r\n"));
 }
 
 // A revert that could not write the main data file (a full disk) says the
@@ -528,6 +532,161 @@ TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
     process.waitForFinished(10000);
 }
 
+// Every entry of a folder, hidden ones and links included, with its bytes
+// (a link: where it leads).
+std::map<QString, QByteArray> FolderContents(const QString& folder)
+{
+    std::map<QString, QByteArray> contents;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        contents[entry.fileName()] = entry.isSymLink() ? entry.symLinkTarget().toUtf8() : ReadAll(entry.filePath());
+    return contents;
+}
+
+// The program started on a data folder of its own; running once the
+// reversion copy, the last file of its start-up, is there.
+struct tRunningProgram {
+    QTemporaryDir home;
+    QProcess process;
+    QString data;
+
+    bool Start()
+    {
+        data = home.path() + "/share/Quarry/Prognova/";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_DATA_HOME", home.path() + "/share");
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        process.setProcessEnvironment(environment);
+        process.start(testing::BinDir() + "/prognova", {});
+        if (!process.waitForStarted(10000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(data + "main-dta.rvt") && clock.elapsed() < 30000 &&
+               process.state() == QProcess::Running)
+            QThread::msleep(50);
+        return process.state() == QProcess::Running && QFileInfo::exists(data + "main-dta.rvt");
+    }
+
+    ~tRunningProgram()
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+};
+
+// A second copy on a data folder the first one holds says so and ends before
+// it writes, copies or removes anything there: the reversion copy and a
+// temporary of a save the first copy has not renamed yet stay as they are.
+// Once the first copy is killed, the next start takes its lock over.
+TEST(MainFormStartup, ASecondCopyOnAHeldDataFolderEndsAndChangesNothingThere)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRunningProgram first;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(QFileInfo::exists(first.data + FolderLockFileName));
+    ASSERT_TRUE(folders.write(first.data + "MAIN-DTA.GRX.tmp-Ab12Cd", "a save not renamed yet\r\n"));
+    ASSERT_TRUE(folders.write(first.data + "main-dta.rvt", "5.1\r\nMD\r\nthe first copy's start\r\n"));
+    const std::map<QString, QByteArray> before = FolderContents(first.data);
+    tRecordedMessages recorder;
+    {
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm second(state, dialogs, {folders.programFolder(), first.data.toStdString()});
+        second.FormCreate();
+        EXPECT_TRUE(second.dataFolderInUse());
+        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrDataFolderInUse});
+        EXPECT_NE(recorder.errors[0].message.find(first.data.toStdString()), std::string::npos);
+        EXPECT_FALSE(second.commandWanted("smTasksWeekly"));
+        second.close();
+    }
+    EXPECT_EQ(FolderContents(first.data), before);
+
+    // The first copy is killed: its lock file stays behind, its lock does not.
+    first.process.kill();
+    ASSERT_TRUE(first.process.waitForFinished(10000));
+    ASSERT_TRUE(QFileInfo::exists(first.data + FolderLockFileName));
+    recorder.Clear();
+    {
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm next(state, dialogs, {folders.programFolder(), first.data.toStdString()});
+        StartPastTheSplash(next);
+        EXPECT_FALSE(next.dataFolderInUse());
+        EXPECT_EQ(recorder.ErrorNumbers(), std::vector<int>{});
+        // The interrupted save's temporary is cleaned up now.
+        EXPECT_FALSE(QFileInfo::exists(first.data + "MAIN-DTA.GRX.tmp-Ab12Cd"));
+        tDataFolderLock another;
+        EXPECT_EQ(another.Take(first.data.toStdString()), tDataFolderLock::tResult::InUse);
+        next.close();
+    }
+    // With one copy the lock leaves nothing behind.
+    EXPECT_FALSE(QFileInfo::exists(first.data + FolderLockFileName));
+}
+
+// A revert that could not write the read-only main data file keeps the
+// reversion copy; the next start keeps it too, says so, and File|Revert puts
+// back the season it holds.
+TEST(MainFormStartup, AKeptReversionCopySurvivesTheNextStartAndRevertGoesBackToIt)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    const QString main = folders.data() + "MAIN-DTA.GRX";
+    const QString copy = folders.data() + "main-dta.rvt";
+    const QByteArray afterWeek("5.1\r\nMD\r\nafter a weekly save\r\n");
+    const auto revert = [&recorder](TMainForm& form) {
+        Q_EMIT form.findChild<QMenu*>("mmFile")->aboutToShow();
+        QAction* item = form.findChild<QAction*>("smFileRevert");
+        ASSERT_TRUE(item && item->isEnabled());
+        recorder.QueueAnswer(IdYes);
+        item->trigger();
+    };
+    QByteArray start;
+    {
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+        StartPastTheSplash(form);
+        start = ReadAll(main);
+        ASSERT_EQ(ReadAll(copy), start);
+        ASSERT_TRUE(folders.write(main, afterWeek));
+        ASSERT_TRUE(QFile::setPermissions(main, QFileDevice::ReadOwner));
+        recorder.Clear();
+        revert(form);
+        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrRevert});
+        EXPECT_EQ(recorder.plains.back().message,
+                  "Reversion incomplete. Main-dta.grx is unchanged; main-dta.rvt is kept.");
+        form.close();
+    }
+    EXPECT_EQ(ReadAll(copy), start);
+
+    ASSERT_TRUE(QFile::setPermissions(main, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    recorder.Clear();
+    {
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+        StartPastTheSplash(form);
+        EXPECT_TRUE(recorder.errors.empty());
+        ASSERT_EQ(recorder.plains.size(), 1u);
+        EXPECT_NE(recorder.plains[0].message.find("was kept. File | Revert puts it back"), std::string::npos);
+        EXPECT_EQ(ReadAll(copy), start);
+        EXPECT_EQ(ReadAll(main), afterWeek);
+        recorder.Clear();
+        revert(form);
+        EXPECT_TRUE(recorder.errors.empty());
+        EXPECT_EQ(recorder.plains.back().message, "Reversion successful.");
+        EXPECT_EQ(ReadAll(main), start);
+        form.close();
+    }
+    // It served its purpose: the close removes it, as any reversion copy.
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
 TEST(MainFormCommands, ToolButtonsWindowItemsAndIconFollowTheOpenViews)
 {
     REQUIRE_SHIPPED_FILES();
@@ -668,7 +827,8 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
     EXPECT_EQ(form.viewFont().pointSize(), 14);
     EXPECT_TRUE(form.viewFont().bold());
     EXPECT_TRUE(form.viewFont().italic());
-    EXPECT_EQ(form.mdiArea()->font().pointSize(), 14);  // the views inherit it
+    // The grids take it; the view windows' title bars keep the desktop's font.
+    EXPECT_NE(form.mdiArea()->font().pointSize(), 14);
 }
 
 TEST(MainFormCommands, FileItemsFollowTheLoadedData)

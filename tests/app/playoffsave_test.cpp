@@ -1,6 +1,7 @@
 #include "tasks/playoffentry.h"
 #include "tasks/saveweekas.h"
 
+#include "atomicfile.h"
 #include "datafile.h"
 #include "messagerecorder.h"
 #include "playoffseason.h"
@@ -11,6 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 namespace prognova {
 namespace {
@@ -191,6 +196,107 @@ TEST(SaveWeekAs, OtherGamesBeyondTheGamesPerWeekAreAllSavedAndReadBack)
     ASSERT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
     ASSERT_TRUE(LoadDataFile(readBack, archive.toStdString(), KindArchive));
     EXPECT_EQ(readBack.Rankings->NumArchiveScores, state.Schedule->NumTeams / 2);
+}
+
+// The write-step hook of the stopped saves below: counts the syncs and renames
+// of a save, or kills the process before one of them.
+int StepsTaken = 0;
+int KillAtStep = -1;
+void CountOrKill()
+{
+    if (StepsTaken++ == KillAtStep)
+        ::raise(SIGKILL);
+}
+
+// Saves the entered week of state under archive in a child process that is
+// killed before its step-th sync or rename (-1: never); true when the child
+// finished its save.
+bool SaveInAChildKilledAt(tProgramState& state, const QString& archive, int step)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        StepsTaken = 0;
+        KillAtStep = step;
+        SetWriteStepHook(CountOrKill);
+        tSaveDialogs dialogs;
+        dialogs.ExpectSave(archive);
+        ::_exit(SaveWeekAs(state, dialogs, nullptr) == IdYes ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A playoff round and a week of other games, saved under a chosen name and
+// stopped before each sync and rename the save makes: the main data file is
+// the old one or the new one, and whenever it is new the week's archive is
+// there whole. An archive named in a folder that does not exist keeps the
+// main data file as it was.
+TEST(SaveWeekAs, AStoppedSaveNeverLeavesANewMainDataFileWithoutItsArchive)
+{
+    struct tCase {
+        const char* name;
+        int weekAfterRounds;  // 0: the first playoff round; 1: other games
+        const char* archive;
+    };
+    for (const tCase& c : {tCase{"playoff round", 0, "Wild Card.26"}, tCase{"other games", 1, "Exhibition.26"}}) {
+        SCOPED_TRACE(c.name);
+        tPlayoffSeason season;
+        REQUIRE_SHIPPED(season);
+        tRecordedMessages messages;
+        tProgramState& state = season.state;
+        state.Quick.WeekNumber = c.weekAfterRounds == 0 ? 101 : 100 + season.Rounds() + 1;
+        EnterGames(state, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+        const QString data = season.folders.data();
+        const QString mainPath = data + MainDataFileName;
+        const QString archive = data + QString::fromLatin1(c.archive);
+        const QByteArray oldMain = ReadAll(mainPath);
+
+        // An archive in a folder that does not exist: nothing replaced.
+        tSaveDialogs missing;
+        missing.ExpectSave(data + QStringLiteral("no such folder/") + QString::fromLatin1(c.archive));
+        EXPECT_EQ(SaveWeekAs(state, missing, nullptr), IdCancel);
+        EXPECT_EQ(messages.ErrorNumbers(), (std::vector<int>{ErrArchiveWrite, ErrMainDataWrite}));
+        EXPECT_EQ(ReadAll(mainPath), oldMain);
+        EXPECT_FALSE(state.Flags.MainSaved);
+        EXPECT_TRUE(DataUnsaved(state));
+        messages.Clear();
+
+        // The finished save: its two files and the number of its steps.
+        SetWriteStepHook(CountOrKill);
+        StepsTaken = 0;
+        KillAtStep = -1;
+        tSaveDialogs dialogs;
+        dialogs.ExpectSave(archive);
+        ASSERT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
+        SetWriteStepHook(nullptr);
+        const int steps = StepsTaken;
+        ASSERT_GE(steps, 4);  // a sync and a rename for each file at least
+        const QByteArray newMain = ReadAll(mainPath);
+        const QByteArray newArchive = ReadAll(archive);
+        ASSERT_NE(newMain, oldMain);
+
+        int archiveAlone = 0;
+        for (int step = 0; step <= steps; ++step) {
+            SCOPED_TRACE("stopped before step " + std::to_string(step));
+            ASSERT_TRUE(season.folders.write(mainPath, oldMain));
+            QFile::remove(archive);
+            EXPECT_EQ(SaveInAChildKilledAt(state, archive, step), step == steps);
+            const QByteArray nowMain = ReadAll(mainPath);
+            ASSERT_TRUE(nowMain == oldMain || nowMain == newMain);
+            if (QFileInfo::exists(archive)) {
+                EXPECT_EQ(ReadAll(archive), newArchive);
+            }
+            if (nowMain == newMain) {
+                EXPECT_TRUE(QFileInfo::exists(archive)) << "a new main data file without its archive";
+            } else if (QFileInfo::exists(archive)) {
+                ++archiveAlone;
+            }
+        }
+        EXPECT_GE(archiveAlone, 1);  // stopped between the two renames
+        EXPECT_TRUE(messages.errors.empty());
+    }
 }
 
 }  // namespace

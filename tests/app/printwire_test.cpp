@@ -76,7 +76,7 @@ struct tWindowSteps {
             QTest::mouseClick(static_cast<TMyPrintDialog&>(d).PrintBtn, Qt::LeftButton);
             return tTestDialogs::DialogResult;
         });
-        dialogs.ExpectPrinterSetup([pdf](QPrinter& p) { p.setOutputFileName(pdf); });
+        dialogs.ExpectSave(pdf);
     }
     // The preview window once composed: the first page's texts go to `texts`.
     void Preview(QString& texts)

@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "messagerecorder.h"
 #include "testfolders.h"
+#include "unwritablefolder.h"
 
 #include "datafile.h"
 #include "defines.h"
@@ -59,8 +60,43 @@ TEST(StartupFolders, DataFolderLiesUnderXdgDataHomeWhenItIsAbsolute)
     EXPECT_EQ(DefaultDataFolder(), QDir::homePath().toStdString() + "/.local/share/Quarry/Prognova/");
     qunsetenv("XDG_DATA_HOME");
     EXPECT_EQ(DefaultDataFolder(), QDir::homePath().toStdString() + "/.local/share/Quarry/Prognova/");
+    // A home whose name is not UTF-8 is the folder those very bytes name.
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", "/tmp/h\xe9me");
+    EXPECT_EQ(DefaultDataFolder(), "/tmp/h\xe9me/.local/share/Quarry/Prognova/");
+    qputenv("HOME", savedHome);
     if (!saved.isNull())
         qputenv("XDG_DATA_HOME", saved);
+}
+
+// A data folder that cannot be made is named in the error, with the reason.
+TEST(StartupFolders, ADataFolderThatCannotBeMadeIsNamed)
+{
+    QTemporaryDir dir;
+    const std::string data = dir.path().toStdString() + "/locked/Quarry/Prognova/";
+    ASSERT_TRUE(QDir().mkdir(dir.path() + "/locked"));
+    tRecordedMessages recorder;
+    {
+        testing::tUnwritableFolder locked(dir.path().toStdString() + "/locked");
+        ASSERT_TRUE(locked.Holds());
+        EXPECT_FALSE(EnsureDataFolder(data));
+    }
+    ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrMainDataWrite});
+    EXPECT_EQ(
+        recorder.errors[0].message.rfind("The data folder \"" + data + "\" cannot be created (Permission denied)", 0),
+        0u)
+        << recorder.errors[0].message;
+    EXPECT_TRUE(EnsureDataFolder(dir.path().toStdString() + "/new/"));
+}
+
+// A path a dialog gives back inside a data folder whose name is not UTF-8
+// keeps the folder's own bytes.
+TEST(StartupFolders, ADialogsPathInTheDataFolderKeepsItsBytes)
+{
+    const std::string data = "/tmp/h\xe9me/Quarry/Prognova/";
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(data)) + QStringLiteral("Wild Card.26");
+    EXPECT_EQ(FileSystemPath(shown, data), data + "Wild Card.26");
+    EXPECT_EQ(FileSystemPath(QStringLiteral("/elsewhere/WEEK-01.26"), data), "/elsewhere/WEEK-01.26");
 }
 #else
 TEST(StartupFolders, MachineWideDataFolderIsTheSameForEveryUser)
@@ -179,6 +215,28 @@ TEST(StartupFolders, TemporariesOfInterruptedSavesAreRemovedAndNothingElse)
     EXPECT_EQ(left, expected);
 }
 
+// A save through a link writes its temporary beside the file the link leads
+// to: the clean-up at start looks there too, for that file's temporaries only.
+TEST(StartupFolders, TemporariesBesideALinksTargetAreRemovedToo)
+{
+    QTemporaryDir dir;
+    const QString data = dir.path() + "/data/";
+    const QString disk = dir.path() + "/disk/";
+    ASSERT_TRUE(QDir().mkpath(data) && QDir().mkpath(disk));
+    for (const char* name : {"season.grx", "season.grx.tmp-Ab3dE6", "other.grx.tmp-Ab3dE6", "season.grx.tmp-x"}) {
+        QFile file(disk + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    ASSERT_TRUE(QFile::link(disk + "season.grx", data + "MAIN-DTA.GRX"));
+    ASSERT_TRUE(QFile::link(disk + "other.grx", data + "notes.txt"));  // not a file of the program
+
+    EXPECT_EQ(RemoveInterruptedSaves(data.toStdString()), 1);
+    QStringList left = QDir(disk).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"other.grx.tmp-Ab3dE6", "season.grx", "season.grx.tmp-x"}));
+}
+
 TEST(StartupMessages, CannotFunctionDetailQuotesThePath)
 {
     EXPECT_EQ(CannotFunctionDetail("/p/GRXStructure.txt"),
@@ -242,6 +300,24 @@ TEST(RevertCopy, CopiesAValidMainDataFileByteForByte)
     DeleteRevertCopy(folder);
     EXPECT_FALSE(QFileInfo::exists(copy));
     DeleteRevertCopy(folder);  // nothing to delete is no failure
+
+    // A link in the copy's place is replaced by the copy itself; what it led
+    // to stays as it was, and the close removes the copy, never a link.
+    const QString notes = QString::fromStdString(folder + "notes.txt");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("my notes");
+    }
+    ASSERT_TRUE(QFile::link(notes, copy));
+    EXPECT_TRUE(MakeRevertCopy(folder));
+    EXPECT_FALSE(QFileInfo(copy).isSymLink());
+    EXPECT_EQ(ReadAll(copy), good);
+    EXPECT_EQ(ReadAll(notes), QByteArray("my notes"));
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::link(notes, copy));
+    DeleteRevertCopy(folder);
+    EXPECT_TRUE(QFileInfo(copy).isSymLink());
 }
 
 TEST(SplashTimer, ClosesAtTheFirstTickFromTheSecondOnWhenTheWindowShows)

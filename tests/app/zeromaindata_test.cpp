@@ -193,6 +193,36 @@ TEST_F(ZeroMainDataFiles, AFullDiskNamesTheStepThatFailed)
     EXPECT_EQ(Read("MAIN-DTA.OLD"), "<missing>");
 }
 
+// A disk full while the new season is written names the writing, not a
+// rename; the working files are never written through a link bearing their
+// names, so what such a link leads to stays as it was.
+TEST_F(ZeroMainDataFiles, WritingThatFailsIsNamedAndLinksAreNotWrittenThrough)
+{
+    Write("WEEK-18.11", Archive);
+    Write("MAIN-DTA.GRX", "old season\r\n");
+    std::string written;
+    {
+        testing::tFileSizeLimit full(100);
+        ASSERT_TRUE(full.Holds());
+        EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    }
+    ASSERT_EQ(recorder_.ErrorNumbers(), std::vector<int>{ErrZeroReadWrite});
+    EXPECT_EQ(recorder_.errors[0].message.rfind("Writing \"" + Path("tempfile.grx") + "\" (File too large)", 0), 0u)
+        << recorder_.errors[0].message;
+    EXPECT_EQ(Read("MAIN-DTA.GRX"), "old season\r\n");
+
+    recorder_.Clear();
+    Write("notes.txt", "my notes");
+    for (const char* name : {"tempfile.grx", "MAIN-DTA.OLD"})
+        ASSERT_TRUE(QFile::link(QString::fromStdString(Path("notes.txt")), QString::fromStdString(Path(name))));
+    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    EXPECT_TRUE(recorder_.errors.empty());
+    EXPECT_EQ(Read("notes.txt"), "my notes");
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(Path("MAIN-DTA.OLD"))).isSymLink());
+    EXPECT_EQ(Read("MAIN-DTA.OLD"), "old season\r\n");
+    EXPECT_EQ(Read("MAIN-DTA.GRX"), KeptText);
+}
+
 // The new season goes through a link to the file it leads to; a main data
 // file the user made read-only is not replaced.
 TEST_F(ZeroMainDataFiles, TheNewSeasonFollowsALinkAndKeepsAReadOnlyFile)

@@ -16,8 +16,9 @@ QWidget *findSplash()
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (!w->isVisible())
             continue;
+        // The splash is a window of its own inside its owner: only its own labels count.
         for (QLabel *label : w->findChildren<QLabel *>()) {
-            if (label->text() == QLatin1String("Please wait. Loading..."))
+            if (label->window() == w && label->text() == QLatin1String("Please wait. Loading..."))
                 return w;
         }
     }
@@ -98,6 +99,21 @@ TEST_F(PigskanLibraryTest, SplashShowsUntilClosed)
     EXPECT_TRUE(splash.isNull());
     closeSplashScreen();
     EXPECT_EQ(findSplash(), nullptr);
+}
+
+// A window manager stacks a window shown later (the main window, maximized) over one shown earlier
+// unless that one asks to stay on top.
+TEST_F(PigskanLibraryTest, SplashStaysAboveTheMainWindowShownAfterIt)
+{
+    QWidget owner;
+    showSplashScreen(&owner);
+    owner.showMaximized();
+    QPointer<QWidget> splash = findSplash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(splash->windowType(), Qt::SplashScreen);
+    EXPECT_TRUE(splash->isVisible());
+    closeSplashScreen();
 }
 
 TEST_F(PigskanLibraryTest, UnloadingRemovesTheSplash)

@@ -1,9 +1,10 @@
-#include "atomicfile.h"
 #include "datafile.h"
+#include "atomicfile.h"
 #include "filesizelimit.h"
 #include "messagerecorder.h"
-#include "unwritablefolder.h"
+#include "ratings.h"
 #include "tempfolder.h"
+#include "unwritablefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -215,8 +216,8 @@ TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
     tSeason season;
     season.rankings.Teams[1] = Team(100.0 / 3.0, 2.0 / 7.0 * 1e3, -3.25, 1.0 / 3.0, 9999, 0, 10, 20, 0);
     season.rankings.Teams[2].Total = -0.125;
-    season.rankings.Teams[3].PtsFor = 12345;  // wider than its field
-    season.rankings.Teams[3].Wins = 100;
+    season.rankings.Teams[3].PtsFor = MaxFilePoints;  // as wide as its field
+    season.rankings.Teams[3].Wins = MaxFileCount;
     season.quick.Spreads[2] = -1234.0;
     season.sortCategory = 3;
     const fs::path path = dir / MainDataFileName;
@@ -495,14 +496,17 @@ TEST_F(DataFileTest, MalformedFilesChangeNothing)
         {"order zero", edit("  0  3\r\n", "  0  0\r\n"), "Line 5, Order of team 2: Invalid team order 0"},
         {"forecast team 4", edit("  3  1  2\r\n", "  4  1  2\r\n"),
          "Line 11, Team1 of forecast 2: Invalid team number 4"},
-        {"negative forecast count", edit("\r\n2\r\n  1", "\r\n-2\r\n  1"), "Line 9, count of forecasts: Invalid count -2"},
+        {"negative forecast count", edit("\r\n2\r\n  1", "\r\n-2\r\n  1"),
+         "Line 9, count of forecasts: Invalid count -2"},
         {"negative wins", edit("  3  1  0  1", " -3  1  0  1"), "Line 4, Wins of team 1: Invalid count -3"},
-        {"points beyond 16 bits", edit("  120   95", " 99999   95"), "Line 4, PtsFor of team 1: Number out of range 99999"},
+        {"points beyond 16 bits", edit("  120   95", " 99999   95"),
+         "Line 4, PtsFor of team 1: Number out of range 99999 (0 to 9999)"},
         {"malformed rating", edit(" 1.03250000000000E+0002", " 1.03250000000000X+0002"),
          "Line 4, Total of team 1: Invalid numeric input \"1.03250000000000X+0002\""},
         {"infinite rating", edit(" 1.03250000000000E+0002", " 1.0E+999"),
          "Line 4, Total of team 1: Invalid numeric input \"1.0E+999\""},
-        {"nan rating", edit(" 1.03250000000000E+0002", " nan"), "Line 4, Total of team 1: Invalid numeric input \"nan\""},
+        {"nan rating", edit(" 1.03250000000000E+0002", " nan"),
+         "Line 4, Total of team 1: Invalid numeric input \"nan\""},
         {"week code 0", edit("\r\n5\r\n2003", "\r\n0\r\n2003"), "Line 13, week code: Invalid week code 0"},
         {"no label line", golden.substr(0, golden.size() - 9), "Line 14, season label: Unexpected end of file"},
         {"empty file", "", "Line 1, version: Unexpected end of file"},
@@ -517,7 +521,8 @@ TEST_F(DataFileTest, MalformedFilesChangeNothing)
         {"team count above the lines", edit("MD\r\n3\r\n", "MD\r\n4\r\n"),
          "Line 7, team 4: the line holds 1 of its 10 fields; the team count on line 3 is 4"},
         {"team count below the lines",
-         std::string(edit("MD\r\n3\r\n", "MD\r\n2\r\n")).replace(golden.find("  1  3  0  3\r\n"), 14, "  1  3  0  2\r\n"),
+         std::string(edit("MD\r\n3\r\n", "MD\r\n2\r\n"))
+             .replace(golden.find("  1  3  0  3\r\n"), 14, "  1  3  0  2\r\n"),
          "Line 6, sort category: a team line beyond the team count; the team count on line 3 is 2"},
         {"team line cut short", edit("  1  1  2  2\r\n", "  1  1\r\n"),
          "Line 6, team 3: the line holds 8 of its 10 fields; the team count on line 3 is 3"},
@@ -534,6 +539,137 @@ TEST_F(DataFileTest, MalformedFilesChangeNothing)
         EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-8, c.detail));
         t.ExpectUnchanged();
     }
+}
+
+// What the program could not carry through a season and write back is
+// refused, and so are files it cannot tell apart line by line; every refusal
+// names the line and the field.
+TEST_F(DataFileTest, TheReaderRefusesWhatItCouldNotWriteBackNamingLineAndField)
+{
+    const std::string main = ReadAll(Fixture("golden-main.grx"));
+    const std::string archive = ReadAll(Fixture("archive-lf.03"));
+    const auto edit = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const auto crOnly = [](std::string text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\n' && i > 0 && text[i - 1] == '\r'))
+                out += text[i] == '\n' ? '\r' : text[i];
+        return out;
+    };
+    std::string label;
+    for (int i = 0; i < 21; ++i)
+        label += "\xc3\xa9";  // "é", two bytes of UTF-8 each
+    struct Case {
+        const char* what;
+        std::int32_t kind;
+        std::string text;
+        int error;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"wins 100", KindMain, edit(main, "   95  3  1  0  1", "   95 100  1  0  1"), -8,
+         "Line 4, Wins of team 1: Number out of range 100 (0 to 99)"},
+        {"losses 100", KindMain, edit(main, "  110  1  3  0  3", "  110  1 100  0  3"), -8,
+         "Line 5, Losses of team 2: Number out of range 100 (0 to 99)"},
+        {"ties 32767", KindMain, edit(main, "  100  1  1  2  2", "  100  1  1 32767  2"), -8,
+         "Line 6, Ties of team 3: Number out of range 32767 (0 to 99)"},
+        {"points 10000", KindMain, edit(main, "  120   95", " 10000   95"), -8,
+         "Line 4, PtsFor of team 1: Number out of range 10000 (0 to 9999)"},
+        {"points 32767", KindMain, edit(main, "  120   95", "  120 32767"), -8,
+         "Line 4, PtsAgainst of team 1: Number out of range 32767 (0 to 9999)"},
+        {"negative points", KindMain, edit(main, "  120   95", "  120   -5"), -8,
+         "Line 4, PtsAgainst of team 1: Number out of range -5 (0 to 9999)"},
+        {"sort category 0", KindMain, edit(main, "\r\n1\r\n 2.1375", "\r\n0\r\n 2.1375"), -8,
+         "Line 7, sort category: Number out of range 0 (1 to 8)"},
+        {"sort category 99", KindArchive, edit(archive, "\n6\n 2.1375", "\n99\n 2.1375"), -17,
+         "Line 7, sort category: Number out of range 99 (1 to 8)"},
+        {"negative score", KindArchive, edit(archive, "  3  21  1  20", "  3  -5  1  20"), -17,
+         "Line 10, Score1 of archived score 1: Number out of range -5 (0 to 999)"},
+        {"score 2^31-1", KindArchive, edit(archive, "  2  10  1  13", "  2  10  1 2147483647"), -17,
+         "Line 11, Score2 of archived score 2: Number out of range 2147483647 (0 to 999)"},
+        {"version 6.0", KindMain, edit(main, "5.1\r\n", "6.0\r\n"), -18,
+         "Line 1, version: \"6.0\" is not a version from 4.0 to 5.9"},
+        {"archive of version 3.9", KindArchive, edit(archive, "5.1\n", "3.9\n"), -18,
+         "Line 1, version: \"3.9\" is not a version from 4.0 to 5.9"},
+        {"an archive as main data", KindMain, edit(main, "\r\nMD\r\n", "\r\nAD\r\n"), -11,
+         "Line 2, kind: \"AD\" where \"MD\" is expected"},
+        {"an old file as main data", KindMain, edit(main, "5.1\r\n", "5.0\r\n"), -11,
+         "Line 1, version: \"5.0\" is a file older than 5.1, read only as an archive"},
+        {"no kind", KindArchive, "5.1\n", -7, "Line 2, kind: Unexpected end of file"},
+        {"another kind", KindArchive, edit(archive, "\nAD\n", "\nXD\n"), -7,
+         "Line 2, kind: \"XD\" where \"AD\" or \"MD\" is expected"},
+        {"CR line ends", KindMain, crOnly(main), -8,
+         "Line 1, version: the line ends with a carriage return alone; line ends must be CR LF or LF"},
+        {"CR line ends of an archive", KindArchive, crOnly(archive), -17,
+         "Line 1, version: the line ends with a carriage return alone; line ends must be CR LF or LF"},
+        {"a CR inside a team line", KindMain, edit(main, "  120   95", "  120\r  95"), -8,
+         "Line 4, team 1: the line ends with a carriage return alone; line ends must be CR LF or LF"},
+        {"label of 21 characters in 42 bytes", KindMain, edit(main, "2003-04", label), -8,
+         "Line 14, season label: 21 characters, more than 20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rec.Clear();
+        const fs::path path = dir / (c.kind == KindMain ? MainDataFileName : "WEEK-04.03");
+        WriteAll(path, c.text);
+        tLoadTarget t;
+        EXPECT_FALSE(t.Load(path, c.kind, structure));
+        ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{c.error});
+        EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(c.error, c.detail));
+        t.ExpectUnchanged();
+    }
+
+    // The bounds themselves load; twenty characters of two bytes each too.
+    rec.Clear();
+    std::string widest = edit(main, "  120   95  3  1  0  1", " 9999 9999 99 99 99  1");
+    widest = edit(widest, "2003-04", label.substr(2));
+    WriteAll(dir / MainDataFileName, widest);
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(dir / MainDataFileName, KindMain, structure));
+    EXPECT_TRUE(rec.errors.empty());
+    EXPECT_EQ(t.rankings.Teams[1].Wins, 99);
+    EXPECT_EQ(t.rankings.Teams[1].PtsFor, 9999);
+    EXPECT_EQ(t.rankings.SeasonLabel, label.substr(2));
+}
+
+// A team at the most wins the file holds wins once more: the save is refused
+// with the team and the field named, and the file on the disk stays as it
+// was; nothing is ever written as a negative number.
+TEST_F(DataFileTest, NinetyNineWinsAndAWinIsRefusedNeverWrittenNegative)
+{
+    tSeason season;
+    season.rankings.Teams[1].Wins = MaxFileCount;
+    season.rankings.Teams[1].PtsFor = MaxFilePoints - 10;
+    const fs::path path = dir / MainDataFileName;
+    ASSERT_TRUE(season.Write(WriteModeMain, path));
+    const std::string before = ReadAll(path);
+
+    tLoadTarget t;
+    ASSERT_TRUE(t.Load(path, KindMain, structure));
+    t.quick.NumScored = 1;
+    t.quick.ScoreTeams = {0, 1, 2, NoEntry};
+    t.quick.Scores = {0, 30, 10, NoEntry};
+    ASSERT_TRUE(UpdateRankings(t.rankings, t.quick, t.flags));
+    EXPECT_EQ(t.rankings.Teams[1].Wins, 100);
+    EXPECT_FALSE(WriteDataFile(WriteModeMain, path.string(), t.rankings, t.quick, t.flags, t.sortCategory, t.eraIndex,
+                               season.schedule));
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+    EXPECT_EQ(rec.errors[0].message.rfind("Number out of range: PtsFor of team 1 is 10019 (0 to 9999)", 0), 0u)
+        << rec.errors[0].message;
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(t.flags.MainSaved);
+
+    rec.Clear();
+    t.rankings.Teams[1].PtsFor = 100;
+    EXPECT_FALSE(WriteDataFile(WriteModeArchive, (dir / "WEEK-05.03").string(), t.rankings, t.quick, t.flags,
+                               t.sortCategory, t.eraIndex, season.schedule));
+    ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-22});
+    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-22, "Number out of range: Wins of team 1 is 100 (0 to 99)"));
+    EXPECT_FALSE(fs::exists(dir / "WEEK-05.03"));
 }
 
 // The label heads every view's caption: a label of any length loaded would

@@ -17,6 +17,9 @@ TEST(Messages, ComposeJoinsDetailAndTextAndSuffixesResourceFailures)
     EXPECT_EQ(ErrorText(-12), "");
     EXPECT_EQ(ErrorText(0), "");
     EXPECT_EQ(ErrorText(-31), "Error loading Pigskan.DLL. ");
+    EXPECT_EQ(ComposeErrorMessage(-54, "\"/home/u/.local/share/Quarry/Prognova/\""),
+              "\"/home/u/.local/share/Quarry/Prognova/\": Another copy of GRX Prognova is running on this data "
+              "folder. Close it first; this copy ends now.");
 }
 
 TEST(Messages, SayErrorBeepsThenShowsNumberMessageAndHelpState)

@@ -534,20 +534,26 @@ TEST_F(PrefsOnDisk, UnreadableFileShowsErrorAndSetsConsistentBuiltInValues)
     EXPECT_DOUBLE_EQ(sched[-1].TMargin, 0.75);
 }
 
-// Texts beyond what their use needs refuse the file, as an unreadable one.
-TEST_F(PrefsOnDisk, TextsBeyondTheirBoundRefuseTheFile)
+// A text beyond what its use needs takes its own default, as a missing key
+// does, and is named in the error; every other value is read and, after the
+// close writes the preferences, still in the file as it was.
+TEST_F(PrefsOnDisk, ATextBeyondItsBoundTakesItsDefaultAndKeepsEveryOtherValue)
 {
+    const std::string others =
+        "[General]\r\nToolbar=0\r\nStatusLine=0\r\n[View]\r\nFontName=Courier New\r\n"
+        "FontSize=14\r\n[Print]\r\nDivTitle=Division\r\nTeamFontSize=11\r\n";
     const struct {
         std::string line;
         const char* detail;
     } cases[] = {
-        {"TeamTitle=" + std::string(81, 't'), "Print TeamTitle: 81 characters, more than 80"},
-        {"SpreadsGridInitials=" + std::string(9, 'i'), "Print SpreadsGridInitials: 9 characters, more than 8"},
-        {"CatFont=" + std::string(500000, 'f'), "Print CatFont: 500000 characters, more than 63"},
+        {"TeamTitle=" + std::string(81, 't'), "Print TeamTitle: 81 characters, more than 80; its default is used"},
+        {"SpreadsGridInitials=" + std::string(9, 'i'),
+         "Print SpreadsGridInitials: 9 characters, more than 8; its default is used"},
+        {"CatFont=" + std::string(500000, 'f'), "Print CatFont: 500000 characters, more than 63; its default is used"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.detail);
-        std::ofstream(path_, std::ios::binary) << "[Print]\r\n" << c.line << "\r\n";
+        std::ofstream(path_, std::ios::binary) << others << c.line << "\r\n";
         tRecordedMessages messages;
         tPrefsRec p;
         tSchedPrintLayouts sched;
@@ -556,6 +562,19 @@ TEST_F(PrefsOnDisk, TextsBeyondTheirBoundRefuseTheFile)
         ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{-13});
         EXPECT_EQ(messages.errors[0].message, ComposeErrorMessage(-13, c.detail));
         EXPECT_EQ(p.ReportSettings.Layouts[1].Title, "Your Name");
+        EXPECT_EQ(p.ReportSettings.Layouts[3].FontName, "Arial");
+        EXPECT_FALSE(p.Toolbar);
+        EXPECT_FALSE(p.StatusLine);
+        EXPECT_EQ(p.FontName, "Courier New");
+        EXPECT_EQ(p.FontSize, 14);
+        EXPECT_EQ(p.ReportSettings.Layouts[2].Title, "Division");
+        EXPECT_EQ(p.ReportSettings.Layouts[1].FontSize, 11);
+
+        // The close writes them back: what was read is there as it was.
+        ASSERT_TRUE(WritePrefs(path_, p, sched));
+        for (const char* line : {"Toolbar=0", "StatusLine=0", "FontName=Courier New", "FontSize=14",
+                                 "DivTitle=Division", "TeamFontSize=11"})
+            EXPECT_EQ(CountLines(line), 1) << line;
     }
     std::ofstream(path_, std::ios::binary) << "[Print]\r\nTeamTitle=" << std::string(80, 't') << "\r\n";
     tRecordedMessages messages;

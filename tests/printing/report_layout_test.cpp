@@ -191,6 +191,84 @@ TEST_F(LayoutFixture, RowsBelowTheBottomMarginAreDroppedWithTheAverageLine)
     }
 }
 
+// Composed as the report window does, the same page keeps every row: the
+// font steps down until the teams and the average line fit.
+TEST_F(LayoutFixture, ComposingAReportStepsTheFontDownUntilEveryRowFits)
+{
+    layout.TMargin = 6.0;
+    layout.Frame = true;
+    const QStringList lines = TeamReport(32);
+    printer.SetLines(lines);
+    ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));
+    QString failure;
+    ASSERT_TRUE(ComposeReportPage(printer, options, 1, 0, static_cast<int>(lines.size()) - 1, SortTotal, &failure))
+        << failure.toStdString();
+    ASSERT_EQ(printer.PageCount(), 1);
+    const QString texts = printer.Pages().Page(1).Texts().join("\n");
+    EXPECT_TRUE(texts.contains("Team 32"));
+    EXPECT_TRUE(texts.contains("Average points per game"));
+    const int fitted = printer.Font().pointSize();
+    EXPECT_LT(fitted, 10);
+    // The largest such size: a point more leaves rows off.
+    QFont larger = printer.Font();
+    larger.setPointSize(fitted + 1);
+    printer.SetFont(larger);
+    bool whole = true;
+    ASSERT_TRUE(printer.Compose([&](TPagePrinter& p) {
+        whole = WriteReportPage(p, options, 1, 0, static_cast<int>(lines.size()) - 1, SortTotal);
+    }));
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(layout.FontSize, 10);
+
+    // No room for even the title row stays a failure.
+    layout.TMargin = 10.1;
+    ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));
+    EXPECT_FALSE(ComposeReportPage(printer, options, 1, 0, 5, SortTotal, &failure));
+    EXPECT_EQ(failure, "The margins and font leave no room for a row");
+}
+
+// A title too long for the title row is cut; the report's heading and
+// caption stand whole, and nothing overlaps.
+TEST_F(LayoutFixture, ALongTitleGivesWayToTheReportsHeading)
+{
+    layout.Title = QString(45, QLatin1Char('W')).toStdString();
+    const QStringList spreads{"2026-27: Week 4  ", "|Boston|Chicago|3.0"};
+    const struct {
+        std::int32_t kind;
+        QStringList lines;
+        const char* heading;
+    } cases[] = {{1, TeamReport(3), "GRX Prognova: Team Rankings"}, {4, spreads, "GRX Prognova: Spreads"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const tPage& page = Compose(c.kind, c.lines);
+        const tPageOp* title = nullptr;
+        const tPageOp* heading = nullptr;
+        const tPageOp* caption = nullptr;
+        for (const tPageOp& op : page.ops) {
+            if (op.kind != tPageOp::tKind::Text)
+                continue;
+            if (op.text.contains("WWW"))
+                title = &op;
+            if (op.text.trimmed() == c.heading)
+                heading = &op;
+            if (op.text.trimmed() == c.lines.front().trimmed())
+                caption = &op;
+        }
+        ASSERT_NE(heading, nullptr) << page.Texts().join("|").toStdString();
+        ASSERT_NE(caption, nullptr) << page.Texts().join("|").toStdString();
+        // The team report's frame is as wide as its columns: the title is
+        // cut there; the spreads' frame is measured with the title in it.
+        if (c.kind == 1) {
+            ASSERT_NE(title, nullptr);
+            EXPECT_LT(title->text.count('W'), 45);
+        }
+        if (title != nullptr) {
+            EXPECT_LE(title->a.x() + title->width, heading->a.x());
+        }
+        EXPECT_LE(heading->a.x() + heading->width, caption->a.x());
+    }
+}
+
 TEST_F(LayoutFixture, PlainSpreadsRuleOnlyWithAFrameAndTheScoresAverageInFull)
 {
     const QStringList spreads{"2026-27: Week 4  ", "|Boston|Chicago|3.0", "|Denver|Miami|EVEN"};

@@ -231,10 +231,7 @@ struct ReportWindow : ::testing::Test {
         });
     }
     // The PDF file chosen for one print job.
-    void ExpectPdf(const QString& path)
-    {
-        dialogs.ExpectPrinterSetup([path](QPrinter& p) { p.setOutputFileName(path); });
-    }
+    void ExpectPdf(const QString& path) { dialogs.ExpectSave(path); }
     // The preview window: waits for its composition, then runs `drive`.
     void ExpectPreview(std::function<void(TPrintReportsDlg&)> drive)
     {
@@ -282,30 +279,87 @@ TEST_F(ReportWindow, EveryKindPrintsToPdfWithItsLinesInOrder)
     EXPECT_TRUE(rec.errors.empty());
 }
 
-TEST_F(ReportWindow, RowsThatDoNotFitAreDroppedAndThePageStaysOne)
+TEST_F(ReportWindow, RowsThatDoNotFitStepTheFontDownAndThePreviewSaysTheSize)
 {
-    // The division standings with their first-start rules around every
-    // division below a top margin of a third of the page: the last teams fall
-    // below the bottom margin.
-    tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[2];
-    layout.TMargin = layout.Inches ? 3.5 : 90.0;
+    // The rankings in layouts that leave too little height for their rows at
+    // the chosen size: every row still stands on the one page, at the largest
+    // size that holds them, and the preview's status line says that size.
+    struct tCase {
+        const char* what;
+        std::int32_t kind;
+        std::function<void(tReportLayoutRec&)> change;
+    };
+    const auto landscape = [](tReportLayoutRec& l) { l.Orientation = 1; };
+    const auto twenty = [](tReportLayoutRec& l) { l.FontSize = 20; };
+    const tCase cases[] = {
+        {"a top margin of a third of the page", 2, [](tReportLayoutRec& l) { l.TMargin = l.Inches ? 3.5 : 90.0; }},
+        {"landscape", 1, landscape},
+        {"landscape", 2, landscape},
+        {"landscape", 3, landscape},
+        {"20 pt", 1, twenty},
+        {"20 pt", 2, twenty},
+        {"20 pt", 3, twenty},
+    };
+    std::cout << "| report | layout | chosen | printed |\n|---|---|---|---|\n";
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", kind " + std::to_string(c.kind));
+        FirstStartPrefs();
+        tReportLayoutRec& layout = state.Prefs.ReportSettings.Layouts[static_cast<std::size_t>(c.kind)];
+        c.change(layout);
+        const std::int32_t chosen = layout.FontSize;
+        tReportIndex index;
+        const tReportLines lines = Seasons().Lines(c.kind, index);
+        const QString pdf = QString::fromStdString(folder.PathOf("fit-" + std::to_string(c.kind) + ".pdf"));
+        ExpectPrintDialog();
+        ExpectPdf(pdf);
+        PrintReports(*context, lines, index, ReportsTitle, false);
+        EXPECT_EQ(PdfPages(pdf), 1);
+        EXPECT_TRUE(HoldsLinesInOrder(PdfText(pdf),
+                                      ExpectedPageLines(lines, c.kind, Seasons().For(c.kind).SortCategory, layout)));
+
+        // With PROGNOVA_SCREENSHOT_DIR set, the PDF and the preview are kept
+        // there for looking at.
+        const QString keep = QString::fromLocal8Bit(qgetenv("PROGNOVA_SCREENSHOT_DIR"));
+        const QString name =
+            QStringLiteral("fit-%1-%2").arg(c.kind).arg(QString::fromLatin1(c.what).left(9).replace(' ', '-'));
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            QFile::remove(keep + "/" + name + ".pdf");
+            QFile::copy(pdf, keep + "/" + name + ".pdf");
+        }
+        QString note;
+        int printed = 0;
+        ExpectPreview([&](TPrintReportsDlg& window) {
+            note = window.FitLabel->text();
+            printed = window.PgPrinter().Font().pointSize();
+            if (!keep.isEmpty())
+                window.grab().save(keep + "/" + name + ".png");
+        });
+        TPrintReportsDlg window(*context);
+        window.PrintReports(lines, index, ReportsTitle, true);
+        // (The category report's first-start 9 pt already fits in landscape.)
+        EXPECT_LE(printed, chosen);
+        EXPECT_EQ(note, printed < chosen ? QStringLiteral("Printed at %1 pt to fit the page").arg(printed) : "");
+        // The chosen size stays the layout's.
+        EXPECT_EQ(layout.FontSize, chosen);
+        std::cout << "| " << c.kind << " | " << c.what << " | " << layout.FontSize << " | " << printed << " |\n";
+    }
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+TEST_F(ReportWindow, APageThatFitsAtTheChosenSizeHasNoNote)
+{
+    // The category rankings at their first-start 9 pt.
     tReportIndex index;
-    const tReportLines lines = Seasons().Lines(2, index);
-    const QString pdf = QString::fromStdString(folder.PathOf("division.pdf"));
-    ExpectPrintDialog();
-    ExpectPdf(pdf);
-    PrintReports(*context, lines, index, ReportsTitle, false);
-    EXPECT_EQ(PdfPages(pdf), 1);
-    QStringList expected =
-        ExpectedPageLines(lines, 2, Seasons().current.SortCategory, state.Prefs.ReportSettings.Layouts[2]);
-    const QString text = PdfText(pdf);
-    qsizetype kept = expected.size();
-    while (kept > 0 && !HoldsLinesInOrder(text, expected.mid(0, kept)))
-        --kept;
-    EXPECT_LT(kept, expected.size());
-    EXPECT_GT(kept, expected.size() / 2);
-    for (qsizetype i = kept; i < expected.size(); ++i)
-        EXPECT_FALSE(text.contains(Words(expected[i]).join(" "))) << expected[i].toStdString();
+    const tReportLines lines = Seasons().Lines(3, index);
+    QString note = "unset";
+    ExpectPreview([&](TPrintReportsDlg& window) {
+        note = window.FitLabel->text();
+        EXPECT_EQ(window.PgPrinter().Font().pointSize(), state.Prefs.ReportSettings.Layouts[3].FontSize);
+    });
+    TPrintReportsDlg window(*context);
+    window.PrintReports(lines, index, ReportsTitle, true);
+    EXPECT_EQ(note, "");
 }
 
 TEST_F(ReportWindow, EveryKindPreviewsOnePagePerReport)
@@ -429,6 +483,41 @@ TEST_F(ReportWindow, EnterInTheZoomBoxZoomsOrSaysMinus47)
             QTest::keyClick(edit, Qt::Key_Return);
             EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrInvalidZoom}) << bad;
             EXPECT_EQ(window.PreviewWidget().ZoomPercent(), 150) << bad;
+        }
+        rec.Clear();
+    });
+    PrintReports(*context, lines, index, ReportsTitle, true);
+}
+
+TEST_F(ReportWindow, AZoomTypedKeyByKeyIsTakenAsTyped)
+{
+    // Typed one key at a time, as a user does: no completion to an item
+    // ("10" is not "100%", "12" not "125%").
+    tReportIndex index;
+    const tReportLines lines = Seasons().Lines(1, index);
+    ExpectPreview([&](TPrintReportsDlg& window) {
+        QLineEdit* edit = window.ZoomComboBox->lineEdit();
+        edit->setFocus();
+        const struct {
+            const char* typed;
+            int zoom;  // 0: refused with -47, the zoom as it was
+        } cases[] = {{"10", 10}, {"12", 12}, {"5", 0}, {"900", 900}, {"50", 50}, {"20%", 20}};
+        int zoom = window.PreviewWidget().ZoomPercent();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            rec.Clear();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (c.zoom == 0) {
+                EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrInvalidZoom});
+            } else {
+                EXPECT_TRUE(rec.errors.empty());
+                zoom = c.zoom;
+            }
+            EXPECT_EQ(window.PreviewWidget().ZoomPercent(), zoom);
         }
         rec.Clear();
     });
@@ -601,6 +690,10 @@ TEST_F(ReportWindow, ThreeReportsWithTwoCopiesGoIntoOnePdfAskedForOnce)
     ExpectPdf(pdf);  // one question for the whole request
     PrintReports(*context, lines, index, ReportsTitle, true);
     EXPECT_EQ(dialogs.Pending(), 0u);
+    // Without a printer the question is a save dialog saying what it does.
+    ASSERT_EQ(dialogs.Asked().back().kind, tDialogKind::SaveFile);
+    EXPECT_EQ(dialogs.Asked().back().caption, "Save the reports as PDF");
+    EXPECT_EQ(dialogs.Asked().back().filter, "PDF files (*.pdf)");
     // Each report's two sheets in order, each in its own orientation, in a
     // file titled after the request.
     EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QLatin1String(ReportsTitle)));
@@ -623,7 +716,7 @@ TEST_F(ReportWindow, ACancelledPdfChoiceEndsTheRequestWithoutOutput)
     tReportIndex index;
     const tReportLines lines = Seasons().Lines(3, index);
     ExpectPrintDialog();
-    dialogs.ExpectPrinterSetupCancel();
+    dialogs.ExpectSaveCancel();
     PrintReports(*context, lines, index, ReportsTitle, false);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
     EXPECT_TRUE(rec.errors.empty());
@@ -685,10 +778,8 @@ TEST_F(ReportWindow, AFailureWhilePrintingIsReportedAtTheButton)
     tReportIndex index;
     const tReportLines lines = Seasons().Lines(1, index);
     ExpectPrintDialog();
-    dialogs.ExpectPrinterSetup([this](QPrinter& p) {
-        // A file in a folder that does not exist: the job cannot start.
-        p.setOutputFileName(QString::fromStdString(folder.PathOf("missing/folder/out.pdf")));
-    });
+    // A file in a folder that does not exist: the job cannot start.
+    dialogs.ExpectSave(QString::fromStdString(folder.PathOf("missing/folder/out.pdf")));
     EXPECT_NO_THROW(PrintReports(*context, lines, index, ReportsTitle, false));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
     EXPECT_FALSE(rec.errors[0].message.empty());

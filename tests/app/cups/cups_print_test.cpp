@@ -19,21 +19,29 @@
 #include "views/sixweeksdlg.h"
 #include "views/viewtables.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
 
 namespace prognova {
 namespace {
@@ -132,7 +140,85 @@ std::vector<QSize> PdfPages(const QString& path)
     return pages;
 }
 
+// The job's attributes of text kinds ("name=value"), as the scheduler logged them.
+QStringList JobAttributes(int id)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(id).toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QStringList attributes;
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr; a = ippNextAttribute(response)) {
+        const ipp_tag_t tag = ippGetValueTag(a);
+        if (ippGetName(a) == nullptr ||
+            (tag != IPP_TAG_KEYWORD && tag != IPP_TAG_NAME && tag != IPP_TAG_TEXT && tag != IPP_TAG_NAMELANG))
+            continue;
+        for (int i = 0; i < ippGetCount(a); ++i)
+            attributes << QString::fromUtf8(ippGetName(a)) + QLatin1Char('=') +
+                              QString::fromUtf8(ippGetString(a, i, nullptr));
+    }
+    ippDelete(response);
+    return attributes;
+}
+
 const QSize A4(595, 842), Letter(612, 792), A5(420, 595);
+
+// Each page's text lines (pdftotext's layout, blanks run together), page by page.
+std::vector<QStringList> PdfPageLines(const QString& path)
+{
+    std::vector<QStringList> pages;
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    for (const QString& page : text.split(QLatin1Char('\f'))) {
+        QStringList lines;
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        pages.push_back(lines);
+    }
+    while (!pages.empty() && pages.back().isEmpty())
+        pages.pop_back();
+    return pages;
+}
+
+// Every word of a PDF with its box in points, in reading order.
+struct tWordBox {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+std::vector<tWordBox> PdfWordBoxes(const QString& path)
+{
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<tWordBox> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+// The same words at the same places and of the same height (the font's size)
+// within `tolerance` points.
+::testing::AssertionResult SameWordBoxes(const QString& a, const QString& b, double tolerance)
+{
+    const std::vector<tWordBox> first = PdfWordBoxes(a), second = PdfWordBoxes(b);
+    if (first.empty() || first.size() != second.size())
+        return ::testing::AssertionFailure() << first.size() << " words against " << second.size();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const tWordBox& x = first[i];
+        const tWordBox& y = second[i];
+        if (x.text != y.text || std::abs(x.xMin - y.xMin) > tolerance || std::abs(x.yMin - y.yMin) > tolerance ||
+            std::abs(x.xMax - y.xMax) > tolerance || std::abs(x.yMax - y.yMax) > tolerance)
+            return ::testing::AssertionFailure()
+                   << "word " << i << " \"" << x.text.toStdString() << "\" at " << x.xMin << "," << x.yMin << " to "
+                   << x.xMax << "," << x.yMax << " against \"" << y.text.toStdString() << "\" at " << y.xMin << ","
+                   << y.yMin << " to " << y.xMax << "," << y.yMax;
+    }
+    return ::testing::AssertionSuccess();
+}
 
 QString TitleOf(std::int32_t kind)
 {
@@ -176,30 +262,72 @@ struct CupsPrint : ::testing::Test {
     }
     void ChooseQueue(const QString& queue)
     {
-        dialogs.ExpectPrinterSetup([queue](QPrinter& p) { p.setPrinterName(queue); });
+        // As Qt's dialog leaves it: no file, the queue.
+        dialogs.ExpectPrinterSetup([queue](QPrinter& p) {
+            p.setOutputFileName(QString());
+            p.setOutputFormat(QPrinter::NativeFormat);
+            p.setPrinterName(queue);
+        });
         commands->PrinterSetupClick();
     }
-    // File|Print of one report (or every offered one).
-    void PrintReports(std::optional<tChoiceBox> only = std::nullopt)
+    // "Print to File (PDF)" with its file, as Printer Setup sets it.
+    void ChoosePdf(const QString& file)
+    {
+        dialogs.ExpectPrinterSetup([file](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(file);
+        });
+        commands->PrinterSetupClick();
+    }
+    // File|Print of one report (or every offered one); `pdf`: the file named
+    // in the PDF question that follows.
+    void PrintReports(std::optional<tChoiceBox> only = std::nullopt, const QString& pdf = {})
     {
         Choose(only);
         PrintButton();
+        if (!pdf.isEmpty())
+            dialogs.ExpectSave(pdf);
         commands->PrintOrPreviewClick(false);
         EXPECT_EQ(dialogs.Pending(), 0u);
     }
-    // Tasks|Seasonal|Print Schedule in one column.
-    void PrintSchedule()
+    // Tasks|Seasonal|Print Schedule in one column (or as the layout's radio
+    // button of the columns question says).
+    void PrintSchedule(QRadioButton* TSixWeeksDlg::*layout = &TSixWeeksDlg::ContinuousRB, const QString& pdf = {})
     {
         testing::tViewDesk desk(state);
         RegisterViewKinds(*desk.manager);
         desk.manager->SetPrinting(commands.get());
-        dialogs.ExpectExec("TSixWeeksDlg", [](QDialog& d) {
-            static_cast<TSixWeeksDlg&>(d).ContinuousRB->setChecked(true);
+        dialogs.ExpectExec("TSixWeeksDlg", [layout](QDialog& d) {
+            (static_cast<TSixWeeksDlg&>(d).*layout)->setChecked(true);
             return static_cast<int>(QDialog::Accepted);
         });
         PrintButton();
+        if (!pdf.isEmpty())
+            dialogs.ExpectSave(pdf);
         commands->SchedulePrintClick(*desk.manager, false);
         EXPECT_EQ(dialogs.Pending(), 0u);
+    }
+    // Every offered report printed on `queue` (then whatever `more` prints
+    // there), then as the PDF `pdf` (PDF chosen in Printer Setup): each
+    // report's job has the lines of its page in the PDF. The queue's jobs.
+    std::vector<tJob> CompareReports(const QString& queue, const QString& pdf, const std::function<void()>& more = {})
+    {
+        ChooseQueue(queue);
+        const int before = LastJobId();
+        PrintReports();
+        const int reports = commands->ReportIndex().Count;
+        if (more)
+            more();
+        const std::vector<tJob> jobs = JobsAfter(before);
+        ChoosePdf(pdf + QStringLiteral(".setup"));
+        PrintReports(std::nullopt, pdf);
+        const std::vector<QStringList> pages = PdfPageLines(pdf);
+        EXPECT_EQ(static_cast<int>(pages.size()), reports);
+        for (std::size_t k = 0; k < pages.size() && k < jobs.size(); ++k) {
+            SCOPED_TRACE(jobs[k].title.toStdString());
+            EXPECT_EQ(PdfPageLines(JobFile(jobs[k].id)), std::vector<QStringList>{pages[k]});
+        }
+        return jobs;
     }
     // Each chosen report of the last request: its job, one page on `paper` in
     // its layout's orientation, with its title.
@@ -313,6 +441,114 @@ TEST_F(CupsPrint, AQueueThatRefusesOrVanishesIsReportedByNumber)
     EXPECT_EQ(dialogs.Pending(), 0u);
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintReports});
     EXPECT_NE(rec.errors[0].message.find("cannot be reached"), std::string::npos) << rec.errors[0].message;
+}
+
+TEST_F(CupsPrint, PdfChosenInPrinterSetupIsWhereEveryPrintGoes)
+{
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
+    ChoosePdf(chosen);
+    const int before = LastJobId();
+    // Twice in a row: the question opens on the file chosen, each request
+    // writes its PDF, and no job reaches a queue.
+    for (int request = 1; request <= 2; ++request) {
+        SCOPED_TRACE("request " + std::to_string(request));
+        const QString file = folder.filePath(QStringLiteral("reports-%1.pdf").arg(request));
+        dialogs.ExpectExec("TPrintChoiceDlg", [](QDialog& d) {
+            auto& dialog = static_cast<TPrintChoiceDlg&>(d);
+            for (int b = 0; b < NumChoiceBoxes; ++b) {
+                QCheckBox* box = dialog.box(static_cast<tChoiceBox>(b));
+                box->setChecked(box->isEnabled());
+            }
+            QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+            return tTestDialogs::DialogResult;
+        });
+        dialogs.ExpectExec("TMyPrintDialog", [](QDialog& d) {
+            auto& dialog = static_cast<TMyPrintDialog&>(d);
+            EXPECT_EQ(dialog.PrinterNameLabel->text(), "PDF file");
+            QTest::mouseClick(dialog.PrintBtn, Qt::LeftButton);
+            return tTestDialogs::DialogResult;
+        });
+        dialogs.ExpectSave(file);
+        commands->PrintOrPreviewClick(false);
+        EXPECT_EQ(dialogs.Pending(), 0u);
+        const tTestDialogs::tAsked& asked = dialogs.Asked().back();
+        EXPECT_EQ(asked.kind, testing::tDialogKind::SaveFile);
+        EXPECT_EQ(asked.caption, "Save the reports as PDF");
+        EXPECT_EQ(asked.preset, request == 1 ? chosen : folder.filePath(QStringLiteral("reports-1.pdf")));
+        EXPECT_EQ(PdfPages(file).size(), 5u);
+        EXPECT_TRUE(JobsAfter(before).empty());
+        EXPECT_EQ(commands->Printer().outputFormat(), QPrinter::PdfFormat);
+    }
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+TEST_F(CupsPrint, AQueueJobAfterAPdfIsLaidOutAsInAFreshSession)
+{
+    // The team report at its first-start 14 pt and the division report, and a
+    // three-column schedule on the Letter queue.
+    QTemporaryDir folder;
+    ChooseQueue(QStringLiteral("GRX-Letter"));
+    int before = LastJobId();
+    PrintReports(tChoiceBox::TeamRank);
+    PrintSchedule(&TSixWeeksDlg::SixWeeksRB);
+    const std::vector<tJob> fresh = JobsAfter(before);
+    ASSERT_EQ(fresh.size(), 2u);
+
+    ChoosePdf(folder.filePath(QStringLiteral("between.pdf")));
+    PrintReports(tChoiceBox::TeamRank, folder.filePath(QStringLiteral("team.pdf")));
+    PrintSchedule(&TSixWeeksDlg::SixWeeksRB, folder.filePath(QStringLiteral("schedule.pdf")));
+    ChooseQueue(QStringLiteral("GRX-Letter"));
+    before = LastJobId();
+    PrintReports(tChoiceBox::TeamRank);
+    PrintSchedule(&TSixWeeksDlg::SixWeeksRB);
+    const std::vector<tJob> after = JobsAfter(before);
+    ASSERT_EQ(after.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(fresh[i].title.toStdString());
+        EXPECT_EQ(PdfPages(JobFile(after[i].id)), PdfPages(JobFile(fresh[i].id)));
+        EXPECT_TRUE(SameWordBoxes(JobFile(fresh[i].id), JobFile(after[i].id), 0.5));
+    }
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+TEST_F(CupsPrint, EveryReportAndScheduleHasTheSameLinesOnTheSamePagesAsAPdfAndOnTheQueue)
+{
+    QTemporaryDir folder;
+    tProgramState archive;
+    testing::FirstStartLayouts(archive);
+    testing::LoadFixtureSeason(archive, KindArchive);
+    const std::pair<const char*, QRadioButton * TSixWeeksDlg::*> layouts[] = {
+        {"one column", &TSixWeeksDlg::ContinuousRB},
+        {"two columns", &TSixWeeksDlg::FifteenWeeksRB},
+        {"three columns", &TSixWeeksDlg::SixWeeksRB}};
+    std::cout << "| paper | printout | pages |\n|---|---|---|\n";
+    for (const QString& queue : {QStringLiteral("GRX-A4"), QStringLiteral("GRX-Letter")}) {
+        SCOPED_TRACE(queue.toStdString());
+        commands = std::make_unique<tPrintCommands>(state, dialogs, nullptr);
+        // Through the queue: one job per report, one per schedule layout.
+        const std::vector<tJob> jobs =
+            CompareReports(queue, folder.filePath(queue + QStringLiteral("-reports.pdf")), [&] {
+                for (const auto& layout : layouts)
+                    PrintSchedule(layout.second);
+            });
+        ASSERT_EQ(jobs.size(), 5u + 3u);
+        for (std::size_t l = 0; l < 3; ++l) {
+            SCOPED_TRACE(layouts[l].first);
+            const QString pdf = folder.filePath(queue + QStringLiteral("-schedule-%1.pdf").arg(l));
+            PrintSchedule(layouts[l].second, pdf);
+            const std::vector<QStringList> pages = PdfPageLines(pdf);
+            EXPECT_EQ(PdfPageLines(JobFile(jobs[5 + l].id)), pages);
+            EXPECT_EQ(PdfPages(pdf), PdfPages(JobFile(jobs[5 + l].id)));
+            std::cout << "| " << queue.toStdString() << " | schedule, " << layouts[l].first << " | " << pages.size()
+                      << " |\n";
+        }
+
+        // The archive's reports: its spreads, pick grid and scores too.
+        commands = std::make_unique<tPrintCommands>(archive, dialogs, nullptr);
+        EXPECT_EQ(CompareReports(queue, folder.filePath(queue + QStringLiteral("-archive.pdf"))).size(), 6u);
+    }
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 
 TEST_F(CupsPrint, JobsGoOutOnTheQueuesPaper)
@@ -445,6 +681,94 @@ TEST_F(CupsPrint, ThePaperDialogsOpenOnThePaperInForce)
     const std::vector<tJob> jobs = JobsAfter(before);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PdfPages(JobFile(jobs[0].id)), std::vector<QSize>{A5.transposed()});
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+TEST_F(CupsPrint, ThePaperReachesThePrintSystemUnderItsOwnName)
+{
+    // cups-pdf lists Letter's size twice, as "AnsiA" and "Letter".
+    ChooseQueue(QStringLiteral("GRX-Letter"));
+    QPrinter& printer = commands->Printer();
+    ASSERT_EQ(printer.pageLayout().pageSize().key(), "Letter");
+    tQtDialogs real;
+    QString shown;
+    WhenModal([&](QDialog& d) {
+        shown = PaperShown(d);
+        PressOk(d);
+    });
+    ASSERT_TRUE(real.PageSetup(printer, nullptr));
+    EXPECT_EQ(shown, "US Letter");
+    EXPECT_EQ(printer.pageLayout().pageSize().key(), "Letter");
+
+    // A paper that came back under the other name goes out under Letter's.
+    for (const QPageSize& paper : QPrinterInfo(printer).supportedPageSizes())
+        if (paper.key() == QStringLiteral("AnsiA"))
+            printer.setPageSize(paper);
+    ASSERT_EQ(printer.pageLayout().pageSize().key(), "AnsiA");
+    const int before = LastJobId();
+    PrintReports(tChoiceBox::TeamRank);
+    const std::vector<tJob> jobs = JobsAfter(before);
+    ASSERT_EQ(jobs.size(), 1u);
+    const QStringList attributes = JobAttributes(jobs[0].id);
+    EXPECT_TRUE(attributes.filter(QStringLiteral("AnsiA"), Qt::CaseInsensitive).isEmpty())
+        << attributes.join(' ').toStdString();
+    EXPECT_FALSE(attributes.filter(QStringLiteral("Letter"), Qt::CaseInsensitive).isEmpty())
+        << attributes.join(' ').toStdString();
+    EXPECT_EQ(PdfPages(JobFile(jobs[0].id)), std::vector<QSize>{Letter});
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+TEST_F(CupsPrint, PrinterSetupOffersThePrinterAndItsPaperAndThePdfQuestionSaysWhatItDoes)
+{
+    tQtDialogs real;
+    QPrinter& printer = commands->Printer();
+    WhenModal([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), " GRX Prognova: Printer Setup");
+        const auto shows = [&d](const char* name) {
+            auto* w = d.findChild<QWidget*>(QString::fromLatin1(name));
+            return w != nullptr && w->isVisible();
+        };
+        EXPECT_TRUE(shows("printers"));
+        EXPECT_TRUE(shows("properties"));
+        for (const char* hidden : {"copies", "collate", "gbPrintRange", "printRange", "pagesLineEdit"})
+            EXPECT_FALSE(shows(hidden)) << hidden;
+        for (QDialogButtonBox* box : d.findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* button : box->buttons())
+                if (button->isVisible()) {
+                    EXPECT_NE(box->standardButton(button), QDialogButtonBox::NoButton) << button->text().toStdString();
+                }
+        PressOk(d);
+    });
+    ASSERT_TRUE(real.PrinterSetup(printer, nullptr));
+    EXPECT_EQ(printer.printerName(), "GRX-A4");
+
+    // The PDF question of a request, PDF chosen: the program's save dialog,
+    // titled for what it does and opening on the chosen file.
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
+    ChoosePdf(chosen);
+    tReportIndex index;
+    index.Kind[1] = 1;
+    index.Count = 1;
+    tReportLines lines;
+    BuildReportLines(ReportSourceOf(state), index, lines);
+    tPrintDialogSteps steps = PrintDialogStepsOf(dialogs);
+    steps.SavePdf = PrintDialogStepsOf(real).SavePdf;
+    const tReportWindowContext context{state, steps, nullptr, &printer};
+    PrintButton();
+    QString title, name;
+    WhenModal([&](QDialog& d) {
+        title = d.windowTitle();
+        if (auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name = edit->text();
+        d.accept();  // the Save button
+    });
+    const int before = LastJobId();
+    prognova::PrintReports(context, lines, index, "reports", false);
+    EXPECT_EQ(title, "Save the reports as PDF");
+    EXPECT_EQ(name, "chosen.pdf");
+    EXPECT_EQ(PdfPages(chosen).size(), 1u);
+    EXPECT_TRUE(JobsAfter(before).empty());
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 
