@@ -1,8 +1,10 @@
 // What the tests of the main window's commands share: every command by name,
 // the commands each state of the program turns on, running a command as the
-// user would, and one lifetime of the program over a pair of folders.
+// user would, and one lifetime of the program over a pair of folders; the
+// shipped files' check comes with the main window's fixture.
 #pragma once
 
+#include "mainform_fixture.h"
 #include "messagerecorder.h"
 #include "testdialogs.h"
 #include "testfolders.h"
@@ -135,16 +137,6 @@ inline const QStringList Data = {"smFilePrint",
                                  "smWindowRestoreDefaultWithDefaultFont",
                                  "smWindowRestoreDefaultWithCurrentFont",
                                  "RestoreLayoutSBtn"};
-
-inline bool Shipped()
-{
-    for (const QString& name : testing::ShippedFiles())
-        if (!QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name))
-            return false;
-    return true;
-}
-
-#define REQUIRE_SHIPPED_FILES() ASSERT_TRUE(Shipped()) << "the shipped files are not all built"
 
 // The commands whose state is on, in menu order. A command that shows enabled
 // must also be asked for: nothing is enabled behind the rules' back.
