@@ -274,20 +274,18 @@ void TMainForm::updateCommandStates()
     setCommandEnabled(mmHelp, running || startupFailed_);
 
     // The items without an enabling rule of their own.
-    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
     setCommandEnabled(smFilePrinterSetup, !startupFailed_);
     setCommandEnabled(smFileLocations, true);
     setCommandEnabled(smFileExit, true);
     setCommandEnabled(smFileRevert, revertCopyMade_ && !startupFailed_);
-    for (const char* name :
-         {"smTasksWeekly", "smTasksSeasonalZero", "smTasksSeasonalSchedulePrint", "smTasksSeasonalSchedulePreview",
-          "smViewCurrent", "smViewArchive", "smOptionsPreferences", "smOptionsFont"})
-        setCommandEnabled(item(name), running);
+    for (QAction* action :
+         {smTasksWeekly, smTasksSeasonalZero, smTasksSeasonalSchedulePrint, smTasksSeasonalSchedulePreview,
+          smViewCurrent, smViewArchive, smOptionsPreferences, smOptionsFont})
+        setCommandEnabled(action, running);
     for (QAction* action : mmHelp->actions())
         if (!action->isSeparator())
             setCommandEnabled(action, true);
-    QMenu* seasonal = mmTasks->findChild<QMenu*>(QStringLiteral("smTasksSeasonal"));
-    setCommandEnabled(seasonal, running);
+    setCommandEnabled(smTasksSeasonal, running);
 
     // The enablers of the menus.
     mmFileClick();
@@ -355,36 +353,33 @@ QFont TMainForm::viewFont() const
 
 void TMainForm::wireViewCommands()
 {
-    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
     const auto always = [this](QAction* action, auto slot) {
         wire(action, slot);
         setCommandEnabled(action, true);
     };
-    always(item("smViewCurrent"), [this] { viewManager_->ViewLoadDataClick(KindMain); });
-    always(item("smViewArchive"), [this] { viewManager_->ViewLoadDataClick(KindArchive); });
-    const std::pair<const char*, int> views[] = {{"smWindowTeamRank", ViewTeamRank},
-                                                 {"smWindowDivRank", ViewDivisionRank},
-                                                 {"smWindowSpreads", ViewSpreads},
-                                                 {"smWindowArchScores", ViewArchiveScores},
-                                                 {"smWindowArchSpreads", ViewArchiveSpreads}};
-    for (const auto& [name, kind] : views)
-        wire(item(name), [this, kind = kind] { viewManager_->CreateView(kind); });
+    always(smViewCurrent, [this] { viewManager_->ViewLoadDataClick(KindMain); });
+    always(smViewArchive, [this] { viewManager_->ViewLoadDataClick(KindArchive); });
+    const std::pair<QAction*, int> views[] = {{smWindowTeamRank, ViewTeamRank},
+                                              {smWindowDivRank, ViewDivisionRank},
+                                              {smWindowSpreads, ViewSpreads},
+                                              {smWindowArchScores, ViewArchiveScores},
+                                              {smWindowArchSpreads, ViewArchiveSpreads}};
+    for (const auto& [action, kind] : views)
+        wire(action, [this, kind = kind] { viewManager_->CreateView(kind); });
     // The category and schedule views; the schedule view needs no season data.
-    wire(item("smWindowCatRank"), [this] { viewManager_->CreateView(ViewCategoryRank); });
-    wire(item("smViewSchedule"), [this] { viewManager_->CreateView(ViewSchedule); });
+    wire(smWindowCatRank, [this] { viewManager_->CreateView(ViewCategoryRank); });
+    wire(smViewSchedule, [this] { viewManager_->CreateView(ViewSchedule); });
     wire(XversusYSBtn, [this] { viewManager_->CreateView(ViewSchedule); });
-    wire(item("smWindowRestoreDefaultWithDefaultFont"),
-         [this] { viewManager_->RestoreDefaultLayout(FontModeDefault); });
-    wire(item("smWindowRestoreDefaultWithCurrentFont"),
-         [this] { viewManager_->RestoreDefaultLayout(FontModeCurrent); });
-    wire(item("smWindowSaveLayout"), [this] { smWindowSaveLayoutClick(*viewManager_); });
-    wire(item("smWindowRestoreLayout"), [this] { smWindowRestoreLayoutClick(*viewManager_); });
+    wire(smWindowRestoreDefaultWithDefaultFont, [this] { viewManager_->RestoreDefaultLayout(FontModeDefault); });
+    wire(smWindowRestoreDefaultWithCurrentFont, [this] { viewManager_->RestoreDefaultLayout(FontModeCurrent); });
+    wire(smWindowSaveLayout, [this] { smWindowSaveLayoutClick(*viewManager_); });
+    wire(smWindowRestoreLayout, [this] { smWindowRestoreLayoutClick(*viewManager_); });
     wire(RestoreLayoutSBtn, [this] { smWindowRestoreLayoutClick(*viewManager_); });
     wire(smEditCopy, [this] { viewManager_->EditCopyClick(); });
     wire(Copy2ClipSBtn, [this] { viewManager_->EditCopyClick(); });
     for (QAction* action : smEditSort->actions())
         wire(action, [this, key = action->data().toInt()] { viewManager_->ResortRankings(key); });
-    always(item("smOptionsFont"), [this] { viewManager_->OptionsFont(); });
+    always(smOptionsFont, [this] { viewManager_->OptionsFont(); });
 
     // The sort menu's check follows the key, whoever changed it.
     connect(viewManager_, &tViewManager::SortCategoryChanged, this, [this](int key) {
@@ -398,12 +393,16 @@ void TMainForm::wireViewCommands()
     connect(viewManager_, &tViewManager::LayoutCommandsOffered, this, &TMainForm::offerLayoutCommands);
 }
 
+std::array<QAction*, 3> TMainForm::restoreLayoutItems() const
+{
+    return {smWindowRestoreLayout, smWindowRestoreDefaultWithDefaultFont, smWindowRestoreDefaultWithCurrentFont};
+}
+
 void TMainForm::offerLayoutCommands(bool offered)
 {
     layoutsOffered_ = offered;
-    for (const char* name :
-         {"smWindowRestoreLayout", "smWindowRestoreDefaultWithDefaultFont", "smWindowRestoreDefaultWithCurrentFont"})
-        setCommandEnabled(findChild<QAction*>(QString::fromLatin1(name)), offered);
+    for (QAction* action : restoreLayoutItems())
+        setCommandEnabled(action, offered);
     setCommandEnabled(RestoreLayoutSBtn, offered);
     updateCommandStates();
 }
@@ -416,7 +415,6 @@ void TMainForm::wireWeeklyTask()
     weeklyTask_->Hooks.RunPlayoffScores = &RunPlayoffScores;
     weeklyTask_->Hooks.SaveWeekAs = &SaveWeekAs;
     weeklyTask_->Hooks.PrintReports = [this] { printCommands_->PrintOrPreviewClick(false); };
-    QAction* smTasksWeekly = findChild<QAction*>(QStringLiteral("smTasksWeekly"));
     wire(smTasksWeekly, [this] { weeklyTask_->smTasksWeeklyClick(); });
     setCommandEnabled(smTasksWeekly, true);
     wire(QuickSBtn, [this] { weeklyTask_->smTasksWeeklyClick(); });
@@ -428,8 +426,7 @@ void TMainForm::wireOptionsAndSeasonal()
     optionsCommands_->ApplyMainWindowPrefs = [this] { applyWindowPrefs(); };
     optionsCommands_->SetViewToolbar = [this](int kind, bool visible) { setViewToolbar(kind, visible); };
     optionsCommands_->Views = viewManager_;
-    wire(findChild<QAction*>(QStringLiteral("smOptionsPreferences")),
-         [this] { optionsCommands_->smOptionsPrefsClick(); });
+    wire(smOptionsPreferences, [this] { optionsCommands_->smOptionsPrefsClick(); });
     // File Locations shows what is known, also after a failed start-up.
     wire(smFileLocations, [this] { optionsCommands_->smFileLocationsClick(); });
 
@@ -440,8 +437,7 @@ void TMainForm::wireOptionsAndSeasonal()
         offerLayoutCommands(false);
         setWindowTitle(NoFileLoadedCaption());
     };
-    wire(findChild<QAction*>(QStringLiteral("smTasksSeasonalZero")),
-         [this] { seasonalTasks_->smTasksSeasonalZeroClick(); });
+    wire(smTasksSeasonalZero, [this] { seasonalTasks_->smTasksSeasonalZeroClick(); });
     wire(smFileRevert, [this] { seasonalTasks_->smFileRevertClick(); });
     wire(smFileReplaceMain, [this] { seasonalTasks_->FileSaveAs(); });
 }
@@ -462,9 +458,8 @@ void TMainForm::wirePrintCommands()
     wire(smFilePrintPreview, [this] { printCommands_->PrintOrPreviewClick(true); });
     wire(PrintSBtn, [this] { printCommands_->PrintOrPreviewClick(false); });
     wire(PrintPreviewSBtn, [this] { printCommands_->PrintOrPreviewClick(true); });
-    for (const auto& [name, preview] :
-         {std::pair{"smTasksSeasonalSchedulePrint", false}, std::pair{"smTasksSeasonalSchedulePreview", true}}) {
-        QAction* item = findChild<QAction*>(QString::fromLatin1(name));
+    for (const auto& [item, preview] :
+         {std::pair{smTasksSeasonalSchedulePrint, false}, std::pair{smTasksSeasonalSchedulePreview, true}}) {
         wire(item, [this, preview = preview] { printCommands_->SchedulePrintClick(*viewManager_, preview); });
         setCommandEnabled(item, true);
     }
@@ -496,24 +491,22 @@ void TMainForm::mmEditClick()
 
 void TMainForm::mmViewClick()
 {
-    setCommandEnabled(findChild<QAction*>(QStringLiteral("smViewSchedule")), ViewMenuState(state_).Schedule);
+    setCommandEnabled(smViewSchedule, ViewMenuState(state_).Schedule);
 }
 
 void TMainForm::mmWindowClick()
 {
     const tViewMenuState views = ViewMenuState(state_);
-    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
-    setCommandEnabled(item("smWindowTeamRank"), views.TeamRank);
-    setCommandEnabled(item("smWindowDivRank"), views.DivRank);
-    setCommandEnabled(item("smWindowCatRank"), views.CatRank);
-    setCommandEnabled(item("smWindowSpreads"), views.Spreads);
-    setCommandEnabled(item("smWindowArchScores"), views.ArchScores);
-    setCommandEnabled(item("smWindowArchSpreads"), views.ArchSpreads);
-    for (const char* name :
-         {"smWindowRestoreLayout", "smWindowRestoreDefaultWithDefaultFont", "smWindowRestoreDefaultWithCurrentFont"})
-        setCommandEnabled(item(name), views.RestoreLayouts);
+    setCommandEnabled(smWindowTeamRank, views.TeamRank);
+    setCommandEnabled(smWindowDivRank, views.DivRank);
+    setCommandEnabled(smWindowCatRank, views.CatRank);
+    setCommandEnabled(smWindowSpreads, views.Spreads);
+    setCommandEnabled(smWindowArchScores, views.ArchScores);
+    setCommandEnabled(smWindowArchSpreads, views.ArchSpreads);
+    for (QAction* action : restoreLayoutItems())
+        setCommandEnabled(action, views.RestoreLayouts);
     if (views.SaveLayout)
-        setCommandEnabled(item("smWindowSaveLayout"), *views.SaveLayout);
+        setCommandEnabled(smWindowSaveLayout, *views.SaveLayout);
 
     // The arrangement items follow the number of open view windows.
     const qsizetype n = mdiArea_->subWindowList().size();

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -97,6 +98,8 @@ private:
     void updateCommandStates();
     // Restore User Layout, the two default restores and the restore button.
     void offerLayoutCommands(bool offered);
+    // Restore User Layout and the two default restores, offered together.
+    std::array<QAction*, 3> restoreLayoutItems() const;
 
     QMenu* addTopMenu(const char* name, const QString& caption, int context, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, int context, const QString& hint,
@@ -158,6 +161,7 @@ private:
     // Every menu item with the top-level menu it belongs to.
     std::vector<std::pair<QAction*, QMenu*>> menuItems_;
 
+    // The menu items and tool buttons, set as the menus and the tool bar are built.
     QAction* smFilePrint = nullptr;
     QAction* smFilePrintPreview = nullptr;
     QAction* smFilePrinterSetup = nullptr;
@@ -165,12 +169,32 @@ private:
     QAction* smFileRevert = nullptr;
     QAction* smFileLocations = nullptr;
     QAction* smFileExit = nullptr;
+    QAction* smTasksWeekly = nullptr;
+    QMenu* smTasksSeasonal = nullptr;
+    QAction* smTasksSeasonalZero = nullptr;
+    QAction* smTasksSeasonalSchedulePrint = nullptr;
+    QAction* smTasksSeasonalSchedulePreview = nullptr;
+    QAction* smViewCurrent = nullptr;
+    QAction* smViewArchive = nullptr;
+    QAction* smViewSchedule = nullptr;
     QAction* smEditCopy = nullptr;
     QMenu* smEditSort = nullptr;
+    QAction* smOptionsPreferences = nullptr;
+    QAction* smOptionsFont = nullptr;
     QAction* smWindowCascade = nullptr;
     QAction* smWindowTile = nullptr;
     QAction* smWindowNext = nullptr;
     QAction* smWindowPrevious = nullptr;
+    QAction* smWindowRestoreLayout = nullptr;
+    QAction* smWindowSaveLayout = nullptr;
+    QAction* smWindowRestoreDefaultWithDefaultFont = nullptr;
+    QAction* smWindowRestoreDefaultWithCurrentFont = nullptr;
+    QAction* smWindowTeamRank = nullptr;
+    QAction* smWindowDivRank = nullptr;
+    QAction* smWindowCatRank = nullptr;
+    QAction* smWindowSpreads = nullptr;
+    QAction* smWindowArchScores = nullptr;
+    QAction* smWindowArchSpreads = nullptr;
     QAction* smHelpOnPrognova = nullptr;
     QAction* smHelpContents = nullptr;
     QAction* smHelpIntroduction = nullptr;

@@ -55,29 +55,31 @@ void TMainForm::createMenus()
     wire(smFileExit, &TMainForm::smFileExitClick);
 
     mmTasks = addTopMenu("mmTasks", tr("&Tasks"), HelpTopicTasksMenu, tr("Quickly handle weekly & seasonal tasks"));
-    addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), HelpTopicWeeklyTasks,
-            tr("Each week: enter scores, obtain forecasts, save and print"));
+    smTasksWeekly = addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), HelpTopicWeeklyTasks,
+                            tr("Each week: enter scores, obtain forecasts, save and print"));
     QMenu* seasonal = mmTasks->addMenu(tr("&Seasonal"));
+    smTasksSeasonal = seasonal;
     seasonal->setObjectName(QStringLiteral("smTasksSeasonal"));
     seasonal->menuAction()->setObjectName(QStringLiteral("smTasksSeasonal"));
     seasonal->menuAction()->setStatusTip(tr("Once-a-year tasks"));
     SetHelpContext(seasonal, HelpTopicSeasonalTasks);
     SetHelpContext(seasonal->menuAction(), HelpTopicSeasonalTasks);
-    addItem(seasonal, "smTasksSeasonalZero", tr("&Zero Main Data File..."), HelpTopicZeroMainData,
-            tr("Prepare a new main-dta.grx file for a new season"));
-    addItem(seasonal, "smTasksSeasonalSchedulePrint", tr("&Print Schedule..."), HelpTopicPrintSchedule,
-            tr("Print the current schedule"));
-    addItem(seasonal, "smTasksSeasonalSchedulePreview", tr("Pre&view Schedule..."), 0,
-            tr("Preview the current schedule"));
+    smTasksSeasonalZero = addItem(seasonal, "smTasksSeasonalZero", tr("&Zero Main Data File..."), HelpTopicZeroMainData,
+                                  tr("Prepare a new main-dta.grx file for a new season"));
+    smTasksSeasonalSchedulePrint = addItem(seasonal, "smTasksSeasonalSchedulePrint", tr("&Print Schedule..."),
+                                           HelpTopicPrintSchedule, tr("Print the current schedule"));
+    smTasksSeasonalSchedulePreview = addItem(seasonal, "smTasksSeasonalSchedulePreview", tr("Pre&view Schedule..."), 0,
+                                             tr("Preview the current schedule"));
 
     mmView = addTopMenu("mmView", tr("&View"), 0, tr("View rankings, scores and schedule"));
-    addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), HelpTopicViewCurrent,
-            tr("View the current rankings (and spreads if any)"))
-        ->setData(KindMain);
-    addItem(mmView, "smViewArchive", tr("&Archive rankings, spreads and scores"), HelpTopicViewArchive,
-            tr("View rankings, spreads and scores from previous weeks"))
-        ->setData(KindArchive);
-    addItem(mmView, "smViewSchedule", tr("&Schedule"), HelpTopicViewSchedule, tr("View the current schedule"));
+    smViewCurrent = addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), HelpTopicViewCurrent,
+                            tr("View the current rankings (and spreads if any)"));
+    smViewCurrent->setData(KindMain);
+    smViewArchive = addItem(mmView, "smViewArchive", tr("&Archive rankings, spreads and scores"), HelpTopicViewArchive,
+                            tr("View rankings, spreads and scores from previous weeks"));
+    smViewArchive->setData(KindArchive);
+    smViewSchedule =
+        addItem(mmView, "smViewSchedule", tr("&Schedule"), HelpTopicViewSchedule, tr("View the current schedule"));
 
     mmEdit = addTopMenu("mmEdit", tr("&Edit"), HelpTopicEditMenu, tr("Copy to clipboard & sort rankings"));
     smEditCopy =
@@ -123,9 +125,9 @@ void TMainForm::createMenus()
     }
 
     mmOptions = addTopMenu("mmOptions", tr("&Options"), HelpTopicOptionsMenu, tr("Font, display, printing options"));
-    addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), HelpTopicPreferences,
-            tr("Change general and viewing preferences"));
-    addItem(mmOptions, "smOptionsFont", tr("&Font..."), HelpTopicFont, tr("Choose a font for viewing"));
+    smOptionsPreferences = addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), HelpTopicPreferences,
+                                   tr("Change general and viewing preferences"));
+    smOptionsFont = addItem(mmOptions, "smOptionsFont", tr("&Font..."), HelpTopicFont, tr("Choose a font for viewing"));
 
     mmWindow = addTopMenu("mmWindow", tr("&Window"), HelpTopicWindowMenu, tr("Manipulate the windows"));
     smWindowCascade =
@@ -136,27 +138,32 @@ void TMainForm::createMenus()
     smWindowPrevious = addItem(mmWindow, "smWindowPrevious", tr("&Previous"), HelpTopicArrangeWindows,
                                tr("Display previous open window"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F6));
     mmWindow->addSeparator();
-    addItem(mmWindow, "smWindowRestoreLayout", tr("Restore &User Layout"), HelpTopicRestoreUserLayout,
-            tr("Open windows to saved sizes & positions"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    addItem(mmWindow, "smWindowSaveLayout", tr("&Save Layout"), HelpTopicSaveLayout,
-            tr("Save the sizes & positions of windows"));
-    addItem(mmWindow, "smWindowRestoreDefaultWithDefaultFont", tr("&Restore Default Layout w/ Default Font"),
-            HelpTopicDefaultLayoutDefaultFont, tr("Open windows to default sizes & positions with default font"),
-            QKeySequence(Qt::CTRL | Qt::Key_R));
-    addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Default Layout w/ Current &Font"),
-            HelpTopicDefaultLayoutCurrentFont, tr("Open windows to default sizes & positions with current font"),
-            QKeySequence(Qt::CTRL | Qt::Key_F));
+    smWindowRestoreLayout =
+        addItem(mmWindow, "smWindowRestoreLayout", tr("Restore &User Layout"), HelpTopicRestoreUserLayout,
+                tr("Open windows to saved sizes & positions"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    smWindowSaveLayout = addItem(mmWindow, "smWindowSaveLayout", tr("&Save Layout"), HelpTopicSaveLayout,
+                                 tr("Save the sizes & positions of windows"));
+    smWindowRestoreDefaultWithDefaultFont =
+        addItem(mmWindow, "smWindowRestoreDefaultWithDefaultFont", tr("&Restore Default Layout w/ Default Font"),
+                HelpTopicDefaultLayoutDefaultFont, tr("Open windows to default sizes & positions with default font"),
+                QKeySequence(Qt::CTRL | Qt::Key_R));
+    smWindowRestoreDefaultWithCurrentFont =
+        addItem(mmWindow, "smWindowRestoreDefaultWithCurrentFont", tr("Restore Default Layout w/ Current &Font"),
+                HelpTopicDefaultLayoutCurrentFont, tr("Open windows to default sizes & positions with current font"),
+                QKeySequence(Qt::CTRL | Qt::Key_F));
     mmWindow->addSeparator();
-    addItem(mmWindow, "smWindowTeamRank", tr("Tea&m Rankings"), HelpTopicViewWindows, tr("Open Team rankings window"));
-    addItem(mmWindow, "smWindowDivRank", tr("Di&vision Rankings"), HelpTopicViewWindows,
-            tr("Open Division rankings window"));
-    addItem(mmWindow, "smWindowCatRank", tr("Cate&gory Rankings"), HelpTopicViewWindows,
-            tr("Open Category rankings window"));
-    addItem(mmWindow, "smWindowSpreads", tr("Spr&eads"), HelpTopicViewWindows, tr("Open spreads window"));
-    addItem(mmWindow, "smWindowArchScores", tr("Archive Sc&ores"), HelpTopicViewWindows,
-            tr("Open Archive Scores window"));
-    addItem(mmWindow, "smWindowArchSpreads", tr("Archive Spre&ads"), HelpTopicViewWindows,
-            tr("Open Archive Spreads window"));
+    smWindowTeamRank = addItem(mmWindow, "smWindowTeamRank", tr("Tea&m Rankings"), HelpTopicViewWindows,
+                               tr("Open Team rankings window"));
+    smWindowDivRank = addItem(mmWindow, "smWindowDivRank", tr("Di&vision Rankings"), HelpTopicViewWindows,
+                              tr("Open Division rankings window"));
+    smWindowCatRank = addItem(mmWindow, "smWindowCatRank", tr("Cate&gory Rankings"), HelpTopicViewWindows,
+                              tr("Open Category rankings window"));
+    smWindowSpreads =
+        addItem(mmWindow, "smWindowSpreads", tr("Spr&eads"), HelpTopicViewWindows, tr("Open spreads window"));
+    smWindowArchScores = addItem(mmWindow, "smWindowArchScores", tr("Archive Sc&ores"), HelpTopicViewWindows,
+                                 tr("Open Archive Scores window"));
+    smWindowArchSpreads = addItem(mmWindow, "smWindowArchSpreads", tr("Archive Spre&ads"), HelpTopicViewWindows,
+                                  tr("Open Archive Spreads window"));
     windowCommands_ = new tWindowCommands(mdiArea_, mmWindow, this);
     wire(smWindowCascade, [this] { windowCommands_->Cascade(); });
     wire(smWindowTile, [this] { windowCommands_->Tile(); });

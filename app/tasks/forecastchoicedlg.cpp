@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,22 +76,9 @@ void TSlowForecastsForm::FormCreate()
     labelsLayout->addWidget(TeamLabel2, 1, 1);
     labelsLayout->setRowStretch(2, 1);
 
-    auto* AllOKPanel = new QFrame;
-    AllOKPanel->setObjectName(QStringLiteral("AllOKPanel"));
-    AllOKPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* panelLayout = new QVBoxLayout(AllOKPanel);
-    auto* heading = new QLabel(tr("The maximum number of spreads have been forecast."));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    heading->setWordWrap(true);
-    panelLayout->addWidget(heading);
-    panelLayout->addWidget(new QLabel(tr("Press the \"Done\" or \"Cancel\" button.")));
-    panelLayout->addStretch();
-
-    labelPages_ = new QStackedWidget;
-    labelPages_->addWidget(labels);
-    labelPages_->addWidget(AllOKPanel);
+    labelPages_ = EntryPages(labels, tr("The maximum number of spreads have been forecast."),
+                             {new QLabel(tr("Press the \"Done\" or \"Cancel\" button."))})
+                      .Pages;
 
     ForecastBtn = Button("ForecastBtn", tr("Forecast &Game"));
     ForecastBtn->setDefault(true);

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,16 +24,11 @@ namespace {
 
 constexpr int PresetScoreItem = 21;
 
-QLabel* PanelLabel(const QString& text, const char* name = nullptr, bool bold = false)
+QLabel* PanelLabel(const QString& text, const char* name = nullptr)
 {
     auto* label = new QLabel(text);
     if (name)
         label->setObjectName(QString::fromLatin1(name));
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
     return label;
 }
 
@@ -67,27 +61,16 @@ void TSlowScoresForm::FormCreate()
     ScoresCombo2 = teamBoxes.ScoresCombo2;
     QWidget* boxes = teamBoxes.Boxes;
 
-    auto* panel = new QFrame;
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    AllOKPanel = panel;
-    AllOKPanel->setObjectName(QStringLiteral("AllOKPanel"));
-    auto* panelLayout = new QVBoxLayout(AllOKPanel);
-    panelLayout->addWidget(PanelLabel(tr("All the scores for this week"), nullptr, true));
-    panelLayout->addWidget(PanelLabel(tr("have been entered."), nullptr, true));
-    panelLayout->addWidget(PanelLabel(tr("1. Verify that the scores are correct.")));
-    panelLayout->addWidget(PanelLabel(tr("2. Change any that are incorrect.")));
-    panelLayout->addWidget(PanelLabel(tr("3a. Press the \"Done\" button.")));
-    panelLayout->addWidget(PanelLabel(tr("3b. Or press the \"Cancel\" button (to"), "CancelLabel"));
-    panelLayout->addWidget(PanelLabel(tr("      throw away the scores)."), "CancelLabel2"));
     NotDoneLabel = PanelLabel(tr("3c. Or press the \"Not Done\" button"), "NotDoneLabel");
     NotDone2Label = PanelLabel(tr("      (to resume entering scores)."), "NotDone2Label");
-    panelLayout->addWidget(NotDoneLabel);
-    panelLayout->addWidget(NotDone2Label);
-    panelLayout->addStretch();
-
-    entryPages_ = new QStackedWidget;
-    entryPages_->addWidget(boxes);
-    entryPages_->addWidget(AllOKPanel);
+    const tEntryPages pages = EntryPages(
+        boxes, tr("All the scores for this week\nhave been entered."),
+        {PanelLabel(tr("1. Verify that the scores are correct.")), PanelLabel(tr("2. Change any that are incorrect.")),
+         PanelLabel(tr("3a. Press the \"Done\" button.")),
+         PanelLabel(tr("3b. Or press the \"Cancel\" button (to"), "CancelLabel"),
+         PanelLabel(tr("      throw away the scores)."), "CancelLabel2"), NotDoneLabel, NotDone2Label});
+    entryPages_ = pages.Pages;
+    AllOKPanel = pages.AllOKPanel;
 
     Scores2OKBtn = Button("Scores2OKBtn", tr("&Enter Game Score"));
     Scores2OKBtn->setDefault(true);

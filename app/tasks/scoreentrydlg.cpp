@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,25 +40,11 @@ void TQGetScoresDlg::FormCreate()
     ScoresCombo2 = teamBoxes.ScoresCombo2;
     QWidget* boxes = teamBoxes.Boxes;
 
-    auto* AllOKPanel = new QFrame;
-    AllOKPanel->setObjectName(QStringLiteral("AllOKPanel"));
-    AllOKPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* panelLayout = new QVBoxLayout(AllOKPanel);
-    auto* heading = new QLabel(tr("All the scores for this week have been entered."));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    heading->setWordWrap(true);
-    panelLayout->addWidget(heading);
-    for (const QString& line :
-         {tr("1. Verify that the scores are correct.  "), tr("2. Change any that are incorrect. "),
-          tr("3. Press the \"Done\" or \"Cancel\" button.")})
-        panelLayout->addWidget(new QLabel(line));
-    panelLayout->addStretch();
-
-    entryPages_ = new QStackedWidget;
-    entryPages_->addWidget(boxes);
-    entryPages_->addWidget(AllOKPanel);
+    entryPages_ = EntryPages(boxes, tr("All the scores for this week have been entered."),
+                             {new QLabel(tr("1. Verify that the scores are correct.  ")),
+                              new QLabel(tr("2. Change any that are incorrect. ")),
+                              new QLabel(tr("3. Press the \"Done\" or \"Cancel\" button."))})
+                      .Pages;
 
     Scores2OKBtn = Button("Scores2OKBtn", tr("2 &Scores OK"));
     Scores2OKBtn->setDefault(true);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
@@ -297,6 +298,28 @@ tTeamScoreBoxes TeamScoreBoxes(const QString& caption1, const QString& caption2)
         boxesLayout->addWidget(box);
     }
     return result;
+}
+
+tEntryPages EntryPages(QWidget* entry, const QString& heading, const QList<QLabel*>& lines)
+{
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("AllOKPanel"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* panelLayout = new QVBoxLayout(panel);
+    auto* headingLabel = new QLabel(heading);
+    QFont bold = headingLabel->font();
+    bold.setBold(true);
+    headingLabel->setFont(bold);
+    headingLabel->setWordWrap(true);
+    panelLayout->addWidget(headingLabel);
+    for (QLabel* line : lines)
+        panelLayout->addWidget(line);
+    panelLayout->addStretch();
+
+    auto* pages = new QStackedWidget;
+    pages->addWidget(entry);
+    pages->addWidget(panel);
+    return {pages, panel};
 }
 
 }  // namespace prognova

@@ -1,6 +1,6 @@
 // Small widgets the weekly task's dialogs share: the dialog's base, the
-// framed team label, the score box, a named button and the width of a grid
-// column.
+// framed team label, the score box, a named button, the width of a grid
+// column and the pages of entering and of all entered.
 #pragma once
 
 #include <QComboBox>
@@ -9,8 +9,10 @@
 #include <QString>
 #include <QTableWidget>
 
+class QFrame;
 class QKeyEvent;
 class QListView;
+class QStackedWidget;
 class QWidget;
 class QLabel;
 class QPushButton;
@@ -108,5 +110,14 @@ struct tTeamScoreBoxes {
     QComboBox* ScoresCombo2 = nullptr;
 };
 tTeamScoreBoxes TeamScoreBoxes(const QString& caption1, const QString& caption2);
+
+// The two pages of a weekly dialog's left side: its entry widgets, and the
+// raised "AllOKPanel" shown in their place once there is nothing left to
+// enter, a bold heading over the lines that say what the user does next.
+struct tEntryPages {
+    QStackedWidget* Pages = nullptr;
+    QFrame* AllOKPanel = nullptr;
+};
+tEntryPages EntryPages(QWidget* entry, const QString& heading, const QList<QLabel*>& lines);
 
 }  // namespace prognova

@@ -1,13 +1,14 @@
-// The main window's start-up, splash phase, failure lock and shutdown, each
-// start-up from a program folder of its own.
-#include "filesizelimit.h"
-#include "testfolders.h"
+// The main window's start-up and splash phase, each start-up from a program
+// folder of its own: the failures and the lock, the splash, links, a fresh
+// home, preferences, a second copy on a held data folder and a kept
+// reversion copy.
+#include "mainform_fixture.h"
 #include "messagerecorder.h"
 #include "testdialogs.h"
+#include "testfolders.h"
 
 #include "datafile.h"
 #include "defines.h"
-#include "help/helpsystem.h"
 #include "mainform.h"
 #include "prefs.h"
 #include "startup.h"
@@ -19,7 +20,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPrinter>
 #include <QProcess>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -39,98 +39,7 @@ namespace {
 using testing::ReadAll;
 using testing::tTestDialogs;
 using testing::tTestFolders;
-
-const QStringList TopMenus = {"mmFile", "mmTasks", "mmView", "mmEdit", "mmOptions", "mmWindow", "mmHelp"};
-
-bool MenuEnabled(const TMainForm& form, const QString& name)
-{
-    const QMenu* menu = form.findChild<QMenu*>(name);
-    return menu && menu->menuAction()->isEnabled();
-}
-
-bool ActionEnabled(const TMainForm& form, const QString& name)
-{
-    const QAction* action = form.findChild<QAction*>(name);
-    return action && action->isEnabled();
-}
-
-QStringList EnabledMenus(const TMainForm& form)
-{
-    QStringList enabled;
-    for (const QString& name : TopMenus)
-        if (MenuEnabled(form, name))
-            enabled << name;
-    return enabled;
-}
-
-bool SplashShown()
-{
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->windowType() == Qt::SplashScreen)
-            return true;
-    return false;
-}
-
-bool Shipped()
-{
-    for (const QString& name : testing::ShippedFiles())
-        if (!QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name))
-            return false;
-    return true;
-}
-
-// The test build always builds the shipped files: missing ones fail the test.
-#define REQUIRE_SHIPPED_FILES() ASSERT_TRUE(Shipped()) << "the shipped files are not all built"
-
-// Locked: only File (without Printer Setup) and Help, no tool button.
-void ExpectLocked(const TMainForm& form)
-{
-    EXPECT_TRUE(form.startupFailed());
-    EXPECT_EQ(EnabledMenus(form), (QStringList{"mmFile", "mmHelp"}));
-    EXPECT_FALSE(ActionEnabled(form, "smFilePrinterSetup"));
-    EXPECT_TRUE(ActionEnabled(form, "smFileExit"));
-    for (const char* button :
-         {"QuickSBtn", "RestoreLayoutSBtn", "XversusYSBtn", "Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"}) {
-        EXPECT_FALSE(form.commandWanted(button)) << button;
-        EXPECT_FALSE(ActionEnabled(form, button)) << button;
-    }
-}
-
-// The window shows the program's own icon at every size a title bar or task bar takes.
-void ExpectProgramIcon(const QWidget& window)
-{
-    const QIcon icon = window.windowIcon();
-    ASSERT_FALSE(icon.isNull()) << window.windowTitle().toStdString();
-    const QList<QSize> sizes = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
-    EXPECT_EQ(icon.availableSizes(), sizes) << window.windowTitle().toStdString();
-    // The title bar's picture is drawn, not an empty square.
-    const QImage small = icon.pixmap(QSize(16, 16)).toImage();
-    EXPECT_EQ(small.size(), QSize(16, 16));
-    EXPECT_GT(small.pixelColor(8, 8).alpha(), 0);
-}
-
-// Runs start-up, shows the window and ticks the timer past the splash phase.
-void StartPastTheSplash(TMainForm& form)
-{
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
-}
-
-// A recorder that also notes, for every error shown, whether the start-up
-// lock was already in force.
-class tLockWatchingMessages : public tRecordedMessages {
-public:
-    const TMainForm* form = nullptr;
-    std::vector<bool> lockedAtError;
-
-    void ShowError(int number, const std::string& message, bool helpEnabled) override
-    {
-        lockedAtError.push_back(form && form->startupFailed());
-        tRecordedMessages::ShowError(number, message, helpEnabled);
-    }
-};
+using namespace testing;
 
 struct tStartupCase {
     const char* name;
@@ -272,33 +181,6 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     EXPECT_EQ(form.timerTicks(), 4);
 }
 
-// File|Printer Setup goes through the dialog seam and keeps the printer chosen.
-TEST(MainFormCommands, PrinterSetupGoesThroughTheSeam)
-{
-    REQUIRE_SHIPPED_FILES();
-    tTestFolders folders;
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
-    ASSERT_TRUE(recorder.errors.empty());
-
-    dialogs.ExpectPrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); })
-        .ExpectPrinterSetupCancel();
-    QAction* setup = form.findChild<QAction*>("smFilePrinterSetup");
-    ASSERT_NE(setup, nullptr);
-    ASSERT_TRUE(setup->isEnabled());
-    setup->trigger();
-    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
-    setup->trigger();
-    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(dialogs.Pending(), 0u);
-}
-
 TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
 {
     REQUIRE_SHIPPED_FILES();
@@ -314,105 +196,6 @@ TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
     form.MainTimerClick();
     EXPECT_FALSE(SplashShown());
     ExpectLocked(form);
-}
-
-TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
-{
-    REQUIRE_SHIPPED_FILES();
-    tTestFolders folders;
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    ASSERT_TRUE(SplashShown());
-    EXPECT_TRUE(form.close());
-    EXPECT_FALSE(SplashShown());
-    EXPECT_FALSE(form.mainTimer()->isActive());
-    EXPECT_FALSE(form.library().IsBound());
-    EXPECT_FALSE(QFileInfo::exists(folders.data() + "main-dta.rvt"));
-    form.MainTimerClick();  // a tick already queued finds nothing to do
-    EXPECT_TRUE(recorder.errors.empty());
-}
-
-TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
-{
-    tTestFolders folders;
-    folders.remove("libPigskan.so");
-    const QString config = folders.data() + "Pigskan.cfg";
-    tRecordedMessages recorder;
-    {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        form.FormCreate();
-        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
-        EXPECT_FALSE(QFileInfo::exists(config));
-        // File|Exit closes the program.
-        form.show();
-        form.findChild<QAction*>("smFileExit")->trigger();
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_TRUE(QFileInfo::exists(config));
-    }
-    const QByteArray written = ReadAll(config);
-    EXPECT_TRUE(written.contains("[General]"));
-    EXPECT_TRUE(written.contains("FlyBy=1"));
-}
-
-// A reversion copy an earlier run left may be the only copy of a season: a
-// start-up that failed before it could offer it leaves it alone.
-TEST(MainFormShutdown, AReversionCopyLeftFromEarlierOutlivesAFailedStartup)
-{
-    tTestFolders folders;
-    folders.remove("libPigskan.so");
-    QDir().mkpath(folders.data());
-    const QString copy = folders.data() + "main-dta.rvt";
-    ASSERT_TRUE(folders.write(copy, "5.1\r\nMD\r\n"));
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.close();
-    EXPECT_EQ(ReadAll(copy), QByteArray("5.1\r\nMD\r\n"));
-}
-
-// A revert that could not write the main data file (a full disk) says the
-// file is unchanged, and the reversion copy outlives the close.
-TEST(MainFormShutdown, AnUnfinishedRevertKeepsTheCopy)
-{
-    REQUIRE_SHIPPED_FILES();
-    tTestFolders folders;
-    tRecordedMessages recorder;
-    const QString main = folders.data() + "MAIN-DTA.GRX";
-    const QString copy = folders.data() + "main-dta.rvt";
-    {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        StartPastTheSplash(form);
-        ASSERT_TRUE(QFileInfo::exists(copy));
-        const QByteArray current("5.1\r\nMD\r\nafter a weekly save\r\n");
-        ASSERT_TRUE(folders.write(main, current));
-        recorder.Clear();
-        Q_EMIT form.findChild<QMenu*>("mmFile")->aboutToShow();
-        QAction* revert = form.findChild<QAction*>("smFileRevert");
-        ASSERT_TRUE(revert && revert->isEnabled());
-        recorder.QueueAnswer(IdYes);
-        {
-            testing::tFileSizeLimit full(current.size());
-            ASSERT_TRUE(full.Holds());
-            revert->trigger();
-        }
-        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrRevert});
-        EXPECT_NE(recorder.errors[0].message.find("File too large"), std::string::npos);
-        ASSERT_FALSE(recorder.plains.empty());
-        EXPECT_EQ(recorder.plains.back().message, "Reversion incomplete. Main-dta.grx is unchanged; main-dta.rvt is kept.");
-        EXPECT_EQ(ReadAll(main), current);
-        form.close();
-    }
-    EXPECT_EQ(ReadAll(copy), ReadAll(folders.program() + StarterFileName));
 }
 
 // At start a main data file or preferences file that is a link leading
@@ -441,32 +224,6 @@ TEST(MainFormStartup, ALinkThatLeadsNowhereIsReported)
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(folders.root() + "unmounted"));
     }
-}
-
-TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
-{
-    tTestFolders folders;
-    folders.remove("libPigskan.so");
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    recorder.Clear();
-
-    state.Flags.RankingsUpdated = true;
-    state.Flags.MainSaved = false;
-    recorder.QueueAnswer(IdCancel);
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(recorder.questions.size(), 1u);
-    EXPECT_TRUE(recorder.questions[0].withCancel);
-
-    recorder.QueueAnswer(IdNo);
-    EXPECT_TRUE(form.close());
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(recorder.questions.size(), 2u);
 }
 
 TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
@@ -687,126 +444,6 @@ TEST(MainFormStartup, AKeptReversionCopySurvivesTheNextStartAndRevertGoesBackToI
     EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
-TEST(MainFormCommands, ToolButtonsWindowItemsAndIconFollowTheOpenViews)
-{
-    REQUIRE_SHIPPED_FILES();
-    tTestFolders folders;
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    StartPastTheSplash(form);
-
-    const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
-    EXPECT_FALSE(wanted("Copy2ClipSBtn"));
-    EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
-
-    QMdiSubWindow* first = form.mdiArea()->addSubWindow(new QWidget);
-    first->show();
-    QCoreApplication::processEvents();
-    for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
-        EXPECT_TRUE(wanted(button)) << button;
-    ExpectProgramIcon(form);
-    ExpectProgramIcon(*first);
-    EXPECT_TRUE(ActionEnabled(form, "smWindowCascade"));
-    EXPECT_TRUE(ActionEnabled(form, "smWindowTile"));
-    EXPECT_FALSE(ActionEnabled(form, "smWindowNext"));
-
-    QMdiSubWindow* second = form.mdiArea()->addSubWindow(new QWidget);
-    second->show();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(ActionEnabled(form, "smWindowNext"));
-    EXPECT_TRUE(ActionEnabled(form, "smWindowPrevious"));
-
-    form.mdiArea()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
-        EXPECT_FALSE(wanted(button)) << button;
-    EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
-
-    // A view of the program's own shows the icon too.
-    form.findChild<QAction*>("XversusYSBtn")->trigger();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(form.mdiArea()->subWindowList().size(), 1);
-    ExpectProgramIcon(*form.mdiArea()->subWindowList().first());
-    form.mdiArea()->closeAllSubWindows();
-}
-
-TEST(MainFormCommands, WindowMenuListsTheOpenViews)
-{
-    REQUIRE_SHIPPED_FILES();
-    tTestFolders folders;
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    StartPastTheSplash(form);
-    QMenu* window = form.findChild<QMenu*>("mmWindow");
-    ASSERT_NE(window, nullptr);
-    const qsizetype ownItems = window->actions().size();
-
-    // The list below the menu's own items: "&n caption", the current view checked.
-    const auto listed = [&] {
-        Q_EMIT window->aboutToShow();
-        const QList<QAction*> actions = window->actions();
-        QStringList texts;
-        for (qsizetype i = ownItems; i < actions.size(); ++i)
-            texts << (actions[i]->isSeparator() ? QStringLiteral("-")
-                                                : actions[i]->text() + (actions[i]->isChecked() ? "*" : ""));
-        return texts;
-    };
-    EXPECT_EQ(listed(), QStringList());
-
-    QMdiSubWindow* team = form.mdiArea()->addSubWindow(new QWidget);
-    team->setWindowTitle("Team Rankings");
-    team->show();
-    QMdiSubWindow* other = form.mdiArea()->addSubWindow(new QWidget);
-    other->setWindowTitle("Wins & Losses");
-    other->show();
-    form.mdiArea()->setActiveSubWindow(other);
-    EXPECT_EQ(listed(), (QStringList{"-", "&1 Team Rankings", "&2 Wins && Losses*"}));
-    EXPECT_EQ(listed().size(), 3);  // rebuilt, not appended again
-
-    // Choosing an entry brings its view to the front.
-    window->actions()[ownItems + 1]->trigger();
-    EXPECT_EQ(form.mdiArea()->currentSubWindow(), team);
-
-    form.mdiArea()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(listed(), QStringList());
-}
-
-TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
-{
-    tTestFolders folders;
-    folders.remove("libPigskan.so");
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    const struct {
-        const char* button;
-        const char* tip;
-        const char* status;
-    } cases[] = {
-        {"QuickSBtn", "Weekly Tasks", "Quickly enter scores, obtain forecasts, save data, print reports"},
-        {"XversusYSBtn", "View schedule", "View the current schedule"},
-        {"PrintPreviewSBtn", "Print Preview", "Print Preview"},
-    };
-    for (const auto& c : cases) {
-        QWidget* button = form.findChild<QToolBar*>("MainToolBar")->findChild<QWidget*>(c.button);
-        ASSERT_NE(button, nullptr) << c.button;
-        EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tip));
-        // The status line shows the long part of the hint under the pointer.
-        QStatusTipEvent tip(button->statusTip());
-        QCoreApplication::sendEvent(button, &tip);
-        EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromLatin1(c.status)) << c.button;
-    }
-}
-
 TEST(MainFormStartup, PreferencesShapeTheWindow)
 {
     tTestFolders folders;
@@ -829,78 +466,6 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
     EXPECT_TRUE(form.viewFont().italic());
     // The grids take it; the view windows' title bars keep the desktop's font.
     EXPECT_NE(form.mdiArea()->font().pointSize(), 14);
-}
-
-TEST(MainFormCommands, FileItemsFollowTheLoadedData)
-{
-    REQUIRE_SHIPPED_FILES();
-    tTestFolders folders;
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    QMenu* file = form.findChild<QMenu*>("mmFile");
-    const struct {
-        std::int32_t kind;  // KindNone: nothing loaded
-        bool print;
-        bool replace;
-    } cases[] = {{KindNone, false, false}, {KindMain, true, false}, {KindArchive, true, true}};
-    for (const auto& c : cases) {
-        state.Rankings.reset();
-        if (c.kind != KindNone) {
-            state.Rankings = std::make_unique<tRankings>();
-            state.Rankings->Kind = c.kind;
-        }
-        Q_EMIT file->aboutToShow();
-        EXPECT_EQ(form.commandWanted("smFilePrint"), c.print) << c.kind;
-        EXPECT_EQ(form.commandWanted("smFilePrintPreview"), c.print) << c.kind;
-        EXPECT_EQ(form.commandWanted("smFileReplaceMain"), c.replace) << c.kind;
-    }
-    form.close();
-    EXPECT_EQ(state.Rankings, nullptr);  // the season data is freed at close
-}
-
-TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
-{
-    REQUIRE_SHIPPED_FILES();
-    tTestFolders folders;
-    folders.remove("libPigskan.so");
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    recorder.Clear();
-
-    QAction* about = form.findChild<QAction*>("smHelpAbout");
-    ASSERT_TRUE(about->isEnabled());
-    about->trigger();
-    EXPECT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
-
-    // Help was never set up; a help item sets it up from the program folder.
-    recorder.Clear();
-    form.findChild<QAction*>("smHelpIntroduction")->trigger();
-    EXPECT_TRUE(recorder.errors.empty());
-    ASSERT_NE(CurrentHelpWindow(), nullptr);
-    CloseHelp();
-}
-
-TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
-{
-    REQUIRE_SHIPPED_FILES();
-    tTestFolders folders;
-    folders.remove("Pigskan.rcc");
-    tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    StartPastTheSplash(form);
-    ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
-    form.findChild<QAction*>("smHelpContents")->trigger();
-    EXPECT_EQ(recorder.ErrorNumbers(), (std::vector<int>{-52, -52}));
-    EXPECT_FALSE(recorder.errors.back().helpEnabled);
-    EXPECT_EQ(CurrentHelpWindow(), nullptr);
 }
 
 }  // namespace

@@ -60,7 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(out.EraIndex >= 0 && static_cast<std::size_t>(out.EraIndex) < Structure().Eras.size());
     Require(Structure().Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams == n);
     // Only what the writer can write back and the program can show.
-    Require(r.SeasonLabel.size() <= MaxSeasonLabelLength);
+    // The label's bound counts characters as the file stores them (UTF-8).
+    std::size_t labelCharacters = 0;
+    for (const char c : r.SeasonLabel)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++labelCharacters;
+    Require(labelCharacters <= MaxSeasonLabelLength);
     for (std::int32_t i = 1; i <= n; ++i) {
         const tTeamsRec& t = r.Teams[static_cast<std::size_t>(i)];
         for (double rating : {t.Total, t.Off, t.Def, r.StoredAvg})

@@ -1,0 +1,602 @@
+// Reading the data files: the text parsed and checked field by field, every
+// failure naming its line and field, and the loading of a file into the season.
+#include "datafile.h"
+
+#include "atomicfile.h"
+
+#include "messages.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <utility>
+
+namespace prognova {
+
+namespace {
+
+constexpr const char* UnexpectedEnd = "Unexpected end of file";
+constexpr const char* InvalidNumber = "Invalid numeric input";
+constexpr std::int32_t MaxWeekCode = FirstRoundCode + RoundNameSlots - 1;
+// Fields of a team line: four ratings, points for and against, wins, losses,
+// ties and the order entry.
+constexpr std::size_t TeamLineFields = 10;
+
+std::string FileNamePart(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+[[noreturn]] void Fail(std::string detail, int number = 0)
+{
+    throw tFileError{number, std::move(detail)};
+}
+
+std::string Decimal(std::int64_t value)
+{
+    return FormatInt(value);
+}
+
+// Tokens split at blanks, tabs and line ends; lines end with LF or CR LF.
+// Every failure names the line (1-based) and the field it was reading.
+class tTextCursor {
+public:
+    // A carriage return that a line feed does not follow ends no line here
+    // (the program reads CR LF and LF line ends): the read fails where it
+    // meets the first one, so a file with CR line ends is refused with the
+    // line and field it was at, not read as one long line.
+    explicit tTextCursor(std::string_view text) : text_(text)
+    {
+        for (std::size_t i = text.find('\r'); i != std::string_view::npos; i = text.find('\r', i + 1))
+            if (i + 1 < text.size() && text[i + 1] != '\n') {
+                loneCr_ = i;
+                break;
+            }
+    }
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    // The line the next read starts on, and the line of the token read last.
+    std::int64_t LineNumber() const { return line_; }
+    std::int64_t TokenLine() const { return tokenLine_; }
+
+    [[noreturn]] void FailAt(std::int64_t line, std::string_view field, std::string_view message) const
+    {
+        Fail("Line " + Decimal(line) + ", " + std::string(field) + ": " + std::string(message));
+    }
+
+    [[noreturn]] void FailHere(std::string_view field, std::string_view message) const
+    {
+        FailAt(line_, field, message);
+    }
+
+    void RequireMore(std::string_view field)
+    {
+        field_ = field;
+        if (AtEnd())
+            FailHere(field, UnexpectedEnd);
+    }
+
+    std::string_view Token(std::string_view field)
+    {
+        field_ = field;
+        while (pos_ < text_.size() && IsSeparator(text_[pos_])) {
+            RefuseLoneCr(pos_, pos_ + 1);
+            Advance();
+        }
+        if (pos_ >= text_.size())
+            FailHere(field, UnexpectedEnd);
+        tokenLine_ = line_;
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !IsSeparator(text_[pos_]))
+            ++pos_;
+        lastToken_ = text_.substr(start, pos_ - start);
+        return lastToken_;
+    }
+    // The token read last, for a message that quotes it.
+    std::string_view LastToken() const { return lastToken_; }
+
+    // The fields of the current line; the cursor moves to the next line.
+    std::vector<std::string_view> LineTokens()
+    {
+        const std::size_t lf = text_.find('\n', pos_);
+        const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+        RefuseLoneCr(pos_, end);
+        std::vector<std::string_view> tokens;
+        std::size_t i = pos_;
+        while (i < end) {
+            while (i < end && IsSeparator(text_[i]))
+                ++i;
+            const std::size_t start = i;
+            while (i < end && !IsSeparator(text_[i]))
+                ++i;
+            if (i > start)
+                tokens.push_back(text_.substr(start, i - start));
+        }
+        SkipLine();
+        return tokens;
+    }
+
+    void SkipLine()
+    {
+        const std::size_t lf = text_.find('\n', pos_);
+        RefuseLoneCr(pos_, lf == std::string_view::npos ? text_.size() : lf);
+        if (lf == std::string_view::npos) {
+            pos_ = text_.size();
+        } else {
+            pos_ = lf + 1;
+            ++line_;
+        }
+    }
+
+    // The rest of the current line, without its line end.
+    std::string_view RawLine()
+    {
+        const std::size_t lf = text_.find('\n', pos_);
+        const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+        RefuseLoneCr(pos_, end);
+        std::string_view line = text_.substr(pos_, end - pos_);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        SkipLine();
+        return line;
+    }
+
+    // The rest of the current line; more than maxLength characters fails.
+    // Characters are counted as the file stores them, in UTF-8: a byte that
+    // continues a character is not one of its own.
+    std::string Line(std::string_view field, std::size_t maxLength)
+    {
+        field_ = field;
+        const std::int64_t line = line_;
+        const std::string_view text = RawLine();
+        std::size_t characters = 0;
+        for (const char c : text)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+                ++characters;
+        if (characters > maxLength)
+            FailAt(line, field,
+                   Decimal(static_cast<std::int64_t>(characters)) + " characters, more than " +
+                       Decimal(static_cast<std::int64_t>(maxLength)));
+        return std::string(text);
+    }
+
+    std::int32_t Int(std::string_view field)
+    {
+        const std::string_view token = Token(field);
+        return ParseInt(token, tokenLine_, field);
+    }
+    double Real(std::string_view field)
+    {
+        const std::string_view token = Token(field);
+        return ParseReal(token, tokenLine_, field);
+    }
+
+    // An optional sign and digits, within 32 bits.
+    std::int32_t ParseInt(std::string_view token, std::int64_t line, std::string_view field) const
+    {
+        const std::string_view text = token;
+        bool negative = false;
+        if (token.front() == '+' || token.front() == '-') {
+            negative = token.front() == '-';
+            token.remove_prefix(1);
+        }
+        std::int64_t value = 0;
+        const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (token.empty() || result.ec != std::errc() || result.ptr != token.data() + token.size() ||
+            token.front() == '-')
+            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
+        if (negative)
+            value = -value;
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
+        return static_cast<std::int32_t>(value);
+    }
+
+    // Decimal or scientific notation; finite.
+    double ParseReal(std::string_view token, std::int64_t line, std::string_view field) const
+    {
+        const std::string_view text = token;
+        bool negative = false;
+        if (token.front() == '+' || token.front() == '-') {
+            negative = token.front() == '-';
+            token.remove_prefix(1);
+        }
+        double value = 0.0;
+        const bool start = !token.empty() && (IsDigit(token.front()) || token.front() == '.');
+        const auto result = std::from_chars(token.data(), token.data() + token.size(), value,
+                                            std::chars_format::general);
+        if (!start || result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(value))
+            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
+        return negative ? -value : value;
+    }
+
+private:
+    static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // Fails when the lone carriage return lies in [from, to).
+    void RefuseLoneCr(std::size_t from, std::size_t to) const
+    {
+        if (loneCr_ >= from && loneCr_ < to)
+            FailHere(field_.empty() ? std::string_view("line end") : field_,
+                     "the line ends with a carriage return alone; line ends must be CR LF or LF");
+    }
+
+    void Advance()
+    {
+        if (text_[pos_] == '\n')
+            ++line_;
+        ++pos_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::int64_t line_ = 1;
+    std::int64_t tokenLine_ = 1;  // the line of the token read last
+    std::size_t loneCr_ = std::string_view::npos;
+    std::string field_;  // the field read last
+    std::string_view lastToken_;
+};
+
+// A line of fields, each read from its own token of one line of the file. A
+// line with too few fields fails with what it held; the reads name the line.
+class tFieldLine {
+public:
+    tFieldLine(tTextCursor& in, std::string what, std::size_t fields, std::string_view countNote)
+        : in_(in), what_(std::move(what)), line_(in.LineNumber())
+    {
+        in.RequireMore(what_);
+        tokens_ = in.LineTokens();
+        if (tokens_.size() < fields)
+            in.FailAt(line_, what_,
+                      "the line holds " + Decimal(static_cast<std::int64_t>(tokens_.size())) + " of its " +
+                          Decimal(static_cast<std::int64_t>(fields)) + " fields" + std::string(countNote));
+    }
+
+    std::int32_t Int(std::string_view field) { return in_.ParseInt(tokens_[next_++], line_, Name(field)); }
+    double Real(std::string_view field) { return in_.ParseReal(tokens_[next_++], line_, Name(field)); }
+    [[noreturn]] void Fail(std::string_view field, std::string_view message) const
+    {
+        in_.FailAt(line_, Name(field), message);
+    }
+    // Fail for one field, for the checks that take a failure to call.
+    std::function<void(std::string_view)> FailOn(const char* field) const
+    {
+        return [this, field](std::string_view message) { Fail(field, message); };
+    }
+
+private:
+    std::string Name(std::string_view field) const { return std::string(field) + " of " + what_; }
+
+    tTextCursor& in_;
+    std::string what_;
+    std::int64_t line_;
+    std::vector<std::string_view> tokens_;
+    std::size_t next_ = 0;
+};
+
+// The cursor's reads report at the line they started on; these wrap them with
+// the checks of their fields.
+std::int16_t Int16(std::int32_t value, const std::function<void(std::string_view)>& fail)
+{
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        fail("Number out of range " + Decimal(value));
+    return static_cast<std::int16_t>(value);
+}
+
+// A whole number within [low, high].
+std::int32_t InRange(std::int32_t value, std::int32_t low, std::int32_t high,
+                     const std::function<void(std::string_view)>& fail)
+{
+    if (value < low || value > high)
+        fail("Number out of range " + Decimal(value) + " (" + Decimal(low) + " to " + Decimal(high) + ")");
+    return value;
+}
+
+// A real the writer can write back and the rating update can work with.
+double Bounded(double value, double low, double high, const std::function<void(std::string_view)>& fail)
+{
+    if (!(value >= low && value <= high))
+        fail("Number out of range " + FormatScientific23(value).substr(1));
+    return value;
+}
+
+std::int32_t TeamNumber(std::int32_t value, std::int32_t numTeams, const std::function<void(std::string_view)>& fail)
+{
+    if (value < 1 || value > numTeams)
+        fail("Invalid team number " + Decimal(value));
+    return value;
+}
+
+std::int32_t Count(tTextCursor& in, std::string_view field)
+{
+    const std::int32_t value = in.Int(field);
+    const std::int64_t line = in.TokenLine();
+    if (value < 0)
+        in.FailAt(line, field, "Invalid count " + Decimal(value));
+    return value;
+}
+
+// An old archive's era: from the year its extension names and its team count.
+std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, const tLeagueStructure& structure)
+{
+    const std::size_t dot = fileName.find_last_of('.');
+    const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
+    if (ext.size() != 3)
+        Fail(std::string(), ErrArchiveRead);
+    const std::string digits = ext.substr(1);
+    if (digits[0] < '0' || digits[0] > '9' || digits[1] < '0' || digits[1] > '9')
+        Fail("'" + digits + "' is not a valid integer value", ErrArchiveRead);
+    std::int32_t year = (digits[0] - '0') * 10 + (digits[1] - '0') + 1900;
+    if (year < 1984)
+        year += 100;
+    for (std::size_t e = 0; e < structure.Eras.size(); ++e) {
+        const tEraRec& era = structure.Eras[e];
+        if (era.NumTeams == numTeams && era.FirstYear <= year && year <= era.LastYear)
+            return static_cast<std::int32_t>(e);
+    }
+    Fail(std::string(), ErrArchiveRead);
+}
+
+void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& structure, tDataFileContent& out)
+{
+    tRankings& r = out.Rankings;
+
+    // The version, as tenths rounded half to even.
+    const double version = in.Real("version");
+    const std::string versionText = QuotedValue(in.LastToken());
+    in.SkipLine();
+    r.Version = std::nearbyint(version * 10.0);
+    if (!(r.Version >= 40.0 && r.Version < 60.0))
+        Fail("Line 1, version: " + versionText + " is not a version from 4.0 to 5.9", ErrDataFileVersion);
+    const bool newFile = r.Version >= 51.0;
+
+    // The tag is the whole second line; a file that ends here has an empty tag.
+    const std::int64_t tagLine = in.LineNumber();
+    const bool tagMissing = in.AtEnd();
+    std::string_view tag;
+    if (!tagMissing) {
+        in.RequireMore("kind");
+        tag = in.RawLine();
+    }
+    const auto wrongTag = [&](const char* expected, int number) {
+        Fail("Line " + Decimal(tagLine) + ", kind: " +
+                 (tagMissing ? std::string(UnexpectedEnd) : QuotedValue(tag) + " where " + expected + " is expected"),
+             number);
+    };
+    if (kind == KindMain) {
+        if (tag != "MD" || tagMissing)
+            wrongTag("\"MD\"", ErrMainDataInvalid);
+        if (!newFile)
+            Fail("Line 1, version: " + versionText + " is a file older than 5.1, read only as an archive",
+                 ErrMainDataInvalid);
+    } else if ((tag != "AD" && tag != "MD") || tagMissing) {
+        wrongTag("\"AD\" or \"MD\"", ErrArchiveInvalid);
+    }
+    // A main data file opened as an archive keeps the main layout.
+    const bool archiveLayout = tag == "AD";
+
+    const std::int32_t n = in.Int("team count");
+    const std::int64_t countLine = in.TokenLine();
+    in.SkipLine();
+    if (n < 1 || n > MaxDataFileTeams)
+        in.FailAt(countLine, "team count", "Invalid team count " + Decimal(n));
+    r.NumTeams = n;
+    const auto size = static_cast<std::size_t>(n) + 1;
+    r.Teams.assign(size, tTeamsRec{});
+    r.Order.assign(size, 0);
+    r.DivisionOrder.assign(size, 0);
+    for (tNumOfTeamsIntArray& order : r.CategoryOrders)
+        order.clear();
+    for (int c = 1; c <= NumSortCategories; ++c)
+        r.CategoryOrders[static_cast<std::size_t>(c)].assign(size, 0);
+
+    const std::string countNote = "; the team count on line " + Decimal(countLine) + " is " + Decimal(n);
+    std::vector<bool> seen(size, false);
+    for (std::size_t i = 1; i < size; ++i) {
+        const std::string what = "team " + Decimal(static_cast<std::int64_t>(i));
+        if (in.AtEnd())
+            in.FailHere(what, std::string(UnexpectedEnd) + countNote);
+        tFieldLine line(in, what, TeamLineFields, countNote);
+        tTeamsRec& t = r.Teams[i];
+        t.Total = Bounded(line.Real("Total"), -MaxRating, MaxRating, line.FailOn("Total"));
+        t.Off = Bounded(line.Real("Off"), -MaxRating, MaxRating, line.FailOn("Off"));
+        t.Def = Bounded(line.Real("Def"), -MaxRating, MaxRating, line.FailOn("Def"));
+        t.WinPct = Bounded(line.Real("WinPct"), 0.0, 1.0, line.FailOn("WinPct"));
+        // Only what the fixed widths hold, so that the season can be carried
+        // on and written back.
+        t.PtsFor = Int16(InRange(line.Int("PtsFor"), 0, MaxFilePoints, line.FailOn("PtsFor")), line.FailOn("PtsFor"));
+        t.PtsAgainst = Int16(InRange(line.Int("PtsAgainst"), 0, MaxFilePoints, line.FailOn("PtsAgainst")),
+                             line.FailOn("PtsAgainst"));
+        for (const auto& [field, count] :
+             {std::pair{"Wins", &t.Wins}, std::pair{"Losses", &t.Losses}, std::pair{"Ties", &t.Ties}}) {
+            const std::int32_t value = line.Int(field);
+            if (value < 0)
+                line.Fail(field, "Invalid count " + Decimal(value));
+            *count = Int16(InRange(value, 0, MaxFileCount, line.FailOn(field)), line.FailOn(field));
+        }
+        const std::int32_t place = line.Int("Order");
+        if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
+            line.Fail("Order", "Invalid team order " + Decimal(place));
+        seen[static_cast<std::size_t>(place)] = true;
+        r.Order[i] = place;
+        const int games = t.Wins + t.Losses + t.Ties;
+        if (games == 0) {
+            t.AvgFor = 0.0;
+            t.AvgAgainst = 0.0;
+        } else {
+            t.AvgFor = static_cast<double>(t.PtsFor) / games;
+            t.AvgAgainst = static_cast<double>(t.PtsAgainst) / games;
+        }
+    }
+    in.RequireMore("sort category");
+
+    // A team line where the sort category belongs: the count is too small.
+    {
+        tTextCursor peek = in;
+        if (peek.LineTokens().size() >= TeamLineFields)
+            in.FailHere("sort category", "a team line beyond the team count" + countNote);
+    }
+    const auto failSort = [&](std::string_view m) { in.FailAt(in.TokenLine(), "sort category", m); };
+    out.SortCategory = Int16(InRange(in.Int("sort category"), 1, NumSortCategories, failSort), failSort);
+    in.SkipLine();
+    r.StoredAvg = Bounded(in.Real("week average"), -MaxRating, MaxRating,
+                          [&](std::string_view m) { in.FailAt(in.TokenLine(), "week average", m); });
+    in.SkipLine();
+    r.WeekAvg = 0.0;
+
+    r.NumArchiveScores = 0;
+    r.NumArchiveSpreads = 0;
+    r.ArchiveScores.clear();
+    r.ArchiveSpreads.clear();
+    out.NumSpreads = 0;
+    out.SpreadTeams.clear();
+    out.Spreads.clear();
+
+    if (archiveLayout) {
+        const std::int32_t h = Count(in, "count of archived scores");
+        const std::int64_t hLine = in.TokenLine();
+        const std::string hNote = "; the count on line " + Decimal(hLine) + " is " + Decimal(h);
+        in.SkipLine();
+        for (std::int32_t g = 1; g <= h; ++g) {
+            tFieldLine line(in, "archived score " + Decimal(g), 4, hNote);
+            tArchiveScoresRec rec;
+            rec.Team1 = TeamNumber(line.Int("Team1"), n, line.FailOn("Team1"));
+            rec.Score1 = InRange(line.Int("Score1"), 0, MaxFileScore, line.FailOn("Score1"));
+            rec.Team2 = TeamNumber(line.Int("Team2"), n, line.FailOn("Team2"));
+            rec.Score2 = InRange(line.Int("Score2"), 0, MaxFileScore, line.FailOn("Score2"));
+            r.ArchiveScores.push_back(rec);
+        }
+        r.NumArchiveScores = h;
+    } else {
+        in.RequireMore("count of forecasts");
+    }
+
+    // Forecasts: a main data file's go to the week record, any other's are archived.
+    const std::int32_t m = Count(in, "count of forecasts");
+    const std::int64_t mLine = in.TokenLine();
+    const std::string mNote = "; the count on line " + Decimal(mLine) + " is " + Decimal(m);
+    in.SkipLine();
+    std::vector<tArchiveSpreadsRec> forecasts;
+    for (std::int32_t s = 1; s <= m; ++s) {
+        tFieldLine line(in, "forecast " + Decimal(s), 3, mNote);
+        tArchiveSpreadsRec rec;
+        rec.Team1 = TeamNumber(line.Int("Team1"), n, line.FailOn("Team1"));
+        rec.Team2 = TeamNumber(line.Int("Team2"), n, line.FailOn("Team2"));
+        rec.Spread = Bounded(line.Real("Spread"), -MaxRating, MaxRating, line.FailOn("Spread"));
+        forecasts.push_back(rec);
+    }
+    if (kind == KindMain) {
+        out.NumSpreads = m;
+        out.SpreadTeams.assign(2 * forecasts.size() + 1, NoEntry);
+        out.Spreads.assign(forecasts.size() + 1, NoSpread);
+        out.SpreadTeams[0] = 0;
+        out.Spreads[0] = 0.0;
+        for (std::size_t s = 1; s <= forecasts.size(); ++s) {
+            out.SpreadTeams[2 * s - 1] = forecasts[s - 1].Team1;
+            out.SpreadTeams[2 * s] = forecasts[s - 1].Team2;
+            out.Spreads[s] = forecasts[s - 1].Spread;
+        }
+    } else {
+        r.NumArchiveSpreads = m;
+        r.ArchiveSpreads = std::move(forecasts);
+    }
+
+    if (newFile) {
+        in.RequireMore("era");
+        out.EraIndex = in.Int("era");
+        const std::int64_t eraLine = in.TokenLine();
+        in.SkipLine();
+        if (out.EraIndex < 0 || static_cast<std::size_t>(out.EraIndex) >= structure.Eras.size())
+            in.FailAt(eraLine, "era", "Invalid era " + Decimal(out.EraIndex));
+        if (structure.Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams != n)
+            in.FailAt(eraLine, "era", "Team count does not match the era" + countNote);
+        in.RequireMore("week code");
+        out.WeekCode = in.Int("week code");
+        const std::int64_t weekLine = in.TokenLine();
+        in.SkipLine();
+        if (out.WeekCode < WeekBeforeFirst || out.WeekCode > MaxWeekCode)
+            in.FailAt(weekLine, "week code", "Invalid week code " + Decimal(out.WeekCode));
+        in.RequireMore("season label");
+        r.SeasonLabel = in.Line("season label", MaxSeasonLabelLength);
+    } else {
+        out.EraIndex = OldArchiveEra(r.FileName, n, structure);
+        out.WeekCode = WeekNone;
+        r.SeasonLabel.clear();
+    }
+    r.Kind = kind;
+}
+
+}  // namespace
+
+tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+                               const tLeagueStructure& structure, tDataFileContent& out)
+{
+    const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
+    if (kind != KindMain && kind != KindArchive)
+        return {readError, "Invalid kind"};
+    tDataFileContent content;
+    content.Rankings.FileName = fileName;
+    tTextCursor in(text);
+    try {
+        ParseInto(in, kind, structure, content);
+    } catch (const tFileError& failure) {
+        return {failure.Number != 0 ? failure.Number : readError, failure.Detail};
+    }
+    out = std::move(content);
+    return {};
+}
+
+bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick,
+                  tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,
+                  std::int32_t& eraIndex, const tLeagueStructure& structure)
+{
+    const int openError = kind == KindMain ? ErrMainDataOpen : ErrArchiveOpen;
+    const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
+
+    std::string text;
+    if (const tFileError failure = ReadWholeFile(path, MaxDataFileBytes, {openError, readError}, text)) {
+        SayError(failure);
+        return false;
+    }
+
+    tDataFileContent content;
+    const tFileError result = ParseDataFile(text, kind, FileNamePart(path), structure, content);
+    if (result) {
+        SayError(result);
+        return false;
+    }
+
+    // The whole file read well: take it over.
+    rankings = std::move(content.Rankings);
+    prevSortCategory = sortCategory;
+    sortCategory = content.SortCategory;
+    eraIndex = content.EraIndex;
+    quick.ArchiveWeek = WeekNone;
+    if (kind == KindMain) {
+        quick.WeekNumber = content.WeekCode;
+        quick.NumSpreads = content.NumSpreads;
+        if (content.NumSpreads > 0) {
+            quick.SpreadTeams = std::move(content.SpreadTeams);
+            quick.Spreads = std::move(content.Spreads);
+        } else {
+            // No forecasts in this file: the marker says so, so nothing offers
+            // the pairs of a file loaded before it.
+            if (quick.Spreads.size() < 2)
+                quick.Spreads.resize(2, NoSpread);
+            quick.Spreads[1] = NoSpread;
+        }
+    } else {
+        quick.NumSpreads = 0;
+        quick.ArchiveWeek = content.WeekCode;
+    }
+    flags.MainSaved = false;
+    flags.ArchiveSaved = false;
+    flags.RankingsUpdated = false;
+    flags.ForecastDone = false;
+    return true;
+}
+
+}  // namespace prognova

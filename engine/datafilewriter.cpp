@@ -1,0 +1,288 @@
+// Writing the data files: the text of a main data file or an archive, and
+// the saves that put them in place.
+#include "datafile.h"
+
+#include "atomicfile.h"
+
+#include "messages.h"
+#include "rankorders.h"
+
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+namespace prognova {
+
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+
+// Failures of the writer and the reader are thrown as tFileError; number 0
+// stands for the operation's own write or read error.
+
+// what names the value, so that the message says which one could not be written.
+void RequireFinite(double value, const std::string& what)
+{
+    if (!std::isfinite(value))
+        throw tFileError{0, "Invalid number: " + what};
+}
+
+// A count, points or score within what its field of the file holds, so that
+// the file reads back; what names the value.
+void RequireInFileRange(std::int64_t value, std::int64_t high, const std::string& what)
+{
+    if (value < 0 || value > high)
+        throw tFileError{
+            0, "Number out of range: " + what + " is " + FormatInt(value) + " (0 to " + FormatInt(high) + ")"};
+}
+
+// A spread rounded half to even, as a whole number of points.
+std::int64_t RoundedSpread(double spread, const std::string& what)
+{
+    RequireFinite(spread, what);
+    const double rounded = std::nearbyint(spread);
+    if (std::fabs(rounded) > 1e9)
+        throw tFileError{0, "Invalid number: " + what};
+    return static_cast<std::int64_t>(rounded);
+}
+
+// A field after the first on its line: fixed width as usual, but never joined
+// to the field before it when the value needs the whole width or more.
+std::string Field(std::int64_t value, int width)
+{
+    std::string text = FormatInt(value, width);
+    if (text.front() != ' ')
+        text.insert(text.begin(), ' ');
+    return text;
+}
+
+std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick,
+                              std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
+{
+    const std::int32_t n = rankings.NumTeams;
+    if (n < 1 || n > MaxDataFileTeams || rankings.Teams.size() < static_cast<std::size_t>(n) + 1 ||
+        rankings.Order.size() < static_cast<std::size_t>(n) + 1)
+        throw tFileError{0, "Invalid season data"};
+    // The reader takes only a permutation of the teams.
+    std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t place = rankings.Order[static_cast<std::size_t>(i)];
+        if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
+            throw tFileError{0, "Invalid season data"};
+        seen[static_cast<std::size_t>(place)] = true;
+    }
+
+    std::string out;
+    out.reserve(256 + static_cast<std::size_t>(n) * 110);
+    out += DataFileVersion;
+    out += CrLf;
+    out += mode == WriteModeArchive ? "AD" : "MD";
+    out += CrLf;
+    out += FormatInt(n);
+    out += CrLf;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(i)];
+        const std::pair<double, const char*> ratings[] = {
+            {t.Total, "Total"}, {t.Off, "Off"}, {t.Def, "Def"}, {t.WinPct, "WinPct"}};
+        for (const auto& [rating, name] : ratings) {
+            RequireFinite(rating, std::string(name) + " of team " + FormatInt(i));
+            out += FormatScientific23(rating);
+        }
+        const std::tuple<std::int16_t, std::int32_t, int, const char*> counts[] = {
+            {t.PtsFor, MaxFilePoints, 5, "PtsFor"},
+            {t.PtsAgainst, MaxFilePoints, 5, "PtsAgainst"},
+            {t.Wins, MaxFileCount, 3, "Wins"},
+            {t.Losses, MaxFileCount, 3, "Losses"},
+            {t.Ties, MaxFileCount, 3, "Ties"}};
+        for (const auto& [value, high, width, name] : counts) {
+            RequireInFileRange(value, high, std::string(name) + " of team " + FormatInt(i));
+            out += Field(value, width);
+        }
+        out += Field(rankings.Order[static_cast<std::size_t>(i)], 3);
+        out += CrLf;
+    }
+    out += FormatInt(sortCategory);
+    out += CrLf;
+    const double weekAvg = rankings.WeekAvg != 0.0 ? rankings.WeekAvg : rankings.StoredAvg;
+    RequireFinite(weekAvg, "week average");
+    out += FormatScientific23(weekAvg);
+    out += CrLf;
+
+    if (mode == WriteModeArchive) {
+        // The entered games run up to the first home score still missing.
+        std::int64_t h = -1;
+        for (std::int64_t j = 2; j <= schedule.NumTeams; j += 2) {
+            const bool present = static_cast<std::size_t>(j) < quick.Scores.size();
+            if (!present || quick.Scores[static_cast<std::size_t>(j)] == NoEntry) {
+                h = j / 2 - 1;
+                break;
+            }
+        }
+        // Every pair holds a game: other games may fill the week beyond the
+        // games per week, up to half the teams.
+        if (h < 0)
+            h = schedule.NumTeams / 2;
+        if (h < 0 || (h > 0 && (quick.Scores.size() <= static_cast<std::size_t>(2 * h) ||
+                                quick.ScoreTeams.size() <= static_cast<std::size_t>(2 * h))))
+            throw tFileError{0, "Invalid week record"};
+        out += FormatInt(h);
+        out += CrLf;
+        for (std::int64_t g = 1; g <= h; ++g) {
+            const auto v = static_cast<std::size_t>(2 * g - 1);
+            RequireInFileRange(quick.Scores[v], MaxFileScore, "Score1 of archived score " + FormatInt(g));
+            RequireInFileRange(quick.Scores[v + 1], MaxFileScore, "Score2 of archived score " + FormatInt(g));
+            out += FormatInt(quick.ScoreTeams[v], 3);
+            out += Field(quick.Scores[v], 4);
+            out += Field(quick.ScoreTeams[v + 1], 3);
+            out += Field(quick.Scores[v + 1], 4);
+            out += CrLf;
+        }
+    }
+
+    if (mode == WriteModeFromArchive) {
+        const std::int32_t m = rankings.NumArchiveSpreads;
+        if (m < 0 || rankings.ArchiveSpreads.size() < static_cast<std::size_t>(m))
+            throw tFileError{0, "Invalid season data"};
+        out += FormatInt(m);
+        out += CrLf;
+        for (std::int32_t s = 0; s < m; ++s) {
+            const tArchiveSpreadsRec& r = rankings.ArchiveSpreads[static_cast<std::size_t>(s)];
+            RequireFinite(r.Spread, "spread of forecast " + FormatInt(s + 1));
+            out += FormatInt(r.Team1, 3);
+            out += Field(r.Team2, 3);
+            out += FormatScientific3(r.Spread);
+            out += CrLf;
+        }
+    } else {
+        const std::int32_t m = quick.NumSpreads;
+        if (m < 0 || (m > 0 && (quick.SpreadTeams.size() < 2 * static_cast<std::size_t>(m) + 1 ||
+                                quick.Spreads.size() < static_cast<std::size_t>(m) + 1)))
+            throw tFileError{0, "Invalid week record"};
+        out += FormatInt(m);
+        out += CrLf;
+        for (std::int32_t s = 1; s <= m; ++s) {
+            const auto v = static_cast<std::size_t>(2 * s - 1);
+            out += FormatInt(quick.SpreadTeams[v], 3);
+            out += Field(quick.SpreadTeams[v + 1], 3);
+            out += Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)], "spread of forecast " + FormatInt(s)),
+                         3);
+            out += CrLf;
+        }
+    }
+
+    out += FormatInt(eraIndex);
+    out += CrLf;
+    out += FormatInt(mode == WriteModeFromArchive ? quick.ArchiveWeek : quick.WeekNumber);
+    out += CrLf;
+    // The label is one line of the file.
+    const std::string& label = quick.SeasonLabel;
+    out += label.substr(0, label.find_first_of("\r\n"));
+    out += CrLf;
+    return out;
+}
+
+// Sorts rankings.Order and builds the text of mode; false after reporting
+// what stopped it.
+bool BuildDataFileFor(std::int32_t mode, tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
+                      std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
+{
+    const int errorNumber = mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite;
+    if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
+        SayError(errorNumber, "Invalid mode");
+        return false;
+    }
+    try {
+        SortByCategory(rankings, sortCategory);
+        text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
+    } catch (const tFileError& failure) {
+        SayError(errorNumber, failure.Detail);
+        return false;
+    }
+    return true;
+}
+
+// The data file of mode written and synced under a temporary name, not yet in
+// place; false after reporting what stopped it.
+bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                     std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                     tPendingFile& file)
+{
+    std::string text;
+    if (!BuildDataFileFor(mode, rankings, quick, sortCategory, eraIndex, schedule, text))
+        return false;
+    std::string error;
+    if (!file.Prepare(path, text, error)) {
+        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, error);
+        return false;
+    }
+    return true;
+}
+
+// Puts a prepared data file in place and sets the saved flag of its mode.
+bool CommitDataFile(std::int32_t mode, tPendingFile& file, tSaveFlags& flags)
+{
+    std::string error;
+    if (!file.Commit(error)) {
+        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, error);
+        return false;
+    }
+    if (mode == WriteModeMain)
+        flags.MainSaved = true;
+    else if (mode == WriteModeArchive)
+        flags.ArchiveSaved = true;
+    else
+        Messages().ShowInformation("GRX Prognova: Replace Main Data", "Data replacement completed.");
+    return true;
+}
+
+}  // namespace
+
+bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                   const tSchedule70& schedule)
+{
+    tPendingFile file;
+    return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, file) &&
+           CommitDataFile(mode, file, flags);
+}
+
+std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt)
+{
+    const std::int32_t week = weekNumber == WeekPlayoffBase ? regularWeeks : weekNumber - 1;
+    std::string text = FormatInt(week < 0 ? -static_cast<std::int64_t>(week) : week);
+    if (text.size() < 2)
+        text.insert(0, "0");
+    return std::string("WEEK-") + (week < 0 ? "-" : "") + text + archiveExt;
+}
+
+bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
+                     const tQuickRec& quick, tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                     const tSchedule70& schedule)
+{
+    // Both files are written and synced first; then the archive goes in place
+    // and the main data file last, so that whenever the process stops the
+    // main data file is never newer than the week's archive.
+    tPendingFile archive;
+    tPendingFile main;
+    const bool archiveReady =
+        PrepareDataFile(WriteModeArchive, archivePath, rankings, quick, sortCategory, eraIndex, schedule, archive);
+    const bool mainReady = PrepareDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick,
+                                           sortCategory, eraIndex, schedule, main);
+    const bool archiveWritten = archiveReady && CommitDataFile(WriteModeArchive, archive, flags);
+    if (mainReady && !archiveWritten) {
+        SayError(ErrMainDataWrite, "Not replaced, since the week's archive was not written");
+        return false;
+    }
+    return mainReady && CommitDataFile(WriteModeMain, main, flags) && archiveWritten;
+}
+
+bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
+                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   const std::vector<std::int32_t>& weekGameCounts)
+{
+    const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
+    const std::string archivePath = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
+    return SaveWeekFilesTo(dataFolder, archivePath, rankings, quick, flags, sortCategory, eraIndex, schedule);
+}
+
+}  // namespace prognova

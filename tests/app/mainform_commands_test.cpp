@@ -1,0 +1,254 @@
+// The main window's own commands: printer setup through the seam, tool buttons
+// and window items following the open views, hints, the file items, about and
+// help.
+#include "mainform_fixture.h"
+#include "messagerecorder.h"
+#include "testdialogs.h"
+#include "testfolders.h"
+
+#include "defines.h"
+#include "help/helpsystem.h"
+#include "mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace prognova {
+namespace {
+
+using testing::ReadAll;
+using testing::tTestDialogs;
+using testing::tTestFolders;
+using namespace testing;
+
+// File|Printer Setup goes through the dialog seam and keeps the printer chosen.
+TEST(MainFormCommands, PrinterSetupGoesThroughTheSeam)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    form.MainTimerClick();
+    form.MainTimerClick();
+    ASSERT_TRUE(recorder.errors.empty());
+
+    dialogs.ExpectPrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); })
+        .ExpectPrinterSetupCancel();
+    QAction* setup = form.findChild<QAction*>("smFilePrinterSetup");
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isEnabled());
+    setup->trigger();
+    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    setup->trigger();
+    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
+TEST(MainFormCommands, ToolButtonsWindowItemsAndIconFollowTheOpenViews)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    StartPastTheSplash(form);
+
+    const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
+    EXPECT_FALSE(wanted("Copy2ClipSBtn"));
+    EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+
+    QMdiSubWindow* first = form.mdiArea()->addSubWindow(new QWidget);
+    first->show();
+    QCoreApplication::processEvents();
+    for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
+        EXPECT_TRUE(wanted(button)) << button;
+    ExpectProgramIcon(form);
+    ExpectProgramIcon(*first);
+    EXPECT_TRUE(ActionEnabled(form, "smWindowCascade"));
+    EXPECT_TRUE(ActionEnabled(form, "smWindowTile"));
+    EXPECT_FALSE(ActionEnabled(form, "smWindowNext"));
+
+    QMdiSubWindow* second = form.mdiArea()->addSubWindow(new QWidget);
+    second->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ActionEnabled(form, "smWindowNext"));
+    EXPECT_TRUE(ActionEnabled(form, "smWindowPrevious"));
+
+    form.mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
+        EXPECT_FALSE(wanted(button)) << button;
+    EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+
+    // A view of the program's own shows the icon too.
+    form.findChild<QAction*>("XversusYSBtn")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.mdiArea()->subWindowList().size(), 1);
+    ExpectProgramIcon(*form.mdiArea()->subWindowList().first());
+    form.mdiArea()->closeAllSubWindows();
+}
+
+TEST(MainFormCommands, WindowMenuListsTheOpenViews)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    StartPastTheSplash(form);
+    QMenu* window = form.findChild<QMenu*>("mmWindow");
+    ASSERT_NE(window, nullptr);
+    const qsizetype ownItems = window->actions().size();
+
+    // The list below the menu's own items: "&n caption", the current view checked.
+    const auto listed = [&] {
+        Q_EMIT window->aboutToShow();
+        const QList<QAction*> actions = window->actions();
+        QStringList texts;
+        for (qsizetype i = ownItems; i < actions.size(); ++i)
+            texts << (actions[i]->isSeparator() ? QStringLiteral("-")
+                                                : actions[i]->text() + (actions[i]->isChecked() ? "*" : ""));
+        return texts;
+    };
+    EXPECT_EQ(listed(), QStringList());
+
+    QMdiSubWindow* team = form.mdiArea()->addSubWindow(new QWidget);
+    team->setWindowTitle("Team Rankings");
+    team->show();
+    QMdiSubWindow* other = form.mdiArea()->addSubWindow(new QWidget);
+    other->setWindowTitle("Wins & Losses");
+    other->show();
+    form.mdiArea()->setActiveSubWindow(other);
+    EXPECT_EQ(listed(), (QStringList{"-", "&1 Team Rankings", "&2 Wins && Losses*"}));
+    EXPECT_EQ(listed().size(), 3);  // rebuilt, not appended again
+
+    // Choosing an entry brings its view to the front.
+    window->actions()[ownItems + 1]->trigger();
+    EXPECT_EQ(form.mdiArea()->currentSubWindow(), team);
+
+    form.mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(listed(), QStringList());
+}
+
+TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
+{
+    tTestFolders folders;
+    folders.remove("libPigskan.so");
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    form.show();
+    const struct {
+        const char* button;
+        const char* tip;
+        const char* status;
+    } cases[] = {
+        {"QuickSBtn", "Weekly Tasks", "Quickly enter scores, obtain forecasts, save data, print reports"},
+        {"XversusYSBtn", "View schedule", "View the current schedule"},
+        {"PrintPreviewSBtn", "Print Preview", "Print Preview"},
+    };
+    for (const auto& c : cases) {
+        QWidget* button = form.findChild<QToolBar*>("MainToolBar")->findChild<QWidget*>(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tip));
+        // The status line shows the long part of the hint under the pointer.
+        QStatusTipEvent tip(button->statusTip());
+        QCoreApplication::sendEvent(button, &tip);
+        EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromLatin1(c.status)) << c.button;
+    }
+}
+
+TEST(MainFormCommands, FileItemsFollowTheLoadedData)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    QMenu* file = form.findChild<QMenu*>("mmFile");
+    const struct {
+        std::int32_t kind;  // KindNone: nothing loaded
+        bool print;
+        bool replace;
+    } cases[] = {{KindNone, false, false}, {KindMain, true, false}, {KindArchive, true, true}};
+    for (const auto& c : cases) {
+        state.Rankings.reset();
+        if (c.kind != KindNone) {
+            state.Rankings = std::make_unique<tRankings>();
+            state.Rankings->Kind = c.kind;
+        }
+        Q_EMIT file->aboutToShow();
+        EXPECT_EQ(form.commandWanted("smFilePrint"), c.print) << c.kind;
+        EXPECT_EQ(form.commandWanted("smFilePrintPreview"), c.print) << c.kind;
+        EXPECT_EQ(form.commandWanted("smFileReplaceMain"), c.replace) << c.kind;
+    }
+    form.close();
+    EXPECT_EQ(state.Rankings, nullptr);  // the season data is freed at close
+}
+
+TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    folders.remove("libPigskan.so");
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    form.FormCreate();
+    recorder.Clear();
+
+    QAction* about = form.findChild<QAction*>("smHelpAbout");
+    ASSERT_TRUE(about->isEnabled());
+    about->trigger();
+    EXPECT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
+
+    // Help was never set up; a help item sets it up from the program folder.
+    recorder.Clear();
+    form.findChild<QAction*>("smHelpIntroduction")->trigger();
+    EXPECT_TRUE(recorder.errors.empty());
+    ASSERT_NE(CurrentHelpWindow(), nullptr);
+    CloseHelp();
+}
+
+TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    folders.remove("Pigskan.rcc");
+    tRecordedMessages recorder;
+    tProgramState state;
+    tTestDialogs dialogs;
+    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+    StartPastTheSplash(form);
+    ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
+    form.findChild<QAction*>("smHelpContents")->trigger();
+    EXPECT_EQ(recorder.ErrorNumbers(), (std::vector<int>{-52, -52}));
+    EXPECT_FALSE(recorder.errors.back().helpEnabled);
+    EXPECT_EQ(CurrentHelpWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace prognova
