@@ -37,8 +37,8 @@ bool TCaptionFit::eventFilter(QObject* watched, QEvent* event)
         // Such a layout sets the dialog's size itself; it keeps wider side
         // margins, so the content stays as laid out, centred.
         const QMargins margins = dialog->contentsMargins();
-        dialog->setContentsMargins(margins.left() + missing / 2, margins.top(),
-                                   margins.right() + missing - missing / 2, margins.bottom());
+        dialog->setContentsMargins(margins.left() + missing / 2, margins.top(), margins.right() + missing - missing / 2,
+                                   margins.bottom());
         layout->activate();
     } else if (dialog->maximumWidth() >= before.width() + missing) {
         dialog->resize(before.width() + missing, before.height());

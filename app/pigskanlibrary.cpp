@@ -36,10 +36,8 @@ bool tPigskanLibrary::Load(const std::string& folder)
                      Bind(library_, PigskanNameCloseSplashScreen, CloseSplashScreen) &&
                      Bind(library_, PigskanNameShowAboutDlg, ShowAboutDlg) &&
                      Bind(library_, PigskanNameShowGetWeekDlg, ShowGetWeekDlg) &&
-                     Bind(library_, PigskanNameSetWGC, SetWGC) &&
-                     Bind(library_, PigskanNameGetFGames, GetFGames) &&
-                     Bind(library_, PigskanNameGetSGames, GetSGames) &&
-                     Bind(library_, PigskanNameWeekMap, WeekMap) &&
+                     Bind(library_, PigskanNameSetWGC, SetWGC) && Bind(library_, PigskanNameGetFGames, GetFGames) &&
+                     Bind(library_, PigskanNameGetSGames, GetSGames) && Bind(library_, PigskanNameWeekMap, WeekMap) &&
                      Bind(library_, PigskanNameSetPlayOffNames, SetPlayOffNames);
     if (!all) {
         clearFunctions();

@@ -34,15 +34,14 @@ QIcon ProgramIcon()
     return PngIcon(QStringLiteral(":/icons/prognova-%1.png"), {16, 22, 24, 32, 48, 64});
 }
 
-QIcon TPngIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
-                                  const QWidget* widget) const
+QIcon TPngIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
-    const bool rightToLeft = (option != nullptr ? option->direction : QGuiApplication::layoutDirection()) ==
-                             Qt::RightToLeft;
+    const bool rightToLeft =
+        (option != nullptr ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
     if (standardIcon == SP_ToolBarHorizontalExtensionButton && !rightToLeft) {
         if (!read_) {
-            extension_ = PngIcon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png"),
-                                 {8, 16, 32});
+            extension_ =
+                PngIcon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png"), {8, 16, 32});
             read_ = true;
         }
         if (!extension_.isNull())

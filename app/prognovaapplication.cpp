@@ -11,8 +11,7 @@
 
 namespace prognova {
 
-TPrognovaApplication::TPrognovaApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+TPrognovaApplication::TPrognovaApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("GRX Prognova"));
     setApplicationVersion(QStringLiteral("7.22"));

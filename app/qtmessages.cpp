@@ -27,11 +27,13 @@ int tQtMessages::ShowQuestion(const std::string& caption, const std::string& mes
                     Parent());
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
-    case QMessageBox::Yes: return IdYes;
-    case QMessageBox::No: return IdNo;
-    default:
-        // Esc or the close box: Cancel where it is offered, otherwise No.
-        return withCancel ? IdCancel : IdNo;
+        case QMessageBox::Yes:
+            return IdYes;
+        case QMessageBox::No:
+            return IdNo;
+        default:
+            // Esc or the close box: Cancel where it is offered, otherwise No.
+            return withCancel ? IdCancel : IdNo;
     }
 }
 

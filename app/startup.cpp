@@ -106,8 +106,7 @@ std::string FileSystemPath(const QString& path, const std::string& dataFolder)
 
 void SetPaths(tProgramState& state, const tStartupOptions& options)
 {
-    state.ProgramFolder =
-        WithTrailingSlash(options.programFolder.empty() ? ExecutableFolder() : options.programFolder);
+    state.ProgramFolder = WithTrailingSlash(options.programFolder.empty() ? ExecutableFolder() : options.programFolder);
     state.SchedulePath = state.ProgramFolder + ScheduleFileName;
     state.StructurePath = state.ProgramFolder + StructureFileName;
     state.DataFolder = WithTrailingSlash(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);

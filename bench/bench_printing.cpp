@@ -326,9 +326,10 @@ int main(int argc, char** argv)
         }
         const double a = Median(ours.wall), b = Median(straight.wall);
         const double ac = Median(ours.cpu), bc = Median(straight.cpu);
-        std::printf("%s: %d pages checked; medians of 9: page printer %.1f ms (cpu %.1f), QPainter straight to "
-                    "QPdfWriter %.1f ms (cpu %.1f), ratio %.2f (cpu %.2f; goal <= 1.3)\n",
-                    locale.name, Pages, a, ac, b, bc, a / b, ac / bc);
+        std::printf(
+            "%s: %d pages checked; medians of 9: page printer %.1f ms (cpu %.1f), QPainter straight to "
+            "QPdfWriter %.1f ms (cpu %.1f), ratio %.2f (cpu %.2f; goal <= 1.3)\n",
+            locale.name, Pages, a, ac, b, bc, a / b, ac / bc);
     }
     return outputFailed ? 1 : 0;
 }

@@ -20,7 +20,9 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Bare Qt Start-up"));
     window.setCentralWidget(new QMdiArea);
     if (argc > 1 && std::strcmp(argv[1], "--menu") == 0) {
-        window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
+        window.menuBar()
+            ->addMenu(QStringLiteral("&File"))
+            ->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
         window.statusBar();
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -8,18 +8,18 @@
 // Texts and fonts shared by the splash screen, the About box and the week chooser.
 namespace pigskan {
 
-inline constexpr const char *ProductTitle = "GRX Prognova 7.18";
-inline constexpr const char *MakerLine = "Quarry Software";
-inline constexpr const char *WebSiteLine = "www.quarrysoftware.example";
-inline constexpr const char *LegalLine = "Copyright (C) 1996-2026 Quarry Software";
-inline constexpr const char *LoadingLine = "Please wait. Loading...";
-inline constexpr const char *ChooseWeekCaption = " GRX Prognova: Weekly Tasks: Choose Week";
-inline constexpr const char *HelpWindowTitle = "GRX Prognova Help";
+inline constexpr const char* ProductTitle = "GRX Prognova 7.18";
+inline constexpr const char* MakerLine = "Quarry Software";
+inline constexpr const char* WebSiteLine = "www.quarrysoftware.example";
+inline constexpr const char* LegalLine = "Copyright (C) 1996-2026 Quarry Software";
+inline constexpr const char* LoadingLine = "Please wait. Loading...";
+inline constexpr const char* ChooseWeekCaption = " GRX Prognova: Weekly Tasks: Choose Week";
+inline constexpr const char* HelpWindowTitle = "GRX Prognova Help";
 
 // The weekly-tasks topic that the chooser's Help button opens.
 inline constexpr int ChooseWeekHelpContext = 360;
 // The property through which the host program's F1 handler reads a window's help context.
-inline constexpr const char *HelpContextProperty = "helpContext";
+inline constexpr const char* HelpContextProperty = "helpContext";
 
 // Arial when present, else the closest sans-serif face.
 inline QFont boxFont(int pointSize)
@@ -30,14 +30,14 @@ inline QFont boxFont(int pointSize)
 }
 
 // Horizontal dialog units of a box's font, so a box keeps the width its design gives it.
-inline int dialogUnitsX(const QFont &font, int units)
+inline int dialogUnitsX(const QFont& font, int units)
 {
     const QFontMetrics metrics(font);
-    const int alphabet = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int alphabet =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return (units * alphabet / 52 + 2) / 4;
 }
 
-} // namespace pigskan
+}  // namespace pigskan
 
-#endif // BOXTEXTS_H
+#endif  // BOXTEXTS_H

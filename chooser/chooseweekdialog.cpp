@@ -20,7 +20,7 @@ namespace {
 constexpr int VisibleRows = 12;
 
 // Font tables do not always flag a fixed-pitch face, so the widths themselves decide.
-bool hasFixedPitch(const QFont &font)
+bool hasFixedPitch(const QFont& font)
 {
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(QLatin1Char(' '));
@@ -36,7 +36,7 @@ QFont fixedPitchFont()
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (hasFixedPitch(font))
         return font;
-    for (const char *family : {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "Monospace"}) {
+    for (const char* family : {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "Monospace"}) {
         QFont candidate(QLatin1String(family), font.pointSize());
         candidate.setStyleHint(QFont::TypeWriter);
         candidate.setFixedPitch(true);
@@ -46,11 +46,11 @@ QFont fixedPitchFont()
     return font;
 }
 
-} // namespace
+}  // namespace
 
-ChooseWeekDialog::ChooseWeekDialog(QWidget *owner, const QStringList &rows, const QString &helpFile)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+ChooseWeekDialog::ChooseWeekDialog(QWidget* owner, const QStringList& rows, const QString& helpFile)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
       m_helpFile(helpFile)
 {
     setWindowTitle(QLatin1String(pigskan::ChooseWeekCaption));
@@ -58,7 +58,7 @@ ChooseWeekDialog::ChooseWeekDialog(QWidget *owner, const QStringList &rows, cons
     // F1 in the chooser asks the host program's help for the chooser's topic.
     setProperty(pigskan::HelpContextProperty, pigskan::ChooseWeekHelpContext);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(createHeads());
     layout->addWidget(createList(rows));
@@ -66,7 +66,7 @@ ChooseWeekDialog::ChooseWeekDialog(QWidget *owner, const QStringList &rows, cons
     layout->addWidget(createButtons());
 }
 
-QWidget *ChooseWeekDialog::createHeads()
+QWidget* ChooseWeekDialog::createHeads()
 {
     m_heads = new QWidget(this);
     m_enterHead = new QLabel(tr("Enter"), m_heads);
@@ -75,7 +75,7 @@ QWidget *ChooseWeekDialog::createHeads()
     return m_heads;
 }
 
-QListWidget *ChooseWeekDialog::createList(const QStringList &rows)
+QListWidget* ChooseWeekDialog::createList(const QStringList& rows)
 {
     m_list = new QListWidget(this);
     m_list->setFont(fixedPitchFont());
@@ -89,7 +89,7 @@ QListWidget *ChooseWeekDialog::createList(const QStringList &rows)
     // Wide enough for the longest row beside the scroll bar, tall enough for a dozen rows.
     const QFontMetrics metrics(m_list->font());
     int textWidth = 0;
-    for (const QString &row : rows)
+    for (const QString& row : rows)
         textWidth = qMax(textWidth, metrics.horizontalAdvance(row));
     const int frame = 2 * m_list->frameWidth();
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
@@ -100,15 +100,15 @@ QListWidget *ChooseWeekDialog::createList(const QStringList &rows)
     return m_list;
 }
 
-QWidget *ChooseWeekDialog::createButtons()
+QWidget* ChooseWeekDialog::createButtons()
 {
-    auto *buttons = new QWidget(this);
-    auto *layout = new QHBoxLayout(buttons);
+    auto* buttons = new QWidget(this);
+    auto* layout = new QHBoxLayout(buttons);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto *ok = new QPushButton(tr("OK"), buttons);
-    auto *cancel = new QPushButton(tr("Cancel"), buttons);
-    auto *help = new QPushButton(tr("Help"), buttons);
+    auto* ok = new QPushButton(tr("OK"), buttons);
+    auto* cancel = new QPushButton(tr("Cancel"), buttons);
+    auto* help = new QPushButton(tr("Help"), buttons);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ChooseWeekDialog::chooseRow);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -137,12 +137,12 @@ void ChooseWeekDialog::chooseRow()
 // both show the same page in the same window; else the key reaches the chooser.
 void ChooseWeekDialog::showHelp()
 {
-    QWidget *target = focusWidget() ? focusWidget() : this;
+    QWidget* target = focusWidget() ? focusWidget() : this;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
 }
 
-void ChooseWeekDialog::keyPressEvent(QKeyEvent *event)
+void ChooseWeekDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         pigskan::openHelpTopic(this, pigskan::ChooseWeekHelpContext, m_helpFile);
@@ -152,7 +152,7 @@ void ChooseWeekDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ChooseWeekDialog::showEvent(QShowEvent *event)
+void ChooseWeekDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     placeHeads();
@@ -160,7 +160,7 @@ void ChooseWeekDialog::showEvent(QShowEvent *event)
     m_list->setFocus();
 }
 
-void ChooseWeekDialog::resizeEvent(QResizeEvent *event)
+void ChooseWeekDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     placeHeads();

@@ -37,7 +37,7 @@ QString libraryFolder()
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
 }
 
-bool registerHelpFile(const QString &helpFile)
+bool registerHelpFile(const QString& helpFile)
 {
     if (registeredHelpFile == helpFile)
         return true;
@@ -52,25 +52,24 @@ QList<QPointer<QWidget>> visibleHelpWindows()
 {
     QList<QPointer<QWidget>> found;
     const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
+    for (QWidget* window : windows) {
         if (window->isVisible() && window->windowTitle() == QLatin1String(HelpWindowTitle))
             found << window;
     }
     return found;
 }
 
-} // namespace
+}  // namespace
 
 QString helpFilePath()
 {
     return QDir(libraryFolder()).absoluteFilePath(QLatin1String(PigskanHelpFileName));
 }
 
-QWidget *openHelpTopic(QWidget *parent, int context, const QString &helpFile)
+QWidget* openHelpTopic(QWidget* parent, int context, const QString& helpFile)
 {
-    auto *browser = parent ? parent->findChild<QTextBrowser *>(QLatin1String(HelpBrowserName),
-                                                               Qt::FindDirectChildrenOnly)
-                           : nullptr;
+    auto* browser =
+        parent ? parent->findChild<QTextBrowser*>(QLatin1String(HelpBrowserName), Qt::FindDirectChildrenOnly) : nullptr;
     if (!browser) {
         browser = new QTextBrowser(parent);
         browser->setObjectName(QLatin1String(HelpBrowserName));
@@ -83,15 +82,12 @@ QWidget *openHelpTopic(QWidget *parent, int context, const QString &helpFile)
     const QString page = QStringLiteral(":/help/%1.html").arg(context);
     const QString shownFile = QDir::toNativeSeparators(helpFile);
     if (!QFileInfo::exists(helpFile)) {
-        browser->setPlainText(
-            QStringLiteral("The help file \"%1\" cannot be found.").arg(shownFile));
+        browser->setPlainText(QStringLiteral("The help file \"%1\" cannot be found.").arg(shownFile));
     } else if (!registerHelpFile(helpFile)) {
-        browser->setPlainText(
-            QStringLiteral("The help file \"%1\" cannot be opened.").arg(shownFile));
+        browser->setPlainText(QStringLiteral("The help file \"%1\" cannot be opened.").arg(shownFile));
     } else if (!QFile::exists(page)) {
-        browser->setPlainText(QStringLiteral("The help file \"%1\" holds no page for topic %2.")
-                                  .arg(shownFile)
-                                  .arg(context));
+        browser->setPlainText(
+            QStringLiteral("The help file \"%1\" holds no page for topic %2.").arg(shownFile).arg(context));
     } else {
         browser->setSource(QUrl(QLatin1String("qrc") + page));
     }
@@ -104,13 +100,13 @@ QWidget *openHelpTopic(QWidget *parent, int context, const QString &helpFile)
 
 void closeHelpWindows()
 {
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     for (int round = 0; round < MaxCloseRounds; ++round) {
         const QList<QPointer<QWidget>> windows = visibleHelpWindows();
         if (windows.isEmpty())
             return;
-        for (const QPointer<QWidget> &window : windows) {
+        for (const QPointer<QWidget>& window : windows) {
             // Closing one window may delete another (a parent takes its children along).
             if (window)
                 window->close();
@@ -126,4 +122,4 @@ void releaseHelpFile()
     registeredHelpFile.clear();
 }
 
-} // namespace pigskan
+}  // namespace pigskan

@@ -12,7 +12,7 @@ QString helpFilePath();
 
 // Shows the page of context in a help window titled "GRX Prognova Help", a window of parent so it
 // stays usable while parent runs modally. Shows a short note when the help file or page is missing.
-QWidget *openHelpTopic(QWidget *parent, int context, const QString &helpFile);
+QWidget* openHelpTopic(QWidget* parent, int context, const QString& helpFile);
 
 // Closes every visible top-level window titled "GRX Prognova Help", the program's as well as ours.
 // A window that refuses to close is tried a bounded number of times.
@@ -21,6 +21,6 @@ void closeHelpWindows();
 // Drops the help file registration made by openHelpTopic.
 void releaseHelpFile();
 
-} // namespace pigskan
+}  // namespace pigskan
 
-#endif // HELPWINDOWS_H
+#endif  // HELPWINDOWS_H

@@ -14,8 +14,7 @@
 
 namespace {
 
-struct LibraryState
-{
+struct LibraryState {
     int regularWeekCount = 0;
     bool weekChosen = false;
     pigskan::WeekGameCounts weekGameCounts;
@@ -31,7 +30,7 @@ struct LibraryState
     }
 };
 
-LibraryState &state()
+LibraryState& state()
 {
     static LibraryState libraryState;
     return libraryState;
@@ -39,23 +38,23 @@ LibraryState &state()
 
 bool widgetsAvailable()
 {
-    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 // The owner handed over, when it is a live widget; else no owner.
-QWidget *ownerWidget(void *owner)
+QWidget* ownerWidget(void* owner)
 {
     if (!owner)
         return nullptr;
     const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget *widget : widgets) {
+    for (QWidget* widget : widgets) {
         if (widget == owner)
             return widget;
     }
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" {
 
@@ -64,7 +63,7 @@ std::int32_t WeekMap(std::int32_t row)
     return pigskan::weekMap(row, state().regularWeekCount);
 }
 
-void GetSGames(std::int32_t week, std::int32_t *first, std::int32_t *last)
+void GetSGames(std::int32_t week, std::int32_t* first, std::int32_t* last)
 {
     if (!first || !last)
         return;
@@ -73,7 +72,7 @@ void GetSGames(std::int32_t week, std::int32_t *first, std::int32_t *last)
     *last = range.last;
 }
 
-void GetFGames(std::int32_t week, std::int32_t *first, std::int32_t *last)
+void GetFGames(std::int32_t week, std::int32_t* first, std::int32_t* last)
 {
     if (!first || !last)
         return;
@@ -82,16 +81,15 @@ void GetFGames(std::int32_t week, std::int32_t *first, std::int32_t *last)
     *last = range.last;
 }
 
-void SetWGC(const std::int32_t *counts, std::int32_t high)
+void SetWGC(const std::int32_t* counts, std::int32_t high)
 {
     state().weekGameCounts.assign(counts, high);
 }
 
-std::int32_t ShowGetWeekDlg(void *owner, const std::int32_t *weeks, std::int32_t *row,
-                            const std::int32_t *playoffRow)
+std::int32_t ShowGetWeekDlg(void* owner, const std::int32_t* weeks, std::int32_t* row, const std::int32_t* playoffRow)
 {
     Q_UNUSED(playoffRow);
-    LibraryState &s = state();
+    LibraryState& s = state();
     s.weekChosen = false;
     if (!widgetsAvailable())
         return 0;
@@ -101,8 +99,7 @@ std::int32_t ShowGetWeekDlg(void *owner, const std::int32_t *weeks, std::int32_t
         s.regularWeekCount = *weeks;
         const QStringList rows = pigskan::chooserRows(*weeks);
         if (!rows.isEmpty()) {
-            QPointer<ChooseWeekDialog> dialog =
-                new ChooseWeekDialog(ownerWidget(owner), rows, pigskan::helpFilePath());
+            QPointer<ChooseWeekDialog> dialog = new ChooseWeekDialog(ownerWidget(owner), rows, pigskan::helpFilePath());
             dialog->exec();
             if (dialog) {
                 chosen = dialog->chosenRow();
@@ -121,7 +118,7 @@ std::int32_t ShowGetWeekDlg(void *owner, const std::int32_t *weeks, std::int32_t
     return result;
 }
 
-void SetPlayOffNames(const void *names)
+void SetPlayOffNames(const void* names)
 {
     // Required by the program; the chooser's playoff rows are fixed texts.
     Q_UNUSED(names);
@@ -129,25 +126,25 @@ void SetPlayOffNames(const void *names)
 
 void CloseSplashScreen()
 {
-    LibraryState &s = state();
+    LibraryState& s = state();
     if (!s.splash)
         return;
     delete s.splash.data();
     s.splash.clear();
 }
 
-void ShowSplashScreen(void *owner)
+void ShowSplashScreen(void* owner)
 {
     if (!widgetsAvailable())
         return;
-    LibraryState &s = state();
+    LibraryState& s = state();
     if (s.splash)
         return;
     s.splash = pigskan::createSplashBox(ownerWidget(owner));
     s.splash->show();
 }
 
-void ShowAboutDlg(void *owner)
+void ShowAboutDlg(void* owner)
 {
     if (!widgetsAvailable())
         return;
@@ -157,4 +154,4 @@ void ShowAboutDlg(void *owner)
     pigskan::closeHelpWindows();
 }
 
-} // extern "C"
+}  // extern "C"

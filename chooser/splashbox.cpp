@@ -14,27 +14,27 @@ namespace {
 constexpr int SplashWidthUnits = 143;
 constexpr int EtchedLineUnits = 67;
 
-} // namespace
+}  // namespace
 
-QLabel *createBoxLine(const QString &text, QWidget *parent)
+QLabel* createBoxLine(const QString& text, QWidget* parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QFrame *createEtchedLine(QWidget *parent)
+QFrame* createEtchedLine(QWidget* parent)
 {
-    auto *line = new QFrame(parent);
+    auto* line = new QFrame(parent);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     line->setFixedWidth(dialogUnitsX(parent->font(), EtchedLineUnits));
     return line;
 }
 
-void centreOnScreen(QWidget *window)
+void centreOnScreen(QWidget* window)
 {
-    QScreen *screen = window->parentWidget() ? window->parentWidget()->screen() : window->screen();
+    QScreen* screen = window->parentWidget() ? window->parentWidget()->screen() : window->screen();
     if (!screen)
         return;
     QRect frame = window->frameGeometry();
@@ -42,18 +42,18 @@ void centreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
-QWidget *createSplashBox(QWidget *owner)
+QWidget* createSplashBox(QWidget* owner)
 {
     // Kept above its owner: a window manager would otherwise stack the main window, maximized as it
     // first shows, over the splash for the whole time it is up.
-    auto *splash = new QFrame(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    auto* splash = new QFrame(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     splash->setFrameStyle(QFrame::Panel | QFrame::Raised);
     splash->setLineWidth(2);
     splash->setFont(boxFont(9));
     splash->setAttribute(Qt::WA_TransparentForMouseEvents);
     splash->setFocusPolicy(Qt::NoFocus);
 
-    auto *layout = new QVBoxLayout(splash);
+    auto* layout = new QVBoxLayout(splash);
     layout->addWidget(createBoxLine(QLatin1String(ProductTitle), splash));
     layout->addWidget(createEtchedLine(splash), 0, Qt::AlignHCenter);
     layout->addWidget(createBoxLine(QLatin1String(MakerLine), splash));
@@ -68,4 +68,4 @@ QWidget *createSplashBox(QWidget *owner)
     return splash;
 }
 
-} // namespace pigskan
+}  // namespace pigskan

@@ -11,16 +11,16 @@ namespace pigskan {
 
 // The splash screen shown while the program starts: a frame without caption that ignores input.
 // It is built from Qt's own classes only, so no code of this library runs while it lives.
-QWidget *createSplashBox(QWidget *owner);
+QWidget* createSplashBox(QWidget* owner);
 
 // One centred line of text of the splash screen or the About box.
-QLabel *createBoxLine(const QString &text, QWidget *parent);
+QLabel* createBoxLine(const QString& text, QWidget* parent);
 
 // The etched line under the title.
-QFrame *createEtchedLine(QWidget *parent);
+QFrame* createEtchedLine(QWidget* parent);
 
-void centreOnScreen(QWidget *window);
+void centreOnScreen(QWidget* window);
 
-} // namespace pigskan
+}  // namespace pigskan
 
-#endif // SPLASHBOX_H
+#endif  // SPLASHBOX_H

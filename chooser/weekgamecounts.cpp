@@ -4,7 +4,7 @@
 
 namespace pigskan {
 
-void WeekGameCounts::assign(const std::int32_t *counts, std::int32_t high)
+void WeekGameCounts::assign(const std::int32_t* counts, std::int32_t high)
 {
     m_counts.clear();
     if (!counts || high < 0 || high > MaxWeeks)
@@ -42,4 +42,4 @@ GameRange WeekGameCounts::rangeOfWeek(std::int64_t week) const
     return {static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
 }
 
-} // namespace pigskan
+}  // namespace pigskan

@@ -7,24 +7,22 @@
 namespace pigskan {
 
 // A half-open range [first, last) of 0-based positions in the schedule's game list.
-struct GameRange
-{
+struct GameRange {
     std::int32_t first = 0;
     std::int32_t last = 0;
-    bool operator==(const GameRange &) const = default;
+    bool operator==(const GameRange&) const = default;
 };
 
 // The library's own copy of the games of each regular week. Every range is checked against the
 // weeks held here, so a caller's bad week never reads outside the copy.
-class WeekGameCounts
-{
+class WeekGameCounts {
 public:
     // The most weeks the schedule file can describe (two decimal digits).
     static constexpr std::int32_t MaxWeeks = 99;
 
     // Copies counts[1..high]; counts[0] is not read. A null pointer or a high outside 0..MaxWeeks
     // leaves no weeks held.
-    void assign(const std::int32_t *counts, std::int32_t high);
+    void assign(const std::int32_t* counts, std::int32_t high);
 
     int weekCount() const { return static_cast<int>(m_counts.size()); }
 
@@ -39,9 +37,9 @@ public:
 private:
     GameRange rangeOfWeek(std::int64_t week) const;
 
-    std::vector<std::int32_t> m_counts; // m_counts[i] holds week i + 1
+    std::vector<std::int32_t> m_counts;  // m_counts[i] holds week i + 1
 };
 
-} // namespace pigskan
+}  // namespace pigskan
 
-#endif // WEEKGAMECOUNTS_H
+#endif  // WEEKGAMECOUNTS_H

@@ -8,11 +8,9 @@ const char FirstRowText[] = "                       Week  1 spreads";
 const char WeekRowTemplate[] = " Week 00 scores........Week 00 spreads";
 const char LastWeekRowTemplate[] = " Week 00 scores........Wild Card spreads";
 
-const char *const PlayoffRowTexts[] = {
-    " Wild Card scores......Division spreads",
-    " Division scores.......Championship spreads",
-    " Championship scores...Super Bowl spreads",
-    " Super Bowl score",
+const char* const PlayoffRowTexts[] = {
+    " Wild Card scores......Division spreads",   " Division scores.......Championship spreads",
+    " Championship scores...Super Bowl spreads", " Super Bowl score",
     " Other scores..........Other spreads",
 };
 
@@ -20,7 +18,7 @@ const char *const PlayoffRowTexts[] = {
 constexpr int ScoresLabelAt = 6;
 constexpr int SpreadsLabelAt = 28;
 
-} // namespace
+}  // namespace
 
 bool isRegularWeekCountValid(int weeks)
 {
@@ -49,7 +47,7 @@ QStringList chooserRows(int weeks)
     QString last = QString::fromLatin1(LastWeekRowTemplate);
     last.replace(ScoresLabelAt, 2, weekLabel(weeks));
     rows << last;
-    for (const char *text : PlayoffRowTexts)
+    for (const char* text : PlayoffRowTexts)
         rows << QString::fromLatin1(text);
     return rows;
 }
@@ -61,4 +59,4 @@ int weekMap(int row, int weeks)
     return row >= 0 && row <= lastRow ? row : 0;
 }
 
-} // namespace pigskan
+}  // namespace pigskan

@@ -29,6 +29,6 @@ QStringList chooserRows(int weeks);
 // The chooser row for a row value: row itself for 0 to weeks + 5, else 0.
 int weekMap(int row, int weeks);
 
-} // namespace pigskan
+}  // namespace pigskan
 
-#endif // WEEKROWS_H
+#endif  // WEEKROWS_H

@@ -153,8 +153,7 @@ std::string AtomicTempPrefix(const std::string& path)
     return path + std::string(TempMarker);
 }
 
-tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tReadErrors& errors,
-                         std::string& content)
+tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tReadErrors& errors, std::string& content)
 {
     // Non-blocking, so that opening a pipe does not wait for a writer; it
     // does not change reading a regular file.

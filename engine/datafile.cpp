@@ -17,8 +17,8 @@ std::string FormatScientific(double value, int decimals)
 {
     char buffer[64];
     const double magnitude = std::fabs(value);
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                      decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, decimals);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     if (e == std::string::npos || e + 2 >= text.size())
@@ -73,8 +73,7 @@ int SaveQuestionCode(const tSaveFlags& flags, std::int32_t weekNumber, std::int3
     return flags.ForecastDone ? 103 : 102;
 }
 
-int AskSaveData(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks,
-                std::int32_t playoffRounds)
+int AskSaveData(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks, std::int32_t playoffRounds)
 {
     return AskYesNoCancel(SaveQuestionCode(flags, weekNumber, regularWeeks, playoffRounds));
 }

@@ -74,8 +74,7 @@ std::string FormatScientific3(double value);
 // failure's text, leaves any old file at path as it was and returns false.
 // The archive holds the games entered, up to half the schedule's teams.
 bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
-                   const tSchedule70& schedule);
+                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule);
 
 // The archive file name of the week whose scores were entered under weekNumber:
 // "WEEK-" + the week (at least two digits) + archiveExt. Week code 100 stands
@@ -104,11 +103,11 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
 
 // What a data file holds, as the reader derives it.
 struct tDataFileContent {
-    tRankings Rankings;                    // FileName, Kind, counts, orders, teams, archive records
+    tRankings Rankings;  // FileName, Kind, counts, orders, teams, archive records
     std::int16_t SortCategory = 1;
     std::int32_t EraIndex = 0;
-    std::int32_t WeekCode = WeekNone;      // stored week code; WeekNone for old files
-    std::int32_t NumSpreads = 0;           // forecasts of a main data file
+    std::int32_t WeekCode = WeekNone;       // stored week code; WeekNone for old files
+    std::int32_t NumSpreads = 0;            // forecasts of a main data file
     std::vector<std::int32_t> SpreadTeams;  // 1..2n
     std::vector<double> Spreads;            // 1..n
 };
@@ -117,7 +116,7 @@ struct tDataFileContent {
 // fileName (no folder) gives an old archive's extension for the era rule.
 // out is filled only on success; the failure's number is 0 then.
 tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
-                               const tLeagueStructure& structure, tDataFileContent& out);
+                         const tLeagueStructure& structure, tDataFileContent& out);
 
 // Reads the data file at path as kind 101 or 102. On success replaces what
 // rankings holds, the stored forecasts (101; a file without any sets the
@@ -127,9 +126,9 @@ tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::st
 // ErrMainDataRead (101), ErrArchiveOpen or ErrArchiveRead (102),
 // ErrDataFileVersion, ErrMainDataInvalid or ErrArchiveInvalid, changes nothing
 // and returns false.
-bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick,
-                  tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,
-                  std::int32_t& eraIndex, const tLeagueStructure& structure);
+bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,
+                  std::int16_t& sortCategory, std::int16_t& prevSortCategory, std::int32_t& eraIndex,
+                  const tLeagueStructure& structure);
 
 // --- Save state ---
 

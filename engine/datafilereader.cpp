@@ -205,8 +205,8 @@ public:
         }
         double value = 0.0;
         const bool start = !token.empty() && (IsDigit(token.front()) || token.front() == '.');
-        const auto result = std::from_chars(token.data(), token.data() + token.size(), value,
-                                            std::chars_format::general);
+        const auto result =
+            std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::general);
         if (!start || result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(value))
             FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
         return negative ? -value : value;
@@ -532,7 +532,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
 }  // namespace
 
 tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
-                               const tLeagueStructure& structure, tDataFileContent& out)
+                         const tLeagueStructure& structure, tDataFileContent& out)
 {
     const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
     if (kind != KindMain && kind != KindArchive)
@@ -549,9 +549,9 @@ tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::st
     return {};
 }
 
-bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick,
-                  tSaveFlags& flags, std::int16_t& sortCategory, std::int16_t& prevSortCategory,
-                  std::int32_t& eraIndex, const tLeagueStructure& structure)
+bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,
+                  std::int16_t& sortCategory, std::int16_t& prevSortCategory, std::int32_t& eraIndex,
+                  const tLeagueStructure& structure)
 {
     const int openError = kind == KindMain ? ErrMainDataOpen : ErrArchiveOpen;
     const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;

@@ -164,8 +164,8 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
             const auto v = static_cast<std::size_t>(2 * s - 1);
             out += FormatInt(quick.SpreadTeams[v], 3);
             out += Field(quick.SpreadTeams[v + 1], 3);
-            out += Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)], "spread of forecast " + FormatInt(s)),
-                         3);
+            out += Field(
+                RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)], "spread of forecast " + FormatInt(s)), 3);
             out += CrLf;
         }
     }
@@ -204,8 +204,7 @@ bool BuildDataFileFor(std::int32_t mode, tRankings& rankings, const tQuickRec& q
 // The data file of mode written and synced under a temporary name, not yet in
 // place; false after reporting what stopped it.
 bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                     std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
-                     tPendingFile& file)
+                     std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, tPendingFile& file)
 {
     std::string text;
     if (!BuildDataFileFor(mode, rankings, quick, sortCategory, eraIndex, schedule, text))
@@ -238,8 +237,7 @@ bool CommitDataFile(std::int32_t mode, tPendingFile& file, tSaveFlags& flags)
 }  // namespace
 
 bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
-                   const tSchedule70& schedule)
+                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
 {
     tPendingFile file;
     return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, file) &&
@@ -266,8 +264,8 @@ bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePa
     tPendingFile main;
     const bool archiveReady =
         PrepareDataFile(WriteModeArchive, archivePath, rankings, quick, sortCategory, eraIndex, schedule, archive);
-    const bool mainReady = PrepareDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick,
-                                           sortCategory, eraIndex, schedule, main);
+    const bool mainReady = PrepareDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick, sortCategory,
+                                           eraIndex, schedule, main);
     const bool archiveWritten = archiveReady && CommitDataFile(WriteModeArchive, archive, flags);
     if (mainReady && !archiveWritten) {
         SayError(ErrMainDataWrite, "Not replaced, since the week's archive was not written");

@@ -13,10 +13,10 @@ namespace prognova {
 // One team's season record. Per-team arrays are indexed by team number
 // 1..NumTeams; element 0 is never used.
 struct tTeamsRec {
-    double Off = 0.0;         // offense rating, about 100 for an average team
-    double Def = 0.0;         // defense rating
-    double WinPct = 0.0;      // (wins + ties/2) / games
-    double Total = 0.0;       // overall rating used by the spread forecast
+    double Off = 0.0;     // offense rating, about 100 for an average team
+    double Def = 0.0;     // defense rating
+    double WinPct = 0.0;  // (wins + ties/2) / games
+    double Total = 0.0;   // overall rating used by the spread forecast
     std::int16_t PtsFor = 0;
     std::int16_t PtsAgainst = 0;
     std::int16_t Wins = 0;
@@ -59,26 +59,26 @@ class tRankings {
 public:
     virtual ~tRankings() = default;
 
-    std::string FileName;               // without folder; empty until a file is loaded
+    std::string FileName;  // without folder; empty until a file is loaded
     std::int32_t Kind = KindNone;
     std::int32_t NumTeams = 0;
-    double WeekAvg = 0.0;               // mean points a team scored per game in the week just entered
-    double StoredAvg = 0.0;             // week average read from the file
+    double WeekAvg = 0.0;    // mean points a team scored per game in the week just entered
+    double StoredAvg = 0.0;  // week average read from the file
     std::int32_t NumArchiveScores = 0;
     std::int32_t NumArchiveSpreads = 0;
     std::string SeasonLabel;
-    double Version = 0.0;               // file version times ten, rounded
+    double Version = 0.0;                                                   // file version times ten, rounded
     std::array<tNumOfTeamsIntArray, NumSortCategories + 1> CategoryOrders;  // 1..8 used
     tNumOfTeamsIntArray DivisionOrder;
-    tNumOfTeamsIntArray Order;          // order by SortCategory; stored in the data file
+    tNumOfTeamsIntArray Order;  // order by SortCategory; stored in the data file
     tTeamsRecArray Teams;
     tArchiveSpreadsRecArray ArchiveSpreads;
     tArchiveScoresRecArray ArchiveScores;
 };
 
 // Week codes.
-constexpr std::int32_t WeekNone = 99;        // no week chosen / ArchiveWeek after a data file is read
-constexpr std::int32_t WeekBeforeFirst = 1;  // forecasts of week 1
+constexpr std::int32_t WeekNone = 99;          // no week chosen / ArchiveWeek after a data file is read
+constexpr std::int32_t WeekBeforeFirst = 1;    // forecasts of week 1
 constexpr std::int32_t WeekPlayoffBase = 100;  // 100: scores of the last regular week; 100+k: round k
 
 // Marker for "no game" / "not entered" in the week record arrays.

@@ -32,8 +32,7 @@ std::string FormatFixed(double value, int width, int decimals)
     if (std::isnan(value))
         text = "nan";
     // "-0.0" reads as a fault to the user: a value that rounds to zero is zero.
-    if (text.size() > 1 && text.front() == '-' &&
-        text.find_first_not_of("0.", 1) == std::string_view::npos)
+    if (text.size() > 1 && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos)
         text.remove_prefix(1);
     return AlignRight(text, width);
 }

@@ -18,8 +18,8 @@ bool GameFits(const tRankings& rankings, const tQuickRec& quick, std::int32_t s)
     if (s < 1)
         return false;
     const auto home = static_cast<std::size_t>(s) * 2;
-    return home < quick.SpreadTeams.size() && static_cast<std::size_t>(s) < quick.Spreads.size()
-        && ValidTeam(rankings, quick.SpreadTeams[home - 1]) && ValidTeam(rankings, quick.SpreadTeams[home]);
+    return home < quick.SpreadTeams.size() && static_cast<std::size_t>(s) < quick.Spreads.size() &&
+           ValidTeam(rankings, quick.SpreadTeams[home - 1]) && ValidTeam(rankings, quick.SpreadTeams[home]);
 }
 
 double Rating(const tRankings& rankings, std::int32_t team)

@@ -13,13 +13,14 @@ constexpr std::size_t ProgressStep = 32768;
 // 3 bits (u = 0), 4 bits (1-3), 5 bits (4-11), 6 bits (12-23), 7 bits (24-47)
 // and 8 bits (48-63), consecutive values in increasing order of u.
 struct tDistanceCode {
-    unsigned char Code[64];    // left-aligned in a byte
+    unsigned char Code[64];  // left-aligned in a byte
     unsigned char Length[64];
     unsigned char DecodeU[256];       // u whose code starts byte b
     unsigned char DecodeLength[256];  // that code's length
 };
 
-constexpr tDistanceCode MakeDistanceCode() {
+constexpr tDistanceCode MakeDistanceCode()
+{
     tDistanceCode t{};
     constexpr int groups[6][2] = {{3, 1}, {4, 3}, {5, 8}, {6, 12}, {7, 24}, {8, 16}};
     unsigned code = 0;
@@ -50,15 +51,19 @@ static_assert(DistanceCode.Code[4] == 0x50 && DistanceCode.Length[4] == 5);
 class tBitReader {
 public:
     explicit tBitReader(std::span<const unsigned char> in) : In(in.data()), Size(in.size()) {}
-    unsigned Bit() {
-        if (Count == 0) Refill();
+    unsigned Bit()
+    {
+        if (Count == 0)
+            Refill();
         const unsigned b = static_cast<unsigned>(Buffer >> 63);
         Buffer <<= 1;
         --Count;
         return b;
     }
-    unsigned Bits8() {
-        if (Count < 8) Refill();
+    unsigned Bits8()
+    {
+        if (Count < 8)
+            Refill();
         const unsigned b = static_cast<unsigned>(Buffer >> 56);
         Buffer <<= 8;
         Count -= 8;
@@ -71,7 +76,8 @@ public:
     bool WholeByteLeft() const { return (Pos * 8 - Count) + 8 <= Size * 8; }
 
 private:
-    void Refill() {
+    void Refill()
+    {
         while (Count <= 56) {
             const std::uint64_t byte = Pos < Size ? In[Pos] : 0;
             ++Pos;
@@ -93,7 +99,8 @@ class TLzhCoder::tBitSink {
 public:
     explicit tBitSink(std::vector<unsigned char>& out) : Out(out) {}
     // Appends the low n bits of value (n at most 56).
-    void Put(unsigned n, std::uint64_t value) {
+    void Put(unsigned n, std::uint64_t value)
+    {
         Buffer = (Buffer << n) | (value & ((std::uint64_t{1} << n) - 1));
         Count += n;
         while (Count >= 8) {
@@ -101,8 +108,10 @@ public:
             Out.push_back(static_cast<unsigned char>(Buffer >> Count));
         }
     }
-    void Flush() {
-        if (Count > 0) Out.push_back(static_cast<unsigned char>(Buffer << (8 - Count)));
+    void Flush()
+    {
+        if (Count > 0)
+            Out.push_back(static_cast<unsigned char>(Buffer << (8 - Count)));
         Count = 0;
     }
 
@@ -115,7 +124,8 @@ private:
 // Every operation sets up the tables it uses.
 TLzhCoder::TLzhCoder() = default;
 
-void TLzhCoder::HuffStart() {
+void TLzhCoder::HuffStart()
+{
     for (int c = 0; c < NChar; ++c) {
         Freq[c] = 1;
         Son[c] = c + T;
@@ -131,7 +141,8 @@ void TLzhCoder::HuffStart() {
     Parent[R] = 0;
 }
 
-void TLzhCoder::HuffRebuild() {
+void TLzhCoder::HuffRebuild()
+{
     // Leaves first, their counts halved (rounding up), in their present order.
     int j = 0;
     for (int i = 0; i < T; ++i) {
@@ -146,7 +157,8 @@ void TLzhCoder::HuffRebuild() {
     for (j = NChar; j < T; ++j, i += 2) {
         const std::uint32_t f = Freq[i] + Freq[i + 1];
         int e = j - 1;
-        while (f < Freq[e]) --e;
+        while (f < Freq[e])
+            --e;
         const int k = e + 1;
         const int moved = j - k;
         std::memmove(&Freq[k + 1], &Freq[k], sizeof(Freq[0]) * static_cast<std::size_t>(moved));
@@ -157,12 +169,14 @@ void TLzhCoder::HuffRebuild() {
     for (i = 0; i < T; ++i) {
         const int k = Son[i];
         Parent[k] = i;
-        if (k < T) Parent[k + 1] = i;
+        if (k < T)
+            Parent[k + 1] = i;
     }
 }
 
 // Adds one to node k and its ancestors, swapping to keep the order.
-inline __attribute__((always_inline)) void TLzhCoder::HuffIncrement(int k) {
+inline __attribute__((always_inline)) void TLzhCoder::HuffIncrement(int k)
+{
     do {
         const std::uint32_t f = ++Freq[k];
         if (f > Freq[k + 1]) {
@@ -180,7 +194,8 @@ inline __attribute__((always_inline)) void TLzhCoder::HuffIncrement(int k) {
                         hi = T;  // the stop value
                         break;
                     }
-                    if (Freq[hi] >= f) break;
+                    if (Freq[hi] >= f)
+                        break;
                     lo = hi;
                 }
                 l = static_cast<int>(std::lower_bound(Freq + lo + 1, Freq + hi, f) - Freq) - 1;
@@ -189,11 +204,13 @@ inline __attribute__((always_inline)) void TLzhCoder::HuffIncrement(int k) {
             Freq[l] = f;
             const int i = Son[k];
             Parent[i] = l;
-            if (i < T) Parent[i + 1] = l;
+            if (i < T)
+                Parent[i + 1] = l;
             const int j = Son[l];
             Son[l] = i;
             Parent[j] = k;
-            if (j < T) Parent[j + 1] = k;
+            if (j < T)
+                Parent[j + 1] = k;
             Son[k] = j;
             k = l;
         }
@@ -201,18 +218,22 @@ inline __attribute__((always_inline)) void TLzhCoder::HuffIncrement(int k) {
     } while (k != 0);
 }
 
-void TLzhCoder::HuffUpdate(int c) {
-    if (Freq[R] == MaxFreq) HuffRebuild();
+void TLzhCoder::HuffUpdate(int c)
+{
+    if (Freq[R] == MaxFreq)
+        HuffRebuild();
     HuffIncrement(Parent[c + T]);
 }
 
-void TLzhCoder::TreeInit() {
+void TLzhCoder::TreeInit()
+{
     std::fill(std::begin(RightLink), std::end(RightLink), Nil);
     std::fill(std::begin(LeftLink), std::end(LeftLink), Nil);
     std::fill(std::begin(UpLink), std::end(UpLink), Nil);
 }
 
-void TLzhCoder::TreeInsert(int r) {
+void TLzhCoder::TreeInsert(int r)
+{
     const unsigned char* key = &Ring[r];
     int p = N + 1 + key[0];
     int cmp = 1;
@@ -238,14 +259,16 @@ void TLzhCoder::TreeInsert(int r) {
         cmp = 0;
         for (; i < F; ++i) {
             cmp = int{key[i]} - int{Ring[p + i]};
-            if (cmp != 0) break;
+            if (cmp != 0)
+                break;
         }
         if (i > Threshold) {
             const int d = ((r - p) & (N - 1)) - 1;
             if (i > MatchLength) {
                 MatchPosition = d;
                 MatchLength = i;
-                if (MatchLength >= F) break;
+                if (MatchLength >= F)
+                    break;
             } else if (i == MatchLength && d < MatchPosition) {
                 MatchPosition = d;  // ties go to the nearest
             }
@@ -264,8 +287,10 @@ void TLzhCoder::TreeInsert(int r) {
     UpLink[p] = Nil;
 }
 
-void TLzhCoder::TreeDelete(int p) {
-    if (UpLink[p] == Nil) return;
+void TLzhCoder::TreeDelete(int p)
+{
+    if (UpLink[p] == Nil)
+        return;
     int q;
     if (RightLink[p] == Nil) {
         q = LeftLink[p];
@@ -274,7 +299,8 @@ void TLzhCoder::TreeDelete(int p) {
     } else {
         q = LeftLink[p];
         if (RightLink[q] != Nil) {
-            do q = RightLink[q];
+            do
+                q = RightLink[q];
             while (RightLink[q] != Nil);
             RightLink[UpLink[q]] = LeftLink[q];
             UpLink[LeftLink[q]] = UpLink[q];
@@ -292,7 +318,8 @@ void TLzhCoder::TreeDelete(int p) {
     UpLink[p] = Nil;
 }
 
-void TLzhCoder::EncodeSymbol(int c, tBitSink& out) {
+void TLzhCoder::EncodeSymbol(int c, tBitSink& out)
+{
     // Bits from the leaf up; the root's child gives the first bit written.
     std::uint64_t code = 0;
     unsigned length = 0;
@@ -306,27 +333,33 @@ void TLzhCoder::EncodeSymbol(int c, tBitSink& out) {
     HuffUpdate(c);
 }
 
-void TLzhCoder::EncodeDistance(int d, tBitSink& out) {
+void TLzhCoder::EncodeDistance(int d, tBitSink& out)
+{
     const int u = d >> 6;
     const unsigned length = DistanceCode.Length[u];
     out.Put(length, DistanceCode.Code[u] >> (8 - length));
     out.Put(6, static_cast<unsigned>(d & 63));
 }
 
-void TLzhCoder::EncodeItems(std::span<const tLzhItem> items, std::vector<unsigned char>& output) {
+void TLzhCoder::EncodeItems(std::span<const tLzhItem> items, std::vector<unsigned char>& output)
+{
     tBitSink bits(output);
     HuffStart();
     for (const tLzhItem& item : items) {
-        if (item.Symbol < 0 || item.Symbol >= NChar) continue;
-        if (item.Symbol >= 256 && (item.Distance < 0 || item.Distance >= N)) continue;
+        if (item.Symbol < 0 || item.Symbol >= NChar)
+            continue;
+        if (item.Symbol >= 256 && (item.Distance < 0 || item.Distance >= N))
+            continue;
         EncodeSymbol(item.Symbol, bits);
-        if (item.Symbol >= 256) EncodeDistance(item.Distance, bits);
+        if (item.Symbol >= 256)
+            EncodeDistance(item.Distance, bits);
     }
     bits.Flush();
 }
 
 std::size_t TLzhCoder::LzhEncode(std::span<const unsigned char> input, std::vector<unsigned char>& output,
-                                 const tLzhProgress& progress) {
+                                 const tLzhProgress& progress)
+{
     tBitSink bits(output);
     const std::size_t start = output.size();
     const std::size_t inSize = input.size();
@@ -341,13 +374,16 @@ std::size_t TLzhCoder::LzhEncode(std::span<const unsigned char> input, std::vect
     // Positions after the blanks start as zeros so the output is the same on every run.
     std::memset(Ring + r, 0, sizeof Ring - static_cast<std::size_t>(r));
     int len = 0;
-    while (len < F && inPos < inSize) Ring[r + len++] = input[inPos++];
+    while (len < F && inPos < inSize)
+        Ring[r + len++] = input[inPos++];
     std::size_t coded = static_cast<std::size_t>(len);
-    for (int i = 1; i <= F; ++i) TreeInsert(r - i);
+    for (int i = 1; i <= F; ++i)
+        TreeInsert(r - i);
     TreeInsert(r);
 
     do {
-        if (MatchLength > len) MatchLength = len;
+        if (MatchLength > len)
+            MatchLength = len;
         if (MatchLength <= Threshold) {
             MatchLength = 1;
             EncodeSymbol(Ring[r], bits);
@@ -361,7 +397,8 @@ std::size_t TLzhCoder::LzhEncode(std::span<const unsigned char> input, std::vect
             const unsigned char b = input[inPos++];
             TreeDelete(s);
             Ring[s] = b;
-            if (s < F - 1) Ring[s + N] = b;
+            if (s < F - 1)
+                Ring[s + N] = b;
             s = (s + 1) & (N - 1);
             r = (r + 1) & (N - 1);
             TreeInsert(r);
@@ -373,7 +410,8 @@ std::size_t TLzhCoder::LzhEncode(std::span<const unsigned char> input, std::vect
             TreeDelete(s);
             s = (s + 1) & (N - 1);
             r = (r + 1) & (N - 1);
-            if (--len != 0) TreeInsert(r);
+            if (--len != 0)
+                TreeInsert(r);
         }
         if (progress && inPos >= nextReport) {
             nextReport = inPos + ProgressStep;
@@ -385,9 +423,12 @@ std::size_t TLzhCoder::LzhEncode(std::span<const unsigned char> input, std::vect
 }
 
 tLzhResult TLzhCoder::LzhDecode(std::span<const unsigned char> input, std::size_t size,
-                                std::vector<unsigned char>& output, const tLzhProgress& progress) {
-    if (size == 0) return tLzhResult::Ok;
-    if (size > MaxDecodedSize(input.size())) return tLzhResult::Overrun;
+                                std::vector<unsigned char>& output, const tLzhProgress& progress)
+{
+    if (size == 0)
+        return tLzhResult::Ok;
+    if (size > MaxDecodedSize(input.size()))
+        return tLzhResult::Overrun;
     HuffStart();
 
     // The ring is laid out flat: N bytes of history before the output, so a
@@ -420,24 +461,29 @@ tLzhResult TLzhCoder::LzhDecode(std::span<const unsigned char> input, std::size_
             unsigned b = in.Bits8();
             const unsigned u = DistanceCode.DecodeU[b];
             const unsigned extra = DistanceCode.DecodeLength[b] - 2u;
-            for (unsigned n = 0; n < extra; ++n) b = (b << 1) | in.Bit();
+            for (unsigned n = 0; n < extra; ++n)
+                b = (b << 1) | in.Bit();
             const std::size_t distance = u * 64u + (b & 63u) + 1u;
             const std::size_t length = static_cast<std::size_t>(c) - 253;
-            if (length > size - count) return tLzhResult::Overrun;
+            if (length > size - count)
+                return tLzhResult::Overrun;
             unsigned char* dst = out + count;
             const unsigned char* src = dst - distance;
             // Byte by byte: a short distance repeats what was just written.
-            for (std::size_t k = 0; k < length; ++k) dst[k] = src[k];
+            for (std::size_t k = 0; k < length; ++k)
+                dst[k] = src[k];
             count += length;
         }
-        if (in.Overrun()) return tLzhResult::Overrun;
+        if (in.Overrun())
+            return tLzhResult::Overrun;
         if (progress && in.Position() >= nextReport) {
             nextReport = in.Position() + ProgressStep;
             progress(static_cast<std::int64_t>(std::min(in.Position(), input.size())),
                      static_cast<std::int64_t>(count));
         }
     }
-    if (in.WholeByteLeft()) return tLzhResult::Leftover;
+    if (in.WholeByteLeft())
+        return tLzhResult::Leftover;
     output.insert(output.end(), out, out + size);
     return tLzhResult::Ok;
 }

@@ -57,9 +57,9 @@ public:
     static std::size_t MaxDecodedSize(std::size_t inputSize) { return inputSize * 48; }
 
 private:
-    static constexpr int N = 4096;         // ring size
-    static constexpr int F = 60;           // longest match
-    static constexpr int Threshold = 2;    // a match is coded only when longer
+    static constexpr int N = 4096;                     // ring size
+    static constexpr int F = 60;                       // longest match
+    static constexpr int Threshold = 2;                // a match is coded only when longer
     static constexpr int NChar = 256 - Threshold + F;  // 314 symbols
     static constexpr int T = NChar * 2 - 1;            // 627 tree nodes
     static constexpr int R = T - 1;                    // root

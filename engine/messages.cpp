@@ -101,39 +101,60 @@ constexpr tErrorText ErrorTexts[] = {
 const char* Statement(int index)
 {
     switch (index) {
-    case 1: return "Next week's spreads have been forecast.";
-    case 3: return "The spreads have been forecast.";
-    case 4: return "The rankings have been updated and the spreads forecast.";
-    case 5: return "The rankings have been updated.";
-    case 6: return "ALL of the scores will be discarded if you cancel now!";
-    case 7: return "ALL the forecasts will be discarded if you cancel now!";
-    case 8: return "The additional non-scheduled forecasts will be discarded if you cancel now.";
-    case 9: return "You haven't chosen any teams for next week's games!";
-    case 10: return "You haven't entered any scores for this week's games!";
-    case 11: return "You haven't entered a Super Bowl score!";
-    case 12: return "The Super Bowl score will be discarded if you cancel now!";
-    case 13:
-        return "Normally, Prognova saves the rankings, scores and spreads to the appropriate files. "
-               "Using \"File | Replace main data file\" can corrupt your data files!";
-    case 14: return "You are about to overwrite the file MAIN-DTA.GRX!";
-    case 20:
-        return "WARNING!  Use the Revert function only if you have read the on-line help topics "
-               "\"File | Revert\" and \"Mistakes.\"";
-    default: return "";
+        case 1:
+            return "Next week's spreads have been forecast.";
+        case 3:
+            return "The spreads have been forecast.";
+        case 4:
+            return "The rankings have been updated and the spreads forecast.";
+        case 5:
+            return "The rankings have been updated.";
+        case 6:
+            return "ALL of the scores will be discarded if you cancel now!";
+        case 7:
+            return "ALL the forecasts will be discarded if you cancel now!";
+        case 8:
+            return "The additional non-scheduled forecasts will be discarded if you cancel now.";
+        case 9:
+            return "You haven't chosen any teams for next week's games!";
+        case 10:
+            return "You haven't entered any scores for this week's games!";
+        case 11:
+            return "You haven't entered a Super Bowl score!";
+        case 12:
+            return "The Super Bowl score will be discarded if you cancel now!";
+        case 13:
+            return "Normally, Prognova saves the rankings, scores and spreads to the appropriate files. "
+                   "Using \"File | Replace main data file\" can corrupt your data files!";
+        case 14:
+            return "You are about to overwrite the file MAIN-DTA.GRX!";
+        case 20:
+            return "WARNING!  Use the Revert function only if you have read the on-line help topics "
+                   "\"File | Revert\" and \"Mistakes.\"";
+        default:
+            return "";
     }
 }
 
 const char* Ending(int index)
 {
     switch (index) {
-    case 1: return "  Do you want to forecast some non-scheduled games?";
-    case 2: return "  Print the reports?";
-    case 3: return "  Save the data to disk?";
-    case 4: return "  Cancel?";
-    case 5: return "  But the data hasn't been saved to disk.  Save it now?";
-    case 6: return "  Would you like to read the help file section on \"Replace main data file\" now?";
-    case 10: return "  Continue?";
-    default: return "";
+        case 1:
+            return "  Do you want to forecast some non-scheduled games?";
+        case 2:
+            return "  Print the reports?";
+        case 3:
+            return "  Save the data to disk?";
+        case 4:
+            return "  Cancel?";
+        case 5:
+            return "  But the data hasn't been saved to disk.  Save it now?";
+        case 6:
+            return "  Would you like to read the help file section on \"Replace main data file\" now?";
+        case 10:
+            return "  Continue?";
+        default:
+            return "";
     }
 }
 
@@ -144,13 +165,28 @@ struct tQuestion {
 };
 
 constexpr std::array<tQuestion, 15> YesNoQuestions = {{
-    {1, 2, 2}, {2, 1, 1}, {3, 3, 3}, {4, 4, 3}, {5, 5, 3},
-    {6, 7, 4}, {7, 8, 4}, {8, 6, 4}, {9, 6, 4}, {10, 9, 4},
-    {11, 10, 4}, {12, 11, 4}, {13, 12, 4}, {201, 14, 3}, {501, 20, 10},
+    {1, 2, 2},
+    {2, 1, 1},
+    {3, 3, 3},
+    {4, 4, 3},
+    {5, 5, 3},
+    {6, 7, 4},
+    {7, 8, 4},
+    {8, 6, 4},
+    {9, 6, 4},
+    {10, 9, 4},
+    {11, 10, 4},
+    {12, 11, 4},
+    {13, 12, 4},
+    {201, 14, 3},
+    {501, 20, 10},
 }};
 
 constexpr std::array<tQuestion, 4> YesNoCancelQuestions = {{
-    {101, 3, 5}, {102, 5, 5}, {103, 4, 5}, {201, 13, 6},
+    {101, 3, 5},
+    {102, 5, 5},
+    {103, 4, 5},
+    {201, 13, 6},
 }};
 
 const char* const WeeklyTasksCaption = " GRX Prognova: Weekly Tasks";
@@ -214,7 +250,8 @@ std::string QuotedValue(std::string_view value)
 
 std::string ComposeErrorMessage(int number, const std::string& detail)
 {
-    std::string message = detail.empty() ? ErrorText(number) : CutText(detail, MaxErrorDetail) + ": " + ErrorText(number);
+    std::string message =
+        detail.empty() ? ErrorText(number) : CutText(detail, MaxErrorDetail) + ": " + ErrorText(number);
     if (number > 0)
         message += ErrorText(ErrResourceSuffix);
     return message;

@@ -11,7 +11,6 @@
 
 namespace prognova {
 
-
 namespace {
 
 constexpr double MmPerInch = 25.4;

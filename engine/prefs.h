@@ -16,9 +16,15 @@ namespace prognova {
 
 // Report kinds 1..8; their names prefix the layout keys in section "Print".
 constexpr int NumReportKinds = 8;
-inline constexpr std::array<const char*, NumReportKinds + 1> ReportKindNames = {
-    "", "Team", "Div", "Cat", "SpreadsPlain", "SpreadsGrid",
-    "ArchiveSpreadsPlain", "ArchiveSpreadsGrid", "ArchiveScores"};
+inline constexpr std::array<const char*, NumReportKinds + 1> ReportKindNames = {"",
+                                                                                "Team",
+                                                                                "Div",
+                                                                                "Cat",
+                                                                                "SpreadsPlain",
+                                                                                "SpreadsGrid",
+                                                                                "ArchiveSpreadsPlain",
+                                                                                "ArchiveSpreadsGrid",
+                                                                                "ArchiveScores"};
 
 // Font sizes a font dialog offers; others in a file are not used.
 constexpr std::int32_t MinFontSize = 1;
@@ -73,9 +79,9 @@ struct tReportLayoutRec {
     bool VertLines = false;     // kinds 1 to 3 only
     bool RowHighlight = false;  // kinds 1 to 3 only
     bool Frame = false;
-    bool DateTitle = false;     // today's date instead of Title
+    bool DateTitle = false;  // today's date instead of Title
     std::string Title;
-    std::string Initials;       // kinds 5 and 7 only
+    std::string Initials;  // kinds 5 and 7 only
 
     bool operator==(const tReportLayoutRec&) const = default;
 };
@@ -138,7 +144,6 @@ private:
     }
     std::array<tPrintLayoutRec, 3> items_;
 };
-
 
 // One margin as read: text in millimetres ("." decimal point, optional sign
 // and exponent, nothing after the number). Text that does not parse, is

@@ -29,19 +29,19 @@ enum class TCompressMode : int {
 // QzStatusText gives each failure's message (the stream form).
 enum tQzStatus : int {
     QzOk = 0,
-    QzNoMemory = 1,          // buffers cannot be allocated
-    QzNoInputSize = 2,       // input size unavailable (or beyond a signed 32-bit count)
-    QzInitInput = 3,         // input cannot be initialised
-    QzInitOutput = 4,        // output cannot be initialised
-    QzOpenInput = 5,         // input file cannot be opened
-    QzOpenOutput = 6,        // output file cannot be created
-    QzWriteError = 7,        // short write
-    QzReadError = 8,         // short read: a "WRZL" body or the header cut short
-    QzLzhReadError = 9,      // LZHUF source failed
-    QzFastReadError = 10,    // LZRW1-KH source failed
-    QzNoHeader = 11,         // id is neither "WRZL" nor "!HZL"
-    QzFastSizeMismatch = 12, // "WRZL" body does not expand to the header's size (or is corrupt)
-    QzGoodSizeMismatch = 13, // "!HZL" body does not expand to the header's size (or is corrupt)
+    QzNoMemory = 1,           // buffers cannot be allocated
+    QzNoInputSize = 2,        // input size unavailable (or beyond a signed 32-bit count)
+    QzInitInput = 3,          // input cannot be initialised
+    QzInitOutput = 4,         // output cannot be initialised
+    QzOpenInput = 5,          // input file cannot be opened
+    QzOpenOutput = 6,         // output file cannot be created
+    QzWriteError = 7,         // short write
+    QzReadError = 8,          // short read: a "WRZL" body or the header cut short
+    QzLzhReadError = 9,       // LZHUF source failed
+    QzFastReadError = 10,     // LZRW1-KH source failed
+    QzNoHeader = 11,          // id is neither "WRZL" nor "!HZL"
+    QzFastSizeMismatch = 12,  // "WRZL" body does not expand to the header's size (or is corrupt)
+    QzGoodSizeMismatch = 13,  // "!HZL" body does not expand to the header's size (or is corrupt)
 };
 
 // The message of a status; empty for QzOk.

@@ -10,15 +10,24 @@ namespace {
 double Key(const tTeamsRec& t, std::int16_t category)
 {
     switch (category) {
-    case SortTotal: return t.Total;
-    case SortOff: return t.Off;
-    case SortDef: return t.Def;
-    case SortPtsFor: return t.PtsFor;
-    case SortPtsAgainst: return t.PtsAgainst;
-    case SortWinPct: return t.WinPct;
-    case SortAvgFor: return t.AvgFor;
-    case SortAvgAgainst: return t.AvgAgainst;
-    default: return 0;
+        case SortTotal:
+            return t.Total;
+        case SortOff:
+            return t.Off;
+        case SortDef:
+            return t.Def;
+        case SortPtsFor:
+            return t.PtsFor;
+        case SortPtsAgainst:
+            return t.PtsAgainst;
+        case SortWinPct:
+            return t.WinPct;
+        case SortAvgFor:
+            return t.AvgFor;
+        case SortAvgAgainst:
+            return t.AvgAgainst;
+        default:
+            return 0;
     }
 }
 
@@ -29,11 +38,10 @@ bool LowestFirst(std::int16_t category)
 
 }  // namespace
 
-bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int low, int high,
-                  std::int16_t category)
+bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int low, int high, std::int16_t category)
 {
-    if (category < 1 || category > NumSortCategories || low < 0 || high < low
-        || static_cast<std::size_t>(high) >= order.size())
+    if (category < 1 || category > NumSortCategories || low < 0 || high < low ||
+        static_cast<std::size_t>(high) >= order.size())
         return false;
     for (int i = low; i <= high; ++i) {
         const std::int32_t team = order[static_cast<std::size_t>(i)];

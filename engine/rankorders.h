@@ -13,8 +13,7 @@ namespace prognova {
 // SortKey), with the exchange sort whose treatment of equal keys the views
 // rely on. Returns false and leaves order unchanged for a category outside
 // 1..8, a range outside the array or an entry that is not a team of teams.
-bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int low, int high,
-                  std::int16_t category);
+bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int low, int high, std::int16_t category);
 
 // Orders Order[1..NumTeams] by sortCategory; outside 1..8 nothing changes.
 bool SortByCategory(tRankings& rankings, std::int16_t sortCategory);

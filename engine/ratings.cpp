@@ -67,8 +67,8 @@ bool UpdateRankings(tRankings& rankings, const tQuickRec& quick, tSaveFlags& fla
     rankings.WeekAvg = 0;
     for (std::int32_t g = 1; g <= quick.NumScored; ++g) {
         const auto v = static_cast<std::size_t>(2 * g - 1);
-        AddGameResult(rankings, state, quick.NumScored, quick.ScoreTeams[v], quick.ScoreTeams[v + 1],
-                      quick.Scores[v], quick.Scores[v + 1]);
+        AddGameResult(rankings, state, quick.NumScored, quick.ScoreTeams[v], quick.ScoreTeams[v + 1], quick.Scores[v],
+                      quick.Scores[v + 1]);
     }
 
     // Mean and deviation over the week's team slots: a team counts once per game.
@@ -88,15 +88,14 @@ bool UpdateRankings(tRankings& rankings, const tQuickRec& quick, tSaveFlags& fla
 
     for (std::int32_t g = 1; g <= quick.NumScored; ++g) {
         const auto v = static_cast<std::size_t>(2 * g - 1);
-        RateGame(rankings, state, quick.ScoreTeams[v], quick.ScoreTeams[v + 1], quick.Scores[v],
-                 quick.Scores[v + 1]);
+        RateGame(rankings, state, quick.ScoreTeams[v], quick.ScoreTeams[v + 1], quick.Scores[v], quick.Scores[v + 1]);
     }
     flags.RankingsUpdated = true;
     return true;
 }
 
-void AddGameResult(tRankings& rankings, tRatingState& state, std::int32_t numScored,
-                   std::int32_t teamA, std::int32_t teamB, std::int32_t scoreA, std::int32_t scoreB)
+void AddGameResult(tRankings& rankings, tRatingState& state, std::int32_t numScored, std::int32_t teamA,
+                   std::int32_t teamB, std::int32_t scoreA, std::int32_t scoreB)
 {
     if (!ValidTeam(rankings, teamA) || !ValidTeam(rankings, teamB))
         return;
@@ -124,8 +123,8 @@ void AddGameResult(tRankings& rankings, tRatingState& state, std::int32_t numSco
         rankings.WeekAvg = static_cast<double>(state.WeekPointsTotal) / (2.0 * numScored);
 }
 
-void RateGame(tRankings& rankings, const tRatingState& state,
-              std::int32_t teamA, std::int32_t teamB, std::int32_t scoreA, std::int32_t scoreB)
+void RateGame(tRankings& rankings, const tRatingState& state, std::int32_t teamA, std::int32_t teamB,
+              std::int32_t scoreA, std::int32_t scoreB)
 {
     if (!ValidTeam(rankings, teamA) || !ValidTeam(rankings, teamB) || state.PointsForStdDev == 0)
         return;

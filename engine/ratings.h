@@ -29,11 +29,11 @@ bool UpdateRankings(tRankings& rankings, const tQuickRec& quick, tSaveFlags& fla
 
 // Adds one game (a visitor, b home) to both records and to the week total;
 // numScored is the week's count of games, for WeekAvg.
-void AddGameResult(tRankings& rankings, tRatingState& state, std::int32_t numScored,
-                   std::int32_t teamA, std::int32_t teamB, std::int32_t scoreA, std::int32_t scoreB);
+void AddGameResult(tRankings& rankings, tRatingState& state, std::int32_t numScored, std::int32_t teamA,
+                   std::int32_t teamB, std::int32_t scoreA, std::int32_t scoreB);
 
 // Moves both teams' ratings for one game, using the week's mean and deviation.
-void RateGame(tRankings& rankings, const tRatingState& state,
-              std::int32_t teamA, std::int32_t teamB, std::int32_t scoreA, std::int32_t scoreB);
+void RateGame(tRankings& rankings, const tRatingState& state, std::int32_t teamA, std::int32_t teamB,
+              std::int32_t scoreA, std::int32_t scoreB);
 
 }  // namespace prognova

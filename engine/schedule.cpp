@@ -15,7 +15,6 @@
 
 namespace prognova {
 
-
 void ReadStreamLine(tMemStream& stream, std::string& text)
 {
     text.clear();
@@ -152,8 +151,8 @@ std::string QuotedPath(const std::string& path)
 bool ParseWeekField(std::string_view table, std::size_t at, std::int32_t& value, std::string& failure)
 {
     const std::string_view field = at < table.size() ? table.substr(at, 2) : std::string_view();
-    const bool ok = field.size() == 2 && (field[0] == ' ' || (field[0] >= '0' && field[0] <= '9')) &&
-                    field[1] >= '0' && field[1] <= '9';
+    const bool ok = field.size() == 2 && (field[0] == ' ' || (field[0] >= '0' && field[0] <= '9')) && field[1] >= '0' &&
+                    field[1] <= '9';
     if (!ok) {
         // Built by appending: GCC 12 warns falsely (-Wrestrict) on literal + string.
         failure.assign(1, '\'');
@@ -175,8 +174,8 @@ int DateYear(double date)
 
 double EncodeGameDate(int year, int month, int day, int minutes)
 {
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-                              DaysFromCivil(1899, 12, 30);
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - DaysFromCivil(1899, 12, 30);
     return static_cast<double>(days) + minutes / 1440.0;
 }
 
@@ -242,8 +241,8 @@ tFileError ReadScheduleContent(std::span<const std::uint8_t> expanded, tSchedule
     std::vector<std::int32_t> counts(static_cast<std::size_t>(weeks) + 1);
     counts[0] = weeks;
     for (std::int32_t i = 1; i <= weeks; ++i)
-        if (!ParseWeekField(s.WeekTable, open + 1 + 2 * static_cast<std::size_t>(i), counts[static_cast<std::size_t>(i)],
-                            text))
+        if (!ParseWeekField(s.WeekTable, open + 1 + 2 * static_cast<std::size_t>(i),
+                            counts[static_cast<std::size_t>(i)], text))
             return malformed(text);
 
     std::int32_t gameCount = 0;

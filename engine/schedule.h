@@ -63,8 +63,8 @@ constexpr int NumRoundTitles = 5;
 constexpr std::size_t MaxScheduleTitleLength = 80;
 constexpr std::size_t MaxFileNameLength = 255;
 // Flag bit of the game group headed by RoundTitles[k], k = 1..5.
-inline constexpr std::array<std::int32_t, NumRoundTitles + 1> RoundFlags = {0, 0x200000, 0x400000, 0x800000,
-                                                                           0x40000, 0x80000};
+inline constexpr std::array<std::int32_t, NumRoundTitles + 1> RoundFlags = {0,        0x200000, 0x400000,
+                                                                            0x800000, 0x40000,  0x80000};
 // The post-season group (1..5) a game's flags put it in; 0 for none. The
 // first matching bit in the order of the round titles wins.
 int GameRound(std::int32_t flags);
@@ -74,7 +74,7 @@ struct tGameRec {
     std::int32_t Team1 = 0;  // visiting team
     std::int32_t Team2 = 0;  // home team
     std::int32_t Flags = 0;
-    double Date = 0.0;       // days since 30 December 1899; the fraction is the time of day
+    double Date = 0.0;  // days since 30 December 1899; the fraction is the time of day
 };
 constexpr std::size_t GameRecordSize = 20;  // bytes of one game in the file
 
@@ -86,10 +86,10 @@ public:
     tSchedule70() = default;
     virtual ~tSchedule70() = default;
 
-    std::vector<tGameRec> Games;                          // week 1's games first, then the post-season
+    std::vector<tGameRec> Games;                              // week 1's games first, then the post-season
     std::array<std::string, NumRoundTitles + 1> RoundTitles;  // 1..5 used
     std::string WeekTable;
-    std::string NamesFile;                                // bare file name inside ProgramFolder
+    std::string NamesFile;  // bare file name inside ProgramFolder
     std::int32_t NumTeams = 0;
     std::int32_t GamesPerWeek = 0;
     std::string Title;
@@ -132,6 +132,5 @@ int DateDayOfWeek(double date);
 // Dates of years 100 to 9999, the range the season strings can show.
 constexpr double MinGameDate = -657434.0;  // 1 January 100
 constexpr double MaxGameDate = 2958466.0;  // 1 January 10000, excluded
-
 
 }  // namespace prognova

@@ -25,7 +25,7 @@ constexpr int RoundNameLength = 20;   // characters of a round name
 // A division name heads its group in the standings view and the reports,
 // where it shares a line with the column titles.
 constexpr std::size_t MaxDivisionNameLength = 40;
-constexpr int RoundNameSlots = 10;    // week codes 101..110
+constexpr int RoundNameSlots = 10;  // week codes 101..110
 constexpr int FirstRoundCode = 101;
 
 using tPlayoffRow = std::array<std::int32_t, MaxPlayoffRounds + 1>;  // [0] = R, [1..R]

@@ -10,7 +10,6 @@
 
 namespace prognova {
 
-
 namespace {
 
 // Details of the names file's errors. Built by appending: GCC 12 warns
@@ -63,8 +62,8 @@ tFileError ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists&
             if (list == 0)
                 continue;
             if (text.size() > MaxTeamNameLength)
-                return {ErrNamesRead, "Team name of " + std::to_string(text.size()) + " characters in row " +
-                                          std::to_string(j)};
+                return {ErrNamesRead,
+                        "Team name of " + std::to_string(text.size()) + " characters in row " + std::to_string(j)};
             names.push_back(text);
         }
         ReadStreamLine(stream, text);

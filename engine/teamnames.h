@@ -7,9 +7,9 @@
 #include "structure.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +48,5 @@ std::int32_t FindNameRow(const tNamesIndexArray& index, std::int32_t key);
 std::int32_t TeamNameRow(const tNamesIndexArray& index, const tLeagueStructure& league, int era, std::int32_t team);
 // NamesLists[style][row]; empty when the style or row does not exist.
 std::string NameOfRow(const tNamesLists& lists, int style, std::int32_t row);
-
 
 }  // namespace prognova

@@ -51,8 +51,8 @@ std::string CaptionLabel(const tSaveFlags& flags, const tQuickRec& quick, const 
     return flags.RankingsUpdated || flags.ForecastDone ? quick.SeasonLabel : rankings.SeasonLabel;
 }
 
-std::string WeekCaptionText(bool next, std::int32_t week, const std::string& label,
-                            const tLeagueStructure& structure, std::int32_t regularWeeks)
+std::string WeekCaptionText(bool next, std::int32_t week, const std::string& label, const tLeagueStructure& structure,
+                            std::int32_t regularWeeks)
 {
     std::string text;
     if (next) {

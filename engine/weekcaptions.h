@@ -18,8 +18,8 @@ std::string CaptionLabel(const tSaveFlags& flags, const tQuickRec& quick, const 
 // label + ": " + the week + two blanks. next false: the week whose results week
 // stands for ("Before Week 1", "Week n", a round name); next true: the week it
 // forecasts. regularWeeks is element 0 of the week game counts.
-std::string WeekCaptionText(bool next, std::int32_t week, const std::string& label,
-                            const tLeagueStructure& structure, std::int32_t regularWeeks);
+std::string WeekCaptionText(bool next, std::int32_t week, const std::string& label, const tLeagueStructure& structure,
+                            std::int32_t regularWeeks);
 std::string WeekCaption(bool next, std::int32_t week, const tSaveFlags& flags, const tQuickRec& quick,
                         const tRankings& rankings, const tLeagueStructure& structure, std::int32_t regularWeeks);
 

@@ -13,7 +13,6 @@
 
 namespace prognova {
 
-
 namespace {
 
 constexpr const char* FontSection = "Font";
@@ -203,8 +202,8 @@ std::string ReadWinLayoutFromIni(const tIniFile& ini, tWinLayoutRec& layout, std
 
     layout.FontName = ini.ReadString(FontSection, "Name", DefaultFontName);
     if (layout.FontName.size() > MaxFontNameLength) {
-        note("Font name " + QuotedValue(layout.FontName) + " is longer than " + Number(static_cast<std::int32_t>(MaxFontNameLength)) +
-             " characters");
+        note("Font name " + QuotedValue(layout.FontName) + " is longer than " +
+             Number(static_cast<std::int32_t>(MaxFontNameLength)) + " characters");
         layout.FontName = DefaultFontName;
     }
     layout.FontSize = ini.ReadInteger(FontSection, "Size", DefaultFontSize);

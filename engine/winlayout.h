@@ -56,11 +56,10 @@ struct tWinLayoutRec {
     std::uint8_t FontStyle = 0;  // bit 0 bold, 1 italic, 2 underline, 3 strike-out
     std::int32_t FontColor = 0;
     std::array<tWindowRec, NumViewKinds + 1> Windows{};  // 1..7 by view kind; 0 unused
-    tColumnList ZOrder{};  // [0] view count, [1..count] view kinds from the top down
+    tColumnList ZOrder{};                                // [0] view count, [1..count] view kinds from the top down
 
     bool operator==(const tWinLayoutRec&) const = default;
 };
-
 
 // Fills list from a list value: a tag, then numbers each after one blank.
 // Entries not given are 0; at most 13 numbers are read. Returns false, with

@@ -33,15 +33,15 @@ constexpr tBoxDesign BoxDesigns[NumChoiceBoxes] = {
 };
 
 // Top to bottom in the frame.
-constexpr tChoiceBox FrameOrder[NumChoiceBoxes] = {tChoiceBox::TeamRank,    tChoiceBox::DivRank,
-                                                   tChoiceBox::CatRank,     tChoiceBox::SpreadsGrid,
+constexpr tChoiceBox FrameOrder[NumChoiceBoxes] = {tChoiceBox::TeamRank,     tChoiceBox::DivRank,
+                                                   tChoiceBox::CatRank,      tChoiceBox::SpreadsGrid,
                                                    tChoiceBox::SpreadsPlain, tChoiceBox::ArchiveScores};
 
 }  // namespace
 
 TPrintChoiceDlg::TPrintChoiceDlg(const tReportChoice& choice, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       choice_(choice),
       okBtn_(new QPushButton(tr("OK"), this)),
       cancelBtn_(new QPushButton(tr("Cancel"), this)),

@@ -79,8 +79,8 @@ std::string PlainSpreadLine(const tReportSource& source, std::int32_t first, std
 std::string GridSpreadLine(const tReportSource& source, std::int32_t first, std::int32_t second, double spread,
                            std::int32_t& count)
 {
-    std::string line = "  []|" + ReportTeamName(source, first) + "|_____|  []|" + ReportTeamName(source, second) +
-                       "|_____|";
+    std::string line =
+        "  []|" + ReportTeamName(source, first) + "|_____|  []|" + ReportTeamName(source, second) + "|_____|";
     if (spread != 0.0) {
         line += FormatFixed(spread, 4, 1) + " ";
         ++count;
@@ -114,16 +114,11 @@ const tArchiveSpreadsRecArray& ArchivedSpreads(const tRankings& r)
 
 tReportSource ReportSourceOf(tProgramState& state)
 {
-    return tReportSource{state.Rankings.get(),
-                         state.Quick,
-                         state.Flags,
-                         state.SortCategory,
-                         state.LeagueStructure,
-                         state.EraIndex,
-                         state.NamesLists,
-                         state.SortedNamesIndex,
-                         state.NameStyle,
-                         state.WeekGameCounts.empty() ? 0 : state.WeekGameCounts[0]};
+    return tReportSource{state.Rankings.get(),  state.Quick,
+                         state.Flags,           state.SortCategory,
+                         state.LeagueStructure, state.EraIndex,
+                         state.NamesLists,      state.SortedNamesIndex,
+                         state.NameStyle,       state.WeekGameCounts.empty() ? 0 : state.WeekGameCounts[0]};
 }
 
 std::string ReportTeamName(const tReportSource& source, std::int32_t team)
@@ -136,8 +131,7 @@ void AddReportHeader(const tReportSource& source, bool nextWeek, tReportLines& l
 {
     const tRankings& r = Season(source);
     const auto caption = [&](std::int32_t week) {
-        return WeekCaption(nextWeek, week, source.Flags, source.Quick, r, source.LeagueStructure,
-                           source.RegularWeeks);
+        return WeekCaption(nextWeek, week, source.Flags, source.Quick, r, source.LeagueStructure, source.RegularWeeks);
     };
     std::string line = r.FileName + " ";
     if (r.Kind != KindArchive) {

@@ -40,16 +40,16 @@ using tReportLines = std::vector<std::string>;
 // writes DivisionOrder and every team's Rank, the category report
 // CategoryOrders.
 struct tReportSource {
-    tRankings* Rankings;                       // null when no data is loaded
+    tRankings* Rankings;  // null when no data is loaded
     const tQuickRec& Quick;
-    const tSaveFlags& Flags;                   // choose the label of the week captions
+    const tSaveFlags& Flags;  // choose the label of the week captions
     std::int16_t SortCategory;
     const tLeagueStructure& LeagueStructure;
     std::int32_t EraIndex;
     const tNamesLists& NamesLists;
     const tNamesIndexArray& SortedNamesIndex;
     std::int32_t NameStyle;
-    std::int32_t RegularWeeks;                 // element 0 of the week game counts
+    std::int32_t RegularWeeks;  // element 0 of the week game counts
 };
 
 // The source over the running program's state.

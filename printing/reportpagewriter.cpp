@@ -83,7 +83,7 @@ private:
     int headingRuleY_ = 0, lastRuleY_ = 0;
     QString titleRow_, titleFormat_, headingLine_, rowFormat_, averageFormat_, summaryFormat_;
     int w99_ = 0, wName_ = 0, wSpread_ = 0;
-    int neededWidth_ = 0;  // the report's columns (its width sample) or title row, the wider
+    int neededWidth_ = 0;   // the report's columns (its width sample) or title row, the wider
     bool complete_ = true;  // every row and line of the report is on the page
 
     QString Line(int i) const { return i >= 0 && i < pg_.Lines().size() ? pg_.Lines().at(i) : QString(); }

@@ -73,16 +73,16 @@ int ReportRefusal(const tReportSource& source, TReportKind kind)
         return ErrStringList;
     const tRankings& r = *source.Rankings;
     switch (kind) {
-    case TReportKind::SpreadsPlain:
-    case TReportKind::SpreadsGrid:
-        return NoSpreadsForecast(source.Quick) ? ErrNoSpreadsToPrint : 0;
-    case TReportKind::ArchiveSpreadsPlain:
-    case TReportKind::ArchiveSpreadsGrid:
-        return r.NumArchiveSpreads == 0 ? ErrNoSpreadsToPrint : 0;
-    case TReportKind::ArchiveScores:
-        return r.NumArchiveScores == 0 ? ErrNoScoresToPrint : 0;
-    default:
-        return 0;
+        case TReportKind::SpreadsPlain:
+        case TReportKind::SpreadsGrid:
+            return NoSpreadsForecast(source.Quick) ? ErrNoSpreadsToPrint : 0;
+        case TReportKind::ArchiveSpreadsPlain:
+        case TReportKind::ArchiveSpreadsGrid:
+            return r.NumArchiveSpreads == 0 ? ErrNoSpreadsToPrint : 0;
+        case TReportKind::ArchiveScores:
+            return r.NumArchiveScores == 0 ? ErrNoScoresToPrint : 0;
+        default:
+            return 0;
     }
 }
 
@@ -92,8 +92,7 @@ const char* const NoDataText = "No season data is loaded";
 
 }  // namespace
 
-bool SetupToPrintOrPreview(const tReportSource& source, tReportIndex& index, bool preview,
-                           const tReportWindow& window)
+bool SetupToPrintOrPreview(const tReportSource& source, tReportIndex& index, bool preview, const tReportWindow& window)
 {
     if (source.Rankings == nullptr) {
         SayError(ErrStringList, NoDataText);

@@ -84,8 +84,7 @@ using tReportWindow =
 // whose kind the data refuses stops the request with that error before
 // anything is built; any failure of building or of the window is shown as
 // ErrStringList with its text. True when the window was called and returned.
-bool SetupToPrintOrPreview(const tReportSource& source, tReportIndex& index, bool preview,
-                           const tReportWindow& window);
+bool SetupToPrintOrPreview(const tReportSource& source, tReportIndex& index, bool preview, const tReportWindow& window);
 
 // The print and preview commands: lets the user choose, stores the choice in
 // flags and, when something was chosen, fills reportIndex's kinds and Count

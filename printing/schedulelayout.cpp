@@ -32,8 +32,7 @@ int BuildScheduleFormatInFont(TPagePrinter& printer, const tSchedulePrintMode& m
     const int atWidth = canvas.TextWidth(QStringLiteral(" at "));
     const QString day = u(dayWidth);
     const QString team = u(teamWidth);
-    const QString block =
-        QStringList{day, u(dateWidth), u(timeWidth), team, u(atWidth), team}.join(QLatin1Char('|'));
+    const QString block = QStringList{day, u(dateWidth), u(timeWidth), team, u(atWidth), team}.join(QLatin1Char('|'));
     const int blocks = ScheduleBlocks(mode);
     QStringList columns;
     for (int b = 0; b < blocks; ++b) {

@@ -90,9 +90,9 @@ void CheckNames(const std::vector<tNameRow>& rows, const tLeagueStructure& leagu
     for (int era = 0; era < EraCount(league); ++era)
         for (std::int32_t t = 1; t <= EraTeamCount(league, era); ++t) {
             const std::int64_t key = static_cast<std::int64_t>(TeamId(league, era, t)) + KeyOffset;
-            Check(keys.count(static_cast<std::int32_t>(key)) == 1,
-                  "names: no row for key " + std::to_string(key) + " (team " + std::to_string(t) + " of era " +
-                      std::to_string(era + 1) + ")");
+            Check(keys.count(static_cast<std::int32_t>(key)) == 1, "names: no row for key " + std::to_string(key) +
+                                                                       " (team " + std::to_string(t) + " of era " +
+                                                                       std::to_string(era + 1) + ")");
         }
 }
 
@@ -109,12 +109,12 @@ void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, 
     Check(era >= 0, "schedule: no era of the structure covers " + std::to_string(firstYear));
     eraOut = era;
     const std::int32_t teams = EraTeamCount(league, era);
-    Check(s.Teams == teams, "schedule: teams " + std::to_string(s.Teams) + " differs from the era's " +
-                                std::to_string(teams));
+    Check(s.Teams == teams,
+          "schedule: teams " + std::to_string(s.Teams) + " differs from the era's " + std::to_string(teams));
     // A schedule key k names team k - 2 both directly and through the era's name ids.
     for (std::int32_t t = 1; t <= teams; ++t)
-        Check(TeamId(league, era, t) == t, "structure: the season's era must give team " + std::to_string(t) +
-                                               " the name id " + std::to_string(t));
+        Check(TeamId(league, era, t) == t,
+              "structure: the season's era must give team " + std::to_string(t) + " the name id " + std::to_string(t));
 
     std::set<std::int32_t> nameKeys;
     for (const tNameRow& row : rows)
@@ -168,8 +168,9 @@ void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, 
               "schedule: week " + std::to_string(w) + " has no games or more than teams / 2");
     for (std::int32_t t = 1; t <= teams; ++t) {
         Check(teamGames[static_cast<std::size_t>(t)] == teamGames[1],
-              "schedule: team " + std::to_string(t) + " plays " + std::to_string(teamGames[static_cast<std::size_t>(t)]) +
-                  " games, team 1 plays " + std::to_string(teamGames[1]));
+              "schedule: team " + std::to_string(t) + " plays " +
+                  std::to_string(teamGames[static_cast<std::size_t>(t)]) + " games, team 1 plays " +
+                  std::to_string(teamGames[1]));
         Check(used.count(t + KeyOffset) == 1, "schedule: team " + std::to_string(t) + " has no game");
     }
     // The reader counts the teams as the distinct keys less 2: exactly two placeholders.
@@ -177,12 +178,13 @@ void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, 
           "schedule: the games use " + std::to_string(used.size()) + " keys; the team count needs teams + 2");
 
     const int rounds = PlayoffRounds(league, era);
-    Check(s.Rounds == rounds, "schedule: " + std::to_string(s.Rounds) + " playoff rounds, the era has " +
-                                  std::to_string(rounds));
+    Check(s.Rounds == rounds,
+          "schedule: " + std::to_string(s.Rounds) + " playoff rounds, the era has " + std::to_string(rounds));
     for (int k = 1; k <= rounds; ++k) {
         Check(roundGames[static_cast<std::size_t>(k)] == PlayoffRoundGames(league, era, k),
-              "schedule: round " + std::to_string(k) + " has " + std::to_string(roundGames[static_cast<std::size_t>(k)]) +
-                  " games, the era " + std::to_string(PlayoffRoundGames(league, era, k)));
+              "schedule: round " + std::to_string(k) + " has " +
+                  std::to_string(roundGames[static_cast<std::size_t>(k)]) + " games, the era " +
+                  std::to_string(PlayoffRoundGames(league, era, k)));
         Check(!s.RoundTitles[static_cast<std::size_t>(k)].empty(),
               "schedule: round " + std::to_string(k) + " has no title");
     }
@@ -340,7 +342,8 @@ int Run(int argc, char** argv)
     const std::filesystem::path outFolder = argv[4];
 
     tLeagueStructure league;
-    const tStructureStatus st = ParseLeagueStructure(ReadText(structurePath, {ErrStructureMissing, ErrStructureLoad}), league);
+    const tStructureStatus st =
+        ParseLeagueStructure(ReadText(structurePath, {ErrStructureMissing, ErrStructureLoad}), league);
     Check(st == tStructureStatus::Ok, structurePath + ": the league structure does not read");
 
     std::vector<tNameRow> rows;
@@ -349,7 +352,8 @@ int Run(int argc, char** argv)
     CheckNames(rows, league);
 
     tScheduleSource schedule;
-    const tSourceError se = ParseScheduleSource(ReadText(schedulePath, {ErrScheduleOpen, ErrScheduleRead}), schedulePath, rows, schedule);
+    const tSourceError se =
+        ParseScheduleSource(ReadText(schedulePath, {ErrScheduleOpen, ErrScheduleRead}), schedulePath, rows, schedule);
     Check(!se.Failed(), se.Message);
     int era = -1;
     CheckSchedule(schedule, rows, league, era);

@@ -160,8 +160,8 @@ tSourceError ParseNamesSource(std::string_view text, const std::string& fileName
     return {};
 }
 
-tSourceError ParseScheduleSource(std::string_view text, const std::string& fileName,
-                                 const std::vector<tNameRow>& rows, tScheduleSource& out)
+tSourceError ParseScheduleSource(std::string_view text, const std::string& fileName, const std::vector<tNameRow>& rows,
+                                 tScheduleSource& out)
 {
     std::map<std::string, std::int32_t, std::less<>> keyOf;
     for (const tNameRow& row : rows)

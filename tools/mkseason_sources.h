@@ -37,9 +37,9 @@ struct tSourceGame {
 struct tScheduleSource {
     std::string Title;
     std::string NamesFile;
-    std::int32_t Teams = 0;                 // the provisional team count of the file
+    std::int32_t Teams = 0;                  // the provisional team count of the file
     std::array<std::string, 6> RoundTitles;  // 1..5
-    std::vector<tSourceGame> Games;         // in file order
+    std::vector<tSourceGame> Games;          // in file order
     int Weeks = 0;
     int Rounds = 0;
 };
@@ -49,8 +49,8 @@ struct tScheduleSource {
 tSourceError ParseNamesSource(std::string_view text, const std::string& fileName, std::vector<tNameRow>& rows);
 
 // Teams in game lines are abbreviations of rows.
-tSourceError ParseScheduleSource(std::string_view text, const std::string& fileName,
-                                 const std::vector<tNameRow>& rows, tScheduleSource& out);
+tSourceError ParseScheduleSource(std::string_view text, const std::string& fileName, const std::vector<tNameRow>& rows,
+                                 tScheduleSource& out);
 
 // The file's lines without their line ends (CR LF or LF).
 std::vector<std::string_view> SplitLines(std::string_view text);

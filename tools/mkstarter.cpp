@@ -96,8 +96,7 @@ int Run(const std::string& structurePath, const std::string& schedulePath, const
     std::int16_t checkSort = 0;
     std::int16_t prevSort = 0;
     std::int32_t checkEra = -1;
-    if (!LoadDataFile(outputPath, KindMain, check, checkQuick, checkFlags, checkSort, prevSort, checkEra,
-                      structure))
+    if (!LoadDataFile(outputPath, KindMain, check, checkQuick, checkFlags, checkSort, prevSort, checkEra, structure))
         return Fail(outputPath + ": does not read back");
     if (check.NumTeams != numTeams || checkEra != era || checkQuick.WeekNumber != WeekBeforeFirst ||
         check.SeasonLabel != quick.SeasonLabel || check.Version != 51.0)

@@ -18,7 +18,8 @@ namespace {
 
 using namespace prognova;
 
-int Usage() {
+int Usage()
+{
     std::cerr << "usage: qzpack pack --good|--fast|--auto INPUT OUTPUT\n"
                  "       qzpack unpack INPUT OUTPUT\n";
     return 2;
@@ -29,7 +30,8 @@ constexpr std::size_t MaxInputBytes = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::vector<std::string> args(argv + 1, argv + argc);
     bool pack = false;
     TCompressMode mode = TCompressMode::Good;
@@ -60,11 +62,14 @@ int main(int argc, char** argv) {
     const tFileError readFailure = ReadWholeFile(input, MaxInputBytes, {QzOpenInput, QzReadError}, in);
     auto status = static_cast<tQzStatus>(readFailure.Number);
     std::string failure = readFailure.Detail;
-    if (status == QzOk) status = pack ? QzCompress(in, mode, out) : QzExpand(in, out);
-    if (status == QzOk && !WriteFileAtomically(output, out, failure)) status = QzWriteError;
+    if (status == QzOk)
+        status = pack ? QzCompress(in, mode, out) : QzExpand(in, out);
+    if (status == QzOk && !WriteFileAtomically(output, out, failure))
+        status = QzWriteError;
     if (status != QzOk) {
         std::cerr << "qzpack: " << QzStatusFileText(status, input, output);
-        if (!failure.empty()) std::cerr << " (" << failure << ')';
+        if (!failure.empty())
+            std::cerr << " (" << failure << ')';
         std::cerr << '\n';
         return 1;
     }

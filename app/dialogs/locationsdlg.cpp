@@ -23,7 +23,8 @@ QString PathOrUnknown(const std::string& folder, const std::string& name = std::
 
 QList<QPair<QString, QString>> TLocationsDlg::Rows(const tProgramState& state, const QString& program)
 {
-    const std::string archive = "WEEK-??" + (state.Quick.ArchiveExt.empty() ? std::string(".xx") : state.Quick.ArchiveExt);
+    const std::string archive =
+        "WEEK-??" + (state.Quick.ArchiveExt.empty() ? std::string(".xx") : state.Quick.ArchiveExt);
     return {
         {tr("Program:"), program.isEmpty() ? tr("Unknown") : program},
         {tr("Schedule:"), PathOrUnknown(state.SchedulePath)},

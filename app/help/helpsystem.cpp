@@ -325,12 +325,18 @@ void ShowHelpContents()
 int HelpItemTopic(HelpItem item)
 {
     switch (item) {
-    case HelpItem::OnPrognova: return HelpTopicHelpOnHelp;
-    case HelpItem::Contents: return 0;
-    case HelpItem::Introduction: return HelpTopicIntroduction;
-    case HelpItem::Overview: return HelpTopicOverview;
-    case HelpItem::NewUsers: return HelpTopicNewUsers;
-    case HelpItem::CatchingUp: return HelpTopicCatchingUp;
+        case HelpItem::OnPrognova:
+            return HelpTopicHelpOnHelp;
+        case HelpItem::Contents:
+            return 0;
+        case HelpItem::Introduction:
+            return HelpTopicIntroduction;
+        case HelpItem::Overview:
+            return HelpTopicOverview;
+        case HelpItem::NewUsers:
+            return HelpTopicNewUsers;
+        case HelpItem::CatchingUp:
+            return HelpTopicCatchingUp;
     }
     return 0;
 }

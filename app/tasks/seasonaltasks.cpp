@@ -90,16 +90,16 @@ void tSeasonalTasks::smFileRevertClick()
     const tRevertOutcome outcome = RevertMainDataFile(state_.DataFolder);
     revertUnfinished_ = outcome == tRevertOutcome::Incomplete;
     switch (outcome) {
-    case tRevertOutcome::Invalid:
-        return;
-    case tRevertOutcome::Done:
-        Messages().ShowInformation(" Revert", "Reversion successful.");
-        return;
-    case tRevertOutcome::Incomplete:
-        // The main data file is replaced in one step or not at all.
-        Messages().ShowInformation(
-            " Revert", "Reversion incomplete. Main-dta.grx is unchanged; main-dta.rvt is kept.");
-        return;
+        case tRevertOutcome::Invalid:
+            return;
+        case tRevertOutcome::Done:
+            Messages().ShowInformation(" Revert", "Reversion successful.");
+            return;
+        case tRevertOutcome::Incomplete:
+            // The main data file is replaced in one step or not at all.
+            Messages().ShowInformation(" Revert",
+                                       "Reversion incomplete. Main-dta.grx is unchanged; main-dta.rvt is kept.");
+            return;
     }
 }
 

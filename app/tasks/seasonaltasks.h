@@ -38,7 +38,7 @@ public:
     // What the main window does for these commands.
     std::function<void(bool freeRankings)> CloseAllViews;
     std::function<int()> PromptToSaveChanges;  // IdYes, IdNo or IdCancel
-    std::function<void()> DataUnloaded;         // caption and tool buttons after the views closed
+    std::function<void()> DataUnloaded;        // caption and tool buttons after the views closed
 
     void smTasksSeasonalZeroClick();
     void smFileRevertClick();

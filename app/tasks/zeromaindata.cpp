@@ -262,7 +262,8 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
         return false;
     }
     std::string input;
-    if (const tFileError failed = ReadWholeFile(inputPath, MaxDataFileBytes, {ErrZeroReadWrite, ErrZeroReadWrite}, input)) {
+    if (const tFileError failed =
+            ReadWholeFile(inputPath, MaxDataFileBytes, {ErrZeroReadWrite, ErrZeroReadWrite}, input)) {
         SayError(failed);
         return false;
     }
@@ -293,7 +294,8 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
     // replaces it; without that copy nothing is replaced.
     if (std::filesystem::exists(mainPath, ec)) {
         std::string current;
-        if (const tFileError failed = ReadWholeFile(mainPath, MaxDataFileBytes, {ErrZeroReadWrite, ErrZeroReadWrite}, current)) {
+        if (const tFileError failed =
+                ReadWholeFile(mainPath, MaxDataFileBytes, {ErrZeroReadWrite, ErrZeroReadWrite}, current)) {
             SayError(ErrZeroReadWrite, "Reading " + Quoted(mainPath) + " (" + failed.Detail + ")");
             return false;
         }

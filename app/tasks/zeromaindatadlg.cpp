@@ -86,9 +86,10 @@ TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const QString& inputPre
                                                  "but keeps the Total, Off and Def rankings.")),
                     2, 0, 1, 2);
     grid->addWidget(KeepBtn, 2, 2, Qt::AlignTop);
-    grid->addWidget(WrappedLabel("AverageLabel", tr("AVERAGE sets Pts+, Pts-, Avg+, Avg-, %, Win, Loss and Tie to zero "
-                                                    "AND gives every team equal, average Total, Off and Def rankings.")),
-                    3, 0, 1, 2);
+    grid->addWidget(
+        WrappedLabel("AverageLabel", tr("AVERAGE sets Pts+, Pts-, Avg+, Avg-, %, Win, Loss and Tie to zero "
+                                        "AND gives every team equal, average Total, Off and Def rankings.")),
+        3, 0, 1, 2);
     grid->addWidget(AverageBtn, 3, 2, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
 

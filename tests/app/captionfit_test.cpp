@@ -33,7 +33,11 @@ TEST(CaptionFit, ANarrowDialogIsWidenedAboutItsCentreUntilItsCaptionFits)
         QDialog dialog;
         dialog.setWindowTitle(QString::fromLatin1(c.caption));
         auto* layout = new QVBoxLayout(&dialog);
-        auto* button = new QPushButton(QString::fromLatin1(c.fixedLayout && c.caption[0] == 'O' ? "A wide button to leave room for the caption and its buttons" : "OK"), &dialog);
+        auto* button =
+            new QPushButton(QString::fromLatin1(c.fixedLayout && c.caption[0] == 'O'
+                                                    ? "A wide button to leave room for the caption and its buttons"
+                                                    : "OK"),
+                            &dialog);
         layout->addWidget(button);
         if (c.fixedLayout)
             layout->setSizeConstraint(QLayout::SetFixedSize);

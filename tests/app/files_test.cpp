@@ -1,7 +1,7 @@
 // The program's files across a run: what the user set on them stays.
-#include "testfolders.h"
 #include "messagerecorder.h"
 #include "testdialogs.h"
+#include "testfolders.h"
 
 #include "mainform.h"
 

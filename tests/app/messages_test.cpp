@@ -96,7 +96,8 @@ TEST(SayErrorDialog, NeverLargerThanTheScreen)
     EXPECT_FALSE(LoadWinLayout(path, layout, namesLength));
     SetMessages(nullptr);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Team ColWidths \"W 1 1 1")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("...\" (200002 characters) is not a list of numbers"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("...\" (200002 characters) is not a list of numbers")))
+        << shown.toStdString();
     EXPECT_LT(shown.size(), 200);
 
     TSayErrorDlg uncut(-15, QString::fromStdString(value), true);

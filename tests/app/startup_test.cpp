@@ -169,7 +169,9 @@ TEST(StartupFolders, AStarterNotInstalledIsReported)
         ASSERT_TRUE(QFile::link(QString::fromStdString(to), QString::fromStdString(main)));
         EXPECT_FALSE(InstallStarterDataFile(program, data));
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrMainDataOpen});
-        EXPECT_EQ(recorder.errors[0].message.rfind("\"" + main + "\" is a link to \"" + to + "\" that leads to no file (", 0), 0u)
+        EXPECT_EQ(
+            recorder.errors[0].message.rfind("\"" + main + "\" is a link to \"" + to + "\" that leads to no file (", 0),
+            0u)
             << recorder.errors[0].message;
         EXPECT_TRUE(QFileInfo(QString::fromStdString(main)).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(to)));
@@ -193,11 +195,16 @@ TEST(StartupFolders, TemporariesOfInterruptedSavesAreRemovedAndNothingElse)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    const QStringList removed = {"MAIN-DTA.GRX.tmp-Ab3dE6", "WEEK-05.03.tmp-000000", "week-17.11.tmp-zzzzzz",
+    const QStringList removed = {"MAIN-DTA.GRX.tmp-Ab3dE6", "WEEK-05.03.tmp-000000",  "week-17.11.tmp-zzzzzz",
                                  "main-dta.rvt.tmp-a1b2c3", "Pigskan.cfg.tmp-QWERTY", "MAIN-DTA.OLD.tmp-abcdef",
                                  "tempfile.grx.tmp-abcdef"};
-    const QStringList kept = {"MAIN-DTA.GRX", "WEEK-05.03", "notes.txt.tmp-abcdef", "MAIN-DTA.GRX.tmp-abcde",
-                              "MAIN-DTA.GRX.tmp-abc_ef", "MAIN-DTA.GRX.tmp", "main-dta.grx.tmp-abcdef"};
+    const QStringList kept = {"MAIN-DTA.GRX",
+                              "WEEK-05.03",
+                              "notes.txt.tmp-abcdef",
+                              "MAIN-DTA.GRX.tmp-abcde",
+                              "MAIN-DTA.GRX.tmp-abc_ef",
+                              "MAIN-DTA.GRX.tmp",
+                              "main-dta.grx.tmp-abcdef"};
     for (const QString& name : removed + kept) {
         QFile file(folder + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

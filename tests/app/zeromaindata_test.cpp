@@ -230,7 +230,8 @@ TEST_F(ZeroMainDataFiles, TheNewSeasonFollowsALinkAndKeepsAReadOnlyFile)
     Write("WEEK-18.11", Archive);
     ASSERT_TRUE(QDir(dir_.path()).mkdir("disk"));
     Write("disk/season.grx", "old season\r\n");
-    ASSERT_TRUE(QFile::link(QString::fromStdString(Path("disk/season.grx")), QString::fromStdString(Path("MAIN-DTA.GRX"))));
+    ASSERT_TRUE(
+        QFile::link(QString::fromStdString(Path("disk/season.grx")), QString::fromStdString(Path("MAIN-DTA.GRX"))));
     std::string written;
     ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, written));
     EXPECT_TRUE(QFileInfo(QString::fromStdString(Path("MAIN-DTA.GRX"))).isSymLink());

@@ -11,13 +11,13 @@
 
 namespace {
 
-QWidget *findSplash()
+QWidget* findSplash()
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible())
             continue;
         // The splash is a window of its own inside its owner: only its own labels count.
-        for (QLabel *label : w->findChildren<QLabel *>()) {
+        for (QLabel* label : w->findChildren<QLabel*>()) {
             if (label->window() == w && label->text() == QLatin1String("Please wait. Loading..."))
                 return w;
         }
@@ -25,26 +25,26 @@ QWidget *findSplash()
     return nullptr;
 }
 
-QStringList labelTexts(QWidget *w)
+QStringList labelTexts(QWidget* w)
 {
     QStringList texts;
-    for (QLabel *label : w->findChildren<QLabel *>())
+    for (QLabel* label : w->findChildren<QLabel*>())
         texts << label->text();
     return texts;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(PigskanLibraryTest, AboutBoxClosesOnOkAndEnter)
 {
-    const std::function<void(QWidget *)> ways[] = {
-        [](QWidget *box) { QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton); },
-        [](QWidget *box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return); },
-        [](QWidget *box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Enter); },
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* box) { QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton); },
+        [](QWidget* box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return); },
+        [](QWidget* box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Enter); },
     };
-    for (const auto &way : ways) {
+    for (const auto& way : ways) {
         QStringList texts;
-        prognova::testing::AnswerNextModal([&](QWidget *box) {
+        prognova::testing::AnswerNextModal([&](QWidget* box) {
             ASSERT_NE(box, nullptr);
             texts = labelTexts(box);
             way(box);
@@ -63,13 +63,13 @@ TEST_F(PigskanLibraryTest, AboutBoxStaysOnEscAndCloseAndClosesHelpWindows)
 
     bool openAfterEsc = false;
     bool openAfterClose = false;
-    prognova::testing::AnswerNextModal([&](QWidget *box) {
+    prognova::testing::AnswerNextModal([&](QWidget* box) {
         ASSERT_NE(box, nullptr);
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
         openAfterEsc = box->isVisible();
         box->close();
         openAfterClose = box->isVisible();
-        QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
     });
     // An owner that is no live widget is ignored rather than used.
     int notAWidget = 0;
@@ -82,7 +82,7 @@ TEST_F(PigskanLibraryTest, AboutBoxStaysOnEscAndCloseAndClosesHelpWindows)
 
 TEST_F(PigskanLibraryTest, SplashShowsUntilClosed)
 {
-    closeSplashScreen(); // without a splash: nothing happens
+    closeSplashScreen();  // without a splash: nothing happens
     EXPECT_EQ(findSplash(), nullptr);
 
     QWidget owner;

@@ -14,30 +14,29 @@
 
 namespace {
 
-QPushButton *button(QWidget *dialog, const char *text)
+QPushButton* button(QWidget* dialog, const char* text)
 {
-    const auto buttons = dialog->findChildren<QPushButton *>();
-    for (QPushButton *b : buttons) {
+    const auto buttons = dialog->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
         if (b->text() == QLatin1String(text))
             return b;
     }
     return nullptr;
 }
 
-QList<QWidget *> visibleHelpWindows()
+QList<QWidget*> visibleHelpWindows()
 {
-    QList<QWidget *> found;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w->windowTitle() == QLatin1String("GRX Prognova Help"))
             found << w;
     }
     return found;
 }
 
-class ChooserTest : public PigskanLibraryTest
-{
+class ChooserTest : public PigskanLibraryTest {
 protected:
-    std::int32_t runChooser(std::int32_t weeks, std::int32_t &row, std::function<void(QWidget *)> answer)
+    std::int32_t runChooser(std::int32_t weeks, std::int32_t& row, std::function<void(QWidget*)> answer)
     {
         const std::int32_t playoffRow[11] = {4, 6, 4, 2, 1};
         prognova::testing::AnswerNextModal(std::move(answer));
@@ -45,7 +44,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ChooserTest, ShowsEveryWeekInAFixedPitchFont)
 {
@@ -55,10 +54,10 @@ TEST_F(ChooserTest, ShowsEveryWeekInAFixedPitchFont)
     bool fixedPitch = false;
     QStringList heads;
     std::int32_t row = -1;
-    const std::int32_t chosen = runChooser(17, row, [&](QWidget *dialog) {
+    const std::int32_t chosen = runChooser(17, row, [&](QWidget* dialog) {
         ASSERT_NE(dialog, nullptr);
         caption = dialog->windowTitle();
-        auto *list = dialog->findChild<QListWidget *>();
+        auto* list = dialog->findChild<QListWidget*>();
         ASSERT_NE(list, nullptr);
         for (int i = 0; i < list->count(); ++i)
             shown << list->item(i)->text();
@@ -67,10 +66,10 @@ TEST_F(ChooserTest, ShowsEveryWeekInAFixedPitchFont)
         const QFontMetrics metrics(list->font());
         const int width = metrics.horizontalAdvance(QLatin1Char(' '));
         fixedPitch = true;
-        for (const QString &row : std::as_const(shown))
+        for (const QString& row : std::as_const(shown))
             for (const QChar c : row)
                 fixedPitch = fixedPitch && metrics.horizontalAdvance(c) == width;
-        for (QLabel *label : dialog->findChildren<QLabel *>())
+        for (QLabel* label : dialog->findChildren<QLabel*>())
             heads << label->text();
         QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
     });
@@ -93,9 +92,9 @@ TEST_F(ChooserTest, ShowsEveryWeekInAFixedPitchFont)
 TEST_F(ChooserTest, OkGivesTheSelectedRow)
 {
     std::int32_t row = -1;
-    const std::int32_t chosen = runChooser(17, row, [](QWidget *dialog) {
+    const std::int32_t chosen = runChooser(17, row, [](QWidget* dialog) {
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QListWidget *>()->setCurrentRow(5);
+        dialog->findChild<QListWidget*>()->setCurrentRow(5);
         QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
     });
     EXPECT_EQ(chosen, 1);
@@ -107,31 +106,33 @@ TEST_F(ChooserTest, OkGivesTheSelectedRow)
 
     // Enter in the list is OK too; a double click chooses nothing.
     row = -1;
-    EXPECT_EQ(runChooser(17, row, [](QWidget *dialog) {
-        ASSERT_NE(dialog, nullptr);
-        auto *list = dialog->findChild<QListWidget *>();
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualItemRect(list->item(3)).center());
-        EXPECT_TRUE(dialog->isVisible());
-        QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-    }), 1);
+    EXPECT_EQ(runChooser(17, row,
+                         [](QWidget* dialog) {
+                             ASSERT_NE(dialog, nullptr);
+                             auto* list = dialog->findChild<QListWidget*>();
+                             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                                                list->visualItemRect(list->item(3)).center());
+                             EXPECT_TRUE(dialog->isVisible());
+                             QTest::keyClick(list, Qt::Key_Down);
+                             QTest::keyClick(list, Qt::Key_Return);
+                         }),
+              1);
     EXPECT_EQ(row, 4);
 }
 
 TEST_F(ChooserTest, LeavingWithoutOkKeepsTheCallersRow)
 {
-    const std::function<void(QWidget *)> ways[] = {
-        [](QWidget *dialog) { QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton); },
-        [](QWidget *dialog) { QTest::keyClick(dialog->findChild<QListWidget *>(), Qt::Key_Escape); },
-        [](QWidget *dialog) { dialog->close(); },
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* dialog) { QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton); },
+        [](QWidget* dialog) { QTest::keyClick(dialog->findChild<QListWidget*>(), Qt::Key_Escape); },
+        [](QWidget* dialog) { dialog->close(); },
     };
-    for (const auto &leave : ways) {
+    for (const auto& leave : ways) {
         for (const std::int32_t preset : {-1, 7}) {
             std::int32_t row = preset;
-            const std::int32_t chosen = runChooser(17, row, [&](QWidget *dialog) {
+            const std::int32_t chosen = runChooser(17, row, [&](QWidget* dialog) {
                 ASSERT_NE(dialog, nullptr);
-                dialog->findChild<QListWidget *>()->setCurrentRow(5);
+                dialog->findChild<QListWidget*>()->setCurrentRow(5);
                 leave(dialog);
             });
             EXPECT_EQ(chosen, 0);
@@ -174,13 +175,13 @@ TEST_F(ChooserTest, HelpOpensBesideTheChooserAndClosesWithIt)
     bool stillModal = false;
     QString helpText;
     std::int32_t row = -1;
-    const std::int32_t chosen = runChooser(17, row, [&](QWidget *dialog) {
+    const std::int32_t chosen = runChooser(17, row, [&](QWidget* dialog) {
         ASSERT_NE(dialog, nullptr);
         QTest::mouseClick(button(dialog, "Help"), Qt::LeftButton);
         QTest::mouseClick(button(dialog, "Help"), Qt::LeftButton);
         helpWindowsWhileOpen = visibleHelpWindows().size();
         stillModal = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
-        for (QWidget *w : visibleHelpWindows()) {
+        for (QWidget* w : visibleHelpWindows()) {
             if (w != programHelp.get())
                 helpText = w->property("plainText").toString();
         }

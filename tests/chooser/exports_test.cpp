@@ -16,7 +16,7 @@ TEST(PigskanExports, ExactlyTheNineFunctions)
 
     QStringList defined;
     const QStringList lines = QString::fromLocal8Bit(nm.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
+    for (const QString& line : lines) {
         const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (!fields.isEmpty())
             defined << fields.last();
@@ -24,7 +24,7 @@ TEST(PigskanExports, ExactlyTheNineFunctions)
     defined.sort();
 
     QStringList expected;
-    for (const char *name : PigskanExportNames)
+    for (const char* name : PigskanExportNames)
         expected << QLatin1String(name);
     expected.sort();
     EXPECT_EQ(defined, expected) << qPrintable(defined.join(QLatin1Char(' ')));
@@ -34,18 +34,16 @@ TEST_F(PigskanLibraryTest, GameRangesOfTheCountsHandedOver)
 {
     std::int32_t counts[] = {3, 16, 16, 14};
     setWGC(counts, 3);
-    counts[3] = 0; // the library keeps its own copy
+    counts[3] = 0;  // the library keeps its own copy
 
-    struct Case { std::int32_t week; std::int32_t ff, fl, sf, sl; };
-    const Case cases[] = {
-        {1, 0, 16, 0, 0},
-        {2, 16, 32, 0, 16},
-        {3, 32, 46, 16, 32},
-        {4, 0, 1, 32, 46},
-        {5, 0, 1, 0, 1},
-        {0, 0, 0, 0, 0},
+    struct Case {
+        std::int32_t week;
+        std::int32_t ff, fl, sf, sl;
     };
-    for (const Case &c : cases) {
+    const Case cases[] = {
+        {1, 0, 16, 0, 0}, {2, 16, 32, 0, 16}, {3, 32, 46, 16, 32}, {4, 0, 1, 32, 46}, {5, 0, 1, 0, 1}, {0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
         std::int32_t first = -9, last = -9;
         getFGames(c.week, &first, &last);
         EXPECT_EQ(first, c.ff) << "GetFGames " << c.week;

@@ -16,10 +16,9 @@ using namespace pigskan;
 namespace {
 
 // A window that refuses every close request.
-class RefuseClose : public QObject
-{
+class RefuseClose : public QObject {
 public:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::Close)
             return false;
@@ -28,7 +27,7 @@ public:
     }
 };
 
-std::unique_ptr<QWidget> shownWindow(const char *title)
+std::unique_ptr<QWidget> shownWindow(const char* title)
 {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(QLatin1String(title));
@@ -36,25 +35,28 @@ std::unique_ptr<QWidget> shownWindow(const char *title)
     return window;
 }
 
-} // namespace
+}  // namespace
 
 TEST(HelpWindows, ShowsTheTopicOrSaysWhatIsMissing)
 {
-    struct Case { QString file; int context; const char *shown; };
+    struct Case {
+        QString file;
+        int context;
+        const char* shown;
+    };
     const Case cases[] = {
         {QStringLiteral(CHOOSER_TEST_HELP), 360, "Choose the week whose scores you enter."},
         {QStringLiteral(CHOOSER_TEST_HELP), 999, "holds no page for topic 999"},
         {QStringLiteral("/nonexistent/Pigskan.rcc"), 360, "\"/nonexistent/Pigskan.rcc\" cannot be found"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         QPointer<QWidget> window = openHelpTopic(nullptr, c.context, c.file);
-        auto *browser = qobject_cast<QTextBrowser *>(window.data());
+        auto* browser = qobject_cast<QTextBrowser*>(window.data());
         ASSERT_NE(browser, nullptr);
         EXPECT_TRUE(browser->isVisible());
         EXPECT_TRUE(browser->isWindow());
         EXPECT_EQ(browser->windowTitle(), "GRX Prognova Help");
-        EXPECT_TRUE(browser->toPlainText().contains(QLatin1String(c.shown)))
-            << qPrintable(browser->toPlainText());
+        EXPECT_TRUE(browser->toPlainText().contains(QLatin1String(c.shown))) << qPrintable(browser->toPlainText());
         delete window.data();
     }
     releaseHelpFile();
@@ -63,8 +65,8 @@ TEST(HelpWindows, ShowsTheTopicOrSaysWhatIsMissing)
 TEST(HelpWindows, HelpOfAModalWindowReusesOneWindow)
 {
     QWidget parent;
-    QWidget *first = openHelpTopic(&parent, 360, QStringLiteral(CHOOSER_TEST_HELP));
-    QWidget *second = openHelpTopic(&parent, 360, QStringLiteral(CHOOSER_TEST_HELP));
+    QWidget* first = openHelpTopic(&parent, 360, QStringLiteral(CHOOSER_TEST_HELP));
+    QWidget* second = openHelpTopic(&parent, 360, QStringLiteral(CHOOSER_TEST_HELP));
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->parentWidget(), &parent);
     EXPECT_TRUE(first->isWindow());

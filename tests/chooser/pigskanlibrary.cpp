@@ -3,13 +3,13 @@
 namespace {
 
 template <typename Fn>
-void bind(QLibrary &library, const char *name, Fn &fn)
+void bind(QLibrary& library, const char* name, Fn& fn)
 {
     fn = reinterpret_cast<Fn>(library.resolve(name));
     ASSERT_NE(fn, nullptr) << name;
 }
 
-} // namespace
+}  // namespace
 
 void PigskanLibraryTest::SetUp()
 {

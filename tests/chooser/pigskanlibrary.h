@@ -9,8 +9,7 @@
 
 // The built library loaded by absolute path with its nine functions bound by name, as the program
 // does it. Each test loads and unloads it, so no test sees another's state.
-class PigskanLibraryTest : public ::testing::Test
-{
+class PigskanLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -27,4 +26,4 @@ protected:
     SetPlayOffNamesFn setPlayOffNames = nullptr;
 };
 
-#endif // PIGSKANLIBRARY_H
+#endif  // PIGSKANLIBRARY_H

@@ -12,7 +12,7 @@ namespace {
 // Element 0 is the number of weeks, as the program's table holds it.
 const std::int32_t SixteenSixteenFourteen[] = {3, 16, 16, 14};
 
-} // namespace
+}  // namespace
 
 TEST(WeekGameCounts, RangesOfEachWeek)
 {
@@ -20,19 +20,17 @@ TEST(WeekGameCounts, RangesOfEachWeek)
     counts.assign(SixteenSixteenFourteen, 3);
     ASSERT_EQ(counts.weekCount(), 3);
 
-    struct Case { std::int32_t week; GameRange forecast; GameRange scores; };
-    const Case cases[] = {
-        {1, {0, 16}, {0, 0}},
-        {2, {16, 32}, {0, 16}},
-        {3, {32, 46}, {16, 32}},
-        {4, {0, 1}, {32, 46}},
-        {5, {0, 1}, {0, 1}},
-        {0, {0, 0}, {0, 0}},
-        {-7, {0, 0}, {0, 0}},
-        {INT_MAX, {0, 1}, {0, 1}},
-        {INT_MIN, {0, 0}, {0, 0}},
+    struct Case {
+        std::int32_t week;
+        GameRange forecast;
+        GameRange scores;
     };
-    for (const Case &c : cases) {
+    const Case cases[] = {
+        {1, {0, 16}, {0, 0}},  {2, {16, 32}, {0, 16}},    {3, {32, 46}, {16, 32}},
+        {4, {0, 1}, {32, 46}}, {5, {0, 1}, {0, 1}},       {0, {0, 0}, {0, 0}},
+        {-7, {0, 0}, {0, 0}},  {INT_MAX, {0, 1}, {0, 1}}, {INT_MIN, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(counts.forecastGames(c.week), c.forecast) << "week " << c.week;
         EXPECT_EQ(counts.scoreGames(c.week), c.scores) << "week " << c.week;
     }
@@ -57,12 +55,18 @@ TEST(WeekGameCounts, RejectsBadInput)
     WeekGameCounts none;
     EXPECT_EQ(none.forecastGames(1), WeekGameCounts::OutOfRange);
 
-    struct Case { const std::int32_t *counts; std::int32_t high; };
-    const Case cases[] = {
-        {nullptr, 3}, {SixteenSixteenFourteen, -1}, {SixteenSixteenFourteen, INT_MIN},
-        {SixteenSixteenFourteen, WeekGameCounts::MaxWeeks + 1}, {SixteenSixteenFourteen, INT_MAX},
+    struct Case {
+        const std::int32_t* counts;
+        std::int32_t high;
     };
-    for (const Case &c : cases) {
+    const Case cases[] = {
+        {nullptr, 3},
+        {SixteenSixteenFourteen, -1},
+        {SixteenSixteenFourteen, INT_MIN},
+        {SixteenSixteenFourteen, WeekGameCounts::MaxWeeks + 1},
+        {SixteenSixteenFourteen, INT_MAX},
+    };
+    for (const Case& c : cases) {
         WeekGameCounts counts;
         counts.assign(SixteenSixteenFourteen, 3);
         counts.assign(c.counts, c.high);

@@ -26,7 +26,7 @@ TEST(ChooserRows, SeventeenWeeks)
     EXPECT_EQ(rows[16].size(), 38);
     EXPECT_EQ(rows[17].size(), 40);
     // Every row with a forecast starts it at the forecast column, right after the leader.
-    for (const QString &row : rows) {
+    for (const QString& row : rows) {
         if (!row.contains(QLatin1String("spreads")))
             continue;
         EXPECT_TRUE(row[ForecastColumn].isLetter()) << qPrintable(row);
@@ -36,7 +36,11 @@ TEST(ChooserRows, SeventeenWeeks)
 
 TEST(ChooserRows, WeekCountBounds)
 {
-    struct Case { int weeks; int rows; const char *lastWeekRow; };
+    struct Case {
+        int weeks;
+        int rows;
+        const char* lastWeekRow;
+    };
     const Case cases[] = {
         {1, 7, " Week  1 scores........Wild Card spreads"},
         {51, 57, " Week 51 scores........Wild Card spreads"},
@@ -46,7 +50,7 @@ TEST(ChooserRows, WeekCountBounds)
         {100, 0, nullptr},
         {INT_MIN, 0, nullptr},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const QStringList rows = chooserRows(c.weeks);
         EXPECT_EQ(rows.size(), c.rows) << c.weeks;
         if (c.lastWeekRow && rows.size() == c.rows) {
@@ -66,12 +70,25 @@ TEST(ChooserRows, WeekLabels)
 
 TEST(ChooserRows, WeekMap)
 {
-    struct Case { int row; int weeks; int mapped; };
-    const Case cases[] = {
-        {0, 17, 0},   {5, 17, 5},  {17, 17, 17}, {22, 17, 22},  {23, 17, 0},
-        {-1, 17, 0},  {-100, 17, 0}, {INT_MAX, 17, 0}, {5, 0, 5}, {6, 0, 0},
-        {INT_MAX, INT_MAX, INT_MAX}, {0, INT_MIN, 0},
+    struct Case {
+        int row;
+        int weeks;
+        int mapped;
     };
-    for (const Case &c : cases)
+    const Case cases[] = {
+        {0, 17, 0},
+        {5, 17, 5},
+        {17, 17, 17},
+        {22, 17, 22},
+        {23, 17, 0},
+        {-1, 17, 0},
+        {-100, 17, 0},
+        {INT_MAX, 17, 0},
+        {5, 0, 5},
+        {6, 0, 0},
+        {INT_MAX, INT_MAX, INT_MAX},
+        {0, INT_MIN, 0},
+    };
+    for (const Case& c : cases)
         EXPECT_EQ(weekMap(c.row, c.weeks), c.mapped) << c.row << " of " << c.weeks;
 }

@@ -1,7 +1,7 @@
 // The file layer: the bounded whole-file reader and the atomic writer.
 #include "atomicfile.h"
-#include "unwritablefolder.h"
 #include "tempfolder.h"
+#include "unwritablefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,6 @@ fs::perms Mode(const fs::path& path)
 
 class FileLayerTest : public ::testing::Test {
 protected:
-
     prognova::testing::tTempFolder folder_;
     fs::path dir = folder_.Path();
 };

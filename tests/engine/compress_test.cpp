@@ -18,41 +18,52 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes B(std::initializer_list<int> values) {
+Bytes B(std::initializer_list<int> values)
+{
     Bytes out;
-    for (int v : values) out.push_back(static_cast<unsigned char>(v));
+    for (int v : values)
+        out.push_back(static_cast<unsigned char>(v));
     return out;
 }
 
-Bytes Cat(Bytes a, const Bytes& b) {
+Bytes Cat(Bytes a, const Bytes& b)
+{
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-Bytes Repeat(unsigned char value, std::size_t n) { return Bytes(n, value); }
+Bytes Repeat(unsigned char value, std::size_t n)
+{
+    return Bytes(n, value);
+}
 
 // Bytes that do not compress: the low byte of a fixed Mersenne Twister stream.
-Bytes Noise(std::size_t n, std::uint32_t seed = 7) {
+Bytes Noise(std::size_t n, std::uint32_t seed = 7)
+{
     std::mt19937 gen(seed);
     Bytes out(n);
-    for (auto& b : out) b = static_cast<unsigned char>(gen() & 0xFF);
+    for (auto& b : out)
+        b = static_cast<unsigned char>(gen() & 0xFF);
     return out;
 }
 
 // Text that compresses moderately: words chosen by a fixed generator.
-Bytes Text(std::size_t n, std::uint32_t seed = 11) {
-    static const char* const words[] = {"Green Bay ", "Chicago ", "spread ", "rating ", "week ", "17 ", "\r",
+Bytes Text(std::size_t n, std::uint32_t seed = 11)
+{
+    static const char* const words[] = {"Green Bay ", "Chicago ", "spread ", "rating ", "week ", "17 ",  "\r",
                                         "Dallas ",    "score ",   "-3.5 ",   "home ",   "at ",   "2003 "};
     std::mt19937 gen(seed);
     Bytes out;
     while (out.size() < n) {
         const char* w = words[gen() % (sizeof words / sizeof words[0])];
-        while (*w && out.size() < n) out.push_back(static_cast<unsigned char>(*w++));
+        while (*w && out.size() < n)
+            out.push_back(static_cast<unsigned char>(*w++));
     }
     return out;
 }
 
-Bytes CompressOneBlock(const Bytes& input) {
+Bytes CompressOneBlock(const Bytes& input)
+{
     TLzrw1KHCoder coder;
     Bytes dest(input.size() + Lzrw1KHSlack);
     const std::size_t n = coder.CompressBlock(input, dest);
@@ -60,10 +71,12 @@ Bytes CompressOneBlock(const Bytes& input) {
     return dest;
 }
 
-std::optional<Bytes> ExpandOneBlock(const Bytes& block) {
+std::optional<Bytes> ExpandOneBlock(const Bytes& block)
+{
     Bytes dest(Lzrw1KHMaxBlock);
     const auto n = DecompressBlock(block, dest);
-    if (!n) return std::nullopt;
+    if (!n)
+        return std::nullopt;
     dest.resize(*n);
     return dest;
 }
@@ -76,7 +89,8 @@ struct tBlockCase {
     Bytes expected;
 };
 
-TEST(Lzrw1KH, BlocksCodeToTheExactBytesAndBack) {
+TEST(Lzrw1KH, BlocksCodeToTheExactBytesAndBack)
+{
     const Bytes distinct15 = B({'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O'});
     const std::vector<tBlockCase> cases = {
         {"empty", {}, B({0x80})},
@@ -90,8 +104,7 @@ TEST(Lzrw1KH, BlocksCodeToTheExactBytesAndBack) {
         {"run of 16", Repeat('v', 16), B({0x40, 0x80, 0x00, 0x00, 0x00, 0x00, 'v'})},
         {"run of 4095", Repeat('v', 4095), B({0x40, 0x80, 0x00, 0x00, 0x0F, 0xEF, 'v'})},
         {"run of 4096", Repeat('v', 4096), B({0x40, 0x80, 0x00, 0x00, 0x0F, 0xEF, 'v', 'v'})},
-        {"5000 equal bytes", Repeat('v', 5000),
-         B({0x40, 0xC0, 0x00, 0x00, 0x0F, 0xEF, 'v', 0x00, 0x03, 0x79, 'v'})},
+        {"5000 equal bytes", Repeat('v', 5000), B({0x40, 0xC0, 0x00, 0x00, 0x0F, 0xEF, 'v', 0x00, 0x03, 0x79, 'v'})},
         // 15 literals and a run: the last control word carries all 16 bits.
         {"16 items", Cat(distinct15, Repeat('v', 100)),
          Cat(Cat(B({0x40, 0x00, 0x01}), distinct15), B({0x00, 0x00, 0x54, 'v'}))},
@@ -110,7 +123,8 @@ TEST(Lzrw1KH, BlocksCodeToTheExactBytesAndBack) {
     }
 }
 
-TEST(Lzrw1KH, IncompressibleFullBlockIsStored) {
+TEST(Lzrw1KH, IncompressibleFullBlockIsStored)
+{
     const Bytes input = Noise(Lzrw1KHMaxBlock);
     const Bytes block = CompressOneBlock(input);
     ASSERT_EQ(block.size(), Lzrw1KHMaxBlock + 1);
@@ -118,10 +132,12 @@ TEST(Lzrw1KH, IncompressibleFullBlockIsStored) {
     EXPECT_EQ(ExpandOneBlock(block), input);
 }
 
-TEST(Lzrw1KH, CopyOfLongestOffsetRoundTrips) {
+TEST(Lzrw1KH, CopyOfLongestOffsetRoundTrips)
+{
     // A pattern seen again exactly 4095 bytes later is copied from there.
     Bytes pattern = Noise(18, 3);
-    for (auto& b : pattern) b |= 0x80;
+    for (auto& b : pattern)
+        b |= 0x80;
     const Bytes input = Cat(Cat(pattern, Repeat('.', 4095 - 18)), pattern);
     const Bytes block = CompressOneBlock(input);
     ASSERT_GE(block.size(), 2u);
@@ -131,7 +147,8 @@ TEST(Lzrw1KH, CopyOfLongestOffsetRoundTrips) {
     EXPECT_EQ(ExpandOneBlock(block), input);
 }
 
-TEST(Lzrw1KH, CompressRejectsOversizedBlockOrShortDestination) {
+TEST(Lzrw1KH, CompressRejectsOversizedBlockOrShortDestination)
+{
     TLzrw1KHCoder coder;
     Bytes big(Lzrw1KHMaxBlock + 1);
     Bytes dest(big.size() + Lzrw1KHSlack);
@@ -147,7 +164,8 @@ struct tBadBlock {
     std::size_t room;
 };
 
-TEST(Lzrw1KH, CorruptBlocksAreRejected) {
+TEST(Lzrw1KH, CorruptBlocksAreRejected)
+{
     const std::vector<tBadBlock> cases = {
         {"copy before the output", B({0x40, 0x80, 0x00, 0x00, 0x16}), 100},
         {"copy offset past what was written", B({0x40, 0x40, 0x00, 'a', 0x00, 0x20}), 100},
@@ -158,8 +176,7 @@ TEST(Lzrw1KH, CorruptBlocksAreRejected) {
         {"literal past the room", B({0x40, 0x00, 0x00, 'a', 'b'}), 1},
         {"stored past the room", B({0x80, 'a', 'b', 'c'}), 2},
         {"coded block too short", B({0x40, 0x00}), 100},
-        {"control word without item",
-         Cat(Cat(B({0x40, 0x00, 0x00}), Bytes(16, 'q')), B({0x00, 0x00})), 100},
+        {"control word without item", Cat(Cat(B({0x40, 0x00, 0x00}), Bytes(16, 'q')), B({0x00, 0x00})), 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,37 +185,43 @@ TEST(Lzrw1KH, CorruptBlocksAreRejected) {
     }
 }
 
-TEST(Lzrw1KH, OnlyTheStoredFlagAloneIsABlockShorterThanTwoBytes) {
+TEST(Lzrw1KH, OnlyTheStoredFlagAloneIsABlockShorterThanTwoBytes)
+{
     Bytes dest(100);
     EXPECT_EQ(DecompressBlock(B({Lzrw1KHStoredFlag}), dest), std::optional<std::size_t>(0));
     EXPECT_EQ(DecompressBlock(B({Lzrw1KHStoredFlag}), std::span<unsigned char>()), std::optional<std::size_t>(0));
     EXPECT_FALSE(DecompressBlock(Bytes{}, dest).has_value());
     for (int b = 0; b < 256; ++b) {
-        if (b == Lzrw1KHStoredFlag) continue;
+        if (b == Lzrw1KHStoredFlag)
+            continue;
         EXPECT_FALSE(DecompressBlock(B({b}), dest).has_value()) << "byte " << b;
     }
 }
 
 // ---------------------------------------------------------------- LZHUF
 
-Bytes LzhRoundTrip(const Bytes& input, Bytes* streamOut = nullptr) {
+Bytes LzhRoundTrip(const Bytes& input, Bytes* streamOut = nullptr)
+{
     TLzhCoder coder;
     Bytes stream;
     EXPECT_EQ(coder.LzhEncode(input, stream), input.size());
     Bytes decoded;
     EXPECT_EQ(coder.LzhDecode(stream, input.size(), decoded), tLzhResult::Ok);
-    if (streamOut) *streamOut = stream;
+    if (streamOut)
+        *streamOut = stream;
     return decoded;
 }
 
-TEST(Lzhuf, EmptyInputCodesOneLiteralOfTheFreshTree) {
+TEST(Lzhuf, EmptyInputCodesOneLiteralOfTheFreshTree)
+{
     Bytes stream;
     EXPECT_EQ(LzhRoundTrip({}, &stream), Bytes{});
     // Symbol 0 in the starting tree has the 9-bit code 110001100.
     EXPECT_EQ(stream, B({0xC6, 0x00}));
 }
 
-TEST(Lzhuf, InputsCodeToTheExactBits) {
+TEST(Lzhuf, InputsCodeToTheExactBits)
+{
     const std::vector<tBlockCase> cases = {
         // 'A' (111001101), then a copy of 60 (symbol 313, which now holds the
         // same code) with distance code 0 (000 000000), padded with zeros.
@@ -223,7 +246,8 @@ TEST(Lzhuf, InputsCodeToTheExactBits) {
     }
 }
 
-TEST(Lzhuf, DistanceCodesAndTheStartingRing) {
+TEST(Lzhuf, DistanceCodesAndTheStartingRing)
+{
     // One copy of 3 as the first symbol: its code in the fresh tree is
     // 10001100, then the distance's prefix code and its six low bits. The
     // ring starts with 4036 blanks and then zeros, the first byte written at
@@ -235,14 +259,14 @@ TEST(Lzhuf, DistanceCodesAndTheStartingRing) {
     };
     const Bytes blanks(3, ' ');
     const std::vector<tCase> cases = {
-        {0, B({0x8C, 0x00, 0x00}), blanks},       // 000 000000
-        {69, B({0x8C, 0x21, 0x40}), blanks},      // 0010 000101
-        {256, B({0x8C, 0x50, 0x00}), blanks},     // 01010 000000
-        {831, B({0x8C, 0x93, 0xF0}), blanks},     // 100100 111111
-        {1536, B({0x8C, 0xC0, 0x00}), blanks},    // 1100000 000000
-        {3072, B({0x8C, 0xF0, 0x00}), blanks},    // 11110000 000000
-        {4035, B({0x8C, 0xFF, 0x0C}), blanks},    // 11111111 000011: from ring 0
-        {4036, B({0x8C, 0xFF, 0x10}), B({0x00, ' ', ' '})},  // from ring 4095, then wraps to 0
+        {0, B({0x8C, 0x00, 0x00}), blanks},                    // 000 000000
+        {69, B({0x8C, 0x21, 0x40}), blanks},                   // 0010 000101
+        {256, B({0x8C, 0x50, 0x00}), blanks},                  // 01010 000000
+        {831, B({0x8C, 0x93, 0xF0}), blanks},                  // 100100 111111
+        {1536, B({0x8C, 0xC0, 0x00}), blanks},                 // 1100000 000000
+        {3072, B({0x8C, 0xF0, 0x00}), blanks},                 // 11110000 000000
+        {4035, B({0x8C, 0xFF, 0x0C}), blanks},                 // 11111111 000011: from ring 0
+        {4036, B({0x8C, 0xFF, 0x10}), B({0x00, ' ', ' '})},    // from ring 4095, then wraps to 0
         {4095, B({0x8C, 0xFF, 0xFC}), B({0x00, 0x00, 0x00})},  // eight and six 1 bits: from ring 4036
     };
     for (const auto& c : cases) {
@@ -257,14 +281,16 @@ TEST(Lzhuf, DistanceCodesAndTheStartingRing) {
     }
 }
 
-TEST(Lzhuf, DecodingSizeZeroReadsNothing) {
+TEST(Lzhuf, DecodingSizeZeroReadsNothing)
+{
     TLzhCoder coder;
     Bytes out;
     EXPECT_EQ(coder.LzhDecode({}, 0, out), tLzhResult::Ok);
     EXPECT_TRUE(out.empty());
 }
 
-TEST(Lzhuf, RoundTripsAndCodesTheEdgeCases) {
+TEST(Lzhuf, RoundTripsAndCodesTheEdgeCases)
+{
     struct tCase {
         const char* name;
         Bytes input;
@@ -295,12 +321,14 @@ TEST(Lzhuf, RoundTripsAndCodesTheEdgeCases) {
     }
 }
 
-TEST(Lzhuf, LongestCopyFromTheFarthestDistanceDecodes) {
+TEST(Lzhuf, LongestCopyFromTheFarthestDistanceDecodes)
+{
     // 4096 literals, then a copy of 60 (symbol 313) from 4096 bytes back
     // (distance code 4095: eight 1 bits and six 1 bits).
     const Bytes literals = Noise(4096, 9);
     std::vector<tLzhItem> items;
-    for (unsigned char b : literals) items.push_back({b, 0});
+    for (unsigned char b : literals)
+        items.push_back({b, 0});
     items.push_back({313, 4095});
     items.push_back({256 + 3 - 3, 0});  // a copy of 3 of the byte just written
     TLzhCoder coder;
@@ -315,7 +343,8 @@ TEST(Lzhuf, LongestCopyFromTheFarthestDistanceDecodes) {
 }
 
 // Codes the symbols as literal items and expects them to decode back.
-void ExpectLiteralsRoundTrip(const std::vector<int>& symbols) {
+void ExpectLiteralsRoundTrip(const std::vector<int>& symbols)
+{
     std::vector<tLzhItem> items;
     Bytes expected;
     for (int symbol : symbols) {
@@ -330,15 +359,18 @@ void ExpectLiteralsRoundTrip(const std::vector<int>& symbols) {
     EXPECT_EQ(decoded, expected);
 }
 
-TEST(Lzhuf, RebuildKeepsEncoderAndDecoderInStep) {
+TEST(Lzhuf, RebuildKeepsEncoderAndDecoderInStep)
+{
     // 40000 literal symbols cycling through every byte value cross the
     // rebuild at the 32455th symbol with a spread of counts.
     std::vector<int> symbols;
-    for (int i = 0; i < 40000; ++i) symbols.push_back((i * 7 + i / 300) & 0xFF);
+    for (int i = 0; i < 40000; ++i)
+        symbols.push_back((i * 7 + i / 300) & 0xFF);
     ExpectLiteralsRoundTrip(symbols);
 }
 
-TEST(Lzhuf, CodesLongerThanSixteenBitsRoundTrip) {
+TEST(Lzhuf, CodesLongerThanSixteenBitsRoundTrip)
+{
     // Nine symbols with counts growing like Fibonacci numbers from 313 push
     // the rarely used symbols 17 levels deep before the tree is rebuilt.
     std::vector<int> sequence;
@@ -351,11 +383,13 @@ TEST(Lzhuf, CodesLongerThanSixteenBitsRoundTrip) {
         b = c;
     }
     std::shuffle(sequence.begin(), sequence.end(), std::mt19937(1));
-    for (int symbol = 0; symbol < 256; ++symbol) sequence.push_back(symbol);
+    for (int symbol = 0; symbol < 256; ++symbol)
+        sequence.push_back(symbol);
     ExpectLiteralsRoundTrip(sequence);
 }
 
-TEST(Lzhuf, StreamThatEndsEarlyOrOvershootsIsAnOverrun) {
+TEST(Lzhuf, StreamThatEndsEarlyOrOvershootsIsAnOverrun)
+{
     Bytes stream;
     const Bytes input = Text(3000);
     LzhRoundTrip(input, &stream);
@@ -376,23 +410,28 @@ TEST(Lzhuf, StreamThatEndsEarlyOrOvershootsIsAnOverrun) {
 
 // ---------------------------------------------------------------- container
 
-Bytes Pack(const Bytes& input, TCompressMode mode) {
+Bytes Pack(const Bytes& input, TCompressMode mode)
+{
     Bytes out;
     EXPECT_EQ(QzCompress(input, mode, out), QzOk);
     return out;
 }
 
-std::int32_t SizeField(const Bytes& c) {
+std::int32_t SizeField(const Bytes& c)
+{
     return static_cast<std::int32_t>(c[4] | (c[5] << 8) | (c[6] << 16) | (std::uint32_t{c[7]} << 24));
 }
 
-void SetSizeField(Bytes& c, std::int64_t size) {
+void SetSizeField(Bytes& c, std::int64_t size)
+{
     const auto v = static_cast<std::uint32_t>(size);
-    for (int i = 0; i < 4; ++i) c[4 + i] = static_cast<unsigned char>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        c[4 + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
 // The chunk lengths of a "WRZL" body.
-std::vector<std::size_t> Chunks(const Bytes& c) {
+std::vector<std::size_t> Chunks(const Bytes& c)
+{
     std::vector<std::size_t> lengths;
     std::size_t pos = QzHeaderSize;
     while (pos + 2 <= c.size()) {
@@ -404,7 +443,8 @@ std::vector<std::size_t> Chunks(const Bytes& c) {
     return lengths;
 }
 
-TEST(QzContainer, EmptyInputGivesTheShortContainers) {
+TEST(QzContainer, EmptyInputGivesTheShortContainers)
+{
     EXPECT_EQ(Pack({}, TCompressMode::Fast), B({'W', 'R', 'Z', 'L', 0, 0, 0, 0, 0x01, 0x00, 0x80}));
     EXPECT_EQ(Pack({}, TCompressMode::Good), B({'!', 'H', 'Z', 'L', 0, 0, 0, 0, 0xC6, 0x00}));
     for (auto mode : {TCompressMode::Fast, TCompressMode::Good}) {
@@ -414,9 +454,10 @@ TEST(QzContainer, EmptyInputGivesTheShortContainers) {
     }
 }
 
-TEST(QzContainer, EverySizeClassRoundTripsInBothModes) {
-    for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{32767}, std::size_t{32768},
-                          std::size_t{32769}, std::size_t{65536}, std::size_t{100000}}) {
+TEST(QzContainer, EverySizeClassRoundTripsInBothModes)
+{
+    for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{32767}, std::size_t{32768}, std::size_t{32769},
+                          std::size_t{65536}, std::size_t{100000}}) {
         const Bytes input = Text(n, static_cast<std::uint32_t>(n));
         for (auto mode : {TCompressMode::Fast, TCompressMode::Good}) {
             SCOPED_TRACE(std::to_string(n) + (mode == TCompressMode::Fast ? " fast" : " good"));
@@ -436,7 +477,8 @@ TEST(QzContainer, EverySizeClassRoundTripsInBothModes) {
     }
 }
 
-TEST(QzContainer, LongInputGivesTheKnownContainers) {
+TEST(QzContainer, LongInputGivesTheKnownContainers)
+{
     // Noise long enough to rebuild the LZHUF tree, then text full of copies.
     // The sizes and FNV-1a digests are those of a separately written coder of
     // both formats: they pin what a round trip cannot, such as the hash, the
@@ -452,13 +494,15 @@ TEST(QzContainer, LongInputGivesTheKnownContainers) {
         SCOPED_TRACE(c.mode == TCompressMode::Fast ? "fast" : "good");
         const Bytes packed = Pack(input, c.mode);
         std::uint64_t digest = 0xcbf29ce484222325u;
-        for (unsigned char b : packed) digest = (digest ^ b) * 0x100000001b3u;
+        for (unsigned char b : packed)
+            digest = (digest ^ b) * 0x100000001b3u;
         EXPECT_EQ(packed.size(), c.size);
         EXPECT_EQ(digest, c.digest);
     }
 }
 
-TEST(QzContainer, StoredBlockAtTheBoundary) {
+TEST(QzContainer, StoredBlockAtTheBoundary)
+{
     // A block that does not compress is stored: a chunk of 32769 bytes.
     const Bytes input = Noise(QzBlockSize);
     const Bytes c = Pack(input, TCompressMode::Fast);
@@ -468,7 +512,8 @@ TEST(QzContainer, StoredBlockAtTheBoundary) {
     EXPECT_EQ(out, input);
 }
 
-TEST(QzContainer, StringFormsMatchTheByteForms) {
+TEST(QzContainer, StringFormsMatchTheByteForms)
+{
     const std::string text = "QZSchedule\r1.5\rGreen Bay\rGreen Bay\rGreen Bay\r";
     std::string packed;
     ASSERT_EQ(QzCompress(text, TCompressMode::Good, packed), QzOk);
@@ -477,7 +522,8 @@ TEST(QzContainer, StringFormsMatchTheByteForms) {
     EXPECT_EQ(back, text);
 }
 
-TEST(QzContainer, AdviseTriesSamplesFromThreeBlocksOn) {
+TEST(QzContainer, AdviseTriesSamplesFromThreeBlocksOn)
+{
     Tlzrw1 component;
     component.CompressMode = TCompressMode::Fast;
     EXPECT_EQ(component.Advise(Text(3 * QzBlockSize - 1)), TCompressMode::Good);
@@ -497,7 +543,8 @@ TEST(QzContainer, AdviseTriesSamplesFromThreeBlocksOn) {
     EXPECT_EQ(Bytes(c.begin(), c.begin() + 4), B({'!', 'H', 'Z', 'L'}));
 }
 
-TEST(QzContainer, ProgressIsReportedPerBlockAndEndsAtTheTotals) {
+TEST(QzContainer, ProgressIsReportedPerBlockAndEndsAtTheTotals)
+{
     const Bytes input = Text(5 * QzBlockSize + 10);
     for (auto mode : {TCompressMode::Fast, TCompressMode::Good}) {
         Tlzrw1 component;
@@ -513,7 +560,8 @@ TEST(QzContainer, ProgressIsReportedPerBlockAndEndsAtTheTotals) {
         ASSERT_EQ(component.Decompress(c, out), QzOk);
         EXPECT_GE(calls.size(), mode == TCompressMode::Fast ? 6u : 1u);
         EXPECT_EQ(calls.back(), std::make_pair(std::int64_t(c.size()), std::int64_t(input.size())));
-        for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_GE(calls[i].second, calls[i - 1].second);
+        for (std::size_t i = 1; i < calls.size(); ++i)
+            EXPECT_GE(calls[i].second, calls[i - 1].second);
     }
 }
 
@@ -523,13 +571,15 @@ struct tCorruptCase {
     tQzStatus expected;
 };
 
-Bytes FastContainer(std::int32_t size, const Bytes& chunks) {
+Bytes FastContainer(std::int32_t size, const Bytes& chunks)
+{
     Bytes c = B({'W', 'R', 'Z', 'L', 0, 0, 0, 0});
     SetSizeField(c, size);
     return Cat(c, chunks);
 }
 
-TEST(QzContainer, CorruptContainersFailWithTheirNumber) {
+TEST(QzContainer, CorruptContainersFailWithTheirNumber)
+{
     // Ends in a run, so the last symbol is a copy and one byte less overshoots.
     const Bytes text = Cat(Text(70000), Repeat('z', 100));
     const Bytes fast = Pack(text, TCompressMode::Fast);
@@ -562,16 +612,14 @@ TEST(QzContainer, CorruptContainersFailWithTheirNumber) {
         {"good body truncated", cut(good, 1), QzGoodSizeMismatch},
         {"good body missing", cut(good, good.size() - QzHeaderSize), QzGoodSizeMismatch},
         {"block length 0", FastContainer(0, B({0x00, 0x00})), QzFastSizeMismatch},
-        {"block length too large", FastContainer(5, Cat(B({0x02, 0x80, 0x80}), Bytes(32769, 'a'))),
-         QzFastSizeMismatch},
+        {"block length too large", FastContainer(5, Cat(B({0x02, 0x80, 0x80}), Bytes(32769, 'a'))), QzFastSizeMismatch},
         {"run header too large", FastContainer(4096, B({0x07, 0x00, 0x40, 0x80, 0x00, 0x00, 0x0F, 0xF0, 'v'})),
          QzFastSizeMismatch},
         {"run past the header size", FastContainer(20, B({0x07, 0x00, 0x40, 0x80, 0x00, 0x00, 0x00, 0x10, 'v'})),
          QzFastSizeMismatch},
         {"offset before the output", FastContainer(3, B({0x05, 0x00, 0x40, 0x80, 0x00, 0x00, 0x16})),
          QzFastSizeMismatch},
-        {"item past the block end", FastContainer(3, B({0x04, 0x00, 0x40, 0x80, 0x00, 0x00})),
-         QzFastSizeMismatch},
+        {"item past the block end", FastContainer(3, B({0x04, 0x00, 0x40, 0x80, 0x00, 0x00})), QzFastSizeMismatch},
         {"full block without its successor", FastContainer(32768, Cat(B({0x01, 0x80, 0x80}), Bytes(32768, 'a'))),
          QzReadError},
     };
@@ -586,11 +634,14 @@ TEST(QzContainer, CorruptContainersFailWithTheirNumber) {
     }
 }
 
-TEST(QzContainer, MessagesFollowTheTable) {
+TEST(QzContainer, MessagesFollowTheTable)
+{
     EXPECT_EQ(QzStatusText(QzNoHeader), "Lzrw1 decompression : input stream contains no valid header !");
-    EXPECT_EQ(QzStatusFileText(QzNoHeader, "a.qzs", "b"), "a.qzs : Lzrw1 decompression : this file has no valid header !");
+    EXPECT_EQ(QzStatusFileText(QzNoHeader, "a.qzs", "b"),
+              "a.qzs : Lzrw1 decompression : this file has no valid header !");
     EXPECT_EQ(QzStatusFileText(QzReadError, "a.qzs", "b"), "Lzrw1 : Error reading from input file : a.qzs");
-    EXPECT_EQ(QzStatusFileText(QzOpenOutput, "a", "b.qzs"), "Lzrw1 (de)compression : Failed to open output file : b.qzs");
+    EXPECT_EQ(QzStatusFileText(QzOpenOutput, "a", "b.qzs"),
+              "Lzrw1 (de)compression : Failed to open output file : b.qzs");
     EXPECT_TRUE(QzStatusText(QzOk).empty());
 }
 

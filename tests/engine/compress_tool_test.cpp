@@ -23,12 +23,14 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
 // Runs the tool without a shell; returns its exit status (-1 when it did not exit).
-int RunTool(const std::vector<std::string>& args) {
+int RunTool(const std::vector<std::string>& args)
+{
     std::vector<char*> argv;
     std::string tool = PROGNOVA_QZPACK;
     argv.push_back(tool.data());
     std::vector<std::string> copies = args;
-    for (auto& a : copies) argv.push_back(a.data());
+    for (auto& a : copies)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -36,16 +38,19 @@ int RunTool(const std::vector<std::string>& args) {
         _exit(127);
     }
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
     return WEXITSTATUS(status);
 }
 
-Bytes ReadFile(const fs::path& path) {
+Bytes ReadFile(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteFile(const fs::path& path, const Bytes& bytes) {
+void WriteFile(const fs::path& path, const Bytes& bytes)
+{
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -56,11 +61,13 @@ protected:
     fs::path dir = folder_.Path();
 };
 
-TEST_F(QzPackTool, RoundTripsEverySizeClassInEveryMode) {
-    for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{32767}, std::size_t{32768},
-                          std::size_t{32769}, std::size_t{98304}}) {
+TEST_F(QzPackTool, RoundTripsEverySizeClassInEveryMode)
+{
+    for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{32767}, std::size_t{32768}, std::size_t{32769},
+                          std::size_t{98304}}) {
         Bytes input(n);
-        for (std::size_t i = 0; i < n; ++i) input[i] = static_cast<unsigned char>("GRX week |\r"[i % 11] + (i / 977) % 3);
+        for (std::size_t i = 0; i < n; ++i)
+            input[i] = static_cast<unsigned char>("GRX week |\r"[i % 11] + (i / 977) % 3);
         const fs::path source = dir / "input.bin";
         WriteFile(source, input);
         for (const char* mode : {"--good", "--fast", "--auto"}) {
@@ -81,7 +88,8 @@ TEST_F(QzPackTool, RoundTripsEverySizeClassInEveryMode) {
     }
 }
 
-TEST_F(QzPackTool, FailuresLeaveTheOutputAsItWas) {
+TEST_F(QzPackTool, FailuresLeaveTheOutputAsItWas)
+{
     const fs::path notContainer = dir / "plain.txt";
     const fs::path target = dir / "target.bin";
     WriteFile(notContainer, Bytes{'h', 'e', 'l', 'l', 'o'});

@@ -120,8 +120,7 @@ struct tLoadTarget {
 
     bool Load(const fs::path& path, std::int32_t kind, const tLeagueStructure& s)
     {
-        return LoadDataFile(path.string(), kind, rankings, quick, flags, sortCategory, prevSortCategory,
-                            eraIndex, s);
+        return LoadDataFile(path.string(), kind, rankings, quick, flags, sortCategory, prevSortCategory, eraIndex, s);
     }
 
     void ExpectUnchanged() const
@@ -144,7 +143,6 @@ struct tLoadTarget {
 
 class DataFileTest : public ::testing::Test {
 protected:
-
     fs::path Copy(const std::string& fixture, const std::string& name)
     {
         const fs::path target = dir / name;

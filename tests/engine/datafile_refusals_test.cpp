@@ -25,7 +25,7 @@ TEST_F(DataFileTest, VersionAndTagChecks)
 {
     const std::string golden = ReadAll(Fixture("golden-main.grx"));
     const std::string body = golden.substr(golden.find("\r\n") + 2);  // after the version line
-    const std::string teams = body.substr(body.find("\r\n") + 2);    // after the tag line
+    const std::string teams = body.substr(body.find("\r\n") + 2);     // after the tag line
     struct Case {
         const char* version;
         const char* tag;
@@ -33,11 +33,11 @@ TEST_F(DataFileTest, VersionAndTagChecks)
         int error;  // 0: loads
     };
     const Case cases[] = {
-        {"3.9", "MD", KindMain, -18},    {"6.0", "MD", KindMain, -18},    {"3.9", "AD", KindArchive, -18},
-        {"6.0", "AD", KindArchive, -18}, {"5.9", "MD", KindMain, 0},      {"5.1", "MD", KindMain, 0},
-        {"5.0", "MD", KindMain, -11},    {"5.1", "AD", KindMain, -11},    {"5.1", "XX", KindArchive, -7},
-        {"5.1", "MD ", KindMain, -11},   {"4.0", "AD", KindArchive, 0},   {"5.0", "AD", KindArchive, 0},
-        {"5.1", "MD", KindArchive, 0},   {"x", "MD", KindMain, -8},       {"5.95", "MD", KindMain, -18},
+        {"3.9", "MD", KindMain, -18},    {"6.0", "MD", KindMain, -18},  {"3.9", "AD", KindArchive, -18},
+        {"6.0", "AD", KindArchive, -18}, {"5.9", "MD", KindMain, 0},    {"5.1", "MD", KindMain, 0},
+        {"5.0", "MD", KindMain, -11},    {"5.1", "AD", KindMain, -11},  {"5.1", "XX", KindArchive, -7},
+        {"5.1", "MD ", KindMain, -11},   {"4.0", "AD", KindArchive, 0}, {"5.0", "AD", KindArchive, 0},
+        {"5.1", "MD", KindArchive, 0},   {"x", "MD", KindMain, -8},     {"5.95", "MD", KindMain, -18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + c.tag);
@@ -79,7 +79,8 @@ TEST_F(DataFileTest, FileEndingAfterATeamLine)
         tLoadTarget t;
         EXPECT_FALSE(t.Load(Copy("cut-after-team.grx", "MAIN-DTA.GRX"), kind, structure));
         ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{kind == KindMain ? -8 : -17});
-        EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(kind == KindMain ? -8 : -17,
+        EXPECT_EQ(rec.errors[0].message,
+                  ComposeErrorMessage(kind == KindMain ? -8 : -17,
                                       "Line 5, team 2: Unexpected end of file; the team count on line 3 is 3"));
         t.ExpectUnchanged();
     }
@@ -317,8 +318,7 @@ TEST_F(DataFileTest, SeasonLabelIsBounded)
             EXPECT_EQ(rec.errors.back().message,
                       ComposeErrorMessage(kind == KindMain ? -8 : -17,
                                           "Line 14, season label: " + std::to_string(c.length) +
-                                              " characters, more than " +
-                                              std::to_string(MaxSeasonLabelLength)));
+                                              " characters, more than " + std::to_string(MaxSeasonLabelLength)));
             t.ExpectUnchanged();
         }
     }
@@ -332,7 +332,8 @@ TEST_F(DataFileTest, ArchivedTeamsOutOfRange)
     tLoadTarget t;
     EXPECT_FALSE(t.Load(dir / "WEEK-03.03", KindArchive, structure));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-17});
-    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-17, "Line 10, Team1 of archived score 1: Invalid team number 9"));
+    EXPECT_EQ(rec.errors[0].message,
+              ComposeErrorMessage(-17, "Line 10, Team1 of archived score 1: Invalid team number 9"));
     t.ExpectUnchanged();
 }
 

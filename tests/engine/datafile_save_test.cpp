@@ -1,8 +1,8 @@
 // Saving the data files: failed and interrupted writes leave the old files, a
 // week's archive is in place before its main data file, and the save question.
+#include "atomicfile.h"
 #include "datafile.h"
 #include "datafile_fixture.h"
-#include "atomicfile.h"
 #include "filesizelimit.h"
 #include "messagerecorder.h"
 #include "unwritablefolder.h"
@@ -203,7 +203,8 @@ TEST_F(DataFileTest, AWeeklySaveStoppedAnywhereNeverLeavesTheMainFileWithoutItsA
     const std::string newArchive = ReadAll(archive);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(save(before));
-    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto saveTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     const std::string oldMain = ReadAll(main);
     ASSERT_NE(oldMain, newMain);
     ASSERT_GE(steps, 4);  // at least a sync and a rename for each file
@@ -312,8 +313,8 @@ TEST_F(DataFileTest, SaveWeekFilesBeforeWeekOne)
     season.quick.ScoreTeams.assign(4, NoEntry);
     season.flags.ForecastDone = true;
     const std::string folder = dir.string() + "/";
-    ASSERT_TRUE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
-                              season.eraIndex, season.schedule, {18}));
+    ASSERT_TRUE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory, season.eraIndex,
+                              season.schedule, {18}));
     EXPECT_TRUE(rec.errors.empty());
     EXPECT_FALSE(DataUnsaved(season.flags));
     EXPECT_TRUE(fs::exists(dir / MainDataFileName));
@@ -356,7 +357,7 @@ TEST(DataFileSaveState, UnsavedAndTheSaveQuestion)
         int code;
     };
     const Question questions[] = {
-        {false, true, 5, 101},  {true, false, 2, 103},  {true, false, 18, 103}, {true, true, 104, 102},
+        {false, true, 5, 101},  {true, false, 2, 103},   {true, false, 18, 103}, {true, true, 104, 102},
         {true, true, 101, 103}, {true, false, 101, 102}, {true, true, 100, 103}, {true, false, 1, 102},
     };
     for (const Question& q : questions) {

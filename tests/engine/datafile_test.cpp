@@ -218,16 +218,12 @@ TEST_F(DataFileTest, OldArchiveEraFromItsExtension)
 {
     struct Case {
         const char* name;
-        int era;              // -1: fails with -17
+        int era;  // -1: fails with -17
         const char* detail;
     };
     const Case cases[] = {
-        {"WEEK-05.99", 0, ""},
-        {"WEEK-05.03", 1, ""},
-        {"WEEK-05.85", -1, ""},  // 1985: no era
-        {"WEEK-05", -1, ""},
-        {"WEEK-05.003", -1, ""},
-        {"WEEK-05.x9", -1, "'x9' is not a valid integer value"},
+        {"WEEK-05.99", 0, ""}, {"WEEK-05.03", 1, ""},   {"WEEK-05.85", -1, ""},  // 1985: no era
+        {"WEEK-05", -1, ""},   {"WEEK-05.003", -1, ""}, {"WEEK-05.x9", -1, "'x9' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,13 +16,11 @@ TEST(DisplayFormat, IntegersAsPrintfWouldShowThem)
         const char* text;
     };
     const Case cases[] = {
-        {7, 3, "  7"},         // "%3d"
-        {0, 4, "   0"},        // "%4.0d": zero is the digit 0, not an empty field
-        {-12, 4, " -12"},
-        {12345, 3, "12345"},   // wider than the field: never cut
-        {42, 0, "42"},         // plain
-        {-5, 0, "-5"},
-        {std::numeric_limits<std::int64_t>::min(), 0, "-9223372036854775808"},
+        {7, 3, "  7"},                          // "%3d"
+        {0, 4, "   0"},                         // "%4.0d": zero is the digit 0, not an empty field
+        {-12, 4, " -12"}, {12345, 3, "12345"},  // wider than the field: never cut
+        {42, 0, "42"},                          // plain
+        {-5, 0, "-5"},    {std::numeric_limits<std::int64_t>::min(), 0, "-9223372036854775808"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatInteger(c.value, c.width), c.text) << c.value << " in " << c.width;
@@ -37,22 +35,22 @@ TEST(DisplayFormat, FixedDecimalsRoundTheExactValue)
         const char* text;
     };
     const Case cases[] = {
-        {104.3, 5, 1, "104.3"},   // "%5.1f"
-        {97.6, 6, 1, "  97.6"},   // "%6.1f"
-        {96.2, 3, 0, " 96"},      // "%3.0f"
-        {96.7, 4, 0, "  97"},     // "%4.0f"
+        {104.3, 5, 1, "104.3"},  // "%5.1f"
+        {97.6, 6, 1, "  97.6"},  // "%6.1f"
+        {96.2, 3, 0, " 96"},     // "%3.0f"
+        {96.7, 4, 0, "  97"},    // "%4.0f"
         {1.0 / 3.0, 5, 3, "0.333"},
         {2.0 / 3.0, 6, 3, " 0.667"},
         {16.0 + 2.0 / 3.0, 4, 1, "16.7"},
         {21.375, 4, 1, "21.4"},
-        {0.125, 4, 2, "0.12"},    // a tie in binary goes to the even digit
+        {0.125, 4, 2, "0.12"},  // a tie in binary goes to the even digit
         {0.375, 4, 2, "0.38"},
         {100.5, 3, 0, "100"},
         {101.5, 3, 0, "102"},
-        {2.05, 3, 1, "2.0"},      // 2.05 is a little below 2.05 in binary
-        {1234.5, 3, 1, "1234.5"}, // wider than the field
+        {2.05, 3, 1, "2.0"},       // 2.05 is a little below 2.05 in binary
+        {1234.5, 3, 1, "1234.5"},  // wider than the field
         {-3.25, 6, 1, "  -3.2"},
-        {-0.04, 4, 1, " 0.0"},    // rounds to zero: no minus sign
+        {-0.04, 4, 1, " 0.0"},  // rounds to zero: no minus sign
         {-0.0, 3, 0, "  0"},
         {7.0, 0, 0, "7"},
         {std::numeric_limits<double>::infinity(), 5, 1, "  inf"},
@@ -78,13 +76,9 @@ TEST(DisplayFormat, RoundedWholeNumbersTakeHalvesToEven)
         const char* text;
     };
     const Case cases[] = {
-        {7.0, 5, "    7"},   // "%5d" of a spread
-        {2.5, 5, "    2"},
-        {3.5, 5, "    4"},
-        {-2.5, 0, "-2"},
-        {-0.4, 3, "  0"},    // no "-0"
-        {12.49, 0, "12"},
-        {-0.5, 2, " 0"},
+        {7.0, 5, "    7"},                                                        // "%5d" of a spread
+        {2.5, 5, "    2"}, {3.5, 5, "    4"}, {-2.5, 0, "-2"}, {-0.4, 3, "  0"},  // no "-0"
+        {12.49, 0, "12"},  {-0.5, 2, " 0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatRounded(c.value, c.width), c.text) << c.value;

@@ -43,13 +43,10 @@ TEST(Forecast, AdjustSpreadAndRounding)
         double spread;
     };
     const Case cases[] = {
-        {10.0, 7.255, 7},   // every step, then +0.1 in (5, 8]
-        {2.2, 2.155, 2},    // step 1 only: step 2 tests the reduced 1.905
-        {0.4, 0.4, 0},
-        {0.6, 0.85, 1},
-        {0.0, 0.0, 0},
-        {1.082, 1.037, 1},
-        {2.995, 2.5, 2},    // exactly half way: to the even neighbour
+        {10.0, 7.255, 7},  // every step, then +0.1 in (5, 8]
+        {2.2, 2.155, 2},   // step 1 only: step 2 tests the reduced 1.905
+        {0.4, 0.4, 0},     {0.6, 0.85, 1},  {0.0, 0.0, 0},
+        {1.082, 1.037, 1}, {2.995, 2.5, 2},  // exactly half way: to the even neighbour
         {4.445, 3.5, 4},
     };
     for (const Case& c : cases) {

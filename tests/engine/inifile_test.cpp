@@ -26,10 +26,7 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    static void Put(const std::string& path, const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    static void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
     prognova::testing::tTempFolder folder_;
     fs::path dir_ = folder_.Path();
@@ -127,8 +124,8 @@ TEST(IniFile, WritesReplaceInPlaceAddAtSectionEndAndKeepOtherLines)
         "\n"
         "[View]\n"
         "Unknown=kept\n");
-    ini.WriteBool("General", "FlyBy", false);   // replaces flyby=1 where it stands
-    ini.WriteInteger("GENERAL", "Toolbar", -3);  // added before the blank line
+    ini.WriteBool("General", "FlyBy", false);           // replaces flyby=1 where it stands
+    ini.WriteInteger("GENERAL", "Toolbar", -3);         // added before the blank line
     ini.WriteString("Print", "Title", "two\r\nlines");  // new section at the end
     ini.WriteString("View", "Unknown", "kept");
     ini.WriteString("View", "Unknown", "kept");  // a second write keeps one line

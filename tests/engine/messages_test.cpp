@@ -1,5 +1,5 @@
-#include "messagerecorder.h"
 #include "messages.h"
+#include "messagerecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,7 @@ TEST(Messages, ComposeJoinsDetailAndTextAndSuffixesResourceFailures)
 {
     EXPECT_EQ(ComposeErrorMessage(-20, "\"/opt/prognova/GRXSchedule.qzs\""),
               "\"/opt/prognova/GRXSchedule.qzs\": The schedule file is corrupt.");
-    EXPECT_EQ(ComposeErrorMessage(5, ""),
-              "Unable to display the current rankings. Memory or resources may be low.");
+    EXPECT_EQ(ComposeErrorMessage(5, ""), "Unable to display the current rankings. Memory or resources may be low.");
     EXPECT_EQ(ComposeErrorMessage(-32, " \"/x/GRXStructure.txt\" "),
               " \"/x/GRXStructure.txt\" : Cannot find the league structure file. ");
     EXPECT_EQ(ComposeErrorMessage(-9, ""), "Cannot open the main data file.");
@@ -47,7 +46,7 @@ TEST(Messages, QuestionsTakeStatementEndingAndCaptionFromTheirCode)
     rec.QueueAnswer(IdNo);
     EXPECT_TRUE(AskYesNo(1));
     EXPECT_FALSE(AskYesNo(501));
-    EXPECT_FALSE(AskYesNo(201));  // queue empty: No
+    EXPECT_FALSE(AskYesNo(201));               // queue empty: No
     EXPECT_EQ(AskYesNoCancel(201), IdCancel);  // queue empty: Cancel
     rec.QueueAnswer(IdNo);
     EXPECT_EQ(AskYesNoCancel(103), IdNo);
@@ -68,13 +67,17 @@ TEST(Messages, QuestionsTakeStatementEndingAndCaptionFromTheirCode)
               "Using \"File | Replace main data file\" can corrupt your data files!"
               "  Would you like to read the help file section on \"Replace main data file\" now?");
     EXPECT_EQ(rec.questions[4].message,
-              "The rankings have been updated and the spreads forecast.  But the data hasn't been saved to disk.  Save it now?");
+              "The rankings have been updated and the spreads forecast.  But the data hasn't been saved to disk.  Save "
+              "it now?");
     EXPECT_EQ(rec.questions[4].caption, " GRX Prognova: Weekly Tasks");
 }
 
 TEST(Messages, QuestionTablesMatchEveryCode)
 {
-    struct Row { int code; const char* message; };
+    struct Row {
+        int code;
+        const char* message;
+    };
     const Row yesNo[] = {
         {2, "Next week's spreads have been forecast.  Do you want to forecast some non-scheduled games?"},
         {3, "The spreads have been forecast.  Save the data to disk?"},
@@ -93,8 +96,10 @@ TEST(Messages, QuestionTablesMatchEveryCode)
         EXPECT_EQ(QuestionMessage(row.code, false), row.message) << row.code;
         EXPECT_EQ(QuestionCaption(row.code, false), " GRX Prognova: Weekly Tasks") << row.code;
     }
-    EXPECT_EQ(QuestionMessage(101, true), "The spreads have been forecast.  But the data hasn't been saved to disk.  Save it now?");
-    EXPECT_EQ(QuestionMessage(102, true), "The rankings have been updated.  But the data hasn't been saved to disk.  Save it now?");
+    EXPECT_EQ(QuestionMessage(101, true),
+              "The spreads have been forecast.  But the data hasn't been saved to disk.  Save it now?");
+    EXPECT_EQ(QuestionMessage(102, true),
+              "The rankings have been updated.  But the data hasn't been saved to disk.  Save it now?");
     EXPECT_EQ(QuestionMessage(99, false), "");
     EXPECT_EQ(QuestionMessage(1, true), "");
 }

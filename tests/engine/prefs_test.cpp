@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-
 using namespace prognova;
 
 namespace {
@@ -190,13 +189,20 @@ TEST(Prefs, MissingFileGivesTheDefaultOfEveryField)
             bool value;
             bool expected;
         } flags[] = {
-            {"Flyby", p.Flyby, true}, {"Toolbar", p.Toolbar, true}, {"StatusLine", p.StatusLine, true},
-            {"Welcome", p.Welcome, true}, {"TeamToolbar", p.TeamToolbar, true},
-            {"CatToolbar", p.CatToolbar, true}, {"SchedToolbar", p.SchedToolbar, true},
-            {"CityNames", p.CityNames, true}, {"GridVertLines", p.GridVertLines, true},
-            {"GridHorzLines", p.GridHorzLines, true}, {"GridHighlight", p.GridHighlight, true},
+            {"Flyby", p.Flyby, true},
+            {"Toolbar", p.Toolbar, true},
+            {"StatusLine", p.StatusLine, true},
+            {"Welcome", p.Welcome, true},
+            {"TeamToolbar", p.TeamToolbar, true},
+            {"CatToolbar", p.CatToolbar, true},
+            {"SchedToolbar", p.SchedToolbar, true},
+            {"CityNames", p.CityNames, true},
+            {"GridVertLines", p.GridVertLines, true},
+            {"GridHorzLines", p.GridHorzLines, true},
+            {"GridHighlight", p.GridHighlight, true},
             {"TileVert", p.TileVert, false},
-            {"Print Team", p.ReportSettings.Team, true}, {"Print Div", p.ReportSettings.Div, true},
+            {"Print Team", p.ReportSettings.Team, true},
+            {"Print Div", p.ReportSettings.Div, true},
             {"Print Cat", p.ReportSettings.Cat, true},
             {"Print SpreadsPlain", p.ReportSettings.SpreadsPlain, false},
             {"Print SpreadsGrid", p.ReportSettings.SpreadsGrid, true},
@@ -282,12 +288,34 @@ TEST(Prefs, ReadMarginTable)
         const char* text;
         double expected;  // millimetres; the fallback is 99
     } cases[] = {
-        {"25.4", 25.4}, {"19.05", 19.05}, {"0", 0.0}, {"-0", 0.0}, {"1e1", 10.0}, {"2.5E-1", 0.25},
-        {" 7.5 ", 7.5}, {"+3", 3.0}, {".5", 0.5}, {"1000", 1000.0},
+        {"25.4", 25.4},
+        {"19.05", 19.05},
+        {"0", 0.0},
+        {"-0", 0.0},
+        {"1e1", 10.0},
+        {"2.5E-1", 0.25},
+        {" 7.5 ", 7.5},
+        {"+3", 3.0},
+        {".5", 0.5},
+        {"1000", 1000.0},
         // unreadable, negative, not finite, out of range: the fallback
-        {"abc", 99}, {"-3", 99}, {"-0.01", 99}, {"nan", 99}, {"NaN", 99}, {"inf", 99}, {"-inf", 99},
-        {"infinity", 99}, {"1e400", 99}, {"", 99}, {"25,4", 99}, {"2.5mm", 99}, {"0x10", 99},
-        {"+-3", 99}, {"++3", 99}, {"+", 99}, {"1000.5", 99},
+        {"abc", 99},
+        {"-3", 99},
+        {"-0.01", 99},
+        {"nan", 99},
+        {"NaN", 99},
+        {"inf", 99},
+        {"-inf", 99},
+        {"infinity", 99},
+        {"1e400", 99},
+        {"", 99},
+        {"25,4", 99},
+        {"2.5mm", 99},
+        {"0x10", 99},
+        {"+-3", 99},
+        {"++3", 99},
+        {"+", 99},
+        {"1000.5", 99},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadMargin(c.text, 99.0, false), c.expected) << '"' << c.text << '"';
@@ -348,9 +376,17 @@ TEST(Prefs, WriteMarginTable)
         bool inches;
         const char* text;
     } cases[] = {
-        {25.4, false, "25.4"}, {19.05, false, "19.05"}, {6.35, false, "6.35"}, {0.0, false, "0"},
-        {-0.0, false, "0"}, {1.0, true, "25.4"}, {0.75, true, "19.05"}, {10.16 / 25.4, true, "10.16"},
-        {6.35 / 25.4, true, "6.35"}, {1.0 / 3.0, false, "0.333333333333333"}, {123456.5, false, "123456.5"},
+        {25.4, false, "25.4"},
+        {19.05, false, "19.05"},
+        {6.35, false, "6.35"},
+        {0.0, false, "0"},
+        {-0.0, false, "0"},
+        {1.0, true, "25.4"},
+        {0.75, true, "19.05"},
+        {10.16 / 25.4, true, "10.16"},
+        {6.35 / 25.4, true, "6.35"},
+        {1.0 / 3.0, false, "0.333333333333333"},
+        {123456.5, false, "123456.5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteMargin(c.margin, c.inches), c.text) << c.margin;
@@ -431,9 +467,9 @@ TEST_F(PrefsOnDisk, HandEditedFileReadsByThePartsRulesAndKeepsItsOtherLines)
     EXPECT_EQ(lines[2], "FlyBy=0");  // replaced where it stood
     EXPECT_EQ(lines[3], "Toolbar=0");
     EXPECT_EQ(lines[4], "Unknown=keep me");
-    for (const char* line : {"[Extra]", "Something=else", "SpreadsPlainVertLines=1", "SpreadsPlainRowHighlight=1",
-                             "TeamOrientation=1", "TeamFontStyle=1", "TeamLMargin=25.4", "TeamTitle=",
-                             "ArchiveScoresTitle=Scores  ", "FontStyle=255"})
+    for (const char* line :
+         {"[Extra]", "Something=else", "SpreadsPlainVertLines=1", "SpreadsPlainRowHighlight=1", "TeamOrientation=1",
+          "TeamFontStyle=1", "TeamLMargin=25.4", "TeamTitle=", "ArchiveScoresTitle=Scores  ", "FontStyle=255"})
         EXPECT_EQ(CountLines(line), 1) << line;
     int generalSections = 0;
     for (const std::string& line : lines)

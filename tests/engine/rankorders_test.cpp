@@ -100,8 +100,11 @@ TEST(RankOrders, CategoryOrdersChainFromTheOrderThePreviousCategoryLeft)
         std::int16_t ptsFor, ptsAgainst;
         double winPct, avgFor, avgAgainst;
     };
-    const Row rows[] = {{}, {1, 50, 0, 10, 30, 0.5, 1, 3}, {2, 50, 0, 20, 10, 0.5, 2, 1},
-                        {3, 50, 0, 30, 10, 0.5, 3, 1}, {4, 50, 9, 40, 20, 1.0, 4, 2}};
+    const Row rows[] = {{},
+                        {1, 50, 0, 10, 30, 0.5, 1, 3},
+                        {2, 50, 0, 20, 10, 0.5, 2, 1},
+                        {3, 50, 0, 30, 10, 0.5, 3, 1},
+                        {4, 50, 9, 40, 20, 1.0, 4, 2}};
     for (int t = 1; t <= 4; ++t) {
         tTeamsRec& team = r.Teams[t];
         team.Total = rows[t].total;

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <unistd.h>
 
 namespace prognova {
 namespace {
@@ -42,8 +42,8 @@ struct tScheduleFixture {
         for (int w = 0; w < 17; ++w) {
             WeekTable += "14";
             for (int i = 0; i < 14; ++i)
-                Games.push_back({ring[static_cast<std::size_t>(i)], ring[static_cast<std::size_t>(27 - i)], 0,
-                                 start + 7.0 * w});
+                Games.push_back(
+                    {ring[static_cast<std::size_t>(i)], ring[static_cast<std::size_t>(27 - i)], 0, start + 7.0 * w});
             std::rotate(ring.begin() + 1, ring.begin() + 27, ring.end());
         }
         WeekTable += ")";
@@ -91,8 +91,8 @@ public:
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
     {
         const std::string p = PathOf(name);
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return p;
     }
 };
@@ -141,7 +141,7 @@ TEST(ScheduleDates, CalendarAndRanges)
     EXPECT_EQ(DateYear(EncodeGameDate(2027, 1, 1, 0)), 2027);
     EXPECT_EQ(DateYear(MinGameDate), 100);
     EXPECT_EQ(DateYear(MaxGameDate - 0.5), 9999);
-    EXPECT_EQ(DateDayOfWeek(0.0), 7);                                  // Saturday
+    EXPECT_EQ(DateDayOfWeek(0.0), 7);                                   // Saturday
     EXPECT_EQ(DateDayOfWeek(EncodeGameDate(2026, 9, 10, 20 * 60)), 5);  // Thursday
     EXPECT_EQ(DateDayOfWeek(EncodeGameDate(2027, 2, 14, 0)), 1);        // Sunday
 }
@@ -238,10 +238,12 @@ TEST(ScheduleContent, MalformedFilesGiveTheirNumberAndChangeNothing)
         {"names file empty", [](tScheduleFixture& f) { f.NamesFile.clear(); }, -5},
         {"title beyond one line", [](tScheduleFixture& f) { f.Title = std::string(81, 'T'); }, -5},
         {"round title beyond one line", [](tScheduleFixture& f) { f.Titles[2] = std::string(81, 'D'); }, -5},
-        {"one team", [](tScheduleFixture& f) {
+        {"one team",
+         [](tScheduleFixture& f) {
              f.Games = {{3, 4, 0, 0.0}, {1, 3, 0, 0.0}};
              f.WeekTable = "(0101)";
-         }, -5},
+         },
+         -5},
     };
     for (const tMalformedCase& mc : cases) {
         tScheduleFixture f;

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <unistd.h>
 
 namespace prognova {
 namespace {
@@ -61,8 +61,8 @@ std::string WriteTemp(const std::string& name, const std::vector<std::uint8_t>& 
 {
     const std::filesystem::path p =
         std::filesystem::temp_directory_path() / ("prognova_names_" + std::to_string(::getpid()) + "_" + name);
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return p.string();
 }
 
@@ -199,7 +199,7 @@ TEST(LoadNames, ReadsAPackedFileAndReportsFailures)
         tNamesIndexArray index;
         EXPECT_FALSE(LoadNames(tc.path, lists, index)) << tc.name;
         ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{tc.number}) << tc.name;
-        const std::string detail = tc.number == -3   ? " [" + tc.path + "] "
+        const std::string detail = tc.number == -3    ? " [" + tc.path + "] "
                                    : tc.number == -28 ? tc.detail
                                                       : " \"" + tc.path + "\" ";
         EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(tc.number, detail)) << tc.name;
@@ -212,8 +212,7 @@ TEST(LoadNames, ReadsAPackedFileAndReportsFailures)
 TEST(TeamNameRow, GoesThroughTheErasNameIds)
 {
     // One era of four teams whose name ids are 7, 3, 9, 10: keys 9, 5, 11, 12.
-    const char* const text =
-        "GRXS1\n\n\n1\n2000\n2030\n4\n1\n1\n4\n1 2 3 4\n7 3 9 10\n1\n0\n\n\n1\nAll\n0\n";
+    const char* const text = "GRXS1\n\n\n1\n2000\n2030\n4\n1\n1\n4\n1 2 3 4\n7 3 9 10\n1\n0\n\n\n1\nAll\n0\n";
     tLeagueStructure league;
     ASSERT_EQ(ParseLeagueStructure(text, league), tStructureStatus::Ok);
     tNamesLists lists;

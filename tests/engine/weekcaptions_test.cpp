@@ -32,10 +32,9 @@ TEST(WeekCaption, CurrentAndNextWeekOfEveryKindOfCode)
         const char* next;
     };
     const Case cases[] = {
-        {1, "Before Week 1", "Week 1"},      {2, "Week 1", "Week 2"},
-        {5, "Week 4", "Week 5"},             {N, "Week 17", "Week 18"},
-        {100, "Week 18", "Wild Card"},       {101, "Wild Card", "Division"},
-        {103, "Conference", "Super Bowl"},   {104, "Super Bowl", "Week__"},
+        {1, "Before Week 1", "Week 1"},    {2, "Week 1", "Week 2"},       {5, "Week 4", "Week 5"},
+        {N, "Week 17", "Week 18"},         {100, "Week 18", "Wild Card"}, {101, "Wild Card", "Division"},
+        {103, "Conference", "Super Bowl"}, {104, "Super Bowl", "Week__"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WeekCaptionText(false, c.week, "2026-27", s, N), std::string("2026-27: ") + c.current + "  ");

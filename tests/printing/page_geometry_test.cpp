@@ -301,8 +301,8 @@ TEST(LineSpacing, LineHeightIsTheCharacterHeightOfRealFonts)
         font.setPointSizeF(r.points);
         p.SetFont(font);
         p.SetLineSpacing(r.spacing);
-        const std::string name = std::string(r.family) + " " + std::to_string(r.points) + " pt at " +
-                                 std::to_string(r.dpi) + " dpi";
+        const std::string name =
+            std::string(r.family) + " " + std::to_string(r.points) + " pt at " + std::to_string(r.dpi) + " dpi";
         EXPECT_EQ(p.LineHeight(), r.lineHeight) << name;
         const tFontExtent extent = p.Canvas().Extent();
         EXPECT_GT(extent.ascent + extent.descent, p.Canvas().FontHeight()) << name;

@@ -72,16 +72,15 @@ struct tSeason {
 
     tReportSource Source()
     {
-        return tReportSource{&Rankings, Quick,      Flags,     SortCategory, League,
-                             EraIndex,  Names,      NamesIndex, NameStyle,   RegularWeeks};
+        return tReportSource{&Rankings, Quick, Flags,      SortCategory, League,
+                             EraIndex,  Names, NamesIndex, NameStyle,    RegularWeeks};
     }
 
     // Loads a data file of kind 101 or 102; fails the test on any error.
     void Load(const std::string& path, std::int32_t kind)
     {
         tRecordedMessages rec;
-        ASSERT_TRUE(LoadDataFile(path, kind, Rankings, Quick, Flags, SortCategory, PrevSortCategory, EraIndex,
-                                 League))
+        ASSERT_TRUE(LoadDataFile(path, kind, Rankings, Quick, Flags, SortCategory, PrevSortCategory, EraIndex, League))
             << path;
         ASSERT_TRUE(rec.errors.empty()) << rec.errors.front().message;
     }
@@ -132,7 +131,8 @@ struct tShippedSeason : tSeason {
                 const tGameRec& game = Schedule.Games.at(first + g - 1);
                 Quick.ScoreTeams[2 * g - 1] = game.Team1 - 2;
                 Quick.ScoreTeams[2 * g] = game.Team2 - 2;
-                Quick.Scores[2 * g - 1] = static_cast<std::int32_t>(10 + (g * 7 + static_cast<std::size_t>(w) * 3) % 25);
+                Quick.Scores[2 * g - 1] =
+                    static_cast<std::int32_t>(10 + (g * 7 + static_cast<std::size_t>(w) * 3) % 25);
                 Quick.Scores[2 * g] = static_cast<std::int32_t>(13 + (g * 5 + static_cast<std::size_t>(w)) % 24);
             }
             for (std::size_t g = 1; g <= next; ++g) {

@@ -267,8 +267,8 @@ inline tScheduleGrid ShippedGrid()
         return " " + NameOfRow(season.Names, season.NameStyle, FindNameRow(season.NamesIndex, key));
     };
     const auto gameRow = [&](const tGameRec& rec) {
-        const QDateTime when = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
-                                   .addSecs(static_cast<qint64>(std::llround(rec.Date * 86400.0)));
+        const QDateTime when =
+            QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addSecs(static_cast<qint64>(std::llround(rec.Date * 86400.0)));
         return tScheduleRow{name(rec.Team1),
                             " at",
                             name(rec.Team2),

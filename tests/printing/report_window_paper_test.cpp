@@ -56,11 +56,10 @@ QString PdfPageSize(const QString& path)
                 continue;
             const QRect box(op.a, QPoint(op.a.x() + op.width, op.a.y() + op.ascent));
             if (!frame.adjusted(0, 0, 1, 1).contains(box))
-                return ::testing::AssertionFailure() << "page " << n << ": \"" << op.text.toStdString() << "\" at ("
-                                                     << box.left() << "," << box.top() << ")-(" << box.right() << ","
-                                                     << box.bottom() << ") outside (" << frame.left() << ","
-                                                     << frame.top() << ")-(" << frame.right() << ","
-                                                     << frame.bottom() << ")";
+                return ::testing::AssertionFailure()
+                       << "page " << n << ": \"" << op.text.toStdString() << "\" at (" << box.left() << "," << box.top()
+                       << ")-(" << box.right() << "," << box.bottom() << ") outside (" << frame.left() << ","
+                       << frame.top() << ")-(" << frame.right() << "," << frame.bottom() << ")";
         }
     }
     return ::testing::AssertionSuccess();
@@ -161,8 +160,10 @@ TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirs
                     if (op.kind == tPageOp::tKind::Text)
                         texts.push_back(&op);
                 ASSERT_FALSE(texts.empty());
-                EXPECT_TRUE(bold(page, *texts.front())) << "page " << n << " begins with " << texts.front()->text.toStdString();
-                EXPECT_FALSE(bold(page, *texts.back())) << "page " << n << " ends with " << texts.back()->text.toStdString();
+                EXPECT_TRUE(bold(page, *texts.front()))
+                    << "page " << n << " begins with " << texts.front()->text.toStdString();
+                EXPECT_FALSE(bold(page, *texts.back()))
+                    << "page " << n << " ends with " << texts.back()->text.toStdString();
             }
             std::cout << "| " << sheet.name << " | " << name << " | "
                       << state.SchedPrintLayouts[ScheduleLayoutElement(mode)].FontSize << " | " << pg.Font().pointSize()
