@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the sanitizer build's tests under CTest,
-# every fuzz target for a bounded time, the sanitizer build of the program
+# Sets up, checks that the sources are formatted, builds and runs every test:
+# the sanitizer build's tests under CTest, every fuzz target for a bounded
+# time, the sanitizer build of the program
 # started and left on Xvfb, and a release build of everything (program, tools,
 # benchmarks) so that it keeps compiling, installed and started from there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+
+# Every C++ source is formatted as .clang-format says: one that is not fails the run before anything
+# is built (clang-format -i FILE mends it).
+find engine chooser app printing tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPROGNOVA_SANITIZE=ON >/dev/null
 cmake --build build/test -j "$jobs"
