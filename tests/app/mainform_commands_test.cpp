@@ -40,10 +40,7 @@ TEST(MainFormCommands, PrinterSetupGoesThroughTheSeam)
     tProgramState state;
     tTestDialogs dialogs;
     TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
+    StartPastTheSplash(form);
     ASSERT_TRUE(recorder.errors.empty());
 
     dialogs.ExpectPrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); })
