@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QMessageBox>
+
+#include <algorithm>
 
 namespace prognova {
 
@@ -27,13 +30,17 @@ bool TCaptionFit::eventFilter(QObject* watched, QEvent* event)
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (!dialog || !dialog->isWindow() || dialog->windowTitle().isEmpty())
         return false;
-    const int missing = CaptionWidth(*dialog) - dialog->width();
+    // A message box sets its own fixed size in its show handler, after this
+    // filter, from what its layout needs: it is widened through its margins.
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QLayout* layout = dialog->layout();
+    const int width = box != nullptr && layout != nullptr ? layout->totalMinimumSize().width() : dialog->width();
+    const int missing = CaptionWidth(*dialog) - width;
     if (missing <= 0)
         return false;
     const QRect before = dialog->geometry();
     const QPoint placed = dialog->pos();  // where its frame was put
-    QLayout* layout = dialog->layout();
-    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+    if (layout && (box != nullptr || layout->sizeConstraint() == QLayout::SetFixedSize)) {
         // Such a layout sets the dialog's size itself; it keeps wider side
         // margins, so the content stays as laid out, centred.
         const QMargins margins = dialog->contentsMargins();
@@ -43,8 +50,11 @@ bool TCaptionFit::eventFilter(QObject* watched, QEvent* event)
     } else if (dialog->maximumWidth() >= before.width() + missing) {
         dialog->resize(before.width() + missing, before.height());
     }
-    // Widened about the centre it was placed on.
-    dialog->move(placed.x() - (dialog->width() - before.width()) / 2, placed.y());
+    // A dialog placed by its code is widened about the centre it was placed
+    // on; one that was not is still placed by Qt (centred over its parent) as
+    // it shows, at its new width.
+    if (dialog->testAttribute(Qt::WA_Moved))
+        dialog->move(placed.x() - (dialog->width() - before.width()) / 2, placed.y());
     return false;
 }
 
