@@ -359,8 +359,14 @@ bool TDisplayForm::eventFilter(QObject* watched, QEvent* event)
                 toolbarScroller_->show();
             else if (type == QEvent::HideToParent)
                 toolbarScroller_->hide();
-            else if (type == QEvent::LayoutRequest)
+            else if (type == QEvent::LayoutRequest) {
+                // A control that grew (a list refilled) widens the tool bar;
+                // the strip then scrolls over its new width.
+                const int least = toolbar_->minimumSizeHint().width();
+                if (toolbar_->width() < least)
+                    toolbar_->resize(least, toolbar_->height());
                 fitToolbarHeight();
+            }
         } else if (watched == toolbarScroller_ && type == QEvent::Resize) {
             fitToolbarHeight();
         }
@@ -372,9 +378,12 @@ bool TDisplayForm::eventFilter(QObject* watched, QEvent* event)
 // while the tool bar is wider than the window.
 void TDisplayForm::fitToolbarHeight()
 {
-    const bool scrolls = toolbar_->minimumSizeHint().width() > toolbarScroller_->viewport()->width();
-    const int height =
-        toolbar_->sizeHint().height() + (scrolls ? toolbarScroller_->horizontalScrollBar()->sizeHint().height() : 0);
+    // The strip has no frame and no vertical scroll bar: its width is its
+    // viewport's, which it sets only after this is called for a resize.
+    const bool scrolls = toolbar_->minimumSizeHint().width() > toolbarScroller_->width();
+    const int toolbarHeight =
+        std::max({toolbar_->sizeHint().height(), toolbar_->minimumSizeHint().height(), toolbar_->minimumHeight()});
+    const int height = toolbarHeight + (scrolls ? toolbarScroller_->horizontalScrollBar()->sizeHint().height() : 0);
     if (toolbarScroller_->height() != height || toolbarScroller_->minimumHeight() != height)
         toolbarScroller_->setFixedHeight(height);
 }

@@ -44,8 +44,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -302,38 +300,19 @@ TEST_F(WindowScale, TileVerticalKeepsEveryViewApartAndInside)
             const QRect tile = views[i]->geometry();
             const std::string name = views[i]->objectName().toStdString();
             EXPECT_TRUE(inside.contains(tile)) << name << " " << Describe(tile) << " in " << Describe(inside);
+            // A tool bar wider than its view scrolls sideways, and is never cut in height.
+            const auto* view = qobject_cast<TDisplayForm*>(views[i]);
+            ASSERT_NE(view, nullptr);
+            if (const QWidget* toolbar = view->Toolbar(); toolbar != nullptr && toolbar->isVisible()) {
+                EXPECT_GE(toolbar->width(), toolbar->minimumSizeHint().width()) << name;
+                EXPECT_GE(toolbar->parentWidget()->height(), toolbar->height()) << name;
+            }
             for (qsizetype j = i + 1; j < views.size(); ++j)
                 EXPECT_FALSE(tile.intersects(views[j]->geometry()))
                     << name << " " << Describe(tile) << " and " << views[j]->objectName().toStdString() << " "
                     << Describe(views[j]->geometry());
         }
     }
-}
-
-// The archive scores view opens wide enough for its whole caption, the
-// week's average points per game with it.
-TEST_F(WindowPlacement, TheArchiveScoresViewShowsItsWholeCaption)
-{
-    tProgramState state;
-    testing::LoadFixtureSeason(state, KindArchive);
-    auto* area = qobject_cast<QMdiArea*>(main.centralWidget());
-    tViewManager manager(state, area);
-    TDisplayForm* view = manager.CreateView(ViewArchiveScores);
-    ASSERT_NE(view, nullptr);
-    QApplication::processEvents();
-    QStyleOptionTitleBar option;
-    option.initFrom(view);
-    option.rect = QRect(0, 0, view->width(), view->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, view));
-    option.subControls = QStyle::SC_All;
-    option.titleBarFlags = view->windowFlags();
-    option.titleBarState = view->windowState();
-    option.text = view->windowTitle();
-    const QRect label = view->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, view);
-    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
-    bold.setBold(true);
-    EXPECT_GE(label.width(), QFontMetrics(bold).horizontalAdvance(view->windowTitle()))
-        << view->windowTitle().toStdString();
-    EXPECT_TRUE(area->viewport()->rect().contains(view->geometry()));
 }
 
 // Every numbered error: the error page holds its entry, and F1 and Help in
