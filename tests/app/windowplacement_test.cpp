@@ -67,14 +67,16 @@ std::string Describe(const QRect& r)
            std::to_string(r.height());
 }
 
-// The main window as the program shows it, maximized; the test program's
-// application object is the program's, which widens dialogs for their captions.
+// The main window as the program shows it, maximized, where a window manager
+// draws no frame around it; the test program's application object is the
+// program's, which widens dialogs for their captions.
 class WindowPlacement : public ::testing::Test {
 protected:
     void SetUp() override
     {
         main.setWindowTitle(QStringLiteral("GRX Prognova 7.22: No File Loaded"));
         main.setCentralWidget(new QMdiArea);
+        main.setWindowFlag(Qt::FramelessWindowHint);
         main.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     }
