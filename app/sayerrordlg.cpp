@@ -23,6 +23,8 @@ TSayErrorDlg::TSayErrorDlg(int number, const QString& message, bool helpEnabled,
     setObjectName(QStringLiteral("SayErrorDlg"));
     setWindowTitle(QString::fromStdString(ErrorCaption()));
     SetHelpContext(this, HelpContext);
+    // Help opens the error table on this number's entry.
+    SetHelpAnchor(this, ErrorHelpAnchor(number));
 
     QFont font = this->font();
     font.setPointSize(8);
@@ -88,7 +90,7 @@ TSayErrorDlg::TSayErrorDlg(int number, const QString& message, bool helpEnabled,
 void TSayErrorDlg::helpBtnClick()
 {
     // The dialog stays open; the help window shows beside it.
-    ShowHelpContext(HelpContext);
+    ShowHelpContext(HelpContext, EffectiveHelpAnchor(this));
 }
 
 }  // namespace prognova

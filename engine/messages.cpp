@@ -51,7 +51,7 @@ constexpr tErrorText ErrorTexts[] = {
     {ErrZeroDeleteOld, "Error deleting the old main data file."},
     {ErrZeroRenameTemp, "Error renaming the temporary file."},
     {ErrZeroTempOpen, "Cannot open the temporary file."},
-    {ErrChosenFileMissing, "The file you have chosen does not exit."},
+    {ErrChosenFileMissing, "The file you have chosen does not exist."},
     {ErrNoGamesToPrint, "There are no games to print/preview."},
     {ErrPrintReports, "Error printing the reports(s)."},
     {ErrNoReportsChosen, "You haven't chosen any reports to print."},

@@ -204,7 +204,8 @@ TMyPrintDialog::TMyPrintDialog(QWidget* parent)
     setTabOrder(CollateCheckBox, PrintBtn);
     setTabOrder(PrintBtn, CancelBtn);
 
-    resize(443, 214);
+    // Never smaller than its layout needs, so it is centred at the size it shows at.
+    resize(QSize(443, 214).expandedTo(minimumSizeHint()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     PrintBtn->setFocus();

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace prognova {
 
@@ -97,6 +98,14 @@ void tQtPrintProgress::Show(const tPrintProgressState& state)
 {
     TPPPrnPrgDlg& dialog = *dialog_;
     if (!dialog.isVisible()) {
+        // It belongs to the window it reports for, or to that window's owner
+        // while the window itself stays hidden (printing without preview).
+        QWidget* owner = window_;
+        while (owner != nullptr && !owner->isVisible())
+            owner = owner->parentWidget();
+        dialog.winId();
+        if (owner != nullptr && dialog.windowHandle() != nullptr)
+            dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));

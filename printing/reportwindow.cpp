@@ -187,6 +187,9 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
     connect(PageSetupBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PageSetupBtnClick);
     connect(PrintPrefsBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PrintPrefsBtnClick);
 
+    // The page keys work in the zoom box: the window opens with the focus there.
+    ZoomComboBox->setFocus(Qt::OtherFocusReason);
+
     resize(630, 475);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

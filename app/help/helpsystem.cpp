@@ -10,11 +10,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QResource>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -43,7 +45,8 @@ protected:
         if (!widget)
             return false;
         key->accept();
-        ShowHelpContext(KeyContext(widget));
+        const int context = KeyContext(widget);
+        ShowHelpContext(context, context == EffectiveHelpContext(widget) ? EffectiveHelpAnchor(widget) : QString());
         return true;
     }
 
@@ -65,6 +68,17 @@ private:
     }
 };
 
+// When the dialog that owns the help window closes, the window passes to
+// the next owner rather than to nobody, so it stays above the main window.
+class tOwnerWatch : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QWidget> owner;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 struct tHelp {
     int state = HelpUsable;
     bool started = false;
@@ -72,6 +86,7 @@ struct tHelp {
     QString path;
     QPointer<HelpWindow> window;
     QPointer<HelpKeyFilter> keyFilter;
+    QPointer<tOwnerWatch> ownerWatch;
 };
 
 tHelp& Help()
@@ -153,7 +168,11 @@ void PlaceBeside(QWidget* window, const QWidget* asking, bool opening)
     QScreen* screen = asking->screen();
     if (screen == nullptr)
         return;
-    const QRect askingFrame = asking->frameGeometry();
+    // A frame is never smaller than the window inside it; where the window
+    // system has not told its frame yet, the window itself stands for it.
+    QRect askingFrame = asking->frameGeometry();
+    if (!askingFrame.contains(asking->geometry()))
+        askingFrame = asking->geometry();
     if (!opening && window->isVisible() && !window->frameGeometry().intersects(askingFrame))
         return;
     // Before it is shown the help window's frame is not known: the dialog's
@@ -164,6 +183,63 @@ void PlaceBeside(QWidget* window, const QWidget* asking, bool opening)
     const QSize inner = place.size().shrunkBy(frame).expandedTo(window->minimumSizeHint());
     window->resize(inner);
     window->move(place.topLeft());
+}
+
+// The window the help window belongs to: the modal dialog in front (a modal
+// dialog blocks every window but its own transients, and help asked for in it
+// must stay usable), else the program's main window.
+QWidget* OwnerFor(const QWidget* help)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != help)
+        return modal->window();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) != nullptr && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void SetOwner(HelpWindow* window, QWidget* owner)
+{
+    window->winId();  // creates the window handle
+    QWindow* handle = window->windowHandle();
+    if (handle == nullptr)
+        return;
+    tHelp& help = Help();
+    if (!help.ownerWatch)
+        help.ownerWatch = new tOwnerWatch(window);
+    if (help.ownerWatch->owner != owner) {
+        if (help.ownerWatch->owner)
+            help.ownerWatch->owner->removeEventFilter(help.ownerWatch);
+        help.ownerWatch->owner = owner;
+        if (owner != nullptr)
+            owner->installEventFilter(help.ownerWatch);
+    }
+    QWindow* ownerHandle = owner != nullptr ? owner->windowHandle() : nullptr;
+    if (handle->transientParent() == ownerHandle)
+        return;
+    // The window system reads the owner when a window is mapped: a shown
+    // window is mapped again, without taking the focus.
+    const bool shown = window->isVisible();
+    if (shown)
+        window->hide();
+    handle->setTransientParent(ownerHandle);
+    if (shown) {
+        const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
+        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window->show();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    }
+}
+
+bool tOwnerWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the dialog is gone, the modal dialog in front or the main window.
+    if (event->type() == QEvent::Hide && watched == owner)
+        QTimer::singleShot(0, this, [] {
+            if (HelpWindow* window = Help().window)
+                SetOwner(window, OwnerFor(window));
+        });
+    return false;
 }
 
 void OpenPage(const QString& url)
@@ -182,16 +258,7 @@ void OpenPage(const QString& url)
     else if (opening)
         PlaceOnScreen(window);
 
-    // A modal dialog blocks every window but its own transients. Help asked for
-    // from inside one must stay readable while the dialog is open.
-    window->winId();  // creates the window handle
-    if (QWindow* handle = window->windowHandle()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        QWindow* owner = modal && modal != window ? modal->window()->windowHandle() : nullptr;
-        if (handle->transientParent() != owner)
-            handle->setTransientParent(owner);
-    }
-
+    SetOwner(window, OwnerFor(window));
     window->showPage(QUrl(url));
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -308,11 +375,21 @@ bool HelpPageExists(int context)
     return context > 0 && QFileInfo::exists(PageResource(HelpPageUrl(context)));
 }
 
-void ShowHelpContext(int context)
+void ShowHelpContext(int context, const QString& anchor)
 {
     if (!HelpReady())
         return;
-    OpenPage(HelpPageExists(context) ? HelpPageUrl(context) : HelpContentsUrl());
+    if (!HelpPageExists(context))
+        OpenPage(HelpContentsUrl());
+    else if (anchor.isEmpty())
+        OpenPage(HelpPageUrl(context));
+    else
+        OpenPage(HelpPageUrl(context) + QLatin1Char('#') + anchor);
+}
+
+QString ErrorHelpAnchor(int number)
+{
+    return QStringLiteral("error%1").arg(number);
 }
 
 void ShowHelpContents()
@@ -371,6 +448,22 @@ int EffectiveHelpContext(const QWidget* widget)
             return context;
     }
     return 0;
+}
+
+void SetHelpAnchor(QObject* object, const QString& anchor)
+{
+    if (object)
+        object->setProperty(HelpAnchorProperty, anchor);
+}
+
+QString EffectiveHelpAnchor(const QWidget* widget)
+{
+    // The anchor of the widget whose context F1 opens.
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (HelpContextOf(w) > 0)
+            return w->property(HelpAnchorProperty).toString();
+    }
+    return QString();
 }
 
 void InstallHelpKey(QApplication* application)

@@ -23,6 +23,7 @@ class HelpWindow;
 inline constexpr const char* HelpFileName = PigskanHelpFileName;
 inline constexpr char HelpWindowTitle[] = "GRX Prognova Help";
 inline constexpr char HelpContextProperty[] = "helpContext";
+inline constexpr char HelpAnchorProperty[] = "helpAnchor";
 
 // HelpState values.
 constexpr int HelpUsable = 1;
@@ -91,10 +92,11 @@ QString HelpPath();
 int StartHelp(const QString& programFolder = QString());
 
 // The application help handler: opens the page of a context number in the help
-// window (the contents page when there is no such page). While help is not
-// usable it repeats the start-up error instead. A request before StartHelp
-// starts help from the program's folder first.
-void ShowHelpContext(int context);
+// window (the contents page when there is no such page), scrolled to the named
+// anchor when one is given. While help is not usable it repeats the start-up
+// error instead. A request before StartHelp starts help from the program's
+// folder first.
+void ShowHelpContext(int context, const QString& anchor = QString());
 // Opens the table of contents, with the same error handling.
 void ShowHelpContents();
 // The Help menu's help items.
@@ -104,6 +106,8 @@ void HelpItemsClick(HelpItem item);
 // The resource address of a context's page, e.g. "qrc:/help/360.html", and
 // whether the registered help holds it.
 QString HelpPageUrl(int context);
+// The anchor of a numbered error's entry on the error page, e.g. "error-37".
+QString ErrorHelpAnchor(int number);
 QString HelpContentsUrl();
 bool HelpPageExists(int context);
 
@@ -113,6 +117,9 @@ bool HelpPageExists(int context);
 void SetHelpContext(QObject* object, int context);
 int HelpContextOf(const QObject* object);
 int EffectiveHelpContext(const QWidget* widget);
+// A place on a widget's page ("helpAnchor"), which F1 opens the page at.
+void SetHelpAnchor(QObject* object, const QString& anchor);
+QString EffectiveHelpAnchor(const QWidget* widget);
 // Installs the application-wide F1 handler.
 void InstallHelpKey(QApplication* application);
 

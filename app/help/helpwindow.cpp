@@ -8,7 +8,10 @@
 namespace prognova {
 
 HelpWindow::HelpWindow(const QString& title, const QUrl& contents, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    // A window of the dialog family: the window system keeps it above the
+    // window it is owned by (its transient parent), as a help viewer should.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
       browser_(new QTextBrowser(this)),
       contentsButton_(new QPushButton(tr("&Contents"), this)),
       backButton_(new QPushButton(tr("&Back"), this)),

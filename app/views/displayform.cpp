@@ -16,8 +16,11 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -261,6 +264,30 @@ void TDisplayForm::CalcPosition(int kind)
     setGeometry(left, top, std::max(width, 60), std::max(height, 60));
 }
 
+void TDisplayForm::FitCaption()
+{
+    // The title bar's label is what is left beside its buttons; the caption
+    // is measured in the bold face some styles draw it in.
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    option.rect = QRect(0, 0, width(), style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this));
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = windowFlags();
+    option.titleBarState = windowState();
+    option.text = windowTitle();
+    const int label = style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, this).width();
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int missing = metrics.horizontalAdvance(windowTitle()) + metrics.averageCharWidth() - label;
+    if (missing <= 0)
+        return;
+    // Within the area, as the default width is.
+    const int room = manager_.Area()->viewport()->width() - x() - 10;
+    if (room > width())
+        resize(std::min(width() + missing, room), height());
+}
+
 void TDisplayForm::MaybeResetHeight(int extra)
 {
     const int rows = model_->rowCount();
@@ -295,41 +322,70 @@ tCellLook TDisplayForm::CellLook(int, int) const
 
 void TDisplayForm::SetToolbar(QWidget* toolbar)
 {
-    if (toolbar_ != nullptr) {
-        layout_->removeWidget(toolbar_);
-        delete toolbar_;
+    if (toolbarScroller_ != nullptr) {
+        layout_->removeWidget(toolbarScroller_);
+        delete toolbarScroller_;
+        toolbarScroller_ = nullptr;
     }
     toolbar_ = toolbar;
-    if (toolbar_ != nullptr) {
-        toolbar_->setParent(body_);
-        layout_->insertWidget(0, toolbar_);
-        toolbar_->installEventFilter(this);
-    }
-    keepToolbarWhole();
+    if (toolbar_ == nullptr)
+        return;
+    // A layout given less room than its controls need squeezes them all,
+    // labels too ("Name Lengt"). The tool bar keeps its width inside a strip
+    // that scrolls sideways, so the window may be as narrow as tiling or the
+    // user makes it.
+    toolbarScroller_ = new QScrollArea(body_);
+    toolbarScroller_->setObjectName(QStringLiteral("ToolbarScroller"));
+    toolbarScroller_->setFrameShape(QFrame::NoFrame);
+    toolbarScroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    toolbarScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    toolbarScroller_->setWidgetResizable(true);
+    toolbarScroller_->setFocusPolicy(Qt::NoFocus);
+    toolbarScroller_->setWidget(toolbar_);
+    toolbarScroller_->setVisible(!toolbar_->isHidden());
+    toolbarScroller_->installEventFilter(this);
+    layout_->insertWidget(0, toolbarScroller_);
+    toolbar_->installEventFilter(this);
+    fitToolbarHeight();
 }
 
 bool TDisplayForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == toolbar_ && toolbar_ != nullptr) {
+    if (toolbar_ != nullptr && toolbarScroller_ != nullptr) {
         const QEvent::Type type = event->type();
-        if (type == QEvent::LayoutRequest || type == QEvent::Show || type == QEvent::Hide)
-            keepToolbarWhole();
+        if (watched == toolbar_) {
+            // The strip is shown and hidden with its tool bar.
+            if (type == QEvent::ShowToParent)
+                toolbarScroller_->show();
+            else if (type == QEvent::HideToParent)
+                toolbarScroller_->hide();
+            else if (type == QEvent::LayoutRequest) {
+                // A control that grew (a list refilled) widens the tool bar;
+                // the strip then scrolls over its new width.
+                const int least = toolbar_->minimumSizeHint().width();
+                if (toolbar_->width() < least)
+                    toolbar_->resize(least, toolbar_->height());
+                fitToolbarHeight();
+            }
+        } else if (watched == toolbarScroller_ && type == QEvent::Resize) {
+            fitToolbarHeight();
+        }
     }
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
-// A layout given less room than its controls need squeezes them all, labels
-// too ("Name Lengt"): the window is never narrower than its shown tool bar,
-// whatever tiling or the user asks.
-void TDisplayForm::keepToolbarWhole()
+// The strip is as tall as the tool bar, and its scroll bar's height taller
+// while the tool bar is wider than the window.
+void TDisplayForm::fitToolbarHeight()
 {
-    int needed = 0;
-    if (toolbar_ != nullptr && !toolbar_->isHidden()) {
-        const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-        needed = toolbar_->minimumSizeHint().width() + 2 * frame;
-    }
-    if (minimumWidth() != needed)
-        setMinimumWidth(needed);
+    // The strip has no frame and no vertical scroll bar: its width is its
+    // viewport's, which it sets only after this is called for a resize.
+    const bool scrolls = toolbar_->minimumSizeHint().width() > toolbarScroller_->width();
+    const int toolbarHeight =
+        std::max({toolbar_->sizeHint().height(), toolbar_->minimumSizeHint().height(), toolbar_->minimumHeight()});
+    const int height = toolbarHeight + (scrolls ? toolbarScroller_->horizontalScrollBar()->sizeHint().height() : 0);
+    if (toolbarScroller_->height() != height || toolbarScroller_->minimumHeight() != height)
+        toolbarScroller_->setFixedHeight(height);
 }
 
 void TDisplayForm::SetToolbarVisible(bool visible)

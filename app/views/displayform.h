@@ -22,6 +22,7 @@
 
 class QAction;
 class QMenu;
+class QScrollArea;
 class QTableView;
 class QVBoxLayout;
 
@@ -87,6 +88,9 @@ public:
     void SetColumnWidths(int kind);
     // Shrinks the window to its rows (plus extra when extra > 0); never enlarges it.
     void MaybeResetHeight(int extra);
+    // Widens the window, within the area, until its title bar shows its whole
+    // caption.
+    void FitCaption();
     // Shows rows; headers stay those of the kind.
     void SetRows(tViewRows rows);
 
@@ -127,7 +131,7 @@ protected:
 private:
     void createPopupMenu();
     void ContextMenuFromKeyboard();
-    void keepToolbarWhole();
+    void fitToolbarHeight();
     void DisplayPopupMenuPopup();
     void PopupNamesClick(bool cityNames);
     void PopupGridLinesClick(bool horizontal);
@@ -148,6 +152,7 @@ private:
     QWidget* body_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     QWidget* toolbar_ = nullptr;
+    QScrollArea* toolbarScroller_ = nullptr;  // holds the tool bar
     QTableView* DisplayGrid = nullptr;
     tViewHeader* header_ = nullptr;
     tViewModel* model_ = nullptr;

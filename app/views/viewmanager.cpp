@@ -80,6 +80,7 @@ TDisplayForm* tViewManager::CreateView(int kind)
         } catch (...) {
         }
     }
+    form->FitCaption();
     forms_[static_cast<std::size_t>(kind)] = form;
     form->show();
     area_->setActiveSubWindow(form);

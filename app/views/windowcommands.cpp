@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace prognova {
 
 tWindowCommands::tWindowCommands(QMdiArea* area, QMenu* windowMenu, QObject* parent)
@@ -51,15 +53,34 @@ void tWindowCommands::Tile()
         return;
     const QRect area = area_->viewport()->rect();
     const int n = static_cast<int>(windows.size());
+    // No window is made smaller than it can be: where n side by side (or one
+    // above another) would be, the tiles form more rows (or columns) instead,
+    // so that no two windows overlap and every title bar stays in the area.
+    QSize least(1, 1);
+    for (QMdiSubWindow* window : std::as_const(windows))
+        least = least.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    int lines = 1;  // rows of a vertical tiling, columns of a horizontal one
+    const int room = tileVertical_ ? area.width() : area.height();
+    const int need = tileVertical_ ? least.width() : least.height();
+    while (lines < n && room / ((n + lines - 1) / lines) < need)
+        ++lines;
+    const int perLine = (n + lines - 1) / lines;
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* window = windows[i];
         window->showNormal();
+        const int line = i / perLine;
+        const int inLine = std::min(perLine, n - line * perLine);  // the last line may hold fewer
+        const int at = i % perLine;
         if (tileVertical_) {
-            const int left = area.width() * i / n;
-            window->setGeometry(left, 0, area.width() * (i + 1) / n - left, area.height());
+            const int left = area.width() * at / inLine;
+            const int top = area.height() * line / lines;
+            window->setGeometry(left, top, area.width() * (at + 1) / inLine - left,
+                                area.height() * (line + 1) / lines - top);
         } else {
-            const int top = area.height() * i / n;
-            window->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
+            const int top = area.height() * at / inLine;
+            const int left = area.width() * line / lines;
+            window->setGeometry(left, top, area.width() * (line + 1) / lines - left,
+                                area.height() * (at + 1) / inLine - top);
         }
     }
 }

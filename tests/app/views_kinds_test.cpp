@@ -11,8 +11,10 @@
 #include "views/teamrankform.h"
 #include "views/viewtables.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -140,9 +142,10 @@ TEST(ViewsCopy, SpreadsArchiveSpreadsAndScores)
 }
 
 // A view is as wide as its columns make it (frames, a scroll bar and ten
-// pixels besides), however long its caption: the scores view's caption is
+// pixels besides), and wider where its title bar needs more for the whole
+// caption: the scores view's caption, with the week's average points, is
 // longer than its grid.
-TEST(ViewsSize, TheArchiveScoresViewIsAsWideAsItsColumns)
+TEST(ViewsSize, TheArchiveScoresViewIsWideEnoughForItsColumnsAndItsCaption)
 {
     tProgramState state;
     LoadFixtureSeason(state, KindArchive);
@@ -153,8 +156,21 @@ TEST(ViewsSize, TheArchiveScoresViewIsAsWideAsItsColumns)
     const int frame = scores->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, scores);
     const int scrollBar = scores->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scores);
     EXPECT_GT(scores->fontMetrics().horizontalAdvance(scores->windowTitle()), grid->horizontalHeader()->length());
-    EXPECT_EQ(scores->width(),
+    EXPECT_GT(scores->width(),
               grid->horizontalHeader()->length() + 2 * frame + 2 * grid->frameWidth() + scrollBar + 10);
+    // The title bar's label holds the whole caption, drawn bold as some styles do.
+    QStyleOptionTitleBar option;
+    option.initFrom(scores);
+    option.rect =
+        QRect(0, 0, scores->width(), scores->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, scores));
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = scores->windowFlags();
+    option.text = scores->windowTitle();
+    const QRect label = scores->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, scores);
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    EXPECT_GE(label.width(), QFontMetrics(bold).horizontalAdvance(scores->windowTitle()));
+    EXPECT_LE(scores->geometry().right(), desk.area.viewport()->width());
 }
 
 TEST(ViewsCaption, CurrentDataAndArchives)

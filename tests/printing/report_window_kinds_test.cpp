@@ -160,15 +160,17 @@ TEST_F(ReportWindow, EveryKindPreviewsOnePagePerReport)
         EXPECT_EQ(window.CurrentReportSlot(), 5);
         EXPECT_FALSE(window.NextPageBtn->isEnabled());
         EXPECT_FALSE(window.LastPageBtn->isEnabled());
-        // Page keys in the zoom box: Home goes to the first, Page Up there does nothing; all are consumed.
-        window.ZoomComboBox->lineEdit()->setFocus();
-        QTest::keyClick(window.ZoomComboBox->lineEdit(), Qt::Key_Home);
+        // Page keys in the zoom box, which has the focus from the start: Home goes to the first, Page Up there
+        // does nothing; all are consumed.
+        QWidget* focus = window.focusWidget();
+        ASSERT_TRUE(focus == window.ZoomComboBox || focus == window.ZoomComboBox->lineEdit());
+        QTest::keyClick(focus, Qt::Key_Home);
         EXPECT_EQ(window.PagesLabel->text(), "1 of 5");
-        QTest::keyClick(window.ZoomComboBox->lineEdit(), Qt::Key_PageUp);
+        QTest::keyClick(focus, Qt::Key_PageUp);
         EXPECT_EQ(window.PagesLabel->text(), "1 of 5");
-        QTest::keyClick(window.ZoomComboBox->lineEdit(), Qt::Key_PageDown);
+        QTest::keyClick(focus, Qt::Key_PageDown);
         EXPECT_EQ(window.PagesLabel->text(), "2 of 5");
-        QTest::keyClick(window.ZoomComboBox->lineEdit(), Qt::Key_End);
+        QTest::keyClick(focus, Qt::Key_End);
         EXPECT_EQ(window.PagesLabel->text(), "5 of 5");
     });
     PrintReports(*context, lines, index, ReportsTitle, true);
