@@ -32,11 +32,6 @@ namespace prognova {
 
 namespace {
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // The next line of text from pos (CR LF or LF ends it), without its end.
 std::string_view NextLine(std::string_view text, std::size_t& pos)
 {
@@ -94,6 +89,13 @@ std::string DefaultDataFolder()
     }
     return WithTrailingSlash(base) + "Quarry/Prognova/";
 #endif
+}
+
+QString DialogFolder(const std::string& folder)
+{
+    const QByteArray bytes = QByteArray::fromStdString(folder);
+    const QString name = QFile::decodeName(bytes);
+    return QFile::encodeName(name) == bytes ? name : QString();
 }
 
 std::string FileSystemPath(const QString& path, const std::string& dataFolder)
@@ -172,15 +174,6 @@ void tDataFolderLock::Release()
 
 namespace {
 
-// Whether name (no folder) is one of the program's own files in the data folder.
-bool IsOwnFileName(const std::string& name)
-{
-    static const std::string ownFiles[] = {MainDataFileName, RevertFileName, ConfigFileName, TempFileName,
-                                           OldMainFileName};
-    return !name.empty() && (std::find(std::begin(ownFiles), std::end(ownFiles), name) != std::end(ownFiles) ||
-                             Q(name).startsWith(QStringLiteral("WEEK-"), Qt::CaseInsensitive));
-}
-
 // The names in folder, as the file system spells them.
 std::vector<std::string> FolderEntries(const std::string& folder)
 {
@@ -210,7 +203,7 @@ int RemoveInterruptedSaves(const std::string& dataFolder)
     int removed = 0;
     for (const std::string& name : FolderEntries(dataFolder)) {
         const std::string path = dataFolder + name;
-        if (IsOwnFileName(AtomicTempTarget(name))) {
+        if (!AtomicTempTarget(name).empty()) {
             if (RemoveRegularFile(path))
                 ++removed;
             continue;
@@ -219,7 +212,7 @@ int RemoveInterruptedSaves(const std::string& dataFolder)
         // link leads to, which may be in another folder: only temporaries
         // named for that very file are removed there.
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || !IsOwnFileName(name))
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             continue;
         std::string target;
         if (FollowLinks(path, target) != 0)

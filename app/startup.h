@@ -31,6 +31,10 @@ std::string ExecutableFolder();
 // The environment's paths are taken byte for byte, as the file system names
 // them, whatever their encoding.
 std::string DefaultDataFolder();
+// folder as a Qt file dialog names it; empty when Qt cannot spell its bytes
+// (a name that is not UTF-8), since a dialog given the misspelt name would
+// open in another folder.
+QString DialogFolder(const std::string& folder);
 // A path a Qt dialog gave back, as the file system names it; a path inside
 // dataFolder keeps dataFolder's own bytes, which Qt may not spell.
 std::string FileSystemPath(const QString& path, const std::string& dataFolder);
@@ -71,12 +75,11 @@ private:
     std::string path_;
 };
 
-// Removes the temporary files that saves of the program's own files (the
-// main data file, the week archives, the reversion copy, the preferences and
-// the files of zeroing) left when they were stopped half way: in dataFolder,
-// and beside the file a link there leads to, where a save through the link
-// writes its temporary file. Only regular files named in the writer's
-// temporary pattern for those files are removed; nothing else is touched.
+// Removes the temporary files that saves (of the program's own files and of
+// the archives the user named) left when they were stopped half way: in
+// dataFolder, and beside the file a link there leads to, where a save
+// through the link writes its temporary file. Only regular files named in
+// the writer's own temporary pattern are removed; nothing else is touched.
 // Returns how many were removed.
 int RemoveInterruptedSaves(const std::string& dataFolder);
 // When path is a symbolic link that leads to no file (a missing target, a

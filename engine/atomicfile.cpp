@@ -16,7 +16,9 @@ namespace {
 
 constexpr int TempNameAttempts = 100;
 constexpr int TempSuffixLength = 6;
-constexpr std::string_view TempMarker = ".tmp-";
+// Named so that no file of the user's is taken for one: the start-up removes
+// every file in this pattern from the data folder, whatever its target.
+constexpr std::string_view TempMarker = ".prognova-tmp-";
 
 // Closes a descriptor on every path; Close reports the result once.
 class tDescriptor {

@@ -76,6 +76,12 @@ std::string FormatScientific3(double value);
 bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
                    tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule);
 
+// The text WriteDataFile writes for mode, with every check it makes, but with
+// rankings.Order as it stands (not sorted first). False when a value cannot
+// be written: text is unchanged then and failure says which.
+bool DataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
+                  std::int32_t eraIndex, const tSchedule70& schedule, std::string& text, std::string& failure);
+
 // The archive file name of the week whose scores were entered under weekNumber:
 // "WEEK-" + the week (at least two digits) + archiveExt. Week code 100 stands
 // for the last regular week, regularWeeks.
@@ -110,13 +116,16 @@ struct tDataFileContent {
     std::int32_t NumSpreads = 0;            // forecasts of a main data file
     std::vector<std::int32_t> SpreadTeams;  // 1..2n
     std::vector<double> Spreads;            // 1..n
+    std::int64_t SeasonLabelLine = 0;       // the line of the season label; 0 for old files
 };
 
 // Parses the whole text of a data file read as kind (101 main, 102 archive).
 // fileName (no folder) gives an old archive's extension for the era rule.
 // out is filled only on success; the failure's number is 0 then.
+// seasonFilesOnly refuses the files older than 5.1, which hold no era, week
+// and season label, with ErrDataFileVersion.
 tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
-                         const tLeagueStructure& structure, tDataFileContent& out);
+                         const tLeagueStructure& structure, tDataFileContent& out, bool seasonFilesOnly = false);
 
 // Reads the data file at path as kind 101 or 102. On success replaces what
 // rankings holds, the stored forecasts (101; a file without any sets the

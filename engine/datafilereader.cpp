@@ -340,7 +340,8 @@ std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, c
     Fail(std::string(), ErrArchiveRead);
 }
 
-void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& structure, tDataFileContent& out)
+void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const tLeagueStructure& structure,
+               tDataFileContent& out)
 {
     tRankings& r = out.Rankings;
 
@@ -349,8 +350,10 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
     const std::string versionText = QuotedValue(in.LastToken());
     in.SkipLine();
     r.Version = std::nearbyint(version * 10.0);
-    if (!(r.Version >= 40.0 && r.Version < 60.0))
-        Fail("Line 1, version: " + versionText + " is not a version from 4.0 to 5.9", ErrDataFileVersion);
+    if (!(r.Version >= (seasonFilesOnly ? 51.0 : 40.0) && r.Version < 60.0))
+        Fail("Line 1, version: " + versionText + " is not a version from " + (seasonFilesOnly ? "5.1" : "4.0") +
+                 " to 5.9",
+             ErrDataFileVersion);
     const bool newFile = r.Version >= 51.0;
 
     // The tag is the whole second line; a file that ends here has an empty tag.
@@ -418,7 +421,11 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
             *count = Int16(InRange(value, 0, MaxFileCount, line.FailOn(field)), line.FailOn(field));
         }
         const std::int32_t place = line.Int("Order");
-        if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
+        // An order beyond the count most likely means a count that is too
+        // small: the message names the count's line too.
+        if (place > n)
+            line.Fail("Order", "Invalid team order " + Decimal(place) + countNote);
+        if (place < 1 || seen[static_cast<std::size_t>(place)])
             line.Fail("Order", "Invalid team order " + Decimal(place));
         seen[static_cast<std::size_t>(place)] = true;
         r.Order[i] = place;
@@ -520,6 +527,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
         if (out.WeekCode < WeekBeforeFirst || out.WeekCode > MaxWeekCode)
             in.FailAt(weekLine, "week code", "Invalid week code " + Decimal(out.WeekCode));
         in.RequireMore("season label");
+        out.SeasonLabelLine = in.LineNumber();
         r.SeasonLabel = in.Line("season label", MaxSeasonLabelLength);
     } else {
         out.EraIndex = OldArchiveEra(r.FileName, n, structure);
@@ -532,7 +540,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, const tLeagueStructure& struc
 }  // namespace
 
 tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
-                         const tLeagueStructure& structure, tDataFileContent& out)
+                         const tLeagueStructure& structure, tDataFileContent& out, bool seasonFilesOnly)
 {
     const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
     if (kind != KindMain && kind != KindArchive)
@@ -541,7 +549,7 @@ tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::st
     content.Rankings.FileName = fileName;
     tTextCursor in(text);
     try {
-        ParseInto(in, kind, structure, content);
+        ParseInto(in, kind, seasonFilesOnly, structure, content);
     } catch (const tFileError& failure) {
         return {failure.Number != 0 ? failure.Number : readError, failure.Detail};
     }

@@ -181,21 +181,26 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     return out;
 }
 
-// Sorts rankings.Order and builds the text of mode; false after reporting
-// what stopped it.
-bool BuildDataFileFor(std::int32_t mode, tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
-                      std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
+// A write error of mode, naming the file it failed on.
+void SayWriteError(std::int32_t mode, const std::string& path, const std::string& failure)
 {
-    const int errorNumber = mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite;
+    SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, failure + " \"" + path + "\"");
+}
+
+// Sorts rankings.Order and builds the text of mode for path; false after
+// reporting what stopped it.
+bool BuildDataFileFor(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                      std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
+{
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
-        SayError(errorNumber, "Invalid mode");
+        SayWriteError(mode, path, "Invalid mode");
         return false;
     }
     try {
         SortByCategory(rankings, sortCategory);
         text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
     } catch (const tFileError& failure) {
-        SayError(errorNumber, failure.Detail);
+        SayWriteError(mode, path, failure.Detail);
         return false;
     }
     return true;
@@ -207,22 +212,22 @@ bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rank
                      std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, tPendingFile& file)
 {
     std::string text;
-    if (!BuildDataFileFor(mode, rankings, quick, sortCategory, eraIndex, schedule, text))
+    if (!BuildDataFileFor(mode, path, rankings, quick, sortCategory, eraIndex, schedule, text))
         return false;
     std::string error;
     if (!file.Prepare(path, text, error)) {
-        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, error);
+        SayWriteError(mode, path, error);
         return false;
     }
     return true;
 }
 
 // Puts a prepared data file in place and sets the saved flag of its mode.
-bool CommitDataFile(std::int32_t mode, tPendingFile& file, tSaveFlags& flags)
+bool CommitDataFile(std::int32_t mode, const std::string& path, tPendingFile& file, tSaveFlags& flags)
 {
     std::string error;
     if (!file.Commit(error)) {
-        SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, error);
+        SayWriteError(mode, path, error);
         return false;
     }
     if (mode == WriteModeMain)
@@ -236,12 +241,28 @@ bool CommitDataFile(std::int32_t mode, tPendingFile& file, tSaveFlags& flags)
 
 }  // namespace
 
+bool DataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
+                  std::int32_t eraIndex, const tSchedule70& schedule, std::string& text, std::string& failure)
+{
+    if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
+        failure = "Invalid mode";
+        return false;
+    }
+    try {
+        text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
+    } catch (const tFileError& error) {
+        failure = error.Detail;
+        return false;
+    }
+    return true;
+}
+
 bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
                    tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
 {
     tPendingFile file;
     return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, file) &&
-           CommitDataFile(mode, file, flags);
+           CommitDataFile(mode, path, file, flags);
 }
 
 std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, const std::string& archiveExt)
@@ -262,16 +283,17 @@ bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePa
     // main data file is never newer than the week's archive.
     tPendingFile archive;
     tPendingFile main;
+    const std::string mainPath = dataFolder + MainDataFileName;
     const bool archiveReady =
         PrepareDataFile(WriteModeArchive, archivePath, rankings, quick, sortCategory, eraIndex, schedule, archive);
-    const bool mainReady = PrepareDataFile(WriteModeMain, dataFolder + MainDataFileName, rankings, quick, sortCategory,
-                                           eraIndex, schedule, main);
-    const bool archiveWritten = archiveReady && CommitDataFile(WriteModeArchive, archive, flags);
+    const bool mainReady =
+        PrepareDataFile(WriteModeMain, mainPath, rankings, quick, sortCategory, eraIndex, schedule, main);
+    const bool archiveWritten = archiveReady && CommitDataFile(WriteModeArchive, archivePath, archive, flags);
     if (mainReady && !archiveWritten) {
-        SayError(ErrMainDataWrite, "Not replaced, since the week's archive was not written");
+        SayWriteError(WriteModeMain, mainPath, "Not replaced, since the week's archive was not written");
         return false;
     }
-    return mainReady && CommitDataFile(WriteModeMain, main, flags) && archiveWritten;
+    return mainReady && CommitDataFile(WriteModeMain, mainPath, main, flags) && archiveWritten;
 }
 
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,

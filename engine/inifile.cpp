@@ -118,12 +118,37 @@ std::string Failure(const std::string& what, const std::string& path)
     return what + " " + Quoted(path);
 }
 
-// Saves the file in one piece: a failure leaves the old file as it was.
+// Saves the file in one piece: a failure leaves the old file as it was. A
+// text that Load would refuse as too large is not written at all, so the
+// file stays one the program reads.
 void SaveWhole(const std::string& path, std::string_view data)
 {
+    if (data.size() > MaxIniFileSize)
+        throw tIniError(Failure("File too large to be read back (" + std::to_string(data.size()) +
+                                    " bytes, more than " + std::to_string(MaxIniFileSize) + ")",
+                                path));
     std::string error;
     if (!WriteFileAtomically(path, data, error))
         throw tIniError(Failure(error, path));
+}
+
+// Why text cannot be settings: a control character other than a tab or a
+// line end, which no settings file holds but every binary file does. Empty
+// when it can be.
+std::string NotSettingsText(std::string_view text)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+        else if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F) {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            return std::string("Not a settings file (byte 0x") + Hex[c >> 4] + Hex[c & 0xF] + " on line " +
+                   std::to_string(line) + "), left as it is";
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -183,20 +208,23 @@ void tIniFile::Load()
     std::string text;
     if (const tFileError failure = ReadWholeFile(path_, MaxIniFileSize, {ErrPrefsRead, ErrPrefsRead}, text))
         throw tIniError(Failure(failure.Detail, path_));
+    if (const std::string why = NotSettingsText(text); !why.empty())
+        throw tIniError(Failure(why, path_));
     SetText(text);
 }
 
 void tIniFile::SetText(std::string_view text)
 {
+    // A line ends with CR LF, LF or CR alone, whichever editor wrote it.
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
     }
     std::vector<tLineInfo> info;
     info.reserve(lines.size());

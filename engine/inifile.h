@@ -5,8 +5,8 @@
 // are kept exactly as they follow the '=', trailing blanks included.
 //
 // The whole file is held in memory: Load reads it afresh (a missing file reads
-// as empty), the Write functions change the lines in memory, Save writes them
-// atomically with CR LF line ends.
+// as empty; CR LF, LF and CR alone all end a line), the Write functions change
+// the lines in memory, Save writes them atomically with CR LF line ends.
 #pragma once
 
 #include <cstddef>
@@ -36,15 +36,18 @@ public:
     const std::string& Path() const { return path_; }
 
     // Reads the file afresh; a missing file gives no lines. Throws tIniError
-    // when the file exists but cannot be read or is too large; the lines held
-    // before are kept then.
+    // when the file exists but cannot be read, is too large or holds control
+    // characters that no settings text has (a binary file); the lines held
+    // before are kept then, and since every writer loads first, such a file
+    // is never written over.
     void Load();
-    // Takes the lines from text instead of the file (LF or CR LF line ends).
+    // Takes the lines from text instead of the file.
     void SetText(std::string_view text);
     // The lines joined with CR LF, each line ended.
     std::string Text() const;
     // Writes Text() to a temporary file in the same folder and renames it over
-    // the file. Throws tIniError; the file is then left as it was.
+    // the file. Throws tIniError; the file is then left as it was. A text
+    // larger than MaxIniFileSize, which Load would refuse, is not written.
     void Save() const;
 
     // The raw value of a key, when the key exists.

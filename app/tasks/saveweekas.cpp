@@ -26,6 +26,32 @@ std::string Lower(std::string text)
     return text;
 }
 
+// The save when no file dialog can show the data folder: a playoff round's
+// archive goes beside the main data file by the round's own name; other
+// games, which have no name of their own, are not saved. Nothing is written
+// in a folder the user did not see.
+int SaveWithoutDialog(tProgramState& state)
+{
+    const std::string preset = SaveWeekAsPreset(state);
+    if (preset.find_first_of("*?/") != std::string::npos) {
+        SayError(ErrArchiveWrite, "The data folder \"" + state.DataFolder +
+                                      "\" cannot be shown in the file dialog, and this week has no name of its own");
+        return IdCancel;
+    }
+    const std::string path = state.DataFolder + preset;
+    if (IsProgramFileName(state, path)) {
+        SayError(ErrArchiveWrite, "Reserved for a file of the program \"" + path + "\"");
+        return IdCancel;
+    }
+    if (!SaveWeekFiles(state, path))
+        return IdCancel;
+    Messages().ShowInformation("GRX Prognova",
+                               "The file dialog cannot show the data folder; the week's archive is "
+                               "saved there as \"" +
+                                   path + "\".");
+    return IdYes;
+}
+
 }  // namespace
 
 std::string SaveWeekAsPreset(const tProgramState& state)
@@ -47,7 +73,9 @@ bool IsProgramFileName(const tProgramState& state, const std::string& path)
 
 int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
 {
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(state.DataFolder));
+    const QString folder = DialogFolder(state.DataFolder);
+    if (folder.isEmpty())
+        return SaveWithoutDialog(state);
     QString preset = QString::fromStdString(SaveWeekAsPreset(state));
     for (;;) {
         const std::optional<QString> chosen =

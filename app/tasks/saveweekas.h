@@ -34,6 +34,9 @@ bool IsProgramFileName(const tProgramState& state, const std::string& path);
 // be written. IdYes when both were written; IdCancel when the
 // dialog was cancelled or a file could not be written (the writer has said
 // why), so that a caller about to close does not go on with unsaved data.
+// When no file dialog can show the data folder (a name that is not UTF-8),
+// a playoff round is saved there by its round's name and the user told
+// where; other games are refused (ErrArchiveWrite).
 int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
 }  // namespace prognova

@@ -6,96 +6,13 @@
 #include "messages.h"
 #include "schedule.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 namespace prognova {
 
 namespace {
-
-constexpr const char* CrLf = "\r\n";
-constexpr const char* EndOfFile = "Unexpected end of file";
-
-struct tReadFailure {
-    std::string Text;
-};
-
-// Reads a data file as the data-file reader does: numbers are tokens split at
-// blanks, tabs and line ends; after a line's fields the rest of it is skipped.
-class tTokenCursor {
-public:
-    explicit tTokenCursor(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return pos_ >= text_.size(); }
-
-    std::string_view Token()
-    {
-        while (pos_ < text_.size() && IsSpace(text_[pos_]))
-            ++pos_;
-        if (pos_ >= text_.size())
-            throw tReadFailure{EndOfFile};
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && !IsSpace(text_[pos_]))
-            ++pos_;
-        return text_.substr(start, pos_ - start);
-    }
-
-    double Real()
-    {
-        const std::string_view token = Token();
-        double value = 0.0;
-        const char* first = token.data();
-        if (!token.empty() && token.front() == '+')
-            ++first;
-        const auto [end, ec] = std::from_chars(first, token.data() + token.size(), value);
-        if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
-            throw tReadFailure{"'" + std::string(token) + "' is not a valid floating point value"};
-        return value;
-    }
-
-    long long Int()
-    {
-        const std::string_view token = Token();
-        long long value = 0;
-        const char* first = token.data();
-        if (!token.empty() && token.front() == '+')
-            ++first;
-        const auto [end, ec] = std::from_chars(first, token.data() + token.size(), value);
-        if (ec != std::errc() || end != token.data() + token.size())
-            throw tReadFailure{"'" + std::string(token) + "' is not a valid integer value"};
-        return value;
-    }
-
-    // The rest of the current line, without its end; moves past the line end.
-    std::string_view Line()
-    {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != '\n' && text_[pos_] != '\r')
-            ++pos_;
-        const std::string_view line = text_.substr(start, pos_ - start);
-        SkipLineEnd();
-        return line;
-    }
-
-    void SkipLine() { Line(); }
-
-private:
-    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-    void SkipLineEnd()
-    {
-        if (pos_ < text_.size() && text_[pos_] == '\r')
-            ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == '\n')
-            ++pos_;
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
 
 std::string Folder(const std::string& path)
 {
@@ -147,110 +64,53 @@ bool NextSeasonLabel(std::string_view label, std::string& next)
     return true;
 }
 
-tZeroResult ZeroMainDataText(std::string_view input, bool keep)
+tZeroResult ZeroMainDataText(std::string_view input, bool keep, const tLeagueStructure& structure)
 {
     tZeroResult result;
-    tTokenCursor in(input);
-    try {
-        const double version = in.Real();
-        in.SkipLine();
-        const double tenths = std::nearbyint(version * 10.0);
-        if (tenths < 51.0 || tenths >= 60.0) {
-            result.Number = ErrDataFileVersion;
-            return result;
-        }
-        const std::string_view kind = in.Line();
-        if (kind != "MD" && kind != "AD") {
-            result.Number = ErrArchiveInvalid;
-            return result;
-        }
-        const bool archive = kind == "AD";
-
-        std::string out;
-        out += DataFileVersion;
-        out += CrLf;
-        out += "MD";
-        out += CrLf;
-        const long long n = in.Int();
-        in.SkipLine();
-        if (n < 1 || n > MaxDataFileTeams)
-            throw tReadFailure{"Invalid team count"};
-        out += FormatInt(n);
-        out += CrLf;
-        for (long long i = 1; i <= n; ++i) {
-            double ratings[3] = {};
-            for (double& rating : ratings)
-                rating = in.Real();
-            for (int k = 0; k < 3; ++k)  // win fraction, points for and against
-                in.Real();
-            for (int k = 0; k < 3; ++k)  // wins, losses, ties
-                in.Int();
-            const long long order = in.Int();
-            in.SkipLine();
-            if (keep) {
-                for (double rating : ratings)
-                    out += FormatScientific23(rating);
-            } else {
-                out += "100 101 99 ";
-            }
-            for (int k = 0; k < 6; ++k)
-                out += FormatInt(0, 2);
-            out += FormatInt(order, 3);
-            out += CrLf;
-        }
-        const std::string_view sortLine = in.Line();
-        if (sortLine.empty())
-            throw tReadFailure{EndOfFile};
-        out += sortLine.front();
-        out += CrLf;
-        if (in.AtEnd())
-            throw tReadFailure{EndOfFile};
-        in.SkipLine();  // the week average
-        out += FormatInt(0, 3);
-        out += CrLf;
-        const auto skipRecords = [&in] {
-            const long long count = in.Int();
-            in.SkipLine();
-            if (count < 0)
-                throw tReadFailure{"Invalid record count"};
-            for (long long k = 0; k < count; ++k) {
-                if (in.AtEnd())
-                    throw tReadFailure{EndOfFile};
-                in.SkipLine();
-            }
-        };
-        if (archive)
-            skipRecords();
-        skipRecords();
-        out += FormatInt(0, 2);
-        out += CrLf;
-        if (in.AtEnd())
-            throw tReadFailure{EndOfFile};
-        out += FormatInt(in.Int());
-        in.SkipLine();
-        out += CrLf;
-        if (in.AtEnd())
-            throw tReadFailure{EndOfFile};
-        in.SkipLine();  // the week code
-        out += FormatInt(1, 2);
-        out += CrLf;
-        if (in.AtEnd())
-            throw tReadFailure{EndOfFile};
-        std::string label;
-        if (!NextSeasonLabel(in.Line(), label))
-            throw tReadFailure{"Invalid season label"};
-        out += label;
-        out += CrLf;
-        result.Text = std::move(out);
-    } catch (const tReadFailure& failure) {
+    // Read as every season file is read: a file the program would refuse is
+    // refused here too, with its line and field, so a new season is never
+    // made of values the program cannot take back.
+    tDataFileContent content;
+    if (const tFileError failed = ParseDataFile(input, KindArchive, std::string(), structure, content, true)) {
+        result.Number = failed.Number == ErrArchiveRead ? ErrZeroReadWrite : failed.Number;
+        result.Detail = failed.Detail;
+        return result;
+    }
+    tQuickRec quick;
+    if (!NextSeasonLabel(content.Rankings.SeasonLabel, quick.SeasonLabel)) {
         result.Number = ErrZeroReadWrite;
-        result.Detail = failure.Text;
+        result.Detail = "Line " + FormatInt(content.SeasonLabelLine) +
+                        ", season label: " + QuotedValue(content.Rankings.SeasonLabel) +
+                        " does not name a season such as 2026-27";
+        return result;
+    }
+    quick.WeekNumber = WeekBeforeFirst;
+    quick.NumSpreads = 0;
+
+    // Results start again from nothing; the ratings are kept or averaged and
+    // every team keeps its place in the order.
+    tRankings& rankings = content.Rankings;
+    for (std::size_t i = 1; i < rankings.Teams.size(); ++i) {
+        const tTeamsRec& old = rankings.Teams[i];
+        tTeamsRec team;
+        team.Total = keep ? old.Total : StartTotal;
+        team.Off = keep ? old.Off : StartOff;
+        team.Def = keep ? old.Def : StartDef;
+        rankings.Teams[i] = team;
+    }
+    rankings.WeekAvg = 0.0;
+    rankings.StoredAvg = 0.0;
+    std::string failure;
+    if (!DataFileText(WriteModeMain, rankings, quick, content.SortCategory, content.EraIndex, tSchedule70{},
+                      result.Text, failure)) {
+        result.Number = ErrZeroReadWrite;
+        result.Detail = failure;
         result.Text.clear();
     }
     return result;
 }
 
-bool UpdateMainData(const std::string& inputPath, bool keep, std::string& written)
+bool UpdateMainData(const std::string& inputPath, bool keep, const tLeagueStructure& structure, std::string& written)
 {
     std::error_code ec;
     if (inputPath.empty() || !std::filesystem::is_regular_file(inputPath, ec)) {
@@ -267,7 +127,7 @@ bool UpdateMainData(const std::string& inputPath, bool keep, std::string& writte
         SayError(failed);
         return false;
     }
-    const tZeroResult zeroed = ZeroMainDataText(input, keep);
+    const tZeroResult zeroed = ZeroMainDataText(input, keep, structure);
     if (zeroed.Number != 0) {
         SayError(zeroed.Number, zeroed.Detail);
         return false;

@@ -9,17 +9,22 @@
 
 namespace prognova {
 
+struct tLeagueStructure;
+
 // The outcome of building the new file's text: Number 0 and Text on success,
 // else the error number (ErrDataFileVersion, ErrArchiveInvalid for the wrong
-// kind, ErrZeroReadWrite) and a detail.
+// kind, ErrZeroReadWrite for anything else the data-file reader refuses) and
+// a detail that names the line and the field.
 struct tZeroResult {
     int Number = 0;
     std::string Detail;
     std::string Text;
 };
 
-// The new main data file's text from the text of a data file.
-tZeroResult ZeroMainDataText(std::string_view input, bool keep);
+// The new main data file's text from the text of a data file, read by the
+// data-file reader against structure's eras and written by the data-file
+// writer.
+tZeroResult ZeroMainDataText(std::string_view input, bool keep, const tLeagueStructure& structure);
 
 // "2011-12" -> "2012-13", "1999-00" -> "2000-01"; false when the label does
 // not split into a year, "-" and two digits.
@@ -36,6 +41,6 @@ bool NextSeasonLabel(std::string_view label, std::string& next);
 // "Writing ..."; a failed rename ErrZeroRenameTemp); "tempfile.grx" and
 // "MAIN-DTA.OLD" are written as plain files, never through a link. On success
 // written is the path of the new main data file.
-bool UpdateMainData(const std::string& inputPath, bool keep, std::string& written);
+bool UpdateMainData(const std::string& inputPath, bool keep, const tLeagueStructure& structure, std::string& written);
 
 }  // namespace prognova

@@ -40,10 +40,11 @@ QLabel* WrappedLabel(const char* name, const QString& text)
 
 }  // namespace
 
-TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const QString& inputPreset, const QString& browseFolder,
-                                   QWidget* parent, std::string dataFolder)
+TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const tLeagueStructure& structure, const QString& inputPreset,
+                                   const QString& browseFolder, QWidget* parent, std::string dataFolder)
     : QDialog(parent),
       dialogs_(dialogs),
+      structure_(structure),
       browseFolder_(browseFolder),
       dataFolder_(std::move(dataFolder)),
       inputFileEdit_(new QLineEdit(inputPreset))
@@ -125,7 +126,7 @@ void TZeroMainDataDlg::KeepOrAvgClick(bool keep)
     bool done = false;
     {
         tWaitCursor wait;
-        done = UpdateMainData(FileSystemPath(inputFileEdit_->text(), dataFolder_), keep, written_);
+        done = UpdateMainData(FileSystemPath(inputFileEdit_->text(), dataFolder_), keep, structure_, written_);
     }
     if (!done)
         return;

@@ -2,6 +2,8 @@
 // Average.
 #pragma once
 
+#include "structure.h"
+
 #include <QDialog>
 
 #include <string>
@@ -17,9 +19,10 @@ class TZeroMainDataDlg : public QDialog {
 
 public:
     // dataFolder: the data folder as the file system names it, so that a
-    // file chosen there is found whatever the encoding of its name.
-    TZeroMainDataDlg(tDialogSeam& dialogs, const QString& inputPreset, const QString& browseFolder,
-                     QWidget* parent = nullptr, std::string dataFolder = std::string());
+    // file chosen there is found whatever the encoding of its name. The
+    // input is read against structure's eras.
+    TZeroMainDataDlg(tDialogSeam& dialogs, const tLeagueStructure& structure, const QString& inputPreset,
+                     const QString& browseFolder, QWidget* parent = nullptr, std::string dataFolder = std::string());
 
     QLineEdit* InputFileEdit() const { return inputFileEdit_; }
     // The new main data file of the last successful run.
@@ -30,6 +33,7 @@ private:
     void KeepOrAvgClick(bool keep);
 
     tDialogSeam& dialogs_;
+    const tLeagueStructure structure_;
     QString browseFolder_;
     std::string dataFolder_;
     QLineEdit* inputFileEdit_;

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "reportlayout.h"
 #include "seasonstate.h"
+#include "startup.h"
 #include "views/displayform.h"
 #include "views/viewtables.h"
 #include "views/windowlayouts.h"
@@ -268,14 +269,14 @@ bool tViewManager::ViewLoadDataClick(int kind)
         if (dialogs_ == nullptr)
             return false;
         const QString folder =
-            archiveFile_.isEmpty() ? QString::fromStdString(state_.DataFolder) : QFileInfo(archiveFile_).absolutePath();
+            archiveFile_.isEmpty() ? DialogFolder(state_.DataFolder) : QFileInfo(archiveFile_).absolutePath();
         const std::optional<QString> chosen = dialogs_->OpenFileNameWithHelp(
             area_->window(), tr(" GRX Prognova: Load Archive Data File"), folder, archiveFile_,
             tr("Weekly files (week*.*);;All files (*.*)"), ArchiveDialogHelpContext);
         if (!chosen || chosen->isEmpty())
             return false;
         archiveFile_ = QFileInfo(*chosen).absoluteFilePath();
-        path = QFile::encodeName(*chosen).toStdString();
+        path = FileSystemPath(*chosen, state_.DataFolder);
     } else {
         path = state_.DataFolder + MainDataFileName;
     }

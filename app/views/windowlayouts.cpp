@@ -207,8 +207,9 @@ void smWindowRestoreLayoutClick(tViewManager& manager)
 void ApplyUserLayout(tViewManager& manager)
 {
     tProgramState& state = manager.State();
-    tWinLayoutRec& layout = state.WinLayout;
-    LoadWinLayout(state.ConfigPath, layout, state.NamesLength);
+    // The layout the views were opened from, read once: a bad value is
+    // reported once.
+    const tWinLayoutRec& layout = state.WinLayout;
     const int count = std::clamp<int>(layout.ZOrder[0], 0, static_cast<int>(layout.ZOrder.size()) - 1);
     // Views of kinds the data do not allow were not opened, and a kind
     // listed twice is given its record once.

@@ -38,8 +38,8 @@ void smWindowSaveLayoutClick(tViewManager& manager);
 // season data is loaded.
 void smWindowRestoreLayoutClick(tViewManager& manager);
 
-// After the views of a saved list are open: reads the layout again and gives
-// each open view of the list its record, the lowest first, redrawing the
+// After the views of a saved list are open: gives each open view of the list
+// its record from the layout they were opened from (WinLayout), the lowest first, redrawing the
 // views after each; the first entry of the list ends active.
 void ApplyUserLayout(tViewManager& manager);
 

@@ -166,7 +166,8 @@ TEST(Commands, ZeroThroughTheWindowKeepsTheOldSeasonAndNamesTheNewFile)
     Trigger(run.form, "smViewCurrent");
     const std::string archive = run.WriteArchive("WEEK-17.26");
     const QByteArray oldSeason = ReadAll(folders.data() + MainDataFileName);
-    const std::string expected = ZeroMainDataText(ReadAll(QString::fromStdString(archive)).toStdString(), true).Text;
+    const std::string expected =
+        ZeroMainDataText(ReadAll(QString::fromStdString(archive)).toStdString(), true, run.state.LeagueStructure).Text;
     ASSERT_FALSE(expected.empty());
 
     run.dialogs.ExpectExec("TZeroMainDataDlg", [&](QDialog& dialog) {

@@ -212,7 +212,8 @@ TEST(DesktopKeys, EveryAccessKeyOfAWindowOrMenuReachesOneControl)
         {"forecast choice", forecasts},
         {"zero main data",
          [&seam] {
-             return std::make_unique<TZeroMainDataDlg>(seam, QStringLiteral("/a/WEEK-17."), QStringLiteral("/a/"));
+             return std::make_unique<TZeroMainDataDlg>(seam, tLeagueStructure{}, QStringLiteral("/a/WEEK-17."),
+                                                       QStringLiteral("/a/"));
          }},
         {"schedule columns", [] { return std::make_unique<TSixWeeksDlg>(); }},
         {"font",

@@ -146,7 +146,9 @@ TEST(DialogSeam, AnswersTheFileDialogThatAProgramDialogOpens)
         .ExpectOpenFile(archive);
 
     const QString folderPath = QString::fromStdString(folder.Folder());
-    TZeroMainDataDlg dialog(dialogs, folderPath + QStringLiteral("week-17."), folderPath);
+    tLeagueStructure sixTeams;  // the era of the archive
+    sixTeams.Eras = {{2000, 2030, 6}};
+    TZeroMainDataDlg dialog(dialogs, sixTeams, folderPath + QStringLiteral("week-17."), folderPath);
     EXPECT_EQ(dialogs.Exec(dialog), QDialog::Accepted);
 
     EXPECT_EQ(browsed, archive);

@@ -408,44 +408,44 @@ TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
     struct tCase {
         const char* name;
         std::function<void(tIniFile&)> edit;
-        int errors;              // -15 once for each of the two readings
+        int errors;              // -15 shown, once however the layout is used
         std::vector<int> kinds;  // from the bottom of the stack up
         int keepsItsOwn;         // the kind whose record is not applied, or 0
     };
     const tCase cases[] = {
         {"a kind listed twice",
          [](tIniFile& ini) { ini.WriteString("General", "ZOrder", "Z 4 2 3 2 5"); },
-         2,
+         1,
          {ViewSpreads, ViewDivisionRank, ViewTeamRank},
          0},
         {"a kind that does not exist",
          [](tIniFile& ini) { ini.WriteString("General", "ZOrder", "Z 3 2 9 3"); },
-         2,
+         1,
          {ViewDivisionRank, ViewTeamRank},
          0},
         {"headings that are not an order of the columns",
          [](tIniFile& ini) { ini.WriteString("Team", "ColHeaders", "H 0 1 2 3 4 5 6 7 8 9 10 12 12"); },
-         2,
+         1,
          {ViewSpreads, ViewDivisionRank, ViewTeamRank},
          ViewTeamRank},
         {"a width of nothing",
          [](tIniFile& ini) { ini.WriteInteger("Division", "Width", 0); },
-         2,
+         1,
          {ViewSpreads, ViewDivisionRank, ViewTeamRank},
          ViewDivisionRank},
         {"a column too narrow",
          [](tIniFile& ini) { ini.WriteString("Spreads", "ColWidths", "W 30 0 30 30 30"); },
-         2,
+         1,
          {ViewSpreads, ViewDivisionRank, ViewTeamRank},
          ViewSpreads},
         {"a window state that does not exist",
          [](tIniFile& ini) { ini.WriteInteger("Team", "State", 7); },
-         2,
+         1,
          {ViewSpreads, ViewDivisionRank, ViewTeamRank},
          ViewTeamRank},
         {"a list that is not numbers",
          [](tIniFile& ini) { ini.WriteString("Team", "ColWidths", "W 30 x"); },
-         2,
+         1,
          {ViewSpreads, ViewDivisionRank, ViewTeamRank},
          ViewTeamRank},
     };

@@ -345,7 +345,7 @@ TEST(MainFormStartup, ASecondCopyOnAHeldDataFolderEndsAndChangesNothingThere)
     tRunningProgram first;
     ASSERT_TRUE(first.Start());
     ASSERT_TRUE(QFileInfo::exists(first.data + FolderLockFileName));
-    ASSERT_TRUE(folders.write(first.data + "MAIN-DTA.GRX.tmp-Ab12Cd", "a save not renamed yet\r\n"));
+    ASSERT_TRUE(folders.write(first.data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd", "a save not renamed yet\r\n"));
     ASSERT_TRUE(folders.write(first.data + "main-dta.rvt", "5.1\r\nMD\r\nthe first copy's start\r\n"));
     const std::map<QString, QByteArray> before = FolderContents(first.data);
     tRecordedMessages recorder;
@@ -375,7 +375,7 @@ TEST(MainFormStartup, ASecondCopyOnAHeldDataFolderEndsAndChangesNothingThere)
         EXPECT_FALSE(next.dataFolderInUse());
         EXPECT_EQ(recorder.ErrorNumbers(), std::vector<int>{});
         // The interrupted save's temporary is cleaned up now.
-        EXPECT_FALSE(QFileInfo::exists(first.data + "MAIN-DTA.GRX.tmp-Ab12Cd"));
+        EXPECT_FALSE(QFileInfo::exists(first.data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd"));
         tDataFolderLock another;
         EXPECT_EQ(another.Take(first.data.toStdString()), tDataFolderLock::tResult::InUse);
         next.close();

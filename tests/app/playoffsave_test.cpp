@@ -5,6 +5,7 @@
 #include "datafile.h"
 #include "messagerecorder.h"
 #include "playoffseason.h"
+#include "startup.h"
 #include "testdialogs.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 namespace prognova {
 namespace {
@@ -231,8 +235,9 @@ bool SaveInAChildKilledAt(tProgramState& state, const QString& archive, int step
 // A playoff round and a week of other games, saved under a chosen name and
 // stopped before each sync and rename the save makes: the main data file is
 // the old one or the new one, and whenever it is new the week's archive is
-// there whole. An archive named in a folder that does not exist keeps the
-// main data file as it was.
+// there whole; the next start leaves no temporary of it in the data folder.
+// An archive named in a folder that does not exist keeps the main data file
+// as it was.
 TEST(SaveWeekAs, AStoppedSaveNeverLeavesANewMainDataFileWithoutItsArchive)
 {
     struct tCase {
@@ -240,7 +245,7 @@ TEST(SaveWeekAs, AStoppedSaveNeverLeavesANewMainDataFileWithoutItsArchive)
         int weekAfterRounds;  // 0: the first playoff round; 1: other games
         const char* archive;
     };
-    for (const tCase& c : {tCase{"playoff round", 0, "Wild Card.26"}, tCase{"other games", 1, "Exhibition.26"}}) {
+    for (const tCase& c : {tCase{"playoff round", 0, "Wild Card.26"}, tCase{"other games", 1, "OTHER-01.26"}}) {
         SCOPED_TRACE(c.name);
         tPlayoffSeason season;
         REQUIRE_SHIPPED(season);
@@ -278,6 +283,7 @@ TEST(SaveWeekAs, AStoppedSaveNeverLeavesANewMainDataFileWithoutItsArchive)
         ASSERT_NE(newMain, oldMain);
 
         int archiveAlone = 0;
+        int leftBehind = 0;
         for (int step = 0; step <= steps; ++step) {
             SCOPED_TRACE("stopped before step " + std::to_string(step));
             ASSERT_TRUE(season.folders.write(mainPath, oldMain));
@@ -293,10 +299,83 @@ TEST(SaveWeekAs, AStoppedSaveNeverLeavesANewMainDataFileWithoutItsArchive)
             } else if (QFileInfo::exists(archive)) {
                 ++archiveAlone;
             }
+            // The next start removes what the stopped save left half written.
+            const QStringList pattern{QStringLiteral("*.prognova-tmp-*")};
+            leftBehind += static_cast<int>(QDir(data).entryList(pattern, QDir::Files).size());
+            RemoveInterruptedSaves(season.folders.dataFolder());
+            EXPECT_EQ(QDir(data).entryList(pattern, QDir::AllEntries | QDir::System), QStringList());
         }
+        EXPECT_GE(leftBehind, 2);    // a temporary of each file, killed before its sync
         EXPECT_GE(archiveAlone, 1);  // stopped between the two renames
         EXPECT_TRUE(messages.errors.empty());
     }
+}
+
+// A data folder whose name is not UTF-8 (a home such as "/tmp/h\xe9me"):
+// no file dialog can show it. A playoff round's archive goes beside the main
+// data file by the round's name and the user is told where; other games, with
+// no name of their own, are refused and change nothing. A folder a dialog can
+// show is the one the save dialog opens in.
+TEST(SaveWeekAs, ADataFolderNoDialogCanShow)
+{
+    tPlayoffSeason season;
+    REQUIRE_SHIPPED(season);
+    tRecordedMessages messages;
+    tProgramState& state = season.state;
+    const std::string shown = state.DataFolder;
+    const std::string hidden = shown + "h\xe9me/";
+    ASSERT_EQ(::mkdir(hidden.c_str(), 0700), 0);
+    const QByteArray oldMain = ReadAll(season.folders.data() + MainDataFileName);
+    std::ofstream(hidden + MainDataFileName, std::ios::binary) << oldMain.toStdString();
+    const auto filesIn = [](const std::string& folder) {
+        QStringList names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names << QString::fromStdString(entry.path().filename().string());
+        names.sort();
+        return names;
+    };
+    const QStringList shownBefore = filesIn(shown);
+
+    // Other games: refused, nothing written.
+    state.DataFolder = hidden;
+    state.Quick.WeekNumber = 100 + season.Rounds() + 1;
+    EnterGames(state, {{1, 2}, {3, 4}});
+    tSaveDialogs none;
+    EXPECT_EQ(SaveWeekAs(state, none, nullptr), IdCancel);
+    ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{ErrArchiveWrite});
+    EXPECT_NE(messages.errors[0].message.find(hidden), std::string::npos);
+    EXPECT_EQ(filesIn(hidden), QStringList{"MAIN-DTA.GRX"});
+    EXPECT_TRUE(DataUnsaved(state));
+    messages.Clear();
+
+    // A playoff round: its archive by the round's name, beside the main data file.
+    state.Quick.WeekNumber = 101;
+    EnterGames(state, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+    const std::string archive = SaveWeekAsPreset(state);
+    ASSERT_EQ(archive.find('*'), std::string::npos);
+    EXPECT_EQ(SaveWeekAs(state, none, nullptr), IdYes);
+    EXPECT_TRUE(none.Asked().empty());
+    EXPECT_TRUE(messages.errors.empty());
+    QStringList expected{QString::fromStdString(archive), "MAIN-DTA.GRX"};
+    expected.sort();
+    EXPECT_EQ(filesIn(hidden), expected);
+    ASSERT_EQ(messages.plains.size(), 1u);
+    EXPECT_NE(messages.plains[0].message.find(hidden + archive), std::string::npos);
+    tProgramState readBack;
+    readBack.LeagueStructure = state.LeagueStructure;
+    readBack.Rankings = std::make_unique<tRankings>();
+    EXPECT_TRUE(LoadDataFile(readBack, hidden + archive, KindArchive));
+    // Nothing went to the folder above it, nor anywhere else a dialog might have been.
+    EXPECT_EQ(filesIn(shown), shownBefore);
+    EXPECT_EQ(ReadAll(season.folders.data() + MainDataFileName), oldMain);
+
+    // A folder a dialog can show: the save dialog opens there.
+    state.DataFolder = shown;
+    tSaveDialogs dialogs;
+    dialogs.ExpectSaveCancel();
+    EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdCancel);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].folder, season.folders.data());
 }
 
 }  // namespace

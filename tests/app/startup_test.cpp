@@ -64,6 +64,10 @@ TEST(StartupFolders, DataFolderLiesUnderXdgDataHomeWhenItIsAbsolute)
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", "/tmp/h\xe9me");
     EXPECT_EQ(DefaultDataFolder(), "/tmp/h\xe9me/.local/share/Quarry/Prognova/");
+    // No file dialog can be given that folder; one in UTF-8 it can.
+    EXPECT_EQ(DialogFolder(DefaultDataFolder()), QString());
+    qputenv("HOME", "/tmp/h\xc3\xa9me");
+    EXPECT_EQ(DialogFolder(DefaultDataFolder()), QString::fromUtf8("/tmp/h\xc3\xa9me/.local/share/Quarry/Prognova/"));
     qputenv("HOME", savedHome);
     if (!saved.isNull())
         qputenv("XDG_DATA_HOME", saved);
@@ -189,34 +193,34 @@ TEST(StartupFolders, AStarterNotInstalledIsReported)
     EXPECT_TRUE(QDir(QString::fromStdString(data)).isEmpty());
 }
 
-// Only the temporary files of the program's own files go; everything else in
-// the folder stays, whatever its name looks like.
+// Every temporary file in the writer's pattern goes, whatever file it was
+// for; everything else in the folder stays, whatever its name looks like.
 TEST(StartupFolders, TemporariesOfInterruptedSavesAreRemovedAndNothingElse)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    const QStringList removed = {"MAIN-DTA.GRX.tmp-Ab3dE6", "WEEK-05.03.tmp-000000",  "week-17.11.tmp-zzzzzz",
-                                 "main-dta.rvt.tmp-a1b2c3", "Pigskan.cfg.tmp-QWERTY", "MAIN-DTA.OLD.tmp-abcdef",
-                                 "tempfile.grx.tmp-abcdef"};
+    const QStringList removed = {"MAIN-DTA.GRX.prognova-tmp-Ab3dE6", "WEEK-05.03.prognova-tmp-000000",
+                                 "main-dta.rvt.prognova-tmp-a1b2c3", "Pigskan.cfg.prognova-tmp-QWERTY",
+                                 "OTHER-01.26.prognova-tmp-abcdef",  "Wild Card.26.prognova-tmp-zzzzzz"};
     const QStringList kept = {"MAIN-DTA.GRX",
                               "WEEK-05.03",
                               "notes.txt.tmp-abcdef",
-                              "MAIN-DTA.GRX.tmp-abcde",
-                              "MAIN-DTA.GRX.tmp-abc_ef",
-                              "MAIN-DTA.GRX.tmp",
-                              "main-dta.grx.tmp-abcdef"};
+                              "MAIN-DTA.GRX.tmp-Ab3dE6",
+                              "MAIN-DTA.GRX.prognova-tmp-abcde",
+                              "MAIN-DTA.GRX.prognova-tmp-abc_ef",
+                              "MAIN-DTA.GRX.prognova-tmp"};
     for (const QString& name : removed + kept) {
         QFile file(folder + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
     // A folder and a link in the pattern stay too, and so does what the link leads to.
-    ASSERT_TRUE(QDir().mkdir(folder + "WEEK-01.03.tmp-abcdef"));
-    ASSERT_TRUE(QFile::link(folder + "notes.txt.tmp-abcdef", folder + "MAIN-DTA.GRX.tmp-link00"));
+    ASSERT_TRUE(QDir().mkdir(folder + "WEEK-01.03.prognova-tmp-abcdef"));
+    ASSERT_TRUE(QFile::link(folder + "notes.txt.tmp-abcdef", folder + "MAIN-DTA.GRX.prognova-tmp-link00"));
 
     EXPECT_EQ(RemoveInterruptedSaves(folder.toStdString()), removed.size());
     QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    QStringList expected = kept + QStringList{"WEEK-01.03.tmp-abcdef", "MAIN-DTA.GRX.tmp-link00"};
+    QStringList expected = kept + QStringList{"WEEK-01.03.prognova-tmp-abcdef", "MAIN-DTA.GRX.prognova-tmp-link00"};
     left.sort();
     expected.sort();
     EXPECT_EQ(left, expected);
@@ -230,18 +234,19 @@ TEST(StartupFolders, TemporariesBesideALinksTargetAreRemovedToo)
     const QString data = dir.path() + "/data/";
     const QString disk = dir.path() + "/disk/";
     ASSERT_TRUE(QDir().mkpath(data) && QDir().mkpath(disk));
-    for (const char* name : {"season.grx", "season.grx.tmp-Ab3dE6", "other.grx.tmp-Ab3dE6", "season.grx.tmp-x"}) {
+    for (const char* name : {"season.grx", "season.grx.prognova-tmp-Ab3dE6", "round.26.prognova-tmp-Ab3dE6",
+                             "other.grx.prognova-tmp-Ab3dE6", "season.grx.prognova-tmp-x"}) {
         QFile file(disk + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
     ASSERT_TRUE(QFile::link(disk + "season.grx", data + "MAIN-DTA.GRX"));
-    ASSERT_TRUE(QFile::link(disk + "other.grx", data + "notes.txt"));  // not a file of the program
+    ASSERT_TRUE(QFile::link(disk + "round.26", data + "Wild Card.26"));  // an archive named by the user
 
-    EXPECT_EQ(RemoveInterruptedSaves(data.toStdString()), 1);
+    EXPECT_EQ(RemoveInterruptedSaves(data.toStdString()), 2);
     QStringList left = QDir(disk).entryList(QDir::Files);
     left.sort();
-    EXPECT_EQ(left, (QStringList{"other.grx.tmp-Ab3dE6", "season.grx", "season.grx.tmp-x"}));
+    EXPECT_EQ(left, (QStringList{"other.grx.prognova-tmp-Ab3dE6", "season.grx", "season.grx.prognova-tmp-x"}));
 }
 
 TEST(StartupMessages, CannotFunctionDetailQuotesThePath)

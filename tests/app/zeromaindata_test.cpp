@@ -1,5 +1,9 @@
 #include "tasks/zeromaindata.h"
 
+#include "datafile.h"
+#include "programstate.h"
+#include "seasonstate.h"
+
 #include "filesizelimit.h"
 #include "messagerecorder.h"
 
@@ -35,18 +39,13 @@ const std::string Archive =
     "18\r\n"
     "2011-12\r\n";
 
-const std::string KeptText =
-    "5.1\r\n"
-    "MD\r\n"
-    "2\r\n"
-    " 1.05250000000000E+0002 1.02500000000000E+0002 9.75000000000000E+0001 0 0 0 0 0 0  2\r\n"
-    " 9.47500000000000E+0001 9.90000000000000E+0001 1.04250000000000E+0002 0 0 0 0 0 0  1\r\n"
-    "3\r\n"
-    "  0\r\n"
-    " 0\r\n"
-    "0\r\n"
-    " 1\r\n"
-    "2012-13\r\n";
+// One era of two teams, the era of Archive.
+tLeagueStructure TwoTeams()
+{
+    tLeagueStructure structure;
+    structure.Eras = {{2000, 2030, 2}};
+    return structure;
+}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to)
 {
@@ -57,21 +56,64 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+void WriteText(const std::string& path, const std::string& text)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+std::string ReadText(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
+}
+
+// Archive as a main data file: no archived scores.
+std::string AsMainData(const std::string& archive)
+{
+    return Replace(Replace(archive, "AD\r\n", "MD\r\n"), "1\r\n  1  21  2  14\r\n", "");
+}
+
+// The new season read back as a main data file; the ratings of each team,
+// whether kept or averaged.
+void ExpectNewSeason(const std::string& text, bool keep)
+{
+    tDataFileContent read;
+    const tFileError failed = ParseDataFile(text, KindMain, "MAIN-DTA.GRX", TwoTeams(), read);
+    ASSERT_FALSE(failed) << failed.Detail;
+    const tRankings& r = read.Rankings;
+    ASSERT_EQ(r.NumTeams, 2);
+    const double kept[3][3] = {{0, 0, 0}, {105.25, 102.5, 97.5}, {94.75, 99.0, 104.25}};
+    for (std::size_t i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const tTeamsRec& t = r.Teams[i];
+        EXPECT_EQ(t.Total, keep ? kept[i][0] : 100.0);
+        EXPECT_EQ(t.Off, keep ? kept[i][1] : 101.0);
+        EXPECT_EQ(t.Def, keep ? kept[i][2] : 99.0);
+        EXPECT_EQ(std::vector<double>({t.WinPct, double(t.PtsFor), double(t.PtsAgainst), double(t.Wins),
+                                       double(t.Losses), double(t.Ties)}),
+                  std::vector<double>(6, 0.0));
+    }
+    EXPECT_EQ(r.Order, (tNumOfTeamsIntArray{0, 2, 1}));  // the input's order, not sorted again
+    EXPECT_EQ(read.SortCategory, 3);
+    EXPECT_EQ(r.StoredAvg, 0.0);
+    EXPECT_EQ(read.NumSpreads, 0);
+    EXPECT_EQ(read.EraIndex, 0);
+    EXPECT_EQ(read.WeekCode, 1);
+    EXPECT_EQ(r.SeasonLabel, "2012-13");
+}
+
 TEST(ZeroMainData, KeepAndAverageFromAnArchiveAndFromMainData)
 {
-    const tZeroResult kept = ZeroMainDataText(Archive, true);
-    ASSERT_EQ(kept.Number, 0) << kept.Detail;
-    EXPECT_EQ(kept.Text, KeptText);
-
-    const std::string averaged = Replace(
-        Replace(KeptText, " 1.05250000000000E+0002 1.02500000000000E+0002 9.75000000000000E+0001", "100 101 99 "),
-        " 9.47500000000000E+0001 9.90000000000000E+0001 1.04250000000000E+0002", "100 101 99 ");
-    EXPECT_EQ(ZeroMainDataText(Archive, false).Text, averaged);
-
-    // A main data file has no archived scores; its forecasts are dropped the same way.
-    std::string main = Replace(Archive, "AD\r\n", "MD\r\n");
-    main = Replace(main, "1\r\n  1  21  2  14\r\n", "");
-    EXPECT_EQ(ZeroMainDataText(main, true).Text, KeptText);
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "keep" : "average");
+        const tZeroResult fromArchive = ZeroMainDataText(Archive, keep, TwoTeams());
+        ASSERT_EQ(fromArchive.Number, 0) << fromArchive.Detail;
+        ExpectNewSeason(fromArchive.Text, keep);
+        // A main data file has no archived scores; its forecasts are dropped the same way.
+        EXPECT_EQ(ZeroMainDataText(AsMainData(Archive), keep, TwoTeams()).Text, fromArchive.Text);
+    }
 }
 
 TEST(ZeroMainData, SeasonLabelsMoveOnByAYear)
@@ -90,49 +132,84 @@ TEST(ZeroMainData, SeasonLabelsMoveOnByAYear)
         EXPECT_FALSE(NextSeasonLabel(bad, next)) << bad;
 }
 
-TEST(ZeroMainData, RefusedInputsSayWhy)
+// Every main data file and archive the data-file reader refuses is refused by
+// zeroing too, with the reader's line and field, and replaces nothing.
+TEST(ZeroMainData, WhatTheReaderRefusesIsRefusedAndReplacesNothing)
 {
     const struct {
+        const char* what;
         std::string text;
         int number;
         const char* detail;
     } cases[] = {
-        {Replace(Archive, "5.1\r\n", "5.0\r\n"), -18, ""},
-        {Replace(Archive, "5.1\r\n", "6.0\r\n"), -18, ""},
-        {Replace(Archive, "AD\r\n", "XD\r\n"), -7, ""},
-        {Archive.substr(0, Archive.find("0\r\n18\r\n")), -42, "Unexpected end of file"},
-        {Replace(Archive, "2011-12", "2011"), -42, "Invalid season label"},
-        {Replace(Archive, "  400  300", "  4x0  300"), -42, "'4x0' is not a valid floating point value"},
-        {Replace(Archive, " 12  4  0  2", " 12  4  0  z"), -42, "'z' is not a valid integer value"},
-        {Replace(Archive, "2\r\n 1.0525", "100\r\n 1.0525"), -42, "Invalid team count"},
+        {"version 5.0", Replace(Archive, "5.1\r\n", "5.0\r\n"), -18,
+         "Line 1, version: \"5.0\" is not a version from 5.1 to 5.9"},
+        {"version 6.0", Replace(Archive, "5.1\r\n", "6.0\r\n"), -18,
+         "Line 1, version: \"6.0\" is not a version from 5.1 to 5.9"},
+        {"wrong kind", Replace(Archive, "AD\r\n", "XD\r\n"), -7,
+         "Line 2, kind: \"XD\" where \"AD\" or \"MD\" is expected"},
+        {"cut short", Archive.substr(0, Archive.find("0\r\n18\r\n")), -42, "Line 12, era: Unexpected end of file"},
+        {"label not a season", Replace(Archive, "2011-12", "2011"), -42,
+         "Line 14, season label: \"2011\" does not name a season such as 2026-27"},
+        {"label too long", Replace(Archive, "2011-12", "2011-12 and the season after"), -42,
+         "Line 14, season label: 28 characters, more than 20"},
+        {"Total beyond the bound", Replace(Archive, " 1.05250000000000E+0002", " 5.0E+0007"), -42,
+         "Line 4, Total of team 1: Number out of range 5.00000000000000E+0007"},
+        {"points not a number", Replace(Archive, "  400  300", "  4x0  300"), -42,
+         "Line 4, PtsFor of team 1: Invalid numeric input \"4x0\""},
+        {"order not a number", Replace(Archive, " 12  4  0  2", " 12  4  0  z"), -42,
+         "Line 4, Order of team 1: Invalid numeric input \"z\""},
+        {"order twice", Replace(Archive, "  4 12  0  1", "  4 12  0  2"), -42,
+         "Line 5, Order of team 2: Invalid team order 2"},
+        {"sort category 9", Replace(Archive, "\r\n3\r\n", "\r\n9\r\n"), -42,
+         "Line 6, sort category: Number out of range 9 (1 to 8)"},
+        {"team count too small", Replace(Archive, "AD\r\n2\r\n", "AD\r\n1\r\n"), -42,
+         "Line 4, Order of team 1: Invalid team order 2; the team count on line 3 is 1"},
+        {"100 teams", Replace(Archive, "AD\r\n2\r\n", "AD\r\n100\r\n"), -42,
+         "Line 3, team count: Invalid team count 100"},
+        {"era not in the league", Replace(Archive, "\r\n0\r\n18\r\n", "\r\n1\r\n18\r\n"), -42,
+         "Line 12, era: Invalid era 1"},
+        {"archived score of team 3", Replace(Archive, "  1  21  2  14", "  1  21  3  14"), -42,
+         "Line 9, Team2 of archived score 1: Invalid team number 3"},
+        {"week code 200", Replace(Archive, "\r\n18\r\n", "\r\n200\r\n"), -42,
+         "Line 13, week code: Invalid week code 200"},
     };
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
     for (const auto& c : cases) {
-        const tZeroResult result = ZeroMainDataText(c.text, true);
-        EXPECT_EQ(result.Number, c.number) << c.text;
+        SCOPED_TRACE(c.what);
+        const tZeroResult result = ZeroMainDataText(c.text, true, TwoTeams());
+        EXPECT_EQ(result.Number, c.number);
         EXPECT_EQ(result.Detail, c.detail);
         EXPECT_TRUE(result.Text.empty());
+
+        // The same input as a file: refused with that number and detail, and
+        // the main data file, its old copy and the temporary file untouched.
+        WriteText(folder + "WEEK-18.11", c.text);
+        WriteText(folder + "MAIN-DTA.GRX", "old season\r\n");
+        tRecordedMessages recorder;
+        std::string written;
+        EXPECT_FALSE(UpdateMainData(folder + "WEEK-18.11", true, TwoTeams(), written));
+        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{c.number});
+        EXPECT_NE(recorder.errors[0].message.find(c.detail), std::string::npos) << recorder.errors[0].message;
+        EXPECT_EQ(ReadText(folder + "MAIN-DTA.GRX"), "old season\r\n");
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder + "MAIN-DTA.OLD")));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder + "tempfile.grx")));
     }
     // Versions 5.1 to 5.9 are taken.
-    EXPECT_EQ(ZeroMainDataText(Replace(Archive, "5.1\r\n", "5.9\r\n"), true).Number, 0);
+    EXPECT_EQ(ZeroMainDataText(Replace(Archive, "5.1\r\n", "5.9\r\n"), true, TwoTeams()).Number, 0);
 }
 
 class ZeroMainDataFiles : public ::testing::Test {
 protected:
     std::string Path(const char* name) const { return dir_.path().toStdString() + "/" + name; }
-    void Write(const char* name, const std::string& text) const
-    {
-        QFile file(QString::fromStdString(Path(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-    }
-    std::string Read(const char* name) const
-    {
-        QFile file(QString::fromStdString(Path(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
-    }
+    void Write(const char* name, const std::string& text) const { WriteText(Path(name), text); }
+    std::string Read(const char* name) const { return ReadText(Path(name)); }
 
     QTemporaryDir dir_;
     tRecordedMessages recorder_;
+    const tLeagueStructure structure_ = TwoTeams();
+    const std::string KeptText = ZeroMainDataText(Archive, true, TwoTeams()).Text;
 };
 
 TEST_F(ZeroMainDataFiles, NewMainDataInTheInputsFolderAndTheOldOneKept)
@@ -141,11 +218,33 @@ TEST_F(ZeroMainDataFiles, NewMainDataInTheInputsFolderAndTheOldOneKept)
     Write("MAIN-DTA.GRX", "old season\r\n");
     Write("MAIN-DTA.OLD", "older season\r\n");
     std::string written;
-    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, structure_, written));
     EXPECT_EQ(written, Path("MAIN-DTA.GRX"));
     EXPECT_EQ(Read("MAIN-DTA.GRX"), KeptText);
     EXPECT_EQ(Read("MAIN-DTA.OLD"), "old season\r\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("tempfile.grx"))));
+    EXPECT_TRUE(recorder_.errors.empty());
+}
+
+// Zeroed from an archive and from a main data file, kept and averaged: the
+// new main data file loads as the program loads it.
+TEST_F(ZeroMainDataFiles, EveryZeroedFileLoads)
+{
+    for (const bool archive : {true, false})
+        for (const bool keep : {true, false}) {
+            SCOPED_TRACE(std::string(archive ? "archive, " : "main data, ") + (keep ? "keep" : "average"));
+            Write("WEEK-18.11", archive ? Archive : AsMainData(Archive));
+            std::string written;
+            ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), keep, structure_, written));
+            tProgramState loaded;
+            loaded.LeagueStructure = structure_;
+            loaded.Rankings = std::make_unique<tRankings>();
+            ASSERT_TRUE(LoadDataFile(loaded, written, KindMain));
+            EXPECT_EQ(loaded.Quick.WeekNumber, 1);
+            EXPECT_EQ(loaded.Rankings->SeasonLabel, "2012-13");
+            EXPECT_EQ(loaded.Rankings->Teams[1].Total, keep ? 105.25 : 100.0);
+            ExpectNewSeason(Read("MAIN-DTA.GRX"), keep);
+        }
     EXPECT_TRUE(recorder_.errors.empty());
 }
 
@@ -156,18 +255,18 @@ TEST_F(ZeroMainDataFiles, AFailureAtAnyStepLeavesTheMainDataFileReadable)
     std::string written;
 
     // Missing input, the temporary file as input, a broken input.
-    EXPECT_FALSE(UpdateMainData(Path("WEEK-19.11"), true, written));
+    EXPECT_FALSE(UpdateMainData(Path("WEEK-19.11"), true, structure_, written));
     Write("TempFile.grx", Archive);
-    EXPECT_FALSE(UpdateMainData(Path("TempFile.grx"), true, written));
+    EXPECT_FALSE(UpdateMainData(Path("TempFile.grx"), true, structure_, written));
     Write("WEEK-17.11", Replace(Archive, "AD\r\n", "XD\r\n"));
-    EXPECT_FALSE(UpdateMainData(Path("WEEK-17.11"), true, written));
+    EXPECT_FALSE(UpdateMainData(Path("WEEK-17.11"), true, structure_, written));
     // The temporary file cannot be written; then the old copy cannot be kept.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(Path("TempFile.grx"))));
     ASSERT_TRUE(QDir(dir_.path()).mkdir("tempfile.grx"));
-    EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, structure_, written));
     ASSERT_TRUE(QDir(dir_.path()).rmdir("tempfile.grx"));
     ASSERT_TRUE(QDir(dir_.path()).mkdir("MAIN-DTA.OLD"));
-    EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, structure_, written));
 
     EXPECT_EQ(recorder_.ErrorNumbers(), (std::vector<int>{-37, -42, -7, -38, -40}));
     EXPECT_EQ(Read("MAIN-DTA.GRX"), "old season\r\n");
@@ -184,7 +283,7 @@ TEST_F(ZeroMainDataFiles, AFullDiskNamesTheStepThatFailed)
     {
         testing::tFileSizeLimit full(4000);
         ASSERT_TRUE(full.Holds());
-        EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, written));
+        EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, structure_, written));
     }
     ASSERT_EQ(recorder_.ErrorNumbers(), std::vector<int>{ErrZeroReadWrite});
     EXPECT_EQ(recorder_.errors[0].message.rfind("Writing \"" + Path("MAIN-DTA.OLD") + "\" (File too large)", 0), 0u)
@@ -204,7 +303,7 @@ TEST_F(ZeroMainDataFiles, WritingThatFailsIsNamedAndLinksAreNotWrittenThrough)
     {
         testing::tFileSizeLimit full(100);
         ASSERT_TRUE(full.Holds());
-        EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, written));
+        EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), true, structure_, written));
     }
     ASSERT_EQ(recorder_.ErrorNumbers(), std::vector<int>{ErrZeroReadWrite});
     EXPECT_EQ(recorder_.errors[0].message.rfind("Writing \"" + Path("tempfile.grx") + "\" (File too large)", 0), 0u)
@@ -215,7 +314,7 @@ TEST_F(ZeroMainDataFiles, WritingThatFailsIsNamedAndLinksAreNotWrittenThrough)
     Write("notes.txt", "my notes");
     for (const char* name : {"tempfile.grx", "MAIN-DTA.OLD"})
         ASSERT_TRUE(QFile::link(QString::fromStdString(Path("notes.txt")), QString::fromStdString(Path(name))));
-    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, structure_, written));
     EXPECT_TRUE(recorder_.errors.empty());
     EXPECT_EQ(Read("notes.txt"), "my notes");
     EXPECT_FALSE(QFileInfo(QString::fromStdString(Path("MAIN-DTA.OLD"))).isSymLink());
@@ -233,13 +332,13 @@ TEST_F(ZeroMainDataFiles, TheNewSeasonFollowsALinkAndKeepsAReadOnlyFile)
     ASSERT_TRUE(
         QFile::link(QString::fromStdString(Path("disk/season.grx")), QString::fromStdString(Path("MAIN-DTA.GRX"))));
     std::string written;
-    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, written));
+    ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), true, structure_, written));
     EXPECT_TRUE(QFileInfo(QString::fromStdString(Path("MAIN-DTA.GRX"))).isSymLink());
     EXPECT_EQ(Read("disk/season.grx"), KeptText);
     EXPECT_EQ(Read("MAIN-DTA.OLD"), "old season\r\n");
 
     ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(Path("disk/season.grx")), QFileDevice::ReadOwner));
-    EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), false, written));
+    EXPECT_FALSE(UpdateMainData(Path("WEEK-18.11"), false, structure_, written));
     ASSERT_EQ(recorder_.ErrorNumbers(), std::vector<int>{ErrZeroRenameTemp});
     EXPECT_NE(recorder_.errors[0].message.find("Permission denied"), std::string::npos);
     EXPECT_EQ(Read("disk/season.grx"), KeptText);

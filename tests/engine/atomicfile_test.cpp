@@ -210,13 +210,15 @@ TEST(FileLayerNames, OnlyTheWritersOwnTemporaryNamesGiveATarget)
         const char* name;
         const char* target;
     } cases[] = {
-        {"MAIN-DTA.GRX.tmp-Ab3dE6", "MAIN-DTA.GRX"},
-        {"WEEK-05.03.tmp-000000", "WEEK-05.03"},
-        {"MAIN-DTA.GRX.tmp-Ab3dE", ""},    // five letters
-        {"MAIN-DTA.GRX.tmp-Ab3dE67", ""},  // seven
-        {"MAIN-DTA.GRX.tmp-Ab_dE6", ""},
-        {"MAIN-DTA.GRX.tmpxAb3dE6", ""},
-        {".tmp-Ab3dE6", ""},
+        {"MAIN-DTA.GRX.prognova-tmp-Ab3dE6", "MAIN-DTA.GRX"},
+        {"WEEK-05.03.prognova-tmp-000000", "WEEK-05.03"},
+        {"Wild Card.26.prognova-tmp-zZ09aA", "Wild Card.26"},
+        {"MAIN-DTA.GRX.prognova-tmp-Ab3dE", ""},    // five letters
+        {"MAIN-DTA.GRX.prognova-tmp-Ab3dE67", ""},  // seven
+        {"MAIN-DTA.GRX.prognova-tmp-Ab_dE6", ""},
+        {"MAIN-DTA.GRX.prognova-tmpxAb3dE6", ""},
+        {"MAIN-DTA.GRX.tmp-Ab3dE6", ""},  // a name anyone might give
+        {".prognova-tmp-Ab3dE6", ""},
         {"MAIN-DTA.GRX", ""},
     };
     for (const auto& c : cases)

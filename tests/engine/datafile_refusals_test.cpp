@@ -141,6 +141,8 @@ TEST_F(DataFileTest, MalformedFilesChangeNothing)
          std::string(edit("MD\r\n3\r\n", "MD\r\n2\r\n"))
              .replace(golden.find("  1  3  0  3\r\n"), 14, "  1  3  0  2\r\n"),
          "Line 6, sort category: a team line beyond the team count; the team count on line 3 is 2"},
+        {"team count below the lines, an order beyond it", edit("MD\r\n3\r\n", "MD\r\n2\r\n"),
+         "Line 5, Order of team 2: Invalid team order 3; the team count on line 3 is 2"},
         {"team line cut short", edit("  1  1  2  2\r\n", "  1  1\r\n"),
          "Line 6, team 3: the line holds 8 of its 10 fields; the team count on line 3 is 3"},
         {"forecast count above the lines", edit("\r\n2\r\n  1", "\r\n3\r\n  1"),
@@ -285,7 +287,9 @@ TEST_F(DataFileTest, NinetyNineWinsAndAWinIsRefusedNeverWrittenNegative)
     EXPECT_FALSE(WriteDataFile(WriteModeArchive, (dir / "WEEK-05.03").string(), t.rankings, t.quick, t.flags,
                                t.sortCategory, t.eraIndex, season.schedule));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-22});
-    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-22, "Number out of range: Wins of team 1 is 100 (0 to 99)"));
+    EXPECT_EQ(rec.errors[0].message,
+              ComposeErrorMessage(-22, "Number out of range: Wins of team 1 is 100 (0 to 99) \"" +
+                                           (dir / "WEEK-05.03").string() + "\""));
     EXPECT_FALSE(fs::exists(dir / "WEEK-05.03"));
 }
 
@@ -337,7 +341,7 @@ TEST_F(DataFileTest, ArchivedTeamsOutOfRange)
     t.ExpectUnchanged();
 }
 
-// A value the writer cannot write is named in the failure.
+// A value the writer cannot write is named in the failure, and so is the file.
 TEST_F(DataFileTest, WriterNamesTheValueItCannotWrite)
 {
     const fs::path path = dir / MainDataFileName;
@@ -348,8 +352,10 @@ TEST_F(DataFileTest, WriterNamesTheValueItCannotWrite)
     season.quick.Spreads[2] = std::nan("");
     EXPECT_FALSE(season.Write(WriteModeArchive, dir / "WEEK-04.03"));
     ASSERT_EQ(rec.ErrorNumbers(), (std::vector<int>{-21, -22}));
-    EXPECT_EQ(rec.errors[0].message, ComposeErrorMessage(-21, "Invalid number: Off of team 2"));
-    EXPECT_EQ(rec.errors[1].message, ComposeErrorMessage(-22, "Invalid number: spread of forecast 2"));
+    EXPECT_EQ(rec.errors[0].message,
+              ComposeErrorMessage(-21, "Invalid number: Off of team 2 \"" + path.string() + "\""));
+    EXPECT_EQ(rec.errors[1].message, ComposeErrorMessage(-22, "Invalid number: spread of forecast 2 \"" +
+                                                                  (dir / "WEEK-04.03").string() + "\""));
     EXPECT_FALSE(fs::exists(path));
 }
 

@@ -285,7 +285,10 @@ TEST_F(DataFileTest, AMainDataFileIsKeptWhenItsArchiveFailsOrItIsReadOnly)
     fs::create_directories(dir / "WEEK-04.03" / "inside");
     EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
                                season.eraIndex, season.schedule, {18}));
-    EXPECT_EQ(rec.ErrorNumbers(), (std::vector<int>{-22, -21}));
+    ASSERT_EQ(rec.ErrorNumbers(), (std::vector<int>{-22, -21}));
+    // Each names the file it failed on.
+    EXPECT_NE(rec.errors[0].message.find("\"" + (dir / "WEEK-04.03").string() + "\": "), std::string::npos);
+    EXPECT_NE(rec.errors[1].message.find("\"" + (dir / MainDataFileName).string() + "\": "), std::string::npos);
     EXPECT_EQ(ReadAll(dir / MainDataFileName), "old season\r\n");
     EXPECT_FALSE(season.flags.MainSaved);
     EXPECT_FALSE(season.flags.ArchiveSaved);
@@ -299,7 +302,8 @@ TEST_F(DataFileTest, AMainDataFileIsKeptWhenItsArchiveFailsOrItIsReadOnly)
     EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
                                season.eraIndex, season.schedule, {18}));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
-    EXPECT_EQ(rec.errors[0].message.rfind("Permission denied: ", 0), 0u) << rec.errors[0].message;
+    EXPECT_EQ(rec.errors[0].message.rfind("Permission denied \"" + (dir / MainDataFileName).string() + "\": ", 0), 0u)
+        << rec.errors[0].message;
     EXPECT_EQ(ReadAll(dir / MainDataFileName), "old season\r\n");
     EXPECT_TRUE(fs::exists(dir / "WEEK-04.03"));
     EXPECT_TRUE(DataUnsaved(season.flags));

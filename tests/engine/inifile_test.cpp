@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace prognova;
 
@@ -179,5 +180,74 @@ TEST_F(IniFileOnDisk, UnreadableOrUnwritablePathsThrowAndKeepWhatWasHeld)
         FAIL() << "saved into a missing folder";
     } catch (const tIniError& e) {
         EXPECT_NE(std::string(e.what()).find("\"" + PathOf("missing/Pigskan.cfg") + "\""), std::string::npos);
+    }
+}
+
+// A text Load would refuse is never saved: one byte over the limit is
+// refused and the file keeps what it held; at the limit it is saved and reads back.
+TEST_F(IniFileOnDisk, NothingIsSavedThatCannotBeReadBack)
+{
+    const std::string path = PathOf("Pigskan.cfg");
+    Put(path, "[General]\r\nWelcome=1\r\n");
+    // "; " and the comment's CR LF around the filler, after the two lines above.
+    const std::size_t atLimit = MaxIniFileSize - std::string("[General]\r\nWelcome=1\r\n; \r\n").size();
+    for (const std::size_t filler : {atLimit + 1, atLimit}) {
+        SCOPED_TRACE(filler);
+        tIniFile ini(path);
+        ini.SetText("[General]\r\nWelcome=1\r\n; " + std::string(filler, 'c') + "\r\n");
+        ASSERT_EQ(ini.Text().size(), MaxIniFileSize + (filler - atLimit));
+        if (filler > atLimit) {
+            try {
+                ini.Save();
+                FAIL() << "a file too large to read was saved";
+            } catch (const tIniError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "File too large to be read back (1048577 bytes, more than 1048576) \"" + path + "\"");
+            }
+            EXPECT_EQ(Slurp(path), "[General]\r\nWelcome=1\r\n");
+        } else {
+            ini.Save();
+            tIniFile back(path);
+            back.Load();
+            EXPECT_EQ(back.Text(), ini.Text());
+        }
+    }
+}
+
+// CR LF, LF and CR alone each end a line, also mixed in one file; control
+// characters no settings text holds make the file refused as it stands.
+TEST_F(IniFileOnDisk, LineEndsAndBinaryFiles)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        const char* refused;  // nullptr: read as the two sections below
+    } cases[] = {
+        {"CR LF", "[General]\r\nWelcome=0\r\n[View]\r\nFontName=Courier\r\n", nullptr},
+        {"LF", "[General]\nWelcome=0\n[View]\nFontName=Courier\n", nullptr},
+        {"CR", "[General]\rWelcome=0\r[View]\rFontName=Courier\r", nullptr},
+        {"mixed", "[General]\rWelcome=0\n[View]\r\nFontName=Courier", nullptr},
+        {"NUL", std::string("[General]\r\nWelcome=0\r\n\0\x01PK", 26), "byte 0x00 on line 3"},
+        {"escape in CR lines", "[General]\rWelcome=0\r\x1B[View]", "byte 0x1B on line 3"},
+    };
+    const std::string path = PathOf("Pigskan.cfg");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(path, c.text);
+        tIniFile ini(path);
+        if (c.refused == nullptr) {
+            ini.Load();
+            EXPECT_EQ(ini.Lines(), (std::vector<std::string>{"[General]", "Welcome=0", "[View]", "FontName=Courier"}));
+            EXPECT_EQ(ini.ReadInteger("General", "Welcome", 1), 0);
+            EXPECT_EQ(ini.ReadString("View", "FontName", ""), "Courier");
+            continue;
+        }
+        try {
+            ini.Load();
+            FAIL() << "a binary file was read";
+        } catch (const tIniError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Not a settings file (" + std::string(c.refused) + "), left as it is \"" + path + "\"");
+        }
     }
 }

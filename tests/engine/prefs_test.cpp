@@ -1,11 +1,14 @@
 #include "prefs.h"
 
+#include "winlayout.h"
+
 #include "filesizelimit.h"
 #include "messagerecorder.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdio>
@@ -51,6 +54,19 @@ protected:
             lines.push_back(line);
         }
         return lines;
+    }
+    // What a start reads from the file, as the program holds it.
+    struct tStart {
+        tPrefsRec prefs;
+        tSchedPrintLayouts sched;
+        std::int32_t nameStyle = 1;
+    };
+    tStart Start(tPrefsRec prefs = {}) const
+    {
+        tStart start;
+        start.prefs = std::move(prefs);
+        ReadPrefs(path_, false, start.prefs, start.sched, start.nameStyle);
+        return start;
     }
     int CountLines(const std::string& line) const
     {
@@ -639,6 +655,88 @@ TEST_F(PrefsOnDisk, FailedWriteShowsThePlainMessageAndLeavesTheFile)
     EXPECT_FALSE(WritePrefs(path_, prefs, sched));
     EXPECT_TRUE(fs::is_directory(path_));
     EXPECT_EQ(messages.plains.size(), 2u);
+}
+
+// A start and an exit over preference files of every kind of line end and a
+// binary one: what the user sees, and what the file holds afterwards.
+TEST_F(PrefsOnDisk, LineEndsOfEveryKindAreReadAndABinaryFileIsLeftAsItIs)
+{
+    const auto withEnds = [](const char* end) {
+        std::string text;
+        for (const char* line : {"[General]", "Welcome=0", "Toolbar=0", "[View]", "FontName=Courier New", "[Print]",
+                                 "TeamTitle=My League"})
+            text += std::string(line) + end;
+        return text;
+    };
+    const std::string binary("\x1F\x8B\x08\x00[General]\nWelcome=0\n", 24);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* error;  // the -13 shown at the start; nullptr: none
+    } cases[] = {
+        {"CR", withEnds("\r"), nullptr},
+        {"LF", withEnds("\n"), nullptr},
+        {"mixed", "[General]\rWelcome=0\nToolbar=0\r\n[View]\rFontName=Courier New\n[Print]\r\nTeamTitle=My League",
+         nullptr},
+        {"binary", binary, "Not a settings file (byte 0x1F on line 1), left as it is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << c.text;
+        tRecordedMessages messages;
+        tPrefsRec welcome;
+        welcome.Welcome = true;
+        const auto [p, sched, nameStyle] = Start(welcome);
+        const bool written = WritePrefs(path_, p, sched);
+        if (c.error == nullptr) {
+            EXPECT_TRUE(messages.errors.empty());
+            EXPECT_FALSE(p.Welcome);
+            EXPECT_FALSE(p.Toolbar);
+            EXPECT_EQ(p.FontName, "Courier New");
+            EXPECT_EQ(p.ReportSettings.Layouts[1].Title, "My League");
+            // Written back with CR LF, each value once and in place.
+            EXPECT_TRUE(written);
+            const std::string after = Slurp(path_);
+            EXPECT_EQ(after.rfind("[General]\r\nWelcome=0\r\nToolbar=0\r\n", 0), 0u) << after.substr(0, 60);
+            for (const char* line : {"Welcome=0", "Toolbar=0", "FontName=Courier New", "TeamTitle=My League"})
+                EXPECT_EQ(CountLines(line), 1) << line;
+            EXPECT_EQ(std::count(after.begin(), after.end(), '\r'), std::count(after.begin(), after.end(), '\n'));
+        } else {
+            ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{ErrPrefsRead});
+            EXPECT_EQ(messages.errors[0].message,
+                      ComposeErrorMessage(ErrPrefsRead, std::string(c.error) + " \"" + path_ + "\""));
+            EXPECT_EQ(p.FontName, "Arial");
+            // The exit does not write over it: the user's file is there as it was.
+            EXPECT_FALSE(written);
+            ASSERT_EQ(messages.plains.size(), 1u);
+            EXPECT_EQ(messages.plains[0].message, "Error saving preferences");
+            EXPECT_EQ(Slurp(path_), c.text);
+        }
+    }
+}
+
+// A file at the size limit is read; an exit that would add keys past the
+// limit writes nothing, so every later start still reads it. The window
+// layout is refused the same way.
+TEST_F(PrefsOnDisk, AFileAtTheSizeLimitIsNeverWrittenPastIt)
+{
+    std::string text = "[General]\r\nWelcome=0\r\nToolbar=0\r\n; ";
+    text += std::string(MaxIniFileSize - text.size() - 2, 'c') + "\r\n";
+    ASSERT_EQ(text.size(), MaxIniFileSize);
+    std::ofstream(path_, std::ios::binary) << text;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        tRecordedMessages messages;
+        const auto [p, sched, nameStyle] = Start();
+        EXPECT_TRUE(messages.errors.empty());
+        EXPECT_FALSE(p.Toolbar);
+        EXPECT_FALSE(WritePrefs(path_, p, sched));
+        EXPECT_EQ(messages.plains.size(), 1u);
+        EXPECT_FALSE(SaveWinLayout(path_, tWinLayoutRec{}, DefaultNamesLength));
+        ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{ErrLayoutSave});
+        EXPECT_NE(messages.errors[0].message.find("File too large to be read back"), std::string::npos);
+        EXPECT_EQ(Slurp(path_), text);
+    }
 }
 
 TEST_F(PrefsOnDisk, WriteFailingMidwayLeavesTheOldFileAsItWas)
