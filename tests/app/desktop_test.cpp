@@ -34,6 +34,7 @@
 #include "messagerecorder.h"
 #include "modalanswer.h"
 #include "playoffseason.h"
+#include "programdialogs.h"
 #include "testdialogs.h"
 #include "viewsfixture.h"
 
@@ -183,48 +184,7 @@ TEST(DesktopKeys, EveryAccessKeyOfAWindowOrMenuReachesOneControl)
     tProgramState& state = season.state;
     testing::tTestDialogs seam;
 
-    const auto scores = [&state]() -> std::unique_ptr<QWidget> {
-        PresetWeekRecord(state.Quick, state.Rankings->NumTeams, state.Schedule->GamesPerWeek);
-        state.Quick.ScoreTeams[1] = 1;
-        state.Quick.ScoreTeams[2] = 2;
-        state.Quick.NumScored = 1;
-        state.Quick.WeekNumber = 2;
-        return std::make_unique<TQGetScoresDlg>(state, nullptr);
-    };
-    const auto playoff = [&state]() -> std::unique_ptr<QWidget> {
-        state.Quick.WeekNumber = 101;
-        return std::make_unique<TSlowScoresForm>(state);
-    };
-    const auto forecasts = [&state]() -> std::unique_ptr<QWidget> {
-        PresetWeekRecord(state.Quick, state.Rankings->NumTeams, state.Schedule->GamesPerWeek);
-        state.Quick.WeekNumber = 100;
-        return std::make_unique<TSlowForecastsForm>(state, nullptr);
-    };
-    const struct {
-        const char* name;
-        std::function<std::unique_ptr<QWidget>()> make;
-    } dialogs[] = {
-        {"welcome", [] { return std::make_unique<TWelcomeDlg>(); }},
-        {"preferences", [] { return std::make_unique<TPrefsDlg>(tPrefsChoice{}); }},
-        {"file locations", [&state] { return std::make_unique<TLocationsDlg>(state); }},
-        {"score entry", scores},
-        {"playoff entry", playoff},
-        {"forecast choice", forecasts},
-        {"zero main data",
-         [&seam] {
-             return std::make_unique<TZeroMainDataDlg>(seam, QStringLiteral("/a/WEEK-17."), QStringLiteral("/a/"));
-         }},
-        {"schedule columns", [] { return std::make_unique<TSixWeeksDlg>(); }},
-        {"font",
-         [] {
-             return std::make_unique<TFontDlg>(tFontChoice{QFont(), Qt::black}, QStringLiteral("Font"), 450);
-         }},
-        {"error", [] { return std::make_unique<TSayErrorDlg>(-23, QStringLiteral("A score"), true); }},
-        {"print choice", [] { return std::make_unique<TPrintChoiceDlg>(tReportChoice{}); }},
-        {"print", [] { return std::make_unique<TMyPrintDialog>(); }},
-        {"report options", [] { return std::make_unique<TPrintPrefsDlg>(tReportLayoutRec{}, TReportKind::Team); }},
-    };
-    for (const auto& dialog : dialogs) {
+    for (const testing::tProgramDialog& dialog : testing::ProgramDialogs(state, seam)) {
         SCOPED_TRACE(dialog.name);
         std::unique_ptr<QWidget> window = dialog.make();
         window->show();
