@@ -86,6 +86,13 @@ private slots:
 private:
     void createActions();
     void createMenus();
+    void createFileMenu();
+    void createTasksMenu();
+    void createViewMenu();
+    void createEditMenu();
+    void createOptionsMenu();
+    void createWindowMenu();
+    void createHelpMenu();
     void createToolBar();
     void createStatusBar();
     void wireViewCommands();

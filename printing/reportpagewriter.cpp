@@ -117,16 +117,10 @@ private:
         }
     }
 
-    void BuildReportFormats()
+    // The kind's row formats, the x of its rules and the width its columns need.
+    void BuildColumnFormats()
     {
-        halfLine_ = pg_.LineHeight() / 2;
-        frame_ = TextAreaFrame(pg_);
-        const bool landscape = pg_.Orientation() == TPrinterOrientation::poLandscape;
-
         const auto width = [this](const QString& text) { return canvas_.TextWidth(text); };
-        if (kind_ == TReportKind::Team)
-            averageFormat_ = U(width(ReportText(7) + (landscape ? QStringLiteral(" 99.9") : QStringLiteral(" 999.9"))));
-
         w99_ = width(QStringLiteral("  99"));
         wName_ = width(QStringLiteral("  San Francisco"));
         const int w999 = width(QStringLiteral("   999.9"));
@@ -201,6 +195,20 @@ private:
             default:
                 break;
         }
+    }
+
+    void BuildReportFormats()
+    {
+        halfLine_ = pg_.LineHeight() / 2;
+        frame_ = TextAreaFrame(pg_);
+        const bool landscape = pg_.Orientation() == TPrinterOrientation::poLandscape;
+
+        const auto width = [this](const QString& text) { return canvas_.TextWidth(text); };
+        if (kind_ == TReportKind::Team)
+            averageFormat_ = U(width(ReportText(7) + (landscape ? QStringLiteral(" 99.9") : QStringLiteral(" 999.9"))));
+
+        BuildColumnFormats();
+        const int w99 = w99_;
 
         // The right edge: as wide as the kind's columns (or its title row).
         const QFont reportFont = canvas_.Font();
