@@ -359,11 +359,11 @@ void TMainForm::wireViewCommands()
     };
     always(smViewCurrent, [this] { viewManager_->ViewLoadDataClick(KindMain); });
     always(smViewArchive, [this] { viewManager_->ViewLoadDataClick(KindArchive); });
-    const std::pair<QAction*, int> views[] = {{smWindowTeamRank, ViewTeamRank},
-                                              {smWindowDivRank, ViewDivisionRank},
-                                              {smWindowSpreads, ViewSpreads},
-                                              {smWindowArchScores, ViewArchiveScores},
-                                              {smWindowArchSpreads, ViewArchiveSpreads}};
+    const std::pair<QAction*, TViewKind> views[] = {{smWindowTeamRank, ViewTeamRank},
+                                                    {smWindowDivRank, ViewDivisionRank},
+                                                    {smWindowSpreads, ViewSpreads},
+                                                    {smWindowArchScores, ViewArchiveScores},
+                                                    {smWindowArchSpreads, ViewArchiveSpreads}};
     for (const auto& [action, kind] : views)
         wire(action, [this, kind = kind] { viewManager_->CreateView(kind); });
     // The category and schedule views; the schedule view needs no season data.
@@ -378,7 +378,7 @@ void TMainForm::wireViewCommands()
     wire(smEditCopy, [this] { viewManager_->EditCopyClick(); });
     wire(Copy2ClipSBtn, [this] { viewManager_->EditCopyClick(); });
     for (QAction* action : smEditSort->actions())
-        wire(action, [this, key = action->data().toInt()] { viewManager_->ResortRankings(key); });
+        wire(action, [this, key = static_cast<SortKey>(action->data().toInt())] { viewManager_->ResortRankings(key); });
     always(smOptionsFont, [this] { viewManager_->OptionsFont(); });
 
     // The sort menu's check follows the key, whoever changed it.
@@ -424,7 +424,7 @@ void TMainForm::wireOptionsAndSeasonal()
 {
     optionsCommands_ = new tOptionsCommands(state_, dialogs_, this);
     optionsCommands_->ApplyMainWindowPrefs = [this] { applyWindowPrefs(); };
-    optionsCommands_->SetViewToolbar = [this](int kind, bool visible) { setViewToolbar(kind, visible); };
+    optionsCommands_->SetViewToolbar = [this](TViewKind kind, bool visible) { setViewToolbar(kind, visible); };
     optionsCommands_->Views = viewManager_;
     wire(smOptionsPreferences, [this] { optionsCommands_->smOptionsPrefsClick(); });
     // File Locations shows what is known, also after a failed start-up.
@@ -442,7 +442,7 @@ void TMainForm::wireOptionsAndSeasonal()
     wire(smFileReplaceMain, [this] { seasonalTasks_->FileSaveAs(); });
 }
 
-void TMainForm::setViewToolbar(int kind, bool visible)
+void TMainForm::setViewToolbar(TViewKind kind, bool visible)
 {
     TDisplayForm* view = viewManager_->View(kind);
     if (view == nullptr)

@@ -212,7 +212,7 @@ void BuildCategoryRankingsReport(const tReportSource& source, tReportLines& line
 
     // The columns in print order: category and the value it shows.
     struct tColumn {
-        std::int16_t category;
+        SortKey category;
         std::string (*value)(const tTeamsRec&);
     };
     static const tColumn columns[] = {

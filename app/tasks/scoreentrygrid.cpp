@@ -1,6 +1,7 @@
 #include "tasks/scoreentrygrid.h"
 
 #include "messages.h"
+#include "views/viewtables.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -35,7 +36,7 @@ void tScoreCellDelegate::CommitOpenEditor()
 
 tScoreGrid::tScoreGrid(QWidget* parent) : tFittedGrid(parent), delegate_(new tScoreCellDelegate(this))
 {
-    setColumnCount(4);
+    setColumnCount(static_cast<int>(ScoreGridSamples.size()));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setShowGrid(true);
@@ -63,7 +64,7 @@ void tScoreGrid::SetGames(int games)
     // Each column holds its sample whole as the cells draw it; the names take
     // any room beyond.
     QList<int> widths;
-    for (const char* sample : {"_San Franciscox_", "_x88_", "_San Franciscox_", "_88x_"})
+    for (const char* sample : ScoreGridSamples)
         widths << DrawnColumnWidth(*this, QString::fromLatin1(sample));
     SetColumnWidths(widths, {ScoreColumn1 - 1, ScoreColumn2 - 1});
     for (int row = 0; row < games; ++row)

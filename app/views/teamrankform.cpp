@@ -121,7 +121,7 @@ QToolButton* TTeamRankForm::SortButton(int sortKey) const
 
 void TTeamRankForm::SortBtnsClick(int sortKey)
 {
-    Manager().ResortRankings(sortKey);
+    Manager().ResortRankings(static_cast<SortKey>(sortKey));
 }
 
 }  // namespace prognova

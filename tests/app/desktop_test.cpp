@@ -211,7 +211,7 @@ TEST(DesktopKeys, EveryAccessKeyOfAWindowOrMenuReachesOneControl)
     tProgramState viewState;
     LoadToolbarSeason(viewState);
     tViewDesk desk(viewState);
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind) {
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr) << kind;
         emit view->PopupMenu()->aboutToShow();
@@ -234,7 +234,7 @@ TEST(DesktopKeys, ShiftF10OpensTheViewsContextMenu)
     desk.window.show();
     desk.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.window));
-    for (int kind : {ViewTeamRank, ViewCategoryRank, ViewSchedule}) {
+    for (TViewKind kind : {ViewTeamRank, ViewCategoryRank, ViewSchedule}) {
         SCOPED_TRACE(kind);
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr);
@@ -254,7 +254,7 @@ TEST(DesktopHints, EveryHintOfTheViewsReachesTheStatusLine)
     tViewWindow desk(state);
     desk.window.show();
     int hinted = 0;
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind) {
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr) << kind;
         for (QWidget* widget : view->findChildren<QWidget*>()) {
@@ -311,7 +311,7 @@ TEST(DesktopViews, TheViewFontIsTheGridsAloneAndToolBarsStayWhole)
     desk.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&desk.window));
     const QFont desktop = desk.area->font();
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind)
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
         ASSERT_NE(desk.manager->CreateView(kind), nullptr) << kind;
 
     tWindowCommands windows(desk.area, new QMenu(&desk.window));
@@ -326,7 +326,7 @@ TEST(DesktopViews, TheViewFontIsTheGridsAloneAndToolBarsStayWhole)
         windows.Tile();
         QApplication::processEvents();
         QApplication::processEvents();
-        for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind) {
+        for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
             SCOPED_TRACE(kind);
             TDisplayForm* view = desk.manager->View(kind);
             EXPECT_EQ(view->Grid()->font().pointSize(), size);
@@ -363,7 +363,7 @@ TEST(DesktopViews, CascadeKeepsEveryViewsSize)
     desk.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&desk.window));
     std::map<int, QSize> sizes;
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind) {
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr) << kind;
         view->resize(view->width() - 20 * kind, view->height() - 30 * kind);

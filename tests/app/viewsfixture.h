@@ -7,6 +7,7 @@
 #include "fixturenames.h"
 #include "messagerecorder.h"
 #include "programstate.h"
+#include "seasonstate.h"
 #include "views/displayform.h"
 #include "views/viewmanager.h"
 
@@ -52,9 +53,7 @@ inline void LoadFixtureData(tProgramState& state, const std::string& path, std::
     tRecordedMessages rec;
     if (!state.Rankings)
         state.Rankings = std::make_unique<tRankings>();
-    ASSERT_TRUE(LoadDataFile(path, kind, *state.Rankings, state.Quick, state.Flags, state.SortCategory,
-                             state.PrevSortCategory, state.EraIndex, state.LeagueStructure))
-        << path;
+    ASSERT_TRUE(LoadDataFile(state, path, kind)) << path;
     ASSERT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 

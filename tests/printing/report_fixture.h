@@ -38,8 +38,8 @@ struct tSeason {
     tRankings Rankings;
     tQuickRec Quick;
     tSaveFlags Flags;
-    std::int16_t SortCategory = SortTotal;
-    std::int16_t PrevSortCategory = SortTotal;
+    SortKey SortCategory = SortTotal;
+    SortKey PrevSortCategory = SortTotal;
     std::int32_t EraIndex = 0;
     std::int32_t NameStyle = CityNameList;
     std::int32_t RegularWeeks = 18;
@@ -54,8 +54,13 @@ struct tSeason {
     void Load(const std::string& path, std::int32_t kind)
     {
         tRecordedMessages rec;
-        ASSERT_TRUE(LoadDataFile(path, kind, Rankings, Quick, Flags, SortCategory, PrevSortCategory, EraIndex, League))
-            << path;
+        std::int16_t sortCategory = SortCategory;
+        std::int16_t prevSortCategory = PrevSortCategory;
+        const bool loaded =
+            LoadDataFile(path, kind, Rankings, Quick, Flags, sortCategory, prevSortCategory, EraIndex, League);
+        SortCategory = static_cast<SortKey>(sortCategory);
+        PrevSortCategory = static_cast<SortKey>(prevSortCategory);
+        ASSERT_TRUE(loaded) << path;
         ASSERT_TRUE(rec.errors.empty()) << rec.errors.front().message;
     }
 };
