@@ -9,6 +9,7 @@
 #include "help/helpsystem.h"
 #include "maincaption.h"
 #include "messages.h"
+#include "pageunits.h"
 #include "prefs.h"
 #include "reports/printcommands.h"
 #include "seasonstate.h"
@@ -61,11 +62,6 @@ public:
 private:
     const bool& flyby_;
 };
-
-bool LocaleMeasuresInInches()
-{
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-}
 
 }  // namespace
 
@@ -174,7 +170,8 @@ void TMainForm::FormCreate()
 
     // Preferences.
     ReportDanglingLink(state_.ConfigPath, ErrPrefsRead);
-    ReadPrefs(state_.ConfigPath, LocaleMeasuresInInches(), state_.Prefs, state_.SchedPrintLayouts, state_.NameStyle);
+    ReadPrefs(state_.ConfigPath, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state_.Prefs,
+              state_.SchedPrintLayouts, state_.NameStyle);
     prefsRead_ = true;
     applyPrefs();
 

@@ -3,6 +3,7 @@
 // page composed again a point smaller until every row stands on it.
 #include "reportlayout.h"
 
+#include "displayformat.h"
 #include "framedrows.h"
 #include "pagefit.h"
 
@@ -289,7 +290,7 @@ private:
         for (int i = first_ + 1; i <= last_ - 1; ++i) {
             if (!WriteRow(Line(i)))
                 break;
-            if (opt_.RowHighlight && (i - first_) % 5 == 0 && Fits())
+            if (opt_.RowHighlight && HighlightedRow(i - first_) && Fits())
                 DrawHighlightRule();
         }
         lastRuleY_ = std::min(YPlus(), frame_.bottom);
@@ -394,7 +395,7 @@ private:
         for (int i = first_ + 1; i <= last_; ++i) {
             if (!WriteRow(Line(i)))
                 break;
-            if (opt_.RowHighlight && i != last_ && (i - first_) % 5 == 0 && Fits())
+            if (opt_.RowHighlight && i != last_ && HighlightedRow(i - first_) && Fits())
                 DrawHighlightRule();
         }
         if (opt_.RowHighlight || opt_.VertLines)

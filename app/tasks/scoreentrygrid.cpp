@@ -3,12 +3,16 @@
 #include "messages.h"
 #include "views/viewtables.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 
 #include <algorithm>
 
@@ -189,6 +193,34 @@ void tScoreGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     const tScoreCell to = ScoreGridMove(from, current.row(), current.column());
     if (to.Row != current.row() || to.Column != current.column())
         moveTo(to.Row, to.Column);
+}
+
+void ResetScoreBoxes(const tScoreEntryControls& controls)
+{
+    // The lists hold the scores 0 to 98, each at the index of its value.
+    const QString preset = QString::fromLatin1(PresetScore);
+    for (QComboBox* box : {controls.Box1, controls.Box2}) {
+        box->setCurrentIndex(preset.toInt());
+        box->setEditText(preset);
+    }
+}
+
+void StartChecking(const tScoreEntryControls& controls)
+{
+    controls.Box1->setEnabled(false);
+    controls.Box2->setEnabled(false);
+    controls.EnterBtn->setEnabled(false);
+    controls.EnterBtn->setDefault(false);
+    controls.DoneBtn->setText(QObject::tr("&Done"));
+    controls.DoneBtn->setEnabled(true);
+    controls.DoneBtn->setDefault(true);
+    controls.Pages->setCurrentIndex(1);
+    controls.Grid->setEnabled(true);
+    controls.Grid->SetChecking(true);
+    controls.Grid->setFocus();
+    controls.Grid->SetCurrentScoreCell({0, ScoreColumn1});
+    controls.Grid->scrollToTop();
+    QApplication::beep();
 }
 
 }  // namespace prognova
