@@ -9,6 +9,7 @@
 #include "help/helpsystem.h"
 #include "maincaption.h"
 #include "messages.h"
+#include "pageunits.h"
 #include "prefs.h"
 #include "reports/printcommands.h"
 #include "seasonstate.h"
@@ -61,11 +62,6 @@ public:
 private:
     const bool& flyby_;
 };
-
-bool LocaleMeasuresInInches()
-{
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-}
 
 }  // namespace
 
@@ -174,7 +170,8 @@ void TMainForm::FormCreate()
 
     // Preferences.
     ReportDanglingLink(state_.ConfigPath, ErrPrefsRead);
-    ReadPrefs(state_.ConfigPath, LocaleMeasuresInInches(), state_.Prefs, state_.SchedPrintLayouts, state_.NameStyle);
+    ReadPrefs(state_.ConfigPath, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state_.Prefs,
+              state_.SchedPrintLayouts, state_.NameStyle);
     prefsRead_ = true;
     applyPrefs();
 
@@ -359,11 +356,11 @@ void TMainForm::wireViewCommands()
     };
     always(smViewCurrent, [this] { viewManager_->ViewLoadDataClick(KindMain); });
     always(smViewArchive, [this] { viewManager_->ViewLoadDataClick(KindArchive); });
-    const std::pair<QAction*, int> views[] = {{smWindowTeamRank, ViewTeamRank},
-                                              {smWindowDivRank, ViewDivisionRank},
-                                              {smWindowSpreads, ViewSpreads},
-                                              {smWindowArchScores, ViewArchiveScores},
-                                              {smWindowArchSpreads, ViewArchiveSpreads}};
+    const std::pair<QAction*, TViewKind> views[] = {{smWindowTeamRank, ViewTeamRank},
+                                                    {smWindowDivRank, ViewDivisionRank},
+                                                    {smWindowSpreads, ViewSpreads},
+                                                    {smWindowArchScores, ViewArchiveScores},
+                                                    {smWindowArchSpreads, ViewArchiveSpreads}};
     for (const auto& [action, kind] : views)
         wire(action, [this, kind = kind] { viewManager_->CreateView(kind); });
     // The category and schedule views; the schedule view needs no season data.
@@ -378,7 +375,7 @@ void TMainForm::wireViewCommands()
     wire(smEditCopy, [this] { viewManager_->EditCopyClick(); });
     wire(Copy2ClipSBtn, [this] { viewManager_->EditCopyClick(); });
     for (QAction* action : smEditSort->actions())
-        wire(action, [this, key = action->data().toInt()] { viewManager_->ResortRankings(key); });
+        wire(action, [this, key = static_cast<SortKey>(action->data().toInt())] { viewManager_->ResortRankings(key); });
     always(smOptionsFont, [this] { viewManager_->OptionsFont(); });
 
     // The sort menu's check follows the key, whoever changed it.
@@ -424,7 +421,7 @@ void TMainForm::wireOptionsAndSeasonal()
 {
     optionsCommands_ = new tOptionsCommands(state_, dialogs_, this);
     optionsCommands_->ApplyMainWindowPrefs = [this] { applyWindowPrefs(); };
-    optionsCommands_->SetViewToolbar = [this](int kind, bool visible) { setViewToolbar(kind, visible); };
+    optionsCommands_->SetViewToolbar = [this](TViewKind kind, bool visible) { setViewToolbar(kind, visible); };
     optionsCommands_->Views = viewManager_;
     wire(smOptionsPreferences, [this] { optionsCommands_->smOptionsPrefsClick(); });
     // File Locations shows what is known, also after a failed start-up.
@@ -442,7 +439,7 @@ void TMainForm::wireOptionsAndSeasonal()
     wire(smFileReplaceMain, [this] { seasonalTasks_->FileSaveAs(); });
 }
 
-void TMainForm::setViewToolbar(int kind, bool visible)
+void TMainForm::setViewToolbar(TViewKind kind, bool visible)
 {
     TDisplayForm* view = viewManager_->View(kind);
     if (view == nullptr)

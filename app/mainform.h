@@ -5,6 +5,7 @@
 #include "pigskanlibrary.h"
 #include "programstate.h"
 #include "startup.h"
+#include "views/viewtables.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -86,6 +87,13 @@ private slots:
 private:
     void createActions();
     void createMenus();
+    void createFileMenu();
+    void createTasksMenu();
+    void createViewMenu();
+    void createEditMenu();
+    void createOptionsMenu();
+    void createWindowMenu();
+    void createHelpMenu();
     void createToolBar();
     void createStatusBar();
     void wireViewCommands();
@@ -115,7 +123,7 @@ private:
     // The tool bar, status line and tile mode the preferences ask for.
     void applyWindowPrefs();
     // Shows or hides the own tool bar of the open view of kind.
-    void setViewToolbar(int kind, bool visible);
+    void setViewToolbar(TViewKind kind, bool visible);
     void installIdleHandler();
     bool formCloseQuery();
     int promptToSaveChanges();

@@ -35,6 +35,22 @@ void TMainForm::createActions()
 
 void TMainForm::createMenus()
 {
+    createFileMenu();
+    createTasksMenu();
+    createViewMenu();
+    createEditMenu();
+    createOptionsMenu();
+    createWindowMenu();
+    createHelpMenu();
+
+    // A menu's items are right whenever it drops down (also when one of its
+    // shortcuts is pressed, before the item's command).
+    for (QMenu* menu : {mmFile, mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::updateCommandStates);
+}
+
+void TMainForm::createFileMenu()
+{
     mmFile = addTopMenu("mmFile", tr("&File"), HelpTopicFileMenu, tr("Load/Save Data; Print/Preview Reports"));
     smFilePrint =
         addItem(mmFile, "smFilePrint", tr("&Print..."), HelpTopicPrint, tr("Print rankings, spreads, scores reports"));
@@ -53,7 +69,10 @@ void TMainForm::createMenus()
     smFileExit = addItem(mmFile, "smFileExit", tr("E&xit"), HelpTopicExit, tr("Exit GRX Prognova"));
     wire(smFilePrinterSetup, [this] { printCommands_->PrinterSetupClick(); });
     wire(smFileExit, &TMainForm::smFileExitClick);
+}
 
+void TMainForm::createTasksMenu()
+{
     mmTasks = addTopMenu("mmTasks", tr("&Tasks"), HelpTopicTasksMenu, tr("Quickly handle weekly & seasonal tasks"));
     smTasksWeekly = addItem(mmTasks, "smTasksWeekly", tr("&Weekly..."), HelpTopicWeeklyTasks,
                             tr("Each week: enter scores, obtain forecasts, save and print"));
@@ -70,7 +89,10 @@ void TMainForm::createMenus()
                                            HelpTopicPrintSchedule, tr("Print the current schedule"));
     smTasksSeasonalSchedulePreview = addItem(seasonal, "smTasksSeasonalSchedulePreview", tr("Pre&view Schedule..."), 0,
                                              tr("Preview the current schedule"));
+}
 
+void TMainForm::createViewMenu()
+{
     mmView = addTopMenu("mmView", tr("&View"), 0, tr("View rankings, scores and schedule"));
     smViewCurrent = addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), HelpTopicViewCurrent,
                             tr("View the current rankings (and spreads if any)"));
@@ -80,7 +102,10 @@ void TMainForm::createMenus()
     smViewArchive->setData(KindArchive);
     smViewSchedule =
         addItem(mmView, "smViewSchedule", tr("&Schedule"), HelpTopicViewSchedule, tr("View the current schedule"));
+}
 
+void TMainForm::createEditMenu()
+{
     mmEdit = addTopMenu("mmEdit", tr("&Edit"), HelpTopicEditMenu, tr("Copy to clipboard & sort rankings"));
     smEditCopy =
         addItem(mmEdit, "smEditCopy", tr("&Copy"), HelpTopicCopy,
@@ -123,12 +148,18 @@ void TMainForm::createMenus()
         action->setData(item.tag);
         sortGroup->addAction(action);
     }
+}
 
+void TMainForm::createOptionsMenu()
+{
     mmOptions = addTopMenu("mmOptions", tr("&Options"), HelpTopicOptionsMenu, tr("Font, display, printing options"));
     smOptionsPreferences = addItem(mmOptions, "smOptionsPreferences", tr("&Preferences..."), HelpTopicPreferences,
                                    tr("Change general and viewing preferences"));
     smOptionsFont = addItem(mmOptions, "smOptionsFont", tr("&Font..."), HelpTopicFont, tr("Choose a font for viewing"));
+}
 
+void TMainForm::createWindowMenu()
+{
     mmWindow = addTopMenu("mmWindow", tr("&Window"), HelpTopicWindowMenu, tr("Manipulate the windows"));
     smWindowCascade =
         addItem(mmWindow, "smWindowCascade", tr("&Cascade"), HelpTopicArrangeWindows, tr("Cascade the open windows"));
@@ -169,7 +200,10 @@ void TMainForm::createMenus()
     wire(smWindowTile, [this] { windowCommands_->Tile(); });
     wire(smWindowNext, [this] { windowCommands_->Next(); });
     wire(smWindowPrevious, [this] { windowCommands_->Previous(); });
+}
 
+void TMainForm::createHelpMenu()
+{
     mmHelp = addTopMenu("mmHelp", tr("&Help"), HelpTopicHelpOnHelp, tr("Access On-line Help"));
     smHelpOnPrognova = addItem(mmHelp, "smHelpOnPrognova", tr("Help on &Prognova Help"), HelpTopicHelpOnHelp,
                                tr("How to use Prognova's on-line help"));
@@ -200,11 +234,6 @@ void TMainForm::createMenus()
     }
     wire(smHelpVisitWebSite, [this] { helpCommands_->HelpWebClick(); });
     wire(smHelpAbout, [this] { helpCommands_->AboutClick(); });
-
-    // A menu's items are right whenever it drops down (also when one of its
-    // shortcuts is pressed, before the item's command).
-    for (QMenu* menu : {mmFile, mmTasks, mmView, mmEdit, mmOptions, mmWindow, mmHelp})
-        connect(menu, &QMenu::aboutToShow, this, &TMainForm::updateCommandStates);
 }
 
 void TMainForm::createToolBar()

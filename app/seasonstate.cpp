@@ -57,8 +57,14 @@ bool LoadDataFile(tProgramState& state, const std::string& path, std::int32_t ki
 {
     if (!state.Rankings)
         return false;
-    return LoadDataFile(path, kind, *state.Rankings, state.Quick, state.Flags, state.SortCategory,
-                        state.PrevSortCategory, state.EraIndex, state.LeagueStructure);
+    // The file stores the key as its number, which the reader checks.
+    std::int16_t sortCategory = state.SortCategory;
+    std::int16_t prevSortCategory = state.PrevSortCategory;
+    const bool loaded = LoadDataFile(path, kind, *state.Rankings, state.Quick, state.Flags, sortCategory,
+                                     prevSortCategory, state.EraIndex, state.LeagueStructure);
+    state.SortCategory = static_cast<SortKey>(sortCategory);
+    state.PrevSortCategory = static_cast<SortKey>(prevSortCategory);
+    return loaded;
 }
 
 bool DataUnsaved(const tProgramState& state)

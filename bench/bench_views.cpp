@@ -96,7 +96,7 @@ void MakeSeason(tProgramState& state, std::int32_t kind)
     state.Rankings = std::move(rankings);
 }
 
-tViewRows BuildRows(int kind, tProgramState& state)
+tViewRows BuildRows(TViewKind kind, tProgramState& state)
 {
     switch (kind) {
         case ViewTeamRank:
@@ -114,15 +114,15 @@ tViewRows BuildRows(int kind, tProgramState& state)
 
 void BM_RebuildViewModel(benchmark::State& bench)
 {
-    const int kind = static_cast<int>(bench.range(0));
+    const auto kind = static_cast<TViewKind>(bench.range(0));
     tProgramState state;
     MakeSeason(state, kind == ViewSpreads ? KindMain : KindArchive);
     tViewModel model(ColumnCount(kind));
-    std::int16_t key = SortTotal;
+    SortKey key = SortTotal;
     for (auto _ : bench) {
         // A new sort key each time, so the team and division rows are re-sorted.
         state.SortCategory = key;
-        key = static_cast<std::int16_t>(key % NumSortCategories + 1);
+        key = static_cast<SortKey>(key % NumSortCategories + 1);
         model.SetRows(BuildRows(kind, state));
         benchmark::DoNotOptimize(model.Rows().data());
     }

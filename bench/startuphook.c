@@ -16,6 +16,32 @@ typedef void* (*dlsym_fn)(void*, const char*);
 
 static show_splash_fn real_show_splash;
 
+/* POSIX lets a data pointer from dlsym hold a function's address; ISO C has
+   no cast between the two, so the bits are copied. */
+_Static_assert(sizeof(void*) == sizeof(show_splash_fn) && sizeof(void*) == sizeof(dlsym_fn),
+               "function and data pointers differ in size");
+
+static dlsym_fn to_dlsym(void* address)
+{
+    dlsym_fn function;
+    memcpy(&function, &address, sizeof function);
+    return function;
+}
+
+static show_splash_fn to_show_splash(void* address)
+{
+    show_splash_fn function;
+    memcpy(&function, &address, sizeof function);
+    return function;
+}
+
+static void* to_address(show_splash_fn function)
+{
+    void* address;
+    memcpy(&address, &function, sizeof address);
+    return address;
+}
+
 static long now_us(void)
 {
     struct timespec t;
@@ -46,13 +72,13 @@ void* dlsym(void* handle, const char* name)
 {
     static dlsym_fn real_dlsym;
     if (real_dlsym == NULL)
-        real_dlsym = (dlsym_fn)dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.34");
+        real_dlsym = to_dlsym(dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.34"));
     if (real_dlsym == NULL)
-        real_dlsym = (dlsym_fn)dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.2.5");
+        real_dlsym = to_dlsym(dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.2.5"));
     void* found = real_dlsym(handle, name);
     if (found != NULL && strcmp(name, "ShowSplashScreen") == 0) {
-        real_show_splash = (show_splash_fn)found;
-        return (void*)timed_show_splash;
+        real_show_splash = to_show_splash(found);
+        return to_address(timed_show_splash);
     }
     return found;
 }

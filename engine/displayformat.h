@@ -13,6 +13,13 @@ namespace prognova {
 // width is kept whole.
 std::string AlignRight(std::string_view text, int width);
 
+// Rows are highlighted in fives: the fifth, tenth, ... row of a ranking
+// (counted from 1), in the views and the reports alike.
+constexpr bool HighlightedRow(int row)
+{
+    return row > 0 && row % 5 == 0;
+}
+
 // "%<width>d" (also "%<width>.0d": a zero shows as the digit 0): the decimal
 // digits of value, with a minus sign when negative, right-aligned in width.
 std::string FormatInteger(std::int64_t value, int width = 0);

@@ -20,12 +20,33 @@
 
 namespace prognova {
 
+// The schedule view's filter, as its place in the filter list: the complete
+// schedule, one weekday's games (Sunday to Saturday), or from FirstTeam on
+// the games of one team each.
+enum class tScheduleItem : std::int32_t {
+    Complete = 0,
+    Sunday = 1,
+    Monday = 2,
+    Tuesday = 3,
+    Wednesday = 4,
+    Thursday = 5,
+    Friday = 6,
+    Saturday = 7,
+    FirstTeam = 8,
+};
+
+// The item of the team at place `team` (0 the first) of the list's teams.
+constexpr tScheduleItem TeamItem(std::int32_t team)
+{
+    return static_cast<tScheduleItem>(static_cast<std::int32_t>(tScheduleItem::FirstTeam) + team);
+}
+
 struct tProgramState {
     std::unique_ptr<tRankings> Rankings;  // empty when no data is loaded
     tQuickRec Quick;
     tSaveFlags Flags;
-    std::int16_t SortCategory = SortTotal;
-    std::int16_t PrevSortCategory = SortTotal;
+    SortKey SortCategory = SortTotal;
+    SortKey PrevSortCategory = SortTotal;
     std::int32_t NamesLength = DefaultNamesLength;
     std::int32_t NameStyle = CityNameList;
     std::int32_t EraIndex = 0;
@@ -47,8 +68,8 @@ struct tProgramState {
     std::array<std::int32_t, 3> PickedTeams{0, 1, 2};
     std::int32_t LastPickSlot = 2;
     bool ShowPicks = true;
-    // The schedule view's filter: 0 complete, 1..7 a weekday, 8 on a team.
-    std::int32_t ScheduleChoice = 0;
+    // The schedule view's filter.
+    tScheduleItem ScheduleChoice = tScheduleItem::Complete;
 
     // Folders end with '/'.
     std::string ProgramFolder;

@@ -1,13 +1,13 @@
 #include "rankorders.h"
 
+#include "displayformat.h"
+
 #include <cstddef>
 #include <utility>
 
 namespace prognova {
 
-namespace {
-
-double Key(const tTeamsRec& t, std::int16_t category)
+double CategoryValue(const tTeamsRec& t, std::int16_t category)
 {
     switch (category) {
         case SortTotal:
@@ -31,6 +31,40 @@ double Key(const tTeamsRec& t, std::int16_t category)
     }
 }
 
+std::string FormatCategory(const tTeamsRec& team, std::int16_t category, int width)
+{
+    int decimals = 0;
+    switch (category) {
+        case SortWinPct:
+            decimals = 3;
+            break;
+        case SortTotal:
+        case SortAvgFor:
+        case SortAvgAgainst:
+            decimals = 1;
+            break;
+        default:
+            break;
+    }
+    return FormatFixed(CategoryValue(team, category), width, decimals);
+}
+
+int CategoryWidth(std::int16_t category)
+{
+    switch (category) {
+        case SortTotal:
+        case SortWinPct:
+            return 5;
+        case SortAvgFor:
+        case SortAvgAgainst:
+            return 4;
+        default:
+            return 3;
+    }
+}
+
+namespace {
+
 bool LowestFirst(std::int16_t category)
 {
     return category == SortPtsAgainst || category == SortAvgAgainst;
@@ -50,7 +84,7 @@ bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int l
     }
     const bool lowestFirst = LowestFirst(category);
     const auto key = [&](int i) {
-        return Key(teams[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])], category);
+        return CategoryValue(teams[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])], category);
     };
 
     // The gap starts at half the last index, not half the count of entries.

@@ -6,6 +6,7 @@
 #include "defines.h"
 
 #include <cstdint>
+#include <string>
 
 namespace prognova {
 
@@ -17,6 +18,15 @@ bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int l
 
 // Orders Order[1..NumTeams] by sortCategory; outside 1..8 nothing changes.
 bool SortByCategory(tRankings& rankings, std::int16_t sortCategory);
+
+// A team's value in a category (1..8; 0 for another number).
+double CategoryValue(const tTeamsRec& team, std::int16_t category);
+// The value as the views and reports show it, right-aligned in width: the
+// total and the average points with one decimal place, the win fraction with
+// three, the offence, defence and points whole.
+std::string FormatCategory(const tTeamsRec& team, std::int16_t category, int width);
+// The width the reports give a category's value; the views give one more.
+int CategoryWidth(std::int16_t category);
 
 // Orders DivisionOrder[first..last] by WinPct, highest first.
 bool SortByWinPct(tRankings& rankings, int first, int last);

@@ -408,6 +408,19 @@ private:
     void RecomputeLineHeight();
     void StartPage();
     void WriteCells(const QString& row, bool drawTopGrid, bool endLine);
+    // A table row's cells cut to `columns`, tokens replaced; tokenCell marks
+    // the cells that held one.
+    QStringList RowCells(const QString& row, qsizetype columns, std::vector<char>& tokenCell) const;
+    // The part of cell i that one line of the row shows, taken off the cell:
+    // wrapped at the column's width, or cut there (a left-aligned text may run
+    // on, fitWidth then being its room); w is its width.
+    QString TakeCellPiece(const std::vector<tColumnSpec>& specs, QStringList& rest, qsizetype i, int colWidth, int room,
+                          int& w, int& fitWidth) const;
+    // The piece written aligned in its column at posX_; runOn carries a text
+    // file's overrun into the next columns.
+    void PlaceCellPiece(const QString& piece, int w, tColumnAlign align, int colWidth, int fitWidth, int& runOn);
+    // The grid line below a row's cells.
+    void DrawRowBottomGrid(const std::vector<tColumnSpec>& specs, int left, int right);
     // The width a left-aligned cell's text may take from its column on: the
     // column and the empty cells after it, at most `room`.
     int RunOnWidth(const std::vector<tColumnSpec>& specs, const QStringList& cells, qsizetype column, int colWidth,

@@ -92,14 +92,9 @@ int TPagePrinter::RunOnWidth(const std::vector<tColumnSpec>& specs, const QStrin
     return std::min(width, room);
 }
 
-void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine)
+QStringList TPagePrinter::RowCells(const QString& row, qsizetype columns, std::vector<char>& tokenCell) const
 {
-    // A copy: a page break in this row writes the header and footer rows,
-    // which parse their own formats.
-    const std::vector<tColumnSpec> specs = Columns();
-    const qsizetype columns = static_cast<qsizetype>(specs.size());
     QStringList rest = SplitCells(row, separator_);
-    std::vector<char> tokenCell(specs.size(), 0);
     for (qsizetype i = 0; i < columns && i < rest.size(); ++i) {
         QString& cell = rest[i];
         if (!cell.contains(QLatin1String("{$")))
@@ -112,8 +107,101 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
     }
     if (rest.size() > columns)
         rest.resize(columns);
+    return rest;
+}
 
+QString TPagePrinter::TakeCellPiece(const std::vector<tColumnSpec>& specs, QStringList& rest, qsizetype i, int colWidth,
+                                    int room, int& w, int& fitWidth) const
+{
+    const tColumnSpec& spec = specs[static_cast<std::size_t>(i)];
+    QString& cell = rest[i];
+    QString piece;
+    if (wordWrap_) {
+        piece = TakeFittingPiece(cell, false, colWidth, &w);
+        const qsizetype feed = piece.indexOf(QLatin1Char('\n'));
+        if (feed >= 0) {
+            const QString after = piece.mid(feed + 1);
+            piece.truncate(feed);
+            w = TextWidth(piece);
+            cell = cell.isEmpty() ? after : after + QLatin1Char(' ') + cell;
+        }
+        if (piece.isEmpty() && feed < 0)
+            cell.clear();  // not one character fits the column
+    } else {
+        // A left-aligned text too wide for its column runs on over
+        // the empty cells after it (without a grid), up to the
+        // next cell with text or the right margin.
+        piece = CutToWidth(cell, colWidth, &w);
+        if (piece.size() < cell.size() && spec.align == tColumnAlign::Left && !tableGrid_) {
+            fitWidth = RunOnWidth(specs, rest, i, colWidth, room);
+            if (fitWidth > colWidth)
+                piece = CutToWidth(cell, fitWidth, &w);
+        }
+        cell.clear();
+    }
+    return piece;
+}
+
+void TPagePrinter::PlaceCellPiece(const QString& piece, int w, tColumnAlign align, int colWidth, int fitWidth,
+                                  int& runOn)
+{
     const int pad = device_->ResolutionX() / 300 * 6;
+    if (!piece.isEmpty()) {
+        int h = 0;
+        if (align == tColumnAlign::Right)
+            h = colWidth - w;
+        else if (align == tColumnAlign::Center)
+            h = (colWidth - w) / 2;
+        if (w < fitWidth - pad) {
+            if (align == tColumnAlign::Right)
+                h -= pad;
+            else if (align == tColumnAlign::Left)
+                h += pad;
+        }
+        if (fileOpen_) {
+            fileText_ += Blanks(h) + piece + Blanks(colWidth - h - w);
+            runOn = std::max(0, h + w - colWidth);
+        } else {
+            canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece, w);
+        }
+    } else if (fileOpen_) {
+        fileText_ += Blanks(colWidth - runOn);
+        runOn = std::max(0, runOn - colWidth);
+    }
+}
+
+void TPagePrinter::DrawRowBottomGrid(const std::vector<tColumnSpec>& specs, int left, int right)
+{
+    posX_ = left;
+    for (const tColumnSpec& spec : specs) {
+        const int room = right - posX_;
+        if (room <= 0)
+            break;
+        const int colWidth = std::min(HorzUnitsToPixels(std::fabs(spec.width)), room);
+        if (spec.width >= 0) {
+            const QColor savedColor = canvas_.PenColor();
+            const int savedWidth = canvas_.PenWidth();
+            canvas_.SetPenColor(Qt::black);
+            canvas_.SetPenWidth(device_->ResolutionY() / 300 * 2);
+            int e = externalLeading_;
+            const int c = TopMarginPixels() + posY_ - e + lineHeight_;
+            canvas_.DrawLine(posX_, c, posX_ + colWidth, c);
+            canvas_.SetPenColor(savedColor);
+            canvas_.SetPenWidth(savedWidth);
+        }
+        posX_ += colWidth;
+    }
+}
+
+void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine)
+{
+    // A copy: a page break in this row writes the header and footer rows,
+    // which parse their own formats.
+    const std::vector<tColumnSpec> specs = Columns();
+    const qsizetype columns = static_cast<qsizetype>(specs.size());
+    std::vector<char> tokenCell(specs.size(), 0);
+    QStringList rest = RowCells(row, columns, tokenCell);
+
     const int left = LeftMarginPixels();
     const int right = left + TextAreaWidth();
     bool firstPass = true;
@@ -135,55 +223,11 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
             QString piece;
             int w = 0;  // the piece's width
             if (i < rest.size()) {
-                QString& cell = rest[i];
-                if (wordWrap_) {
-                    piece = TakeFittingPiece(cell, false, colWidth, &w);
-                    const qsizetype feed = piece.indexOf(QLatin1Char('\n'));
-                    if (feed >= 0) {
-                        const QString after = piece.mid(feed + 1);
-                        piece.truncate(feed);
-                        w = TextWidth(piece);
-                        cell = cell.isEmpty() ? after : after + QLatin1Char(' ') + cell;
-                    }
-                    if (piece.isEmpty() && feed < 0)
-                        cell.clear();  // not one character fits the column
-                } else {
-                    // A left-aligned text too wide for its column runs on over
-                    // the empty cells after it (without a grid), up to the
-                    // next cell with text or the right margin.
-                    piece = CutToWidth(cell, colWidth, &w);
-                    if (piece.size() < cell.size() && spec.align == tColumnAlign::Left && !tableGrid_) {
-                        fitWidth = RunOnWidth(specs, rest, i, colWidth, right - posX_);
-                        if (fitWidth > colWidth)
-                            piece = CutToWidth(cell, fitWidth, &w);
-                    }
-                    cell.clear();
-                }
-                if (!cell.isEmpty())
+                piece = TakeCellPiece(specs, rest, i, colWidth, room, w, fitWidth);
+                if (!rest[i].isEmpty())
                     textLeft = true;
             }
-            if (!piece.isEmpty()) {
-                int h = 0;
-                if (spec.align == tColumnAlign::Right)
-                    h = colWidth - w;
-                else if (spec.align == tColumnAlign::Center)
-                    h = (colWidth - w) / 2;
-                if (w < fitWidth - pad) {
-                    if (spec.align == tColumnAlign::Right)
-                        h -= pad;
-                    else if (spec.align == tColumnAlign::Left)
-                        h += pad;
-                }
-                if (fileOpen_) {
-                    fileText_ += Blanks(h) + piece + Blanks(colWidth - h - w);
-                    runOn = std::max(0, h + w - colWidth);
-                } else {
-                    canvas_.TextOut(posX_ + h, TopMarginPixels() + posY_, piece, w);
-                }
-            } else if (fileOpen_) {
-                fileText_ += Blanks(colWidth - runOn);
-                runOn = std::max(0, runOn - colWidth);
-            }
+            PlaceCellPiece(piece, w, spec.align, colWidth, fitWidth, runOn);
             if (grid)
                 DrawCellGrid(colWidth, firstPass && drawTopGrid, tokenCell[static_cast<std::size_t>(i)] != 0, false);
             posX_ += colWidth;
@@ -193,27 +237,8 @@ void TPagePrinter::WriteCells(const QString& row, bool drawTopGrid, bool endLine
             break;
         NewLine();
     }
-    if (tableGrid_) {
-        posX_ = left;
-        for (const tColumnSpec& spec : specs) {
-            const int room = right - posX_;
-            if (room <= 0)
-                break;
-            const int colWidth = std::min(HorzUnitsToPixels(std::fabs(spec.width)), room);
-            if (spec.width >= 0) {
-                const QColor savedColor = canvas_.PenColor();
-                const int savedWidth = canvas_.PenWidth();
-                canvas_.SetPenColor(Qt::black);
-                canvas_.SetPenWidth(device_->ResolutionY() / 300 * 2);
-                int e = externalLeading_;
-                const int c = TopMarginPixels() + posY_ - e + lineHeight_;
-                canvas_.DrawLine(posX_, c, posX_ + colWidth, c);
-                canvas_.SetPenColor(savedColor);
-                canvas_.SetPenWidth(savedWidth);
-            }
-            posX_ += colWidth;
-        }
-    }
+    if (tableGrid_)
+        DrawRowBottomGrid(specs, left, right);
     if (endLine && (!inHeaderFooter_ || fileOpen_))
         NewLine();
 }

@@ -40,6 +40,10 @@ void SortOrder(const tReportSource& source, tRankings& r)
         TeamOf(r, r.Order[static_cast<std::size_t>(i)]);
 }
 
+// The categories in the order the team, division and category reports print them.
+constexpr SortKey ReportCategoryOrder[] = {SortTotal,      SortOff,    SortDef,        SortPtsFor,
+                                           SortPtsAgainst, SortAvgFor, SortAvgAgainst, SortWinPct};
+
 // A line of the team and division reports: cell 1, the name, the ratings and
 // results of team t.
 std::string TeamLine(const tReportSource& source, const std::string& first, std::int32_t t)
@@ -49,14 +53,8 @@ std::string TeamLine(const tReportSource& source, const std::string& first, std:
     line += '|';
     line += ReportTeamName(source, t);
     line += '|';
-    line += FormatFixed(team.Total, 5, 1) + " |";
-    line += FormatFixed(team.Off, 3, 0) + " |";
-    line += FormatFixed(team.Def, 3, 0) + " |";
-    line += FormatInteger(team.PtsFor, 3) + " |";
-    line += FormatInteger(team.PtsAgainst, 3) + " |";
-    line += FormatFixed(team.AvgFor, 4, 1) + " |";
-    line += FormatFixed(team.AvgAgainst, 4, 1) + " |";
-    line += FormatFixed(team.WinPct, 5, 3) + " |";
+    for (SortKey category : ReportCategoryOrder)
+        line += FormatCategory(team, category, CategoryWidth(category)) + " |";
     line += FormatInteger(team.Wins, 2) + '|';
     line += FormatInteger(team.Losses, 2) + '|';
     line += FormatInteger(team.Ties, 2);
@@ -210,27 +208,12 @@ void BuildCategoryRankingsReport(const tReportSource& source, tReportLines& line
     if (!BuildCategoryOrders(r))
         throw tReportDataError("Invalid team order");
 
-    // The columns in print order: category and the value it shows.
-    struct tColumn {
-        std::int16_t category;
-        std::string (*value)(const tTeamsRec&);
-    };
-    static const tColumn columns[] = {
-        {SortTotal, [](const tTeamsRec& t) { return FormatFixed(t.Total, 5, 1); }},
-        {SortOff, [](const tTeamsRec& t) { return FormatFixed(t.Off, 3, 0); }},
-        {SortDef, [](const tTeamsRec& t) { return FormatFixed(t.Def, 3, 0); }},
-        {SortPtsFor, [](const tTeamsRec& t) { return FormatInteger(t.PtsFor, 3); }},
-        {SortPtsAgainst, [](const tTeamsRec& t) { return FormatInteger(t.PtsAgainst, 3); }},
-        {SortAvgFor, [](const tTeamsRec& t) { return FormatFixed(t.AvgFor, 4, 1); }},
-        {SortAvgAgainst, [](const tTeamsRec& t) { return FormatFixed(t.AvgAgainst, 4, 1); }},
-        {SortWinPct, [](const tTeamsRec& t) { return FormatFixed(t.WinPct, 5, 3); }},
-    };
     for (std::int32_t i = 1; i <= r.NumTeams; ++i) {
         std::string line = FormatInteger(i, 3);
-        for (const tColumn& column : columns) {
-            const std::int32_t t =
-                r.CategoryOrders[static_cast<std::size_t>(column.category)][static_cast<std::size_t>(i)];
-            line += "|" + column.value(TeamOf(r, t)) + " |" + ReportTeamName(source, t);
+        for (SortKey category : ReportCategoryOrder) {
+            const std::int32_t t = r.CategoryOrders[static_cast<std::size_t>(category)][static_cast<std::size_t>(i)];
+            line += "|" + FormatCategory(TeamOf(r, t), category, CategoryWidth(category)) + " |" +
+                    ReportTeamName(source, t);
         }
         lines.push_back(std::move(line));
     }

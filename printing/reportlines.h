@@ -43,7 +43,7 @@ struct tReportSource {
     tRankings* Rankings;  // null when no data is loaded
     const tQuickRec& Quick;
     const tSaveFlags& Flags;  // choose the label of the week captions
-    std::int16_t SortCategory;
+    SortKey SortCategory;
     const tLeagueStructure& LeagueStructure;
     std::int32_t EraIndex;
     const tNamesLists& NamesLists;

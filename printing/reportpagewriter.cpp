@@ -3,6 +3,7 @@
 // page composed again a point smaller until every row stands on it.
 #include "reportlayout.h"
 
+#include "displayformat.h"
 #include "framedrows.h"
 #include "pagefit.h"
 
@@ -117,16 +118,10 @@ private:
         }
     }
 
-    void BuildReportFormats()
+    // The kind's row formats, the x of its rules and the width its columns need.
+    void BuildColumnFormats()
     {
-        halfLine_ = pg_.LineHeight() / 2;
-        frame_ = TextAreaFrame(pg_);
-        const bool landscape = pg_.Orientation() == TPrinterOrientation::poLandscape;
-
         const auto width = [this](const QString& text) { return canvas_.TextWidth(text); };
-        if (kind_ == TReportKind::Team)
-            averageFormat_ = U(width(ReportText(7) + (landscape ? QStringLiteral(" 99.9") : QStringLiteral(" 999.9"))));
-
         w99_ = width(QStringLiteral("  99"));
         wName_ = width(QStringLiteral("  San Francisco"));
         const int w999 = width(QStringLiteral("   999.9"));
@@ -201,6 +196,20 @@ private:
             default:
                 break;
         }
+    }
+
+    void BuildReportFormats()
+    {
+        halfLine_ = pg_.LineHeight() / 2;
+        frame_ = TextAreaFrame(pg_);
+        const bool landscape = pg_.Orientation() == TPrinterOrientation::poLandscape;
+
+        const auto width = [this](const QString& text) { return canvas_.TextWidth(text); };
+        if (kind_ == TReportKind::Team)
+            averageFormat_ = U(width(ReportText(7) + (landscape ? QStringLiteral(" 99.9") : QStringLiteral(" 999.9"))));
+
+        BuildColumnFormats();
+        const int w99 = w99_;
 
         // The right edge: as wide as the kind's columns (or its title row).
         const QFont reportFont = canvas_.Font();
@@ -281,7 +290,7 @@ private:
         for (int i = first_ + 1; i <= last_ - 1; ++i) {
             if (!WriteRow(Line(i)))
                 break;
-            if (opt_.RowHighlight && (i - first_) % 5 == 0 && Fits())
+            if (opt_.RowHighlight && HighlightedRow(i - first_) && Fits())
                 DrawHighlightRule();
         }
         lastRuleY_ = std::min(YPlus(), frame_.bottom);
@@ -386,7 +395,7 @@ private:
         for (int i = first_ + 1; i <= last_; ++i) {
             if (!WriteRow(Line(i)))
                 break;
-            if (opt_.RowHighlight && i != last_ && (i - first_) % 5 == 0 && Fits())
+            if (opt_.RowHighlight && i != last_ && HighlightedRow(i - first_) && Fits())
                 DrawHighlightRule();
         }
         if (opt_.RowHighlight || opt_.VertLines)

@@ -9,9 +9,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
-# Every C++ source is formatted as .clang-format says: one that is not fails the run before anything
+# Every C and C++ source is formatted as .clang-format says: one that is not fails the run before anything
 # is built (clang-format -i FILE mends it).
-find engine chooser app printing tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find engine chooser app printing tools tests bench \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPROGNOVA_SANITIZE=ON >/dev/null

@@ -147,7 +147,7 @@ tSourceError ParseNamesSource(std::string_view text, const std::string& fileName
             if (f.empty() || !PrintableAscii(f))
                 return Fault(fileName, lineNo, "a name is empty or not printable ASCII");
         if (row.Abbreviation.find(' ') != std::string::npos)
-            return Fault(fileName, lineNo, "an abbreviation has no blanks");
+            return Fault(fileName, lineNo, "abbreviation " + row.Abbreviation + " contains a blank");
         if (!keys.insert(row.Key).second)
             return Fault(fileName, lineNo, "key " + std::to_string(row.Key) + " appears twice");
         if (!abbreviations.insert(row.Abbreviation).second)

@@ -50,9 +50,9 @@ bool tOptionsCommands::smOptionsPrefsClick()
             return false;
         const tPrefsChange change = ApplyPrefsChoice(dialog.Choice(), state_.Prefs, state_.NameStyle);
         // An open view whose own tool bar changed shows or hides it at once.
-        const std::pair<int, bool> toolbars[] = {{ViewTeamRank, state_.Prefs.TeamToolbar},
-                                                 {ViewCategoryRank, state_.Prefs.CatToolbar},
-                                                 {ViewSchedule, state_.Prefs.SchedToolbar}};
+        const std::pair<TViewKind, bool> toolbars[] = {{ViewTeamRank, state_.Prefs.TeamToolbar},
+                                                       {ViewCategoryRank, state_.Prefs.CatToolbar},
+                                                       {ViewSchedule, state_.Prefs.SchedToolbar}};
         for (const auto& [kind, visible] : toolbars) {
             if (change.ToolbarChanged[static_cast<std::size_t>(kind)] && SetViewToolbar)
                 SetViewToolbar(kind, visible);

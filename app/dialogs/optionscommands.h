@@ -5,6 +5,7 @@
 #include "fontchoice.h"
 #include "prefs.h"
 #include "programstate.h"
+#include "views/viewtables.h"
 
 #include <QFont>
 #include <QObject>
@@ -31,8 +32,8 @@ public:
     tOptionsCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner);
 
     // What the main window does for these commands.
-    std::function<void()> ApplyMainWindowPrefs;                  // tool bar, status line, tile mode
-    std::function<void(int kind, bool visible)> SetViewToolbar;  // an open view's own tool bar
+    std::function<void()> ApplyMainWindowPrefs;                        // tool bar, status line, tile mode
+    std::function<void(TViewKind kind, bool visible)> SetViewToolbar;  // an open view's own tool bar
     tViewHost* Views = nullptr;
 
     // Options|Preferences; true when the preferences were changed.

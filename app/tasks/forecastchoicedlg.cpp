@@ -1,5 +1,6 @@
 #include "tasks/forecastchoicedlg.h"
 #include "tasks/taskwidgets.h"
+#include "views/viewtables.h"
 
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -90,7 +91,7 @@ void TSlowForecastsForm::FormCreate()
     // Spreads: favourite, connector, other team, connector, spread.
     SpreadsGrid = new tFittedGrid;
     SpreadsGrid->setObjectName(QStringLiteral("SpreadsGrid"));
-    SpreadsGrid->setColumnCount(5);
+    SpreadsGrid->setColumnCount(static_cast<int>(ForecastGridSamples.size()));
     SpreadsGrid->setRowCount(std::max(choice_.Capacity(), 0));
     SpreadsGrid->horizontalHeader()->hide();
     SpreadsGrid->verticalHeader()->hide();
@@ -101,7 +102,7 @@ void TSlowForecastsForm::FormCreate()
     // Each column holds its sample whole as the cells draw it (" Even" too);
     // the names take any room beyond.
     QList<int> widths;
-    for (const char* sample : {"_San Francisco_", "_over_", "_San Francisco_", "_by_", "_99.9_"})
+    for (const char* sample : ForecastGridSamples)
         widths << DrawnColumnWidth(*SpreadsGrid, QString::fromLatin1(sample));
     SpreadsGrid->SetColumnWidths(widths, {0, 2});
     for (std::int32_t s = 1; s <= state_.Quick.NumSpreads && s <= choice_.Capacity(); ++s)

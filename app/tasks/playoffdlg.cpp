@@ -22,8 +22,6 @@ namespace prognova {
 
 namespace {
 
-constexpr int PresetScoreItem = 21;
-
 QLabel* PanelLabel(const QString& text, const char* name = nullptr)
 {
     auto* label = new QLabel(text);
@@ -134,12 +132,14 @@ void TSlowScoresForm::showPicks()
     TeamLabel2->setText(label(2));
 }
 
+tScoreEntryControls TSlowScoresForm::controls() const
+{
+    return {ScoresCombo1, ScoresCombo2, Scores2OKBtn, AllScoresOKBtn, entryPages_, ScoresGrid};
+}
+
 void TSlowScoresForm::resetBoxes()
 {
-    for (QComboBox* box : {ScoresCombo1, ScoresCombo2}) {
-        box->setCurrentIndex(PresetScoreItem);
-        box->setEditText(QString::fromLatin1(PresetScore));
-    }
+    ResetScoreBoxes(controls());
 }
 
 void TSlowScoresForm::showNotDone(bool shown)
@@ -192,22 +192,9 @@ void TSlowScoresForm::EnterVerifyMode(bool withNotDone)
 {
     if (withNotDone)
         entry_.EnterVerifyMode(true, state_.Quick);
-    ScoresCombo1->setEnabled(false);
-    ScoresCombo2->setEnabled(false);
-    Scores2OKBtn->setEnabled(false);
-    Scores2OKBtn->setDefault(false);
+    StartChecking(controls());
     TeamsGrid->setEnabled(false);
-    AllScoresOKBtn->setText(tr("&Done"));
-    AllScoresOKBtn->setEnabled(true);
-    AllScoresOKBtn->setDefault(true);
-    entryPages_->setCurrentIndex(1);
     showNotDone(withNotDone);
-    ScoresGrid->setEnabled(true);
-    ScoresGrid->SetChecking(true);
-    ScoresGrid->setFocus();
-    ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
-    ScoresGrid->scrollToTop();
-    QApplication::beep();
 }
 
 void TSlowScoresForm::ResumeEntering(bool allowed)

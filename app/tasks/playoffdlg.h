@@ -13,6 +13,8 @@ class QStackedWidget;
 
 namespace prognova {
 
+struct tScoreEntryControls;
+
 struct tProgramState;
 class tDialogSeam;
 class tScoreGrid;
@@ -59,6 +61,7 @@ private:
     void showEntering();
     void showNotDone(bool shown);
     void showPicks();
+    tScoreEntryControls controls() const;
     void resetBoxes();
     QString teamName(std::int32_t team) const;
 

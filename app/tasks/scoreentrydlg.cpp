@@ -100,12 +100,14 @@ void TQGetScoresDlg::showNextTeams()
     TeamLabel2->setText(teamName(entry_.NextTeam(2)));
 }
 
+tScoreEntryControls TQGetScoresDlg::controls() const
+{
+    return {ScoresCombo1, ScoresCombo2, Scores2OKBtn, AllScoresOKBtn, entryPages_, ScoresGrid};
+}
+
 void TQGetScoresDlg::resetBoxes()
 {
-    for (QComboBox* box : {ScoresCombo1, ScoresCombo2}) {
-        box->setCurrentIndex(21);
-        box->setEditText(QString::fromLatin1(PresetScore));
-    }
+    ResetScoreBoxes(controls());
 }
 
 void TQGetScoresDlg::Scores2OKBtnClick()
@@ -144,20 +146,7 @@ void TQGetScoresDlg::Scores2OKBtnClick()
 
 void TQGetScoresDlg::enterCheckingMode()
 {
-    ScoresCombo1->setEnabled(false);
-    ScoresCombo2->setEnabled(false);
-    Scores2OKBtn->setEnabled(false);
-    Scores2OKBtn->setDefault(false);
-    AllScoresOKBtn->setText(tr("&Done"));
-    AllScoresOKBtn->setEnabled(true);
-    AllScoresOKBtn->setDefault(true);
-    entryPages_->setCurrentIndex(1);
-    ScoresGrid->setEnabled(true);
-    ScoresGrid->SetChecking(true);
-    ScoresGrid->setFocus();
-    ScoresGrid->SetCurrentScoreCell({0, ScoreColumn1});
-    ScoresGrid->scrollToTop();
-    QApplication::beep();
+    StartChecking(controls());
 }
 
 void TQGetScoresDlg::AllScoresOKBtnClick()

@@ -16,6 +16,8 @@ class QStackedWidget;
 
 namespace prognova {
 
+struct tScoreEntryControls;
+
 class tScoreGrid;
 
 class TQGetScoresDlg : public tTaskDialog {
@@ -41,6 +43,7 @@ private:
     void FormCreate();
     QString teamName(std::int32_t team) const;
     void showNextTeams();
+    tScoreEntryControls controls() const;
     void resetBoxes();
     void enterCheckingMode();
 

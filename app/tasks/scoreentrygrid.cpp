@@ -1,13 +1,18 @@
 #include "tasks/scoreentrygrid.h"
 
 #include "messages.h"
+#include "views/viewtables.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 
 #include <algorithm>
 
@@ -35,7 +40,7 @@ void tScoreCellDelegate::CommitOpenEditor()
 
 tScoreGrid::tScoreGrid(QWidget* parent) : tFittedGrid(parent), delegate_(new tScoreCellDelegate(this))
 {
-    setColumnCount(4);
+    setColumnCount(static_cast<int>(ScoreGridSamples.size()));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setShowGrid(true);
@@ -63,7 +68,7 @@ void tScoreGrid::SetGames(int games)
     // Each column holds its sample whole as the cells draw it; the names take
     // any room beyond.
     QList<int> widths;
-    for (const char* sample : {"_San Franciscox_", "_x88_", "_San Franciscox_", "_88x_"})
+    for (const char* sample : ScoreGridSamples)
         widths << DrawnColumnWidth(*this, QString::fromLatin1(sample));
     SetColumnWidths(widths, {ScoreColumn1 - 1, ScoreColumn2 - 1});
     for (int row = 0; row < games; ++row)
@@ -188,6 +193,34 @@ void tScoreGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     const tScoreCell to = ScoreGridMove(from, current.row(), current.column());
     if (to.Row != current.row() || to.Column != current.column())
         moveTo(to.Row, to.Column);
+}
+
+void ResetScoreBoxes(const tScoreEntryControls& controls)
+{
+    // The lists hold the scores 0 to 98, each at the index of its value.
+    const QString preset = QString::fromLatin1(PresetScore);
+    for (QComboBox* box : {controls.Box1, controls.Box2}) {
+        box->setCurrentIndex(preset.toInt());
+        box->setEditText(preset);
+    }
+}
+
+void StartChecking(const tScoreEntryControls& controls)
+{
+    controls.Box1->setEnabled(false);
+    controls.Box2->setEnabled(false);
+    controls.EnterBtn->setEnabled(false);
+    controls.EnterBtn->setDefault(false);
+    controls.DoneBtn->setText(QObject::tr("&Done"));
+    controls.DoneBtn->setEnabled(true);
+    controls.DoneBtn->setDefault(true);
+    controls.Pages->setCurrentIndex(1);
+    controls.Grid->setEnabled(true);
+    controls.Grid->SetChecking(true);
+    controls.Grid->setFocus();
+    controls.Grid->SetCurrentScoreCell({0, ScoreColumn1});
+    controls.Grid->scrollToTop();
+    QApplication::beep();
 }
 
 }  // namespace prognova

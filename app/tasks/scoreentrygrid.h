@@ -12,7 +12,10 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QComboBox;
 class QLineEdit;
+class QPushButton;
+class QStackedWidget;
 
 namespace prognova {
 
@@ -73,5 +76,21 @@ private:
     bool moving_ = false;
     int selectableRows_ = -1;
 };
+
+// The controls both score dialogs have around their grid.
+struct tScoreEntryControls {
+    QComboBox* Box1;  // the two score boxes
+    QComboBox* Box2;
+    QPushButton* EnterBtn;  // enters the game in the boxes
+    QPushButton* DoneBtn;   // All Games Entered, then Done
+    QStackedWidget* Pages;  // the entry widgets, or the all-entered panel over them
+    tScoreGrid* Grid;
+};
+
+// Both score boxes back on the preset score, their lists on its item.
+void ResetScoreBoxes(const tScoreEntryControls& controls);
+// From entering to checking: the boxes and Enter off, Done the default, the
+// all-entered panel shown, the grid in focus on its first score, a beep.
+void StartChecking(const tScoreEntryControls& controls);
 
 }  // namespace prognova

@@ -1,14 +1,7 @@
-// The steps of the weekly task that other rooms provide, plugged in where the
-// main window creates the task. Each is optional; an unset step behaves as
-// described, so the task runs (and is tested) before its provider exists.
-//
-// Plugging in, e.g. in TMainForm:
-//
-//     weeklyTask_->Hooks.RunPlayoffScores = [](tProgramState& s, tDialogSeam& d, QWidget* o) {
-//         TSlowScoresForm dialog(s, o);
-//         return d.Exec(dialog);
-//     };
-//     weeklyTask_->Hooks.SaveWeekAs = &SaveWeekAs;
+// The steps of the weekly task that other rooms provide: the main window
+// plugs each in when it creates the task (TMainForm::wireWeeklyTask). Each is a
+// std::function; an unset step behaves as its comment says, which lets the
+// task's tests run it with only the steps they need.
 #pragma once
 
 #include "programstate.h"

@@ -1,5 +1,6 @@
 #include "views/categoryview.h"
 
+#include "displayformat.h"
 #include "help/helpsystem.h"
 #include "messages.h"
 #include "views/categoryviewrows.h"
@@ -192,7 +193,7 @@ tCellLook TCategoryRankForm::CellLook(int gridRow, int logicalColumn) const
         if (team != 0 && team == state.PickedTeams[2])
             return {true, HomeColor, Qt::white};
     }
-    if (state.Prefs.GridHighlight && gridRow % 5 == 0)
+    if (state.Prefs.GridHighlight && HighlightedRow(gridRow))
         return {true, {}, {}};
     return {};
 }

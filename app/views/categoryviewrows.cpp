@@ -21,28 +21,12 @@ bool IsSeasonTeam(const tRankings& rankings, std::int32_t team)
 }
 
 // The value of category c of a team, formatted as its column shows it.
-std::string CategoryValue(const tTeamsRec& t, int category)
+std::string CategoryCell(const tTeamsRec& t, int category)
 {
-    switch (category) {
-        case SortTotal:
-            return FormatFixed(t.Total, 6, 1);
-        case SortOff:
-            return FormatFixed(t.Off, 4, 0);
-        case SortDef:
-            return FormatFixed(t.Def, 4, 0);
-        case SortPtsFor:
-            return FormatInteger(t.PtsFor, 4);
-        case SortPtsAgainst:
-            return FormatInteger(t.PtsAgainst, 4);
-        case SortAvgFor:
-            return FormatFixed(t.AvgFor, 5, 1);
-        case SortAvgAgainst:
-            return FormatFixed(t.AvgAgainst, 5, 1);
-        case SortWinPct:
-            return FormatFixed(t.WinPct, 6, 3);
-        default:
-            return std::string();
-    }
+    if (category < SortTotal || category > SortAvgAgainst)
+        return std::string();
+    const auto key = static_cast<std::int16_t>(category);
+    return FormatCategory(t, key, CategoryWidth(key) + 1);
 }
 
 bool PicksValid(const tProgramState& state)
@@ -93,8 +77,8 @@ std::vector<tCategoryRow> BuildCategoryRows(tProgramState& state)
             if (team == 0)
                 continue;
             const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(team)];
-            row[static_cast<std::size_t>(l)] = CategoryValue(t, CategoryOfColumn(l)) + "  " +
-                                               ShortName(state.TeamName(team), state.NamesLength) + "  ";
+            row[static_cast<std::size_t>(l)] =
+                CategoryCell(t, CategoryOfColumn(l)) + "  " + ShortName(state.TeamName(team), state.NamesLength) + "  ";
         }
         rows.push_back(std::move(row));
     }

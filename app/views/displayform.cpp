@@ -45,7 +45,7 @@ bool IsNameSample(const char* sample)
 
 }  // namespace
 
-TDisplayForm::TDisplayForm(tViewManager& manager, int kind)
+TDisplayForm::TDisplayForm(tViewManager& manager, TViewKind kind)
     : QMdiSubWindow(nullptr), manager_(manager), state_(manager.State()), kind_(kind)
 {
     const tViewKindInfo& info = KindInfo(kind);
@@ -209,7 +209,7 @@ bool TDisplayForm::VertLines() const
     return State().Prefs.GridVertLines;
 }
 
-void TDisplayForm::CalcWidest(int kind)
+void TDisplayForm::CalcWidest(TViewKind kind)
 {
     const QFontMetrics metrics(manager_.ViewFont());
     const tProgramState& state = State();
@@ -228,9 +228,9 @@ void TDisplayForm::CalcWidest(int kind)
     widestName_ = widest;
 }
 
-void TDisplayForm::SetColumnWidths(int kind)
+void TDisplayForm::SetColumnWidths(TViewKind kind)
 {
-    if (kind < 1 || kind >= static_cast<int>(ColSamples.size()))
+    if (!IsViewKind(kind))
         return;
     const QFontMetrics metrics(manager_.ViewFont());
     for (int L = 0; L < std::min(ColumnCount(kind), model_->columnCount()); ++L) {
@@ -239,10 +239,10 @@ void TDisplayForm::SetColumnWidths(int kind)
     }
 }
 
-void TDisplayForm::CalcPosition(int kind)
+void TDisplayForm::CalcPosition(TViewKind kind)
 {
     int total = 0;
-    if (kind >= 1 && kind < static_cast<int>(ColSamples.size())) {
+    if (IsViewKind(kind)) {
         const QFontMetrics metrics(manager_.ViewFont());
         for (int L = 0; L < ColumnCount(kind); ++L) {
             const char* sample = ColSamples[static_cast<std::size_t>(kind)][static_cast<std::size_t>(L)];

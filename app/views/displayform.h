@@ -15,6 +15,7 @@
 #include "programstate.h"
 #include "views/viewdelegate.h"
 #include "views/viewrows.h"
+#include "views/viewtables.h"
 
 #include <QMdiSubWindow>
 
@@ -35,10 +36,10 @@ class TDisplayForm : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    TDisplayForm(tViewManager& manager, int kind);
+    TDisplayForm(tViewManager& manager, TViewKind kind);
     ~TDisplayForm() override;
 
-    int Kind() const { return kind_; }
+    TViewKind Kind() const { return kind_; }
     // Counted open: the first draw succeeded and the window has not been closed.
     bool IsOpen() const { return counted_; }
     tProgramState& State() const { return state_; }
@@ -81,11 +82,11 @@ public:
     void SetGridLook();
     // WidestName: the widest entry of the shown name list (cut to NamesLength
     // for kind 4), for kind 3 also of the division names.
-    void CalcWidest(int kind);
+    void CalcWidest(TViewKind kind);
     // Default place and size of the kind in the MDI area.
-    void CalcPosition(int kind);
+    void CalcPosition(TViewKind kind);
     // Each column's width from its sample, a name column's plus WidestName.
-    void SetColumnWidths(int kind);
+    void SetColumnWidths(TViewKind kind);
     // Shrinks the window to its rows (plus extra when extra > 0); never enlarges it.
     void MaybeResetHeight(int extra);
     // Widens the window, within the area, until its title bar shows its whole
@@ -143,7 +144,7 @@ private:
 
     tViewManager& manager_;
     tProgramState& state_;
-    const int kind_;
+    const TViewKind kind_;
     bool counted_ = false;    // this window set ViewOpen of its kind
     bool printGrid_ = false;  // a popup grid item is printing
     int widestName_ = 0;

@@ -35,14 +35,9 @@ tViewRow TeamRow(const tProgramState& state, std::int32_t team, const std::strin
     std::vector<std::string>& c = row.Cells;
     c[0] = rank;
     c[1] = " " + state.TeamName(team);
-    c[2] = FormatFixed(t.Total, 6, 1);
-    c[3] = FormatFixed(t.Off, 4, 0);
-    c[4] = FormatFixed(t.Def, 4, 0);
-    c[5] = FormatInteger(t.PtsFor, 4);
-    c[6] = FormatInteger(t.PtsAgainst, 4);
-    c[7] = FormatFixed(t.AvgFor, 5, 1);
-    c[8] = FormatFixed(t.AvgAgainst, 5, 1);
-    c[9] = FormatFixed(t.WinPct, 6, 3);
+    for (std::int16_t category = SortTotal; category <= SortAvgAgainst; ++category)
+        c[static_cast<std::size_t>(SortKeyColumn[static_cast<std::size_t>(category)])] =
+            FormatCategory(t, category, CategoryWidth(category) + 1);
     c[10] = FormatInteger(t.Wins, 3);
     c[11] = FormatInteger(t.Losses, 3);
     c[12] = FormatInteger(t.Ties, 3);

@@ -94,7 +94,7 @@ void TScheduleForm::DrawTheGrid(bool resetPosition, bool resetWidths)
         ScheduleTypeCB->clear();
         for (const std::string& item : content.Items)
             ScheduleTypeCB->addItem(QString::fromStdString(item));
-        ScheduleTypeCB->setCurrentIndex(content.Choice);
+        ScheduleTypeCB->setCurrentIndex(static_cast<int>(content.Choice));
     }
     setWindowTitle(QString::fromStdString(content.Caption));
 
@@ -135,7 +135,7 @@ void TScheduleForm::ShowHideToolbar()
 
 void TScheduleForm::ScheduleTypeCBChange(int index)
 {
-    State().ScheduleChoice = index;
+    State().ScheduleChoice = static_cast<tScheduleItem>(index);
     try {
         DrawTheGrid(false, false);
     } catch (const std::exception& failure) {

@@ -36,8 +36,6 @@ public:
 
     // The filter list's choice: redraw, then fit the window to the rows.
     void ScheduleTypeCBChange(int index);
-    // What the view shows now.
-    const tScheduleViewContent& Content() const { return content_; }
     // Printing is offered once a printer is set; the view sets the manager's
     // printing itself when it has one.
     void SetPrinter(tSchedulePrinter printer);

@@ -114,7 +114,7 @@ tScheduleRow ScheduleGameRow(const tProgramState& state, const tGameRec& game, c
     return row;
 }
 
-bool BuildScheduleView(const tProgramState& state, std::int32_t choice, const QLocale& locale,
+bool BuildScheduleView(const tProgramState& state, tScheduleItem choice, const QLocale& locale,
                        tScheduleViewContent& content)
 {
     if (!state.Schedule)
@@ -143,7 +143,8 @@ bool BuildScheduleView(const tProgramState& state, std::int32_t choice, const QL
         out.ItemKeys.push_back(key);
     }
 
-    out.Choice = choice >= 0 && static_cast<std::size_t>(choice) < out.Items.size() ? choice : ScheduleComplete;
+    const auto place = static_cast<std::int32_t>(choice);
+    out.Choice = place >= 0 && static_cast<std::size_t>(place) < out.Items.size() ? choice : tScheduleItem::Complete;
     out.Caption = schedule.Title + ": " + out.Items[static_cast<std::size_t>(out.Choice)];
 
     const std::vector<tWeekRange> weeks = RegularWeeks(schedule, state.WeekGameCounts);
@@ -151,7 +152,7 @@ bool BuildScheduleView(const tProgramState& state, std::int32_t choice, const QL
     tScheduleGrid& rows = out.Rows;
     rows.push_back(HeaderRow);
 
-    if (out.Choice == ScheduleComplete) {
+    if (out.Choice == tScheduleItem::Complete) {
         for (std::size_t w = 0; w < weeks.size(); ++w) {
             rows.push_back(TextRow(SchedTeam2, " Week " + FormatInteger(static_cast<std::int64_t>(w) + 1, 2)));
             for (std::size_t g = weeks[w].First; g < weeks[w].End; ++g)
@@ -166,12 +167,13 @@ bool BuildScheduleView(const tProgramState& state, std::int32_t choice, const QL
             }
             rows.push_back(ScheduleGameRow(state, games[g], locale));
         }
-    } else if (out.Choice < ScheduleFirstTeamItem) {
+    } else if (out.Choice < tScheduleItem::FirstTeam) {
         for (std::size_t g = 0; g < regularEnd; ++g) {
             const tGameMoment moment = GameMoment(games[g].Date);
-            if (DayNumber(moment.Day) != out.Choice)
+            if (DayNumber(moment.Day) != static_cast<std::int32_t>(out.Choice))
                 continue;
-            if ((out.Choice == ScheduleSunday || out.Choice == ScheduleMonday) && moment.Minute < NightGameHour * 60)
+            if ((out.Choice == tScheduleItem::Sunday || out.Choice == tScheduleItem::Monday) &&
+                moment.Minute < NightGameHour * 60)
                 continue;
             rows.push_back(ScheduleGameRow(state, games[g], locale));
         }
@@ -207,8 +209,8 @@ bool BuildSchedulePrint(const tScheduleViewContent& view, std::int32_t regularWe
         SayError(ErrNoGamesToPrint);
         return false;
     }
-    tSchedulePrintMode mode = ScheduleFiltered(view.Choice);
-    if (view.Choice == ScheduleComplete) {
+    tSchedulePrintMode mode = ScheduleFiltered(static_cast<std::int32_t>(view.Choice));
+    if (view.Choice == tScheduleItem::Complete) {
         const int columns = chooseColumns ? chooseColumns() : 1;
         if (columns < 1 || columns > 3)
             return false;

@@ -4,6 +4,7 @@
 // locale's names and formats.
 #pragma once
 
+#include "programstate.h"
 #include "schedule.h"
 #include "schedulelines.h"
 
@@ -17,14 +18,6 @@ class QLocale;
 
 namespace prognova {
 
-struct tProgramState;
-
-// Items 0..7 of the filter list; items from 8 on are teams.
-constexpr std::int32_t ScheduleComplete = 0;
-constexpr std::int32_t ScheduleSunday = 1;
-constexpr std::int32_t ScheduleMonday = 2;
-constexpr std::int32_t ScheduleSaturday = 7;
-constexpr std::int32_t ScheduleFirstTeamItem = 8;
 // Sunday and Monday games count as night games from this hour on.
 constexpr int NightGameHour = 18;
 
@@ -45,17 +38,17 @@ tScheduleRow ScheduleGameRow(const tProgramState& state, const tGameRec& game, c
 std::string ScheduleKeyName(const tProgramState& state, std::int32_t key);
 
 struct tScheduleViewContent {
-    std::vector<std::string> Items;      // the filter list
-    std::vector<std::int32_t> ItemKeys;  // per item: the schedule key of a team item, else 0
-    std::int32_t Choice = 0;             // the item shown (the one asked for, or 0 when it does not exist)
-    std::string Caption;                 // schedule title + ": " + the item's text
-    tScheduleGrid Rows;                  // row 0 the header, then one row per line shown
+    std::vector<std::string> Items;                  // the filter list
+    std::vector<std::int32_t> ItemKeys;              // per item: the schedule key of a team item, else 0
+    tScheduleItem Choice = tScheduleItem::Complete;  // the item shown (the one asked for, if it exists)
+    std::string Caption;                             // schedule title + ": " + the item's text
+    tScheduleGrid Rows;                              // row 0 the header, then one row per line shown
 };
 
 // Builds the view of filter item `choice` from the program state's schedule
 // and name lists. Returns false, with content untouched, when no schedule is
 // loaded.
-bool BuildScheduleView(const tProgramState& state, std::int32_t choice, const QLocale& locale,
+bool BuildScheduleView(const tProgramState& state, tScheduleItem choice, const QLocale& locale,
                        tScheduleViewContent& content);
 
 }  // namespace prognova

@@ -1,5 +1,6 @@
 #include "views/teamrankform.h"
 
+#include "displayformat.h"
 #include "views/rankrows.h"
 #include "views/viewmanager.h"
 #include "views/viewmodel.h"
@@ -39,7 +40,7 @@ bool TeamRankHighlighted(const tProgramState& state, int gridRow, int logicalCol
     if (gridRow == 0)
         return state.SortCategory >= SortTotal && state.SortCategory <= SortAvgAgainst &&
                logicalColumn == SortKeyColumn[static_cast<std::size_t>(state.SortCategory)];
-    return rowKind == tRowKind::Team && state.Prefs.GridHighlight && gridRow % 5 == 0;
+    return rowKind == tRowKind::Team && state.Prefs.GridHighlight && HighlightedRow(gridRow);
 }
 
 TTeamRankForm::TTeamRankForm(tViewManager& manager) : TDisplayForm(manager, ViewTeamRank)
@@ -121,7 +122,7 @@ QToolButton* TTeamRankForm::SortButton(int sortKey) const
 
 void TTeamRankForm::SortBtnsClick(int sortKey)
 {
-    Manager().ResortRankings(sortKey);
+    Manager().ResortRankings(static_cast<SortKey>(sortKey));
 }
 
 }  // namespace prognova

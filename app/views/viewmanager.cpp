@@ -40,18 +40,18 @@ tViewManager::~tViewManager()
         delete form.data();
 }
 
-void tViewManager::RegisterKind(int kind, tViewFactory factory)
+void tViewManager::RegisterKind(TViewKind kind, tViewFactory factory)
 {
     if (IsViewKind(kind))
         factories_[static_cast<std::size_t>(kind)] = std::move(factory);
 }
 
-bool tViewManager::KindRegistered(int kind) const
+bool tViewManager::KindRegistered(TViewKind kind) const
 {
     return IsViewKind(kind) && static_cast<bool>(factories_[static_cast<std::size_t>(kind)]);
 }
 
-TDisplayForm* tViewManager::CreateView(int kind)
+TDisplayForm* tViewManager::CreateView(TViewKind kind)
 {
     if (!KindRegistered(kind))
         return nullptr;
@@ -88,7 +88,7 @@ TDisplayForm* tViewManager::CreateView(int kind)
     return form;
 }
 
-TDisplayForm* tViewManager::View(int kind) const
+TDisplayForm* tViewManager::View(TViewKind kind) const
 {
     // A window closed by the user is gone for the program even before Qt deletes it.
     TDisplayForm* form = IsViewKind(kind) ? forms_[static_cast<std::size_t>(kind)].data() : nullptr;
@@ -123,7 +123,7 @@ void tViewManager::SetViewColor(const QColor& color)
     viewColor_ = color;
 }
 
-void tViewManager::closeView(int kind)
+void tViewManager::closeView(TViewKind kind)
 {
     QPointer<TDisplayForm> form = forms_[static_cast<std::size_t>(kind)];
     if (form.isNull())
@@ -138,7 +138,7 @@ void tViewManager::CloseAllViews(bool freeRankings)
 {
     if (freeRankings)
         state_.Rankings.reset();
-    for (int kind = FirstViewKind; kind <= LastViewKind; ++kind)
+    for (TViewKind kind : AllViewKinds)
         closeView(kind);
 }
 
@@ -192,10 +192,11 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
     const tRankings* rankings = state_.Rankings.get();
     // The first entry is opened last, so it ends on top and active.
     for (int i = count; i >= 1; --i) {
-        const int kind = layout.ZOrder[static_cast<std::size_t>(i)];
+        const std::optional<TViewKind> listed = ViewKindOf(layout.ZOrder[static_cast<std::size_t>(i)]);
         // A hand-edited list may repeat a kind; its window is already open.
-        if (!IsViewKind(kind) || View(kind) != nullptr)
+        if (!listed || View(*listed) != nullptr)
             continue;
+        const TViewKind kind = *listed;
         if (kind != ViewSchedule && rankings == nullptr)
             continue;
         switch (kind) {
@@ -222,16 +223,16 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
         ApplyUserLayout(*this);
 }
 
-void tViewManager::ResortRankings(int sortKey)
+void tViewManager::ResortRankings(SortKey sortKey)
 {
     if (sortKey < SortTotal || sortKey > SortAvgAgainst)
         return;
     state_.PrevSortCategory = state_.SortCategory;
-    state_.SortCategory = static_cast<std::int16_t>(sortKey);
+    state_.SortCategory = sortKey;
     if (state_.PrevSortCategory == state_.SortCategory)
         return;
     emit SortCategoryChanged(sortKey);
-    for (int kind : {ViewTeamRank, ViewDivisionRank})
+    for (TViewKind kind : {ViewTeamRank, ViewDivisionRank})
         if (TDisplayForm* form = View(kind))
             form->DrawTheGrid(false, false);
 }
@@ -283,7 +284,7 @@ bool tViewManager::ViewLoadDataClick(int kind)
 
     CloseAllViews(true);
     emit LayoutCommandsOffered(false);
-    const std::int16_t saved = state_.SortCategory;
+    const SortKey saved = state_.SortCategory;
     state_.Quick.WeekNumber = WeekNone;
 
     bool loaded = false;
@@ -299,7 +300,8 @@ bool tViewManager::ViewLoadDataClick(int kind)
     if (loaded) {
         RestoreDefaultLayout(FontModeCurrent);
         // Every view of the data must have opened (kinds this program has).
-        for (int required : {ViewTeamRank, ViewDivisionRank, ViewCategoryRank, ViewArchiveSpreads, ViewArchiveScores}) {
+        for (TViewKind required :
+             {ViewTeamRank, ViewDivisionRank, ViewCategoryRank, ViewArchiveSpreads, ViewArchiveScores}) {
             if ((required == ViewArchiveSpreads || required == ViewArchiveScores) && kind != KindArchive)
                 continue;
             if (KindRegistered(required) && View(required) == nullptr)
@@ -311,7 +313,7 @@ bool tViewManager::ViewLoadDataClick(int kind)
         emit MainCaptionChanged(LoadedFileCaption(state_.Rankings->FileName));
         emit LayoutCommandsOffered(true);
         // The file's sort key becomes the program's, with the menu and buttons.
-        const std::int16_t fileKey = state_.SortCategory;
+        const SortKey fileKey = state_.SortCategory;
         state_.SortCategory = saved;
         ResortRankings(fileKey);
         return true;

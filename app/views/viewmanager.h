@@ -9,6 +9,7 @@
 #include "programstate.h"
 #include "views/viewhost.h"
 #include "views/viewprinting.h"
+#include "views/viewtables.h"
 
 #include <QColor>
 #include <QFont>
@@ -51,19 +52,19 @@ public:
     tViewPrinting* Printing() const { return printing_; }
 
     // The kind's window maker; RegisterViewKinds registers the program's.
-    void RegisterKind(int kind, tViewFactory factory);
-    bool KindRegistered(int kind) const;
+    void RegisterKind(TViewKind kind, tViewFactory factory);
+    bool KindRegistered(TViewKind kind) const;
 
     // Creates, draws and shows the view of kind, gives it its caption and
     // makes it active; an open view of the kind is made active instead. Null
     // when the kind is not known or its first draw failed; nothing it throws
     // escapes.
-    TDisplayForm* CreateView(int kind);
+    TDisplayForm* CreateView(TViewKind kind);
     // The open window of kind; null when none is open (also for a window
     // closed and waiting to be deleted).
-    TDisplayForm* View(int kind) const;
+    TDisplayForm* View(TViewKind kind) const;
     template <typename T>
-    T* ViewAs(int kind) const
+    T* ViewAs(TViewKind kind) const
     {
         return qobject_cast<T*>(View(kind));
     }
@@ -93,7 +94,7 @@ public:
     // Sets the ranking sort key 1..8; when it changed, the Edit|Sort check
     // and the team view's sort buttons follow and the team and division views
     // redraw.
-    void ResortRankings(int sortKey);
+    void ResortRankings(SortKey sortKey);
     // Edit|Copy: the active view's CopyToClipboard.
     void EditCopyClick();
     // Options|Font and the views' popup: the font dialog, starting on the view
@@ -117,7 +118,7 @@ signals:
     void LayoutCommandsOffered(bool offered);
 
 private:
-    void closeView(int kind);
+    void closeView(TViewKind kind);
 
     tProgramState& state_;
     QMdiArea* area_;

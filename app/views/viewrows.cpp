@@ -72,7 +72,7 @@ bool IsColumnPermutation(const tColumnMap& map, int count)
     return true;
 }
 
-std::string ViewCaption(const tProgramState& state, int kind)
+std::string ViewCaption(const tProgramState& state, TViewKind kind)
 {
     std::string caption = KindInfo(kind).DesignCaption;
     const tRankings* r = state.Rankings.get();

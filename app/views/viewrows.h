@@ -5,6 +5,7 @@
 #pragma once
 
 #include "programstate.h"
+#include "views/viewtables.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -60,7 +61,7 @@ bool IsColumnPermutation(const tColumnMap& map, int count);
 // The caption of a view of kind 2..7 for the loaded data: the kind's design
 // caption with the week, the archive's name or week, the week's average points
 // per game, and " Current" or " No" in front as the data says.
-std::string ViewCaption(const tProgramState& state, int kind);
+std::string ViewCaption(const tProgramState& state, TViewKind kind);
 
 // The text a copy of a view puts on the clipboard: "GRX Prognova", the
 // caption, the header row and every row, each line ending in CR LF, cells in

@@ -13,7 +13,7 @@ const std::array<tColumnTexts, 8> ColTitles = {{
     {" Team 1 ", "", " Team 2 ", "", "", "", "", "", "", "", "", "", ""},
 }};
 
-const std::array<tColumnTexts, 10> ColSamples = {{
+const std::array<tColumnTexts, 8> ColSamples = {{
     {},
     {"--", " ww ", "--", " MMM ", " MMM 88 ", " 88:88 MM ", "", "", "", "", "", "", ""},
     {" Rank ", "--", "_888.8_", "_888_", "_888_", "_Pts+_", "_Pts-_", "_Avg+_", "_Avg-_", "_0.888_", "_88_", "_88_",
@@ -25,8 +25,6 @@ const std::array<tColumnTexts, 10> ColSamples = {{
     {"--", "_over_", "--", "_by_", "_Spread_", "", "", "", "", "", "", "", ""},
     {"--", "_over_", "--", "_by_", "_Spread_", "", "", "", "", "", "", "", ""},
     {"--", "_88_", "--", "_88_", "", "", "", "", "", "", "", "", ""},
-    {"_San Franciscox_", "_x88_", "_San Franciscox_", "_88x_", "", "", "", "", "", "", "", "", ""},
-    {"_San Francisco_", "_over_", "_San Francisco_", "_by_", "_99.9_", "", "", "", "", "", "", "", ""},
 }};
 
 const std::array<const char*, 4> Connectors = {" over", " vs", " by", ""};

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace prognova {
@@ -24,21 +25,35 @@ enum TViewKind : int {
 constexpr int FirstViewKind = 1;
 constexpr int LastViewKind = 7;
 
+inline constexpr std::array<TViewKind, 7> AllViewKinds = {
+    ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank, ViewSpreads, ViewArchiveSpreads, ViewArchiveScores};
+
 constexpr bool IsViewKind(int kind)
 {
     return kind >= FirstViewKind && kind <= LastViewKind;
 }
 
-// Columns per table row; rows 8 and 9 of the samples serve the score-entry
-// and forecast-choice grids.
+// The kind a stored number names (a layout's list of windows), if any.
+constexpr std::optional<TViewKind> ViewKindOf(int number)
+{
+    return IsViewKind(number) ? std::optional<TViewKind>(static_cast<TViewKind>(number)) : std::nullopt;
+}
+
+// Columns per table row.
 constexpr int MaxTableColumns = 13;
 using tColumnTexts = std::array<const char*, MaxTableColumns>;
 
 // Header text of each logical column, by kind 1..7 (row 0 unused).
 extern const std::array<tColumnTexts, 8> ColTitles;
-// Width sample of each logical column, by kind 1..9 (row 0 unused). "--"
+// Width sample of each logical column, by kind 1..7 (row 0 unused). "--"
 // marks a name column, which also gets the widest name's width.
-extern const std::array<tColumnTexts, 10> ColSamples;
+extern const std::array<tColumnTexts, 8> ColSamples;
+// The samples of the weekly task's grids: the score-entry grid's columns
+// (both teams and their scores) and the forecast choice's spreads.
+inline constexpr std::array<const char*, 4> ScoreGridSamples = {"_San Franciscox_", "_x88_", "_San Franciscox_",
+                                                                "_88x_"};
+inline constexpr std::array<const char*, 5> ForecastGridSamples = {"_San Francisco_", "_over_", "_San Francisco_",
+                                                                   "_by_", "_99.9_"};
 // " over", " vs", " by", "".
 extern const std::array<const char*, 4> Connectors;
 // For each sort key 1..8, its logical column in the team and division views.
@@ -46,10 +61,10 @@ constexpr std::array<int, NumSortCategories + 1> SortKeyColumn = {0, 2, 3, 4, 5,
 // The logical column of the division view's win fraction.
 constexpr int WinPctColumn = 9;
 
-// Column count of a kind 1..9.
-constexpr int ColumnCount(int kind)
+// Column count of a view kind.
+constexpr int ColumnCount(TViewKind kind)
 {
-    return kind >= 1 && kind < static_cast<int>(MaxColIndex.size()) ? MaxColIndex[kind] + 1 : 0;
+    return IsViewKind(kind) ? MaxColIndex[static_cast<std::size_t>(kind)] + 1 : 0;
 }
 
 struct tViewKindInfo {
@@ -65,7 +80,7 @@ struct tViewKindInfo {
 // By kind 1..7 (row 0 unused).
 extern const std::array<tViewKindInfo, 8> ViewKindInfo;
 
-inline const tViewKindInfo& KindInfo(int kind)
+inline const tViewKindInfo& KindInfo(TViewKind kind)
 {
     return ViewKindInfo[IsViewKind(kind) ? static_cast<std::size_t>(kind) : 0];
 }

@@ -45,7 +45,7 @@ std::uint8_t WindowStateOf(const QWidget& window)
     return WindowNormal;
 }
 
-std::size_t Columns(int kind)
+std::size_t Columns(TViewKind kind)
 {
     return static_cast<std::size_t>(std::min<int>(ColumnCount(kind), std::tuple_size_v<tColumnList>));
 }
@@ -76,7 +76,7 @@ void DisposeClosedViews()
 
 }  // namespace
 
-void StoreViewLayout(const TDisplayForm& view, int kind, tWinLayoutRec& layout)
+void StoreViewLayout(const TDisplayForm& view, TViewKind kind, tWinLayoutRec& layout)
 {
     if (!IsViewKind(kind))
         return;
@@ -133,7 +133,7 @@ QRect BoundsInArea(const TDisplayForm& view, const QRect& wanted)
 
 }  // namespace
 
-void ApplyViewLayout(TDisplayForm& view, int kind, const tWinLayoutRec& layout)
+void ApplyViewLayout(TDisplayForm& view, TViewKind kind, const tWinLayoutRec& layout)
 {
     if (!IsViewKind(kind))
         return;
@@ -215,9 +215,10 @@ void ApplyUserLayout(tViewManager& manager)
     // listed twice is given its record once.
     std::array<bool, NumViewKinds + 1> applied{};
     for (int i = count; i >= 1; --i) {
-        const int kind = layout.ZOrder[static_cast<std::size_t>(i)];
-        if (!IsViewKind(kind) || applied[static_cast<std::size_t>(kind)])
+        const std::optional<TViewKind> listed = ViewKindOf(layout.ZOrder[static_cast<std::size_t>(i)]);
+        if (!listed || applied[static_cast<std::size_t>(*listed)])
             continue;
+        const TViewKind kind = *listed;
         TDisplayForm* view = manager.View(kind);
         if (view == nullptr)
             continue;
@@ -232,8 +233,9 @@ void ApplyUserLayout(tViewManager& manager)
     }
     // The first entry ends on top and active, whatever the states applied.
     if (count >= 1)
-        if (TDisplayForm* top = manager.View(layout.ZOrder[1]))
-            manager.Area()->setActiveSubWindow(top);
+        if (const std::optional<TViewKind> first = ViewKindOf(layout.ZOrder[1]))
+            if (TDisplayForm* top = manager.View(*first))
+                manager.Area()->setActiveSubWindow(top);
 }
 
 }  // namespace prognova

@@ -6,6 +6,7 @@
 // a saved list.
 #pragma once
 
+#include "views/viewtables.h"
 #include "winlayout.h"
 
 #include <QRect>
@@ -18,7 +19,7 @@ class tViewManager;
 
 // Copies one open view's bounds, column order, widths and headings, and
 // window state into its window record of layout.
-void StoreViewLayout(const TDisplayForm& view, int kind, tWinLayoutRec& layout);
+void StoreViewLayout(const TDisplayForm& view, TViewKind kind, tWinLayoutRec& layout);
 // The bounds wanted, moved and narrowed so that a window's whole title bar
 // (titleBar high) lies inside an MDI area of size area; no smaller than minimum.
 QRect TitleBarInside(const QRect& wanted, const QSize& area, const QSize& minimum, int titleBar);
@@ -27,7 +28,7 @@ QRect TitleBarInside(const QRect& wanted, const QSize& area, const QSize& minimu
 // inside the MDI area whatever bounds the record holds. A record the layout
 // reader found unfit is not applied (the view keeps its own arrangement); a
 // column order is applied only to kinds whose columns move.
-void ApplyViewLayout(TDisplayForm& view, int kind, const tWinLayoutRec& layout);
+void ApplyViewLayout(TDisplayForm& view, TViewKind kind, const tWinLayoutRec& layout);
 
 // Window|Save Layout: the view font, every open view and the stacking order
 // from the top down, written to the preferences file. Offered only while

@@ -33,7 +33,7 @@ std::vector<std::string> Joined(const tScheduleGrid& grid)
     return out;
 }
 
-tScheduleViewContent View(const tProgramState& state, std::int32_t choice)
+tScheduleViewContent View(const tProgramState& state, tScheduleItem choice)
 {
     tScheduleViewContent content;
     EXPECT_TRUE(BuildScheduleView(state, choice, TestLocale(), content));
@@ -215,7 +215,7 @@ TEST(ScheduleRows, CompleteScheduleWithWeeksRoundsAndAWeekWithoutGames)
 {
     tProgramState state;
     LoadFixtureState(state);
-    const tScheduleViewContent view = View(state, 0);
+    const tScheduleViewContent view = View(state, tScheduleItem::Complete);
     EXPECT_EQ(view.Caption, "Fixture League 2026: Complete Schedule");
     const std::vector<std::string> expected = {
         "|| Week  1|||",
@@ -261,22 +261,23 @@ TEST(ScheduleRows, WeekdayFiltersWithTheNightRuleForSundayAndMonday)
     tProgramState state;
     LoadFixtureState(state);
     struct tCase {
-        std::int32_t choice;
+        tScheduleItem choice;
         std::vector<std::string> rows;
     };
     const tCase cases[] = {
         // 13:00 is left out; 18:00 and the game stored a hair before 18:00 are in.
-        {1, {" Eastport| at| Fairview| Sun| Sep 13| 6:00 PM", " Bayside| at| Aurora| Sun| Sep 27| 6:00 PM"}},
+        {tScheduleItem::Sunday,
+         {" Eastport| at| Fairview| Sun| Sep 13| 6:00 PM", " Bayside| at| Aurora| Sun| Sep 27| 6:00 PM"}},
         // The TBA game (stored at 00:00) is no night game; nor any post-season game.
-        {2, {" Dunmore| at| Aurora| Mon| Oct 5| 8:30 PM"}},
-        {3, {" Eastport| at| Bayside| Tue| Oct 6| 11:45 AM"}},  // any hour
-        {5, {" Aurora| at| Bayside| Thu| Sep 10| 8:15 PM"}},
-        {4, {" No Games|||||"}},
-        {7, {" No Games|||||"}},
+        {tScheduleItem::Monday, {" Dunmore| at| Aurora| Mon| Oct 5| 8:30 PM"}},
+        {tScheduleItem::Tuesday, {" Eastport| at| Bayside| Tue| Oct 6| 11:45 AM"}},  // any hour
+        {tScheduleItem::Thursday, {" Aurora| at| Bayside| Thu| Sep 10| 8:15 PM"}},
+        {tScheduleItem::Wednesday, {" No Games|||||"}},
+        {tScheduleItem::Saturday, {" No Games|||||"}},
     };
     for (const tCase& c : cases) {
         const tScheduleViewContent view = View(state, c.choice);
-        EXPECT_EQ(Joined(view.Rows), c.rows) << c.choice;
+        EXPECT_EQ(Joined(view.Rows), c.rows) << static_cast<int>(c.choice);
         EXPECT_EQ(view.Caption, "Fixture League 2026: " + view.Items[static_cast<std::size_t>(c.choice)]);
     }
 }
@@ -285,7 +286,7 @@ TEST(ScheduleRows, TeamFilterShowsEveryWeekWithOpenDates)
 {
     tProgramState state;
     LoadFixtureState(state);
-    tScheduleViewContent view = View(state, 8);
+    tScheduleViewContent view = View(state, TeamItem(0));
     EXPECT_EQ(view.Caption, "Fixture League 2026: Aurora");
     const std::vector<std::string> aurora = {
         " Aurora| at| Bayside| Thu| Sep 10| 8:15 PM",
@@ -294,20 +295,20 @@ TEST(ScheduleRows, TeamFilterShowsEveryWeekWithOpenDates)
         " Dunmore| at| Aurora| Mon| Oct 5| 8:30 PM",
     };
     EXPECT_EQ(Joined(view.Rows), aurora);
-    view = View(state, 10);
+    view = View(state, TeamItem(2));
     const std::vector<std::string> cedar = {" Cedar Falls| at| Dunmore| Sun| Sep 13| 1:00 PM", " Open Date|||||",
                                             " Open Date|||||", " Open Date|||||"};
     EXPECT_EQ(Joined(view.Rows), cedar);
 
     // A choice past the items (a smaller schedule or name list) shows the complete schedule.
-    view = View(state, 14);
-    EXPECT_EQ(view.Choice, 0);
+    view = View(state, TeamItem(6));
+    EXPECT_EQ(view.Choice, tScheduleItem::Complete);
     EXPECT_EQ(view.Caption, "Fixture League 2026: Complete Schedule");
-    EXPECT_EQ(View(state, -1).Choice, 0);
+    EXPECT_EQ(View(state, static_cast<tScheduleItem>(-1)).Choice, tScheduleItem::Complete);
 
     // Team names follow the shown list.
     state.NameStyle = NicknameList;
-    view = View(state, 8);
+    view = View(state, TeamItem(0));
     EXPECT_EQ(view.Items[8], "Owls");
     EXPECT_EQ(view.Caption, "Fixture League 2026: Owls");
 }
@@ -319,7 +320,7 @@ TEST(ScheduleRows, KeysAndWeekTableNeverIndexPastTheData)
     // A key far past every table, and a week table that counts more games than there are.
     state.Schedule->Games[0].Team1 = 2000000000;
     state.WeekGameCounts = {5, 3, 0, 2, 2, 9};
-    const tScheduleViewContent view = View(state, 0);
+    const tScheduleViewContent view = View(state, tScheduleItem::Complete);
     EXPECT_EQ(Joined(view.Rows)[1], " Unknown| at| Bayside| Thu| Sep 10| 8:15 PM");
     EXPECT_EQ(view.Items.back(), "Unknown");
     EXPECT_EQ(view.ItemKeys.back(), 2000000000);
@@ -329,7 +330,7 @@ TEST(ScheduleRows, KeysAndWeekTableNeverIndexPastTheData)
     // No schedule: nothing is built.
     state.Schedule.reset();
     tScheduleViewContent none;
-    EXPECT_FALSE(BuildScheduleView(state, 0, TestLocale(), none));
+    EXPECT_FALSE(BuildScheduleView(state, tScheduleItem::Complete, TestLocale(), none));
 }
 
 TEST(ScheduleRows, TimesRoundToTheMinuteBeforeAnyTest)
@@ -363,7 +364,7 @@ TEST(ScheduleRows, ShippedScheduleConferencePlaceholdersAndNightGames)
 {
     tProgramState state;
     LoadShippedState(state);
-    tScheduleViewContent view = View(state, 0);
+    tScheduleViewContent view = View(state, tScheduleItem::Complete);
     EXPECT_EQ(view.Caption, "GRX 2026-27 Schedule: Complete Schedule");
     const std::vector<std::string> rows = Joined(view.Rows);
     ASSERT_GE(rows.size(), 4u);
@@ -380,14 +381,14 @@ TEST(ScheduleRows, ShippedScheduleConferencePlaceholdersAndNightGames)
 
     // One Sunday night game in each of weeks 1..17 (week 18's times are TBA);
     // the post-season's are not shown.
-    view = View(state, 1);
+    view = View(state, tScheduleItem::Sunday);
     EXPECT_EQ(Joined(view.Rows).front(), " New York| at| San Francisco| Sun| Sep 13| 8:20 PM");
     EXPECT_EQ(view.Rows.size(), 1u + 17u);
     for (std::size_t r = 1; r < view.Rows.size(); ++r)
         EXPECT_NE(view.Rows[r][SchedTime].find("PM"), std::string::npos) << r;
 
     // A team plays or is open in each of the 18 weeks.
-    view = View(state, 8);
+    view = View(state, TeamItem(0));
     EXPECT_EQ(view.Rows.size(), 1u + 18u);
 }
 
@@ -418,7 +419,7 @@ TEST(SchedulePrintLines, ShippedScheduleFirstPageInOneTwoAndThreeColumns)
 {
     tProgramState state;
     LoadShippedState(state);
-    const tScheduleViewContent view = View(state, 0);
+    const tScheduleViewContent view = View(state, tScheduleItem::Complete);
     const std::int32_t weeks = state.WeekGameCounts.at(0);
 
     std::string title = state.Schedule->Title;
@@ -453,7 +454,7 @@ TEST(SchedulePrintLines, FilteredPrintTitleAndOpenDates)
 {
     tProgramState state;
     LoadFixtureState(state);
-    const tScheduleViewContent view = View(state, 10);
+    const tScheduleViewContent view = View(state, TeamItem(2));
     std::string title = state.Schedule->Title;
     tReportLines lines;
     BuildOneColumnLines(view.Rows, 10, state.WeekGameCounts[0], view.Items[10], title, lines);
@@ -461,8 +462,8 @@ TEST(SchedulePrintLines, FilteredPrintTitleAndOpenDates)
     const tReportLines expected = {" Sun| Sep 13| 1:00 PM| Cedar Falls|at| Dunmore", "||| Open Date", "||| Open Date",
                                    "||| Open Date"};
     EXPECT_EQ(lines, expected);
-    EXPECT_TRUE(ScheduleGridHasNoGames(View(state, 4).Rows));
-    EXPECT_FALSE(ScheduleGridHasNoGames(View(state, 5).Rows));
+    EXPECT_TRUE(ScheduleGridHasNoGames(View(state, tScheduleItem::Wednesday).Rows));
+    EXPECT_FALSE(ScheduleGridHasNoGames(View(state, tScheduleItem::Thursday).Rows));
 }
 
 }  // namespace

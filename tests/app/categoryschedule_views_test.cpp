@@ -318,26 +318,28 @@ TEST_F(CategoryScheduleViews, ScheduleViewFixtureClipboardForEveryFilter)
                                                   }));
 
     struct tCase {
-        int choice;
+        tScheduleItem choice;
         std::vector<std::string> rows;
     };
     const tCase cases[] = {
-        {5, {" Aurora\t at\t Bayside\t Thu\t Sep 10\t 8:15 PM"}},
-        {1, {" Eastport\t at\t Fairview\t Sun\t Sep 13\t 6:00 PM", " Bayside\t at\t Aurora\t Sun\t Sep 27\t 6:00 PM"}},
-        {2, {" Dunmore\t at\t Aurora\t Mon\t Oct 5\t 8:30 PM"}},
-        {8,
+        {tScheduleItem::Thursday, {" Aurora\t at\t Bayside\t Thu\t Sep 10\t 8:15 PM"}},
+        {tScheduleItem::Sunday,
+         {" Eastport\t at\t Fairview\t Sun\t Sep 13\t 6:00 PM", " Bayside\t at\t Aurora\t Sun\t Sep 27\t 6:00 PM"}},
+        {tScheduleItem::Monday, {" Dunmore\t at\t Aurora\t Mon\t Oct 5\t 8:30 PM"}},
+        {TeamItem(0),
          {" Aurora\t at\t Bayside\t Thu\t Sep 10\t 8:15 PM", " Open Date\t\t\t\t\t",
           " Bayside\t at\t Aurora\t Sun\t Sep 27\t 6:00 PM", " Dunmore\t at\t Aurora\t Mon\t Oct 5\t 8:30 PM"}},
-        {6, {" No Games\t\t\t\t\t"}},
+        {tScheduleItem::Friday, {" No Games\t\t\t\t\t"}},
     };
     for (const tCase& c : cases) {
-        form->ScheduleTypeCB->setCurrentIndex(c.choice);
-        form->ScheduleTypeCBChange(c.choice);
+        const int place = static_cast<int>(c.choice);
+        form->ScheduleTypeCB->setCurrentIndex(place);
+        form->ScheduleTypeCBChange(place);
         EXPECT_EQ(state.ScheduleChoice, c.choice);
         std::vector<std::string> expected = {
-            "GRX Prognova", "Fixture League 2026: " + form->ScheduleTypeCB->itemText(c.choice).toStdString(), header};
+            "GRX Prognova", "Fixture League 2026: " + form->ScheduleTypeCB->itemText(place).toStdString(), header};
         expected.insert(expected.end(), c.rows.begin(), c.rows.end());
-        EXPECT_EQ(CrLfLines(form->ClipboardString()), expected) << c.choice;
+        EXPECT_EQ(CrLfLines(form->ClipboardString()), expected) << place;
     }
 
     // With row highlighting the headings are banded, game and open-date rows not.
@@ -452,14 +454,14 @@ TEST_F(CategoryScheduleViews, SchedulePrintRefusesNothingAndHonoursCancel)
     LoadFixtureState(state);
     tRecordedMessages rec;
     tScheduleViewContent view;
-    ASSERT_TRUE(BuildScheduleView(state, 4, testing::TestLocale(), view));  // Wednesday: no games
+    ASSERT_TRUE(BuildScheduleView(state, tScheduleItem::Wednesday, testing::TestLocale(), view));  // no games
     tSchedulePrint print;
     EXPECT_FALSE(BuildSchedulePrint(
         view, 4, "T", false, [] { return 1; }, print));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrNoGamesToPrint});
     rec.Clear();
 
-    ASSERT_TRUE(BuildScheduleView(state, 0, testing::TestLocale(), view));
+    ASSERT_TRUE(BuildScheduleView(state, tScheduleItem::Complete, testing::TestLocale(), view));
     EXPECT_FALSE(BuildSchedulePrint(
         view, 4, "T", false, [] { return 0; }, print));  // cancelled: no message
     EXPECT_TRUE(rec.errors.empty());
@@ -469,7 +471,7 @@ TEST_F(CategoryScheduleViews, SchedulePrintRefusesNothingAndHonoursCancel)
     EXPECT_TRUE(print.Preview);
     EXPECT_EQ(print.Lines.front(), "{$B}||| Week 1||||||| Week  2||||||| Week  3");
 
-    ASSERT_TRUE(BuildScheduleView(state, 9, testing::TestLocale(), view));
+    ASSERT_TRUE(BuildScheduleView(state, TeamItem(1), testing::TestLocale(), view));
     int asked = 0;
     ASSERT_TRUE(BuildSchedulePrint(
         view, 4, "T", false, [&asked] { return ++asked; }, print));

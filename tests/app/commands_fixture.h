@@ -195,8 +195,8 @@ struct tRun {
         form.MainTimerClick();
         QCoreApplication::processEvents();
     }
-    TDisplayForm* View(int kind) const { return form.viewManager().View(kind); }
-    void Activate(int kind)
+    TDisplayForm* View(TViewKind kind) const { return form.viewManager().View(kind); }
+    void Activate(TViewKind kind)
     {
         QMdiSubWindow* view = View(kind);
         ASSERT_NE(view, nullptr) << kind;

@@ -184,7 +184,7 @@ TEST(Commands, TheFontDialogStartsOnTheFontInUseAndItsColourReachesTheViews)
     Q_EMIT division->PopupMenu()->aboutToShow();
     division->PopupMenu()->findChild<QAction*>("DisplayPopupFont")->trigger();
     EXPECT_EQ(run.state.Prefs.FontColor, 0x201080);
-    for (int kind : {ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
+    for (TViewKind kind : {ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
         EXPECT_EQ(run.View(kind)->Grid()->palette().color(QPalette::Text), QColor(0x80, 0x10, 0x20)) << kind;
     EXPECT_EQ(run.form.viewFont(), font);
     EXPECT_TRUE(messages.errors.empty());

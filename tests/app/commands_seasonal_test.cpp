@@ -2,6 +2,7 @@
 #include "commands_fixture.h"
 #include "messagerecorder.h"
 #include "modalanswer.h"
+#include "shippedseason.h"
 #include "testdialogs.h"
 #include "testfolders.h"
 
@@ -32,34 +33,6 @@ using testing::tTestFolders;
 using namespace testing;
 
 // --- Zero, revert and replace through the window ---
-
-// The score of each side of game g of a week.
-std::pair<int, int> ScoreOf(std::int32_t week, std::int32_t g)
-{
-    return {static_cast<int>((g * 7 + week * 3) % 45), static_cast<int>((g * 11 + week * 5 + 4) % 38)};
-}
-
-// Enters every game of the score dialog from the keyboard, then Done.
-tTestDialogs::tExecAnswer EnterScores(std::int32_t week)
-{
-    return [week](QDialog& d) {
-        auto& dialog = static_cast<TQGetScoresDlg&>(d);
-        auto* box1 = d.findChild<QComboBox*>("ScoresCombo1");
-        auto* box2 = d.findChild<QComboBox*>("ScoresCombo2");
-        d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-        for (std::int32_t g = 1; g <= dialog.Entry().Games(); ++g) {
-            const auto [a, b] = ScoreOf(week, g);
-            box1->setEditText(QString::number(a));
-            box2->setEditText(QString::number(b));
-            QTest::keyClick(box1, Qt::Key_Return);
-        }
-        QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);
-        for (int i = 0; i < 200 && d.isVisible(); ++i)
-            QTest::qWait(10);
-        return tTestDialogs::DialogResult;
-    };
-}
 
 // Week 1 through Tasks|Weekly: scores entered, spreads forecast, both files saved.
 void RunWeekOne(tRun& run, tRecordedMessages& messages)

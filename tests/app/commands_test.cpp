@@ -51,7 +51,7 @@ TEST(Commands, EveryCommandsStateInEachStateOfTheProgram)
 
     tTestFolders folders;
     tRun run(folders);
-    for (int kind = FirstViewKind; kind <= LastViewKind; ++kind)
+    for (TViewKind kind : AllViewKinds)
         ASSERT_TRUE(run.form.viewManager().KindRegistered(kind)) << kind;
     // Every item and button has its command: none stays off for want of one.
     for (const QString& name : AllCommands) {

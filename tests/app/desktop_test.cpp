@@ -34,6 +34,7 @@
 #include "messagerecorder.h"
 #include "modalanswer.h"
 #include "playoffseason.h"
+#include "programdialogs.h"
 #include "testdialogs.h"
 #include "viewsfixture.h"
 
@@ -183,49 +184,7 @@ TEST(DesktopKeys, EveryAccessKeyOfAWindowOrMenuReachesOneControl)
     tProgramState& state = season.state;
     testing::tTestDialogs seam;
 
-    const auto scores = [&state]() -> std::unique_ptr<QWidget> {
-        PresetWeekRecord(state.Quick, state.Rankings->NumTeams, state.Schedule->GamesPerWeek);
-        state.Quick.ScoreTeams[1] = 1;
-        state.Quick.ScoreTeams[2] = 2;
-        state.Quick.NumScored = 1;
-        state.Quick.WeekNumber = 2;
-        return std::make_unique<TQGetScoresDlg>(state, nullptr);
-    };
-    const auto playoff = [&state]() -> std::unique_ptr<QWidget> {
-        state.Quick.WeekNumber = 101;
-        return std::make_unique<TSlowScoresForm>(state);
-    };
-    const auto forecasts = [&state]() -> std::unique_ptr<QWidget> {
-        PresetWeekRecord(state.Quick, state.Rankings->NumTeams, state.Schedule->GamesPerWeek);
-        state.Quick.WeekNumber = 100;
-        return std::make_unique<TSlowForecastsForm>(state, nullptr);
-    };
-    const struct {
-        const char* name;
-        std::function<std::unique_ptr<QWidget>()> make;
-    } dialogs[] = {
-        {"welcome", [] { return std::make_unique<TWelcomeDlg>(); }},
-        {"preferences", [] { return std::make_unique<TPrefsDlg>(tPrefsChoice{}); }},
-        {"file locations", [&state] { return std::make_unique<TLocationsDlg>(state); }},
-        {"score entry", scores},
-        {"playoff entry", playoff},
-        {"forecast choice", forecasts},
-        {"zero main data",
-         [&seam] {
-             return std::make_unique<TZeroMainDataDlg>(seam, tLeagueStructure{}, QStringLiteral("/a/WEEK-17."),
-                                                       QStringLiteral("/a/"));
-         }},
-        {"schedule columns", [] { return std::make_unique<TSixWeeksDlg>(); }},
-        {"font",
-         [] {
-             return std::make_unique<TFontDlg>(tFontChoice{QFont(), Qt::black}, QStringLiteral("Font"), 450);
-         }},
-        {"error", [] { return std::make_unique<TSayErrorDlg>(-23, QStringLiteral("A score"), true); }},
-        {"print choice", [] { return std::make_unique<TPrintChoiceDlg>(tReportChoice{}); }},
-        {"print", [] { return std::make_unique<TMyPrintDialog>(); }},
-        {"report options", [] { return std::make_unique<TPrintPrefsDlg>(tReportLayoutRec{}, TReportKind::Team); }},
-    };
-    for (const auto& dialog : dialogs) {
+    for (const testing::tProgramDialog& dialog : testing::ProgramDialogs(state, seam)) {
         SCOPED_TRACE(dialog.name);
         std::unique_ptr<QWidget> window = dialog.make();
         window->show();
@@ -252,7 +211,7 @@ TEST(DesktopKeys, EveryAccessKeyOfAWindowOrMenuReachesOneControl)
     tProgramState viewState;
     LoadToolbarSeason(viewState);
     tViewDesk desk(viewState);
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind) {
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr) << kind;
         emit view->PopupMenu()->aboutToShow();
@@ -275,7 +234,7 @@ TEST(DesktopKeys, ShiftF10OpensTheViewsContextMenu)
     desk.window.show();
     desk.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.window));
-    for (int kind : {ViewTeamRank, ViewCategoryRank, ViewSchedule}) {
+    for (TViewKind kind : {ViewTeamRank, ViewCategoryRank, ViewSchedule}) {
         SCOPED_TRACE(kind);
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr);
@@ -295,7 +254,7 @@ TEST(DesktopHints, EveryHintOfTheViewsReachesTheStatusLine)
     tViewWindow desk(state);
     desk.window.show();
     int hinted = 0;
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind) {
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr) << kind;
         for (QWidget* widget : view->findChildren<QWidget*>()) {
@@ -352,7 +311,7 @@ TEST(DesktopViews, TheViewFontIsTheGridsAloneAndToolBarsStayWhole)
     desk.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&desk.window));
     const QFont desktop = desk.area->font();
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind)
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
         ASSERT_NE(desk.manager->CreateView(kind), nullptr) << kind;
 
     tWindowCommands windows(desk.area, new QMenu(&desk.window));
@@ -367,7 +326,7 @@ TEST(DesktopViews, TheViewFontIsTheGridsAloneAndToolBarsStayWhole)
         windows.Tile();
         QApplication::processEvents();
         QApplication::processEvents();
-        for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind) {
+        for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
             SCOPED_TRACE(kind);
             TDisplayForm* view = desk.manager->View(kind);
             EXPECT_EQ(view->Grid()->font().pointSize(), size);
@@ -404,7 +363,7 @@ TEST(DesktopViews, CascadeKeepsEveryViewsSize)
     desk.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&desk.window));
     std::map<int, QSize> sizes;
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind) {
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr) << kind;
         view->resize(view->width() - 20 * kind, view->height() - 30 * kind);

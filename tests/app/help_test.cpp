@@ -1,6 +1,6 @@
-// Help: the built help file holds a page for every context number the program
-// and the library pass, the help window shows them, and a missing or unusable
-// help file is reported at start-up and at every request.
+// Help: the built help file beside the program, the help window showing its
+// pages (that every context has one is helpcontexts_test.cpp's), and a missing
+// or unusable help file reported at start-up and at every request.
 #include "help/helpsystem.h"
 #include "help/helpwindow.h"
 #include "messagerecorder.h"
@@ -26,13 +26,6 @@
 
 namespace prognova {
 namespace {
-
-// Every help context of the program's windows, dialogs, menu items and buttons,
-// and of the library's week chooser (360).
-const std::vector<int> HelpContexts = {
-    30,  40,  50,  60,  70,  80,  90,  110, 120, 130, 140, 150, 158, 230, 250, 260, 270, 280, 290, 310,  315, 320,
-    330, 335, 340, 350, 360, 370, 380, 410, 420, 430, 440, 450, 460, 470, 480, 490, 500, 510, 520, 530,  540, 550,
-    570, 580, 590, 600, 610, 670, 680, 690, 700, 710, 720, 740, 800, 810, 840, 890, 900, 910, 940, 1400, 1970};
 
 QString BinFolder()
 {
@@ -69,7 +62,7 @@ protected:
     tRecordedMessages rec;
 };
 
-TEST_F(HelpTest, TheHelpFileHoldsAPageForEveryContext)
+TEST_F(HelpTest, TheHelpFileBesideTheProgramHoldsTheContents)
 {
     StartShippedHelp();
     EXPECT_EQ(HelpPath().toStdString(),
@@ -77,14 +70,6 @@ TEST_F(HelpTest, TheHelpFileHoldsAPageForEveryContext)
 
     const QString contents = ReadResource(QStringLiteral(":/help/contents.html"));
     ASSERT_FALSE(contents.isEmpty());
-    for (int context : HelpContexts) {
-        SCOPED_TRACE(context);
-        EXPECT_TRUE(HelpPageExists(context));
-        const QString page = ReadResource(QStringLiteral(":/help/%1.html").arg(context));
-        EXPECT_TRUE(page.contains(QLatin1String("<title>")));
-        EXPECT_TRUE(page.contains(QLatin1String("href=\"contents.html\"")));
-        EXPECT_TRUE(contents.contains(QStringLiteral("href=\"%1.html\"").arg(context)));
-    }
     // The Revert warning sends the user to the "Mistakes" topic too.
     EXPECT_TRUE(contents.contains(QLatin1String("href=\"mistakes.html\"")));
     EXPECT_FALSE(HelpPageExists(0));

@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ struct tRun {
 
     tViewManager& views() const { return form.viewManager(); }
     QMdiArea& area() const { return *form.mdiArea(); }
-    TDisplayForm* view(int kind) const { return views().View(kind); }
+    TDisplayForm* view(TViewKind kind) const { return views().View(kind); }
     std::string configText() const
     {
         tIniFile ini(state.ConfigPath);
@@ -95,9 +96,9 @@ void Trigger(tRun& run, const char* name)
 }
 
 // Kinds of the open views, lowest in the stack first.
-std::vector<int> StackKinds(const tRun& run, QMdiArea::WindowOrder order = QMdiArea::StackingOrder)
+std::vector<TViewKind> StackKinds(const tRun& run, QMdiArea::WindowOrder order = QMdiArea::StackingOrder)
 {
-    std::vector<int> kinds;
+    std::vector<TViewKind> kinds;
     for (QMdiSubWindow* window : run.area().subWindowList(order))
         if (auto* view = qobject_cast<TDisplayForm*>(window))
             kinds.push_back(view->Kind());
@@ -185,11 +186,11 @@ void ResizeColumn(TDisplayForm& view, int position, int width)
 // Moves, resizes and rearranges every open view as a user would, and picks a
 // font; the view of kind minimised (if any) is minimised, the team view ends
 // active.
-void Arrange(tRun& run, int minimised = 0)
+void Arrange(tRun& run, std::optional<TViewKind> minimised = std::nullopt)
 {
     run.views().SetViewFont(QFont(QStringLiteral("DejaVu Serif"), 12, QFont::Bold));
     run.views().RedrawChildren(false, false);
-    for (int kind = FirstViewKind; kind <= LastViewKind; ++kind) {
+    for (TViewKind kind : AllViewKinds) {
         TDisplayForm* view = run.view(kind);
         if (view == nullptr)
             continue;
@@ -207,7 +208,7 @@ void Arrange(tRun& run, int minimised = 0)
         category->MoveDisplayColumn(4, 0);
         category->NameLengthSpinClick(8);
     }
-    if (TDisplayForm* view = run.view(minimised))
+    if (TDisplayForm* view = minimised ? run.view(*minimised) : nullptr)
         view->showMinimized();
     run.area().setActiveSubWindow(run.view(ViewTeamRank));
     QCoreApplication::processEvents();
@@ -234,7 +235,7 @@ TEST(Layouts, ASavedLayoutComesBackExactlyAfterARestart)
         SCOPED_TRACE(c.name);
         tTestFolders folders;
         std::string saved;
-        std::vector<int> savedKinds;
+        std::vector<TViewKind> savedKinds;
         {
             tRun run(folders);
             ASSERT_FALSE(run.form.startupFailed());
@@ -290,7 +291,7 @@ TEST(Layouts, SaveWritesTheStackTopDownAndRestoreOpensItFromTheBottom)
     Trigger(run, "smWindowRestoreLayout");
     EXPECT_TRUE(run.messages.errors.empty());
     EXPECT_EQ(StackKinds(run, QMdiArea::CreationOrder),
-              (std::vector<int>{ViewSchedule, ViewCategoryRank, ViewTeamRank}));
+              (std::vector<TViewKind>{ViewSchedule, ViewCategoryRank, ViewTeamRank}));
     EXPECT_EQ(Arrangement(run), saved);
     EXPECT_EQ(run.views().ActiveView(), run.view(ViewTeamRank));
     // Shown normally again, the minimised schedule has a window's size, not its icon's.
@@ -313,7 +314,7 @@ TEST(Layouts, ASpreadsLayoutRestoredOnAnArchiveOpensTheRest)
     LoadArchive(run, folders);
     Trigger(run, "smWindowRestoreLayout");
     EXPECT_TRUE(run.messages.errors.empty());
-    EXPECT_EQ(StackKinds(run), (std::vector<int>{ViewCategoryRank, ViewDivisionRank, ViewTeamRank}));
+    EXPECT_EQ(StackKinds(run), (std::vector<TViewKind>{ViewCategoryRank, ViewDivisionRank, ViewTeamRank}));
     EXPECT_EQ(run.views().ActiveView(), run.view(ViewTeamRank));
 }
 
@@ -341,8 +342,8 @@ TEST(Layouts, TheDefaultLayoutsOpenTheDataViewsWithTheirFont)
     run.state.NamesLength = 7;
     Trigger(run, "smWindowRestoreDefaultWithDefaultFont");
     EXPECT_TRUE(run.messages.errors.empty());
-    EXPECT_EQ(StackKinds(run), (std::vector<int>{ViewCategoryRank, ViewDivisionRank, ViewTeamRank, ViewArchiveScores,
-                                                 ViewArchiveSpreads}));
+    EXPECT_EQ(StackKinds(run), (std::vector<TViewKind>{ViewCategoryRank, ViewDivisionRank, ViewTeamRank,
+                                                       ViewArchiveScores, ViewArchiveSpreads}));
     EXPECT_EQ(run.views().ActiveView(), run.view(ViewArchiveSpreads));
     const QFont font = run.views().ViewFont();
     EXPECT_EQ(font.family(), QStringLiteral("Arial"));
@@ -396,7 +397,7 @@ void SaveArrangedLayoutOfThreeViews(tRun& run, const tTestFolders& folders)
 {
     LoadMainWithForecasts(run, folders);
     run.views().CloseAllViews(false);
-    for (int kind : {ViewSpreads, ViewDivisionRank, ViewTeamRank})
+    for (TViewKind kind : {ViewSpreads, ViewDivisionRank, ViewTeamRank})
         run.views().CreateView(kind);
     Arrange(run);
     Trigger(run, "smWindowSaveLayout");
@@ -408,9 +409,9 @@ TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
     struct tCase {
         const char* name;
         std::function<void(tIniFile&)> edit;
-        int errors;              // -15 shown, once however the layout is used
-        std::vector<int> kinds;  // from the bottom of the stack up
-        int keepsItsOwn;         // the kind whose record is not applied, or 0
+        int errors;                    // -15 shown, once however the layout is used
+        std::vector<TViewKind> kinds;  // from the bottom of the stack up
+        int keepsItsOwn;               // the kind whose record is not applied, or 0
     };
     const tCase cases[] = {
         {"a kind listed twice",
@@ -464,7 +465,7 @@ TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
         // What each view looks like when no record is applied to it.
         Trigger(run, "smWindowRestoreDefaultWithCurrentFont");
         std::map<int, QRect> own;
-        for (int kind = FirstViewKind; kind <= LastViewKind; ++kind)
+        for (TViewKind kind : AllViewKinds)
             if (TDisplayForm* view = run.view(kind))
                 own[kind] = view->geometry();
 
@@ -473,7 +474,7 @@ TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
         EXPECT_EQ(run.messages.ErrorNumbers(), std::vector<int>(static_cast<std::size_t>(c.errors), ErrLayoutLoad));
         EXPECT_EQ(StackKinds(run), c.kinds);
         EXPECT_EQ(run.area().subWindowList().size(), static_cast<qsizetype>(c.kinds.size()));
-        for (int kind : c.kinds) {
+        for (TViewKind kind : c.kinds) {
             TDisplayForm* view = run.view(kind);
             ASSERT_NE(view, nullptr) << kind;
             const QRect arranged(7 + 23 * kind, 5 + 19 * kind, 250 + 31 * kind, 170 + 17 * kind);
@@ -514,7 +515,7 @@ TEST(Layouts, ARestoredViewAlwaysHasItsTitleBarInsideTheArea)
     EXPECT_TRUE(run.messages.errors.empty());
     const QRect area(QPoint(0, 0), run.area().viewport()->size());
     ASSERT_GT(area.width(), 300);
-    for (int kind : {ViewSpreads, ViewDivisionRank, ViewTeamRank}) {
+    for (TViewKind kind : {ViewSpreads, ViewDivisionRank, ViewTeamRank}) {
         const TDisplayForm* view = run.view(kind);
         ASSERT_NE(view, nullptr);
         const QRect frame = view->geometry();

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -279,14 +280,46 @@ TEST(ProgramRun, TheProgramStartsHeadlessFromAFreshHome)
     EXPECT_EQ(process.state(), QProcess::Running);
     EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(testing::BinDir() + "/" + StarterFileName));
     EXPECT_EQ(ReadAll(data + "main-dta.rvt"), ReadAll(data + "MAIN-DTA.GRX"));
-    // The window is up and has read its pictures (all PNG) without an image
-    // plugin; the welcome dialog comes a second later.
-    QThread::msleep(300);
-    const QByteArray maps = ReadAll(QStringLiteral("/proc/%1/maps").arg(process.processId()));
-    EXPECT_TRUE(maps.contains("libqoffscreen")) << "the process's maps were not read";
-    EXPECT_FALSE(maps.contains("/imageformats/"));
     process.kill();
     process.waitForFinished(10000);
+}
+
+// The window shown, painted and past its splash has read its pictures (all
+// PNG) without an image plugin. The check needs a process in which nothing
+// else has run: this test runs itself again in one, as its only test.
+TEST(ProgramRun, TheShownWindowLoadsNoImagePlugin)
+{
+    REQUIRE_SHIPPED_FILES();
+    constexpr char childVariable[] = "PROGNOVA_IMAGE_PLUGIN_CHILD";
+    if (qEnvironmentVariableIsSet(childVariable)) {
+        tTestFolders folders;
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+        form.FormCreate();
+        form.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // The splash timer ends the splash once it has seen the window, and
+        // the welcome dialog has come and gone in the same step.
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.splashActive(); }, 10000));
+        QCoreApplication::processEvents();
+        const QByteArray maps = ReadAll(QStringLiteral("/proc/self/maps"));
+        ASSERT_TRUE(maps.contains("libqoffscreen")) << "the process's maps were not read";
+        EXPECT_FALSE(maps.contains("/imageformats/"));
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(childVariable, "1");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ProgramRun.TheShownWindowLoadsNoImagePlugin")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 // Every entry of a folder, hidden ones and links included, with its bytes

@@ -17,6 +17,7 @@
 #include "pigskanlibrary.h"
 #include "ratings.h"
 #include "seasonstate.h"
+#include "shippedseason.h"
 #include "startup.h"
 #include "testdialogs.h"
 #include "testfolders.h"
@@ -31,7 +32,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -39,6 +39,9 @@
 namespace prognova {
 namespace {
 
+using testing::ExpectSameRatings;
+using testing::FolderBytes;
+using testing::StartSeason;
 using testing::tTestDialogs;
 using testing::tTestFolders;
 using tGames = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -58,60 +61,8 @@ private:
     tProgramState& state_;
 };
 
-// The shipped season as the start-up leaves it, with the library loaded.
-bool StartSeason(tProgramState& state, const tTestFolders& folders, tPigskanLibrary& library)
-{
-    SetPaths(state, {folders.programFolder(), folders.dataFolder()});
-    EnsureDataFolder(state.DataFolder);
-    InstallStarterDataFile(state.ProgramFolder, state.DataFolder);
-    if (!StartLeagueStructure(state) || !StartSchedule(state) || !StartNames(state))
-        return false;
-    ResetWeekState(state);
-    if (!library.Load(state.ProgramFolder))
-        return false;
-    HandTablesToLibrary(library, state);
-    // The library learns the number of regular weeks when its chooser opens;
-    // the test seam answers the chooser without it, so it is opened once here.
-    testing::AnswerNextModal([](QWidget* chooser) {
-        if (auto* dialog = qobject_cast<QDialog*>(chooser))
-            dialog->reject();
-    });
-    std::int32_t weeks = RegularWeeks(state);
-    std::int32_t row = -1;
-    return library.ShowGetWeekDlg(nullptr, &weeks, &row, nullptr) == 0 && row == -1;
-}
-
-std::map<QString, QByteArray> FolderBytes(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(folder).entryList(QDir::Files))
-        files[name] = testing::ReadAll(folder + name);
-    return files;
-}
-
-bool SameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-void ExpectSameRatings(const tRankings& a, const tRankings& b, std::int32_t week)
-{
-    ASSERT_EQ(a.NumTeams, b.NumTeams);
-    for (std::size_t t = 1; t <= static_cast<std::size_t>(a.NumTeams); ++t) {
-        const tTeamsRec& x = a.Teams[t];
-        const tTeamsRec& y = b.Teams[t];
-        EXPECT_TRUE(SameBits(x.Off, y.Off) && SameBits(x.Def, y.Def) && SameBits(x.Total, y.Total) &&
-                    SameBits(x.WinPct, y.WinPct))
-            << "week " << week << " team " << t;
-        EXPECT_EQ(std::tie(x.PtsFor, x.PtsAgainst, x.Wins, x.Losses, x.Ties),
-                  std::tie(y.PtsFor, y.PtsAgainst, y.Wins, y.Losses, y.Ties))
-            << "week " << week << " team " << t;
-    }
-    EXPECT_TRUE(SameBits(a.WeekAvg, b.WeekAvg)) << "week " << week;
-}
-
-// The score of each side of game g: the first team wins.
-std::pair<int, int> ScoreOf(std::int32_t week, std::int32_t g)
+// The score of each side of playoff game g: the first team wins.
+std::pair<int, int> WinningScoreOf(std::int32_t week, std::int32_t g)
 {
     return {static_cast<int>(20 + (g * 7 + week) % 20), static_cast<int>((g * 5 + week) % 17)};
 }
@@ -131,7 +82,7 @@ void ClickTeam(tTeamPickerGrid* grid, const tTeamPicker& picker, std::int32_t te
     ADD_FAILURE() << "team " << team << " is not in the picker";
 }
 
-// The playoff score dialog: every game picked, scored with ScoreOf and
+// The playoff score dialog: every game picked, scored with WinningScoreOf and
 // entered; All Games Entered for other games; then Done.
 tTestDialogs::tExecAnswer EnterPlayoffScores(std::int32_t week, tGames games)
 {
@@ -142,7 +93,7 @@ tTestDialogs::tExecAnswer EnterPlayoffScores(std::int32_t week, tGames games)
             ++g;
             ClickTeam(form.TeamsGrid, form.Entry().Picker(), a);
             ClickTeam(form.TeamsGrid, form.Entry().Picker(), b);
-            const auto [scoreA, scoreB] = ScoreOf(week, g);
+            const auto [scoreA, scoreB] = WinningScoreOf(week, g);
             form.ScoresCombo1->setEditText(QString::number(scoreA));
             form.ScoresCombo2->setEditText(QString::number(scoreB));
             QTest::mouseClick(form.Scores2OKBtn, Qt::LeftButton);
@@ -255,7 +206,7 @@ TEST_F(PlayoffTask, AWholePostSeasonIsEnteredForecastAndSaved)
         tRankings direct = before;
         tSaveFlags flags;
         ASSERT_TRUE(UpdateRankings(direct, state_.Quick, flags));
-        ExpectSameRatings(*state_.Rankings, direct, week);
+        ExpectSameRatings(*state_.Rankings, direct, "week " + std::to_string(week));
 
         // The archive holds the round's games.
         tProgramState readBack;
@@ -265,7 +216,7 @@ TEST_F(PlayoffTask, AWholePostSeasonIsEnteredForecastAndSaved)
         ASSERT_EQ(readBack.Rankings->NumArchiveScores, static_cast<std::int32_t>(games.size()));
         for (std::size_t g = 0; g < games.size(); ++g) {
             const tArchiveScoresRec& rec = readBack.Rankings->ArchiveScores[g];
-            const auto [scoreA, scoreB] = ScoreOf(week, static_cast<std::int32_t>(g + 1));
+            const auto [scoreA, scoreB] = WinningScoreOf(week, static_cast<std::int32_t>(g + 1));
             EXPECT_EQ(std::tie(rec.Team1, rec.Team2, rec.Score1, rec.Score2),
                       std::tie(games[g].first, games[g].second, scoreA, scoreB));
         }
@@ -318,7 +269,7 @@ TEST_F(PlayoffTask, OtherGamesBeyondTheGamesPerWeekAreEnteredSavedAndReadBack)
     tRankings direct = before;
     tSaveFlags flags;
     ASSERT_TRUE(UpdateRankings(direct, state_.Quick, flags));
-    ExpectSameRatings(*state_.Rankings, direct, week);
+    ExpectSameRatings(*state_.Rankings, direct, "week " + std::to_string(week));
 
     tProgramState readBack;
     readBack.LeagueStructure = state_.LeagueStructure;

@@ -161,7 +161,7 @@ struct PrintWireViews : ::testing::Test {
 TEST_F(PrintWireViews, EachViewsPopupPreviewsItsOwnReport)
 {
     const struct {
-        int view;
+        TViewKind view;
         const char* item;
         TReportKind report;
     } cases[] = {

@@ -79,6 +79,7 @@ TEST(QtDialogs, TheOpenDialogListsWeekFilesOfEitherCase)
     }
     const QString chosen = QString::fromStdString(folder.PathOf("WEEK-03.26"));
 
+    const QStringList weekFiles = {QStringLiteral("WEEK-03.26"), QStringLiteral("week-04.26")};
     QString title;
     QStringList shownFilters;
     QStringList listed;
@@ -88,11 +89,16 @@ TEST(QtDialogs, TheOpenDialogListsWeekFilesOfEitherCase)
         title = dialog->windowTitle();
         auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
         ASSERT_NE(view, nullptr);
+        const auto listedNow = [view] {
+            QStringList names;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            names.sort();
+            return names;
+        };
         // The folder is read in the background.
-        EXPECT_TRUE(QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 3000));
-        QTest::qWait(50);
-        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedNow() == weekFiles; }, 3000));
+        listed = listedNow();
         if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
             for (int i = 0; i < combo->count(); ++i)
                 shownFilters << combo->itemText(i);
@@ -108,8 +114,7 @@ TEST(QtDialogs, TheOpenDialogListsWeekFilesOfEitherCase)
 
     EXPECT_EQ(answer, chosen);
     EXPECT_EQ(title, QStringLiteral(" GRX Prognova: Load Archive Data File"));
-    listed.sort();
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("WEEK-03.26"), QStringLiteral("week-04.26")}));
+    EXPECT_EQ(listed, weekFiles);
     EXPECT_EQ(shownFilters, (QStringList{QStringLiteral("Weekly files (week*.*)"), QStringLiteral("All files (*.*)")}));
 }
 

@@ -80,7 +80,7 @@ TEST(ViewsColumns, KindsWhoseColumnsDoNotMoveIgnoreAnOrder)
     tProgramState state;
     LoadFixtureSeason(state, KindArchive);
     tViewDesk desk(state);
-    for (int kind : {ViewArchiveSpreads, ViewArchiveScores}) {
+    for (TViewKind kind : {ViewArchiveSpreads, ViewArchiveScores}) {
         TDisplayForm* view = desk.manager->CreateView(kind);
         ASSERT_NE(view, nullptr);
         const int n = ColumnCount(kind);
@@ -116,7 +116,7 @@ TEST(ViewsLife, ViewOpenFollowsTheWindowAndCloseAllClosesEverything)
     tProgramState state;
     LoadFixtureSeason(state, KindArchive);
     tViewDesk desk(state);
-    for (int kind : {ViewTeamRank, ViewDivisionRank, ViewArchiveSpreads, ViewArchiveScores})
+    for (TViewKind kind : {ViewTeamRank, ViewDivisionRank, ViewArchiveSpreads, ViewArchiveScores})
         ASSERT_NE(desk.manager->CreateView(kind), nullptr) << kind;
     EXPECT_EQ(desk.area.subWindowList().size(), 4);
     // One window per kind: asking again brings the open one forward.
@@ -135,9 +135,9 @@ TEST(ViewsLife, ViewOpenFollowsTheWindowAndCloseAllClosesEverything)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(desk.manager->View(ViewDivisionRank), nullptr);
 
-    // Unknown and not yet built kinds open nothing.
-    EXPECT_EQ(desk.manager->CreateView(0), nullptr);
-    EXPECT_EQ(desk.manager->CreateView(8), nullptr);
+    // Numbers outside the kinds open nothing.
+    EXPECT_EQ(desk.manager->CreateView(static_cast<TViewKind>(0)), nullptr);
+    EXPECT_EQ(desk.manager->CreateView(static_cast<TViewKind>(8)), nullptr);
 
     desk.manager->CloseAllViews(false);
     EXPECT_TRUE(desk.area.subWindowList().isEmpty());
@@ -163,7 +163,7 @@ TEST(ViewsLife, DefaultLayoutOpensTheViewsTheDataAllow)
     for (QMdiSubWindow* window : desk.area.subWindowList(QMdiArea::StackingOrder))
         kinds.push_back(qobject_cast<TDisplayForm*>(window)->Kind());
     std::vector<int> expected;
-    for (int kind : {ViewCategoryRank, ViewDivisionRank, ViewTeamRank, ViewArchiveScores, ViewArchiveSpreads})
+    for (TViewKind kind : {ViewCategoryRank, ViewDivisionRank, ViewTeamRank, ViewArchiveScores, ViewArchiveSpreads})
         if (desk.manager->KindRegistered(kind))
             expected.push_back(kind);
     EXPECT_EQ(kinds, expected);
@@ -197,7 +197,7 @@ TEST(ViewsPopup, ItemsByKind)
     LoadFixtureSeason(state, KindArchive);
     tViewDesk desk(state);
     const struct {
-        int kind;
+        TViewKind kind;
         bool toolbar;
         bool grid;
         const char* print;

@@ -180,7 +180,7 @@ TEST(ViewsCaption, CurrentDataAndArchives)
     state.Rankings->WeekAvg = 21.25;
     struct tCase {
         std::int32_t week;
-        int kind;
+        TViewKind kind;
         const char* caption;
     };
     const tCase current[] = {
@@ -200,7 +200,7 @@ TEST(ViewsCaption, CurrentDataAndArchives)
     }
 
     LoadFixtureData(state, ViewsFixture("WEEK-03.26"), KindArchive);
-    const std::pair<int, const char*> archive51[] = {
+    const std::pair<TViewKind, const char*> archive51[] = {
         {ViewTeamRank, " Team Rankings  2026-27: Week 3  "},
         {ViewArchiveSpreads, " Spreads for  2026-27: Week 4  "},
         {ViewArchiveScores, " Scores for  2026-27: Week 3  : APPG = 17.8"},
@@ -209,7 +209,7 @@ TEST(ViewsCaption, CurrentDataAndArchives)
         EXPECT_EQ(ViewCaption(state, kind), caption) << "5.1 kind " << kind;
 
     state.Rankings->Version = 50.0;
-    const std::pair<int, const char*> archive50[] = {
+    const std::pair<TViewKind, const char*> archive50[] = {
         {ViewTeamRank, " Team Rankings for WEEK-03.26"},
         {ViewDivisionRank, " Division Rankings for WEEK-03.26"},
         {ViewCategoryRank, " Category Rankings for WEEK-03.26"},
@@ -236,7 +236,7 @@ TEST(ViewsTeam, EverySortKeyHighlightsItsColumnAndOrdersTheRows)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->SortButtonDown(), SortTotal);
     // The second team differs by key where the fixture allows.
-    const std::pair<int, const char*> secondTeam[] = {
+    const std::pair<SortKey, const char*> secondTeam[] = {
         {SortTotal, " Eastport"},  {SortOff, " Fairview"},        {SortDef, " Eastport"},
         {SortPtsFor, " Eastport"}, {SortPtsAgainst, " Eastport"}, {SortWinPct, " Eastport"},
         {SortAvgFor, " Eastport"}, {SortAvgAgainst, " Eastport"},
@@ -368,7 +368,7 @@ TEST(ViewsData, TeamNumbersAreCheckedBeforeUse)
 
     // Such data opens no view, and the view is not counted open.
     tViewDesk desk(state);
-    for (int kind : {ViewTeamRank, ViewDivisionRank, ViewSpreads, ViewArchiveSpreads, ViewArchiveScores}) {
+    for (TViewKind kind : {ViewTeamRank, ViewDivisionRank, ViewSpreads, ViewArchiveSpreads, ViewArchiveScores}) {
         EXPECT_EQ(desk.manager->CreateView(kind), nullptr) << kind;
         EXPECT_FALSE(state.ViewOpen[static_cast<std::size_t>(kind)]) << kind;
     }

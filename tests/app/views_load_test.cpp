@@ -38,9 +38,9 @@ using testing::tTestFolders;
 const QString NoFileCaption = QStringLiteral("GRX Prognova 7.22: No File Loaded");
 
 // Kinds of the open views, lowest in the stack first.
-std::vector<int> OpenKinds(QMdiArea& area)
+std::vector<TViewKind> OpenKinds(QMdiArea& area)
 {
-    std::vector<int> kinds;
+    std::vector<TViewKind> kinds;
     for (QMdiSubWindow* window : area.subWindowList(QMdiArea::StackingOrder))
         if (auto* view = qobject_cast<TDisplayForm*>(window))
             kinds.push_back(view->Kind());
@@ -48,10 +48,10 @@ std::vector<int> OpenKinds(QMdiArea& area)
 }
 
 // The views a layout opens for the data, as far as this program has them.
-std::vector<int> Expected(const tViewManager& manager, std::initializer_list<int> kinds)
+std::vector<TViewKind> Expected(const tViewManager& manager, std::initializer_list<TViewKind> kinds)
 {
-    std::vector<int> present;
-    for (int kind : kinds)
+    std::vector<TViewKind> present;
+    for (TViewKind kind : kinds)
         if (manager.KindRegistered(kind))
             present.push_back(kind);
     return present;
@@ -110,7 +110,7 @@ TEST(ViewsLoad, CurrentAndArchiveOpenTheDefaultViews)
     EXPECT_EQ(form.viewManager().ActiveView(), form.viewManager().View(ViewTeamRank));
     EXPECT_TRUE(form.commandWanted("RestoreLayoutSBtn"));
     EXPECT_TRUE(form.commandWanted("smWindowRestoreDefaultWithCurrentFont"));
-    for (int kind : {ViewTeamRank, ViewDivisionRank})
+    for (TViewKind kind : {ViewTeamRank, ViewDivisionRank})
         EXPECT_TRUE(state.ViewOpen[static_cast<std::size_t>(kind)]);
     // The starter file's week code names the week in the captions.
     const QString title = form.viewManager().View(ViewTeamRank)->windowTitle();
@@ -144,7 +144,9 @@ TEST(ViewsLoad, CurrentAndArchiveOpenTheDefaultViews)
     started.dialogs.ExpectOpenFileCancel();
     Trigger(form, "smViewArchive");
     EXPECT_EQ(state.Rankings->Kind, KindArchive);
-    EXPECT_EQ(OpenKinds(area).size(), Expected(form.viewManager(), {2, 3, 4, 6, 7}).size());
+    EXPECT_EQ(OpenKinds(area).size(), Expected(form.viewManager(), {ViewTeamRank, ViewDivisionRank, ViewCategoryRank,
+                                                                    ViewArchiveSpreads, ViewArchiveScores})
+                                          .size());
     ASSERT_EQ(started.dialogs.Asked().size(), 2u);
     EXPECT_EQ(started.dialogs.Asked()[1].preset, QFileInfo(QString::fromStdString(archive)).absoluteFilePath());
     EXPECT_EQ(started.dialogs.Asked()[1].helpContext, 270);

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "datafile.h"
+#include "fixturenames.h"
 #include "messagerecorder.h"
 #include "programstate.h"
+#include "seasonstate.h"
 #include "views/displayform.h"
 #include "views/viewmanager.h"
 
@@ -13,10 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,29 +26,12 @@ inline std::string ViewsFixture(const std::string& name)
     return std::string(PROGNOVA_FIXTURES) + "/reports/" + name;
 }
 
-// Rows "key|abbreviation|city|nickname" ('#' lines are notes) into the name lists.
+// The fixture's names file into the state's name lists.
 inline void ReadFixtureNames(const std::string& path, tProgramState& state)
 {
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
     state.NamesLists = {};
     state.SortedNamesIndex.clear();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> cells;
-        std::stringstream cellStream(line);
-        for (std::string cell; std::getline(cellStream, cell, '|');)
-            cells.push_back(cell);
-        ASSERT_EQ(cells.size(), 4u) << line;
-        std::int32_t key = 0;
-        std::from_chars(cells[0].data(), cells[0].data() + cells[0].size(), key);
-        state.SortedNamesIndex.push_back({key, static_cast<std::int32_t>(state.NamesLists[CityNameList].size())});
-        state.NamesLists[CityNameList].push_back(cells[2]);
-        state.NamesLists[NicknameList].push_back(cells[3]);
-    }
-    SortNamesIndex(state.SortedNamesIndex);
+    ReadNamesText(path, state.NamesLists, state.SortedNamesIndex);
 }
 
 // The fixture league with no data loaded; the data folder holds the main
@@ -71,9 +53,7 @@ inline void LoadFixtureData(tProgramState& state, const std::string& path, std::
     tRecordedMessages rec;
     if (!state.Rankings)
         state.Rankings = std::make_unique<tRankings>();
-    ASSERT_TRUE(LoadDataFile(path, kind, *state.Rankings, state.Quick, state.Flags, state.SortCategory,
-                             state.PrevSortCategory, state.EraIndex, state.LeagueStructure))
-        << path;
+    ASSERT_TRUE(LoadDataFile(state, path, kind)) << path;
     ASSERT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 

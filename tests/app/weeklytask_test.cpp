@@ -14,6 +14,7 @@
 #include "pigskanlibrary.h"
 #include "ratings.h"
 #include "seasonstate.h"
+#include "shippedseason.h"
 #include "startup.h"
 #include "testdialogs.h"
 #include "testfolders.h"
@@ -29,13 +30,17 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstring>
 #include <functional>
 #include <map>
 
 namespace prognova {
 namespace {
 
+using testing::EnterScores;
+using testing::ExpectSameRatings;
+using testing::FolderBytes;
+using testing::ScoreOf;
+using testing::StartSeason;
 using testing::tTestDialogs;
 using testing::tTestFolders;
 
@@ -57,90 +62,6 @@ public:
 private:
     tProgramState& state_;
 };
-
-// The score of each side of game g (1-based) of a week: whole numbers 0..44.
-std::pair<int, int> ScoreOf(std::int32_t week, std::int32_t g)
-{
-    return {static_cast<int>((g * 7 + week * 3) % 45), static_cast<int>((g * 11 + week * 5 + 4) % 38)};
-}
-
-// A program state on the shipped files of a folder pair, as the start-up leaves it.
-bool StartSeason(tProgramState& state, const tTestFolders& folders, tPigskanLibrary& library)
-{
-    SetPaths(state, {folders.programFolder(), folders.dataFolder()});
-    EnsureDataFolder(state.DataFolder);
-    InstallStarterDataFile(state.ProgramFolder, state.DataFolder);
-    if (!StartLeagueStructure(state) || !StartSchedule(state) || !StartNames(state))
-        return false;
-    ResetWeekState(state);
-    if (!library.Load(state.ProgramFolder))
-        return false;
-    HandTablesToLibrary(library, state);
-    // The library learns the number of regular weeks, which its row mapping
-    // needs, when its chooser opens. The test seam answers the chooser without
-    // it, so the chooser is opened and cancelled once here.
-    testing::AnswerNextModal([](QWidget* chooser) {
-        if (auto* dialog = qobject_cast<QDialog*>(chooser))
-            dialog->reject();
-    });
-    std::int32_t weeks = RegularWeeks(state);
-    std::int32_t row = -1;
-    return library.ShowGetWeekDlg(nullptr, &weeks, &row, nullptr) == 0 && row == -1;
-}
-
-// The files of a folder and their bytes.
-std::map<QString, QByteArray> FolderBytes(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(folder).entryList(QDir::Files))
-        files[name] = testing::ReadAll(folder + name);
-    return files;
-}
-
-bool SameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-void ExpectSameRatings(const tRankings& a, const tRankings& b)
-{
-    ASSERT_EQ(a.NumTeams, b.NumTeams);
-    for (int t = 1; t <= a.NumTeams; ++t) {
-        const tTeamsRec& x = a.Teams[t];
-        const tTeamsRec& y = b.Teams[t];
-        EXPECT_TRUE(SameBits(x.Off, y.Off) && SameBits(x.Def, y.Def) && SameBits(x.Total, y.Total) &&
-                    SameBits(x.WinPct, y.WinPct))
-            << "team " << t;
-        EXPECT_EQ(std::tie(x.PtsFor, x.PtsAgainst, x.Wins, x.Losses, x.Ties),
-                  std::tie(y.PtsFor, y.PtsAgainst, y.Wins, y.Losses, y.Ties))
-            << "team " << t;
-    }
-    EXPECT_TRUE(SameBits(a.WeekAvg, b.WeekAvg));
-}
-
-// Enters every game of the score dialog with ScoreOf(week, g), from the
-// keyboard: the two boxes, Return, and finally Alt+D for Done.
-tTestDialogs::tExecAnswer EnterScores(std::int32_t week)
-{
-    return [week](QDialog& d) {
-        auto& dialog = static_cast<TQGetScoresDlg&>(d);
-        auto* box1 = d.findChild<QComboBox*>("ScoresCombo1");
-        auto* box2 = d.findChild<QComboBox*>("ScoresCombo2");
-        d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-        for (std::int32_t g = 1; g <= dialog.Entry().Games(); ++g) {
-            const auto [a, b] = ScoreOf(week, g);
-            box1->setEditText(QString::number(a));
-            box2->setEditText(QString::number(b));
-            QTest::keyClick(box1, Qt::Key_Return);
-        }
-        // A mnemonic clicks its button a moment later, as a user sees it.
-        QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);
-        for (int i = 0; i < 200 && d.isVisible(); ++i)
-            QTest::qWait(10);
-        return tTestDialogs::DialogResult;
-    };
-}
 
 class WeeklyTask : public ::testing::Test {
 protected:

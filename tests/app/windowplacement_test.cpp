@@ -286,8 +286,8 @@ TEST_F(WindowScale, TileVerticalKeepsEveryViewApartAndInside)
     ASSERT_NE(area, nullptr);
     main.showNormal();
     tViewManager manager(state, area);
-    for (int kind = ViewSchedule; kind <= ViewCategoryRank; ++kind)
-        ASSERT_NE(manager.CreateView(kind), nullptr) << kind;
+    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
+        ASSERT_NE(manager.CreateView(kind), nullptr) << static_cast<int>(kind);
     tWindowCommands windows(area, new QMenu(&main));
     windows.SetTileVertical(true);
     for (const QSize size : {QSize(1600, 1000), QSize(1024, 768), QSize(1280, 800), QSize(800, 500), QSize(512, 384)}) {

@@ -1,6 +1,7 @@
 // The qzpack tool: packs and unpacks files of every size class, and what it
 // writes expands through the engine's reader.
 #include "qzcontainer.h"
+#include "runprogram.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace prognova {
 namespace {
 
@@ -22,25 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
-// Runs the tool without a shell; returns its exit status (-1 when it did not exit).
+// Runs the tool; returns its exit status (-1 when it did not exit).
 int RunTool(const std::vector<std::string>& args)
 {
-    std::vector<char*> argv;
-    std::string tool = PROGNOVA_QZPACK;
-    argv.push_back(tool.data());
-    std::vector<std::string> copies = args;
-    for (auto& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return testing::RunProgram(PROGNOVA_QZPACK, args);
 }
 
 Bytes ReadFile(const fs::path& path)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datafile.h"
+#include "fixturenames.h"
 #include "forecast.h"
 #include "messagerecorder.h"
 #include "ratings.h"
@@ -14,9 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,30 +30,6 @@ inline std::string BinPath(const std::string& name)
     return std::string(PROGNOVA_BIN_DIR) + "/" + name;
 }
 
-// Reads rows "key|abbreviation|city|nickname" (lines starting with '#' are
-// notes) into the two name lists, in row order, and a sorted index.
-inline void ReadNamesText(const std::string& path, tNamesLists& lists, tNamesIndexArray& index)
-{
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> cells;
-        std::stringstream cellStream(line);
-        for (std::string cell; std::getline(cellStream, cell, '|');)
-            cells.push_back(cell);
-        ASSERT_EQ(cells.size(), 4u) << line;
-        std::int32_t key = 0;
-        std::from_chars(cells[0].data(), cells[0].data() + cells[0].size(), key);
-        index.push_back({key, static_cast<std::int32_t>(lists[CityNameList].size())});
-        lists[CityNameList].push_back(cells[2]);
-        lists[NicknameList].push_back(cells[3]);
-    }
-    SortNamesIndex(index);
-}
-
 // One loaded season and what the report builders read besides it.
 struct tSeason {
     tLeagueStructure League;
@@ -64,8 +38,8 @@ struct tSeason {
     tRankings Rankings;
     tQuickRec Quick;
     tSaveFlags Flags;
-    std::int16_t SortCategory = SortTotal;
-    std::int16_t PrevSortCategory = SortTotal;
+    SortKey SortCategory = SortTotal;
+    SortKey PrevSortCategory = SortTotal;
     std::int32_t EraIndex = 0;
     std::int32_t NameStyle = CityNameList;
     std::int32_t RegularWeeks = 18;
@@ -80,8 +54,13 @@ struct tSeason {
     void Load(const std::string& path, std::int32_t kind)
     {
         tRecordedMessages rec;
-        ASSERT_TRUE(LoadDataFile(path, kind, Rankings, Quick, Flags, SortCategory, PrevSortCategory, EraIndex, League))
-            << path;
+        std::int16_t sortCategory = SortCategory;
+        std::int16_t prevSortCategory = PrevSortCategory;
+        const bool loaded =
+            LoadDataFile(path, kind, Rankings, Quick, Flags, sortCategory, prevSortCategory, EraIndex, League);
+        SortCategory = static_cast<SortKey>(sortCategory);
+        PrevSortCategory = static_cast<SortKey>(prevSortCategory);
+        ASSERT_TRUE(loaded) << path;
         ASSERT_TRUE(rec.errors.empty()) << rec.errors.front().message;
     }
 };
