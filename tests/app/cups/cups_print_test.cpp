@@ -233,7 +233,7 @@ struct CupsPrint : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_TRUE(qEnvironmentVariableIsSet("CUPS_SERVER")) << "the private scheduler is not running";
+        ASSERT_TRUE(QFile::exists(CupsFolder() + QStringLiteral("/server"))) << "the private scheduler is not running";
         testing::FirstStartLayouts(state);
         testing::LoadShippedState(state, 3);
         commands = std::make_unique<tPrintCommands>(state, dialogs, nullptr);
