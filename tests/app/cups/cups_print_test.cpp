@@ -592,6 +592,13 @@ void WhenModal(std::function<void(QDialog&)> drive)
     });
 }
 
+// "Pages per sheet" is not offered: the job prints one page a sheet.
+bool OffersPagesPerSheet(QDialog& dialog)
+{
+    auto* group = dialog.findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"));
+    return group != nullptr && group->isVisible();
+}
+
 QString PaperShown(QDialog& dialog)
 {
     auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
@@ -634,6 +641,7 @@ TEST_F(CupsPrint, ThePaperDialogsOpenOnThePaperInForce)
     QString shown;
     WhenModal([&](QDialog& d) {
         shown = PaperShown(d);
+        EXPECT_FALSE(OffersPagesPerSheet(d));
         PressOk(d);
     });
     ASSERT_TRUE(real.PageSetup(printer, nullptr));
@@ -647,6 +655,7 @@ TEST_F(CupsPrint, ThePaperDialogsOpenOnThePaperInForce)
             if (properties) {
                 WhenModal([&](QDialog& p) {
                     shown = PaperShown(p);
+                    EXPECT_FALSE(OffersPagesPerSheet(p));
                     PressOk(p);
                 });
                 d.findChild<QPushButton*>(QStringLiteral("properties"))->click();
