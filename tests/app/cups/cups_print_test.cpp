@@ -867,16 +867,24 @@ TEST_F(CupsPrint, PrinterSetupOpensOnTheChoiceInForceAndCancelChangesNothing)
     const struct {
         QString printer;  // as the dialog names it
         QPageLayout::Orientation orientation;
-        QMarginsF margins;  // millimetres
+        QMarginsF margins;     // millimetres
+        bool inDialog = true;  // false: PDF output set on the printer, its queue's name kept
     } cases[] = {{PdfItem, QPageLayout::Landscape, {10, 12, 14, 16}},
                  {QStringLiteral("GRX-Letter"), QPageLayout::Portrait, {0, 0, 0, 0}},
                  {QStringLiteral("GRX-A4"), QPageLayout::Landscape, {20, 20, 20, 20}},
-                 {PdfItem, QPageLayout::Portrait, {5, 5, 5, 5}}};
+                 {PdfItem, QPageLayout::Portrait, {5, 5, 5, 5}},
+                 {QStringLiteral("GRX-A4"), QPageLayout::Portrait, {20, 20, 20, 20}},
+                 {PdfItem, QPageLayout::Portrait, {15, 15, 15, 15}, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.printer.toStdString());
+        SCOPED_TRACE(c.printer.toStdString() + (c.inDialog ? "" : " set on the printer"));
         // Chosen in the real dialog, then the page set up as Page Setup does.
-        WhenModal([&](QDialog& d) { ChooseInSetup(d, c.printer, c.printer == PdfItem ? file : QString()); });
-        ASSERT_TRUE(real.PrinterSetup(printer, nullptr));
+        if (c.inDialog) {
+            WhenModal([&](QDialog& d) { ChooseInSetup(d, c.printer, c.printer == PdfItem ? file : QString()); });
+            ASSERT_TRUE(real.PrinterSetup(printer, nullptr));
+        } else {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+        }
         printer.setPageOrientation(c.orientation);
         printer.setPageMargins(c.margins, QPageLayout::Millimeter);
         const tPrinterSettings chosen = tPrinterSettings::Of(printer);
