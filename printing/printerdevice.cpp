@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -323,6 +324,40 @@ void UseStandardPaperName(QPrinter& printer)
             printer.setPageSize(offered);
             return;
         }
+}
+
+tPrintDestination DestinationOf(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
+        return tPrintDestination{true, QString(), printer.outputFileName()};
+    return tPrintDestination{false, printer.printerName(), QString()};
+}
+
+namespace {
+
+// The print engine's key of the queue's own options ("number-up", "sides",
+// ...), a list of names and values, which QPrinter does not expose.
+constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+}  // namespace
+
+void CopyPrinterChoice(const QPrinter& from, QPrinter& to)
+{
+    const tPrintDestination destination = DestinationOf(from);
+    if (destination.pdf) {
+        // The name first: Qt takes an empty one for a queue.
+        to.setOutputFileName(destination.file);
+        to.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        // A queue's name makes the printer a queue's again; its file name goes.
+        to.setPrinterName(destination.queue);
+        to.setOutputFileName(QString());
+    }
+    to.setPageLayout(from.pageLayout());
+    to.setDuplex(from.duplex());
+    to.setColorMode(from.colorMode());
+    if (!destination.pdf && from.printEngine() != nullptr && to.printEngine() != nullptr)
+        to.printEngine()->setProperty(CupsOptionsKey, from.printEngine()->property(CupsOptionsKey));
 }
 
 bool AnyPrinterInstalled()

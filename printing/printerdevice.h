@@ -193,6 +193,24 @@ void UseQueuePaper(QPrinter& printer);
 // system. Nothing for PDF output or a paper without such a twin.
 void UseStandardPaperName(QPrinter& printer);
 
+// Where a printer's jobs go: a queue, or a PDF file. A printer set to a queue
+// that also holds a file name writes that file (Qt's print engine does), so
+// it counts as a PDF to that file.
+struct tPrintDestination {
+    bool pdf = false;
+    QString queue;  // empty for a PDF
+    QString file;   // empty for a queue
+
+    bool operator==(const tPrintDestination&) const = default;
+};
+tPrintDestination DestinationOf(const QPrinter& printer);
+
+// What Printer Setup chooses, copied from one printer to another: the
+// destination (queue, or PDF and its file), the paper, orientation and
+// margins, duplex, colour and the queue's own options. The resolution,
+// copies and document name of `to` stay.
+void CopyPrinterChoice(const QPrinter& from, QPrinter& to);
+
 // True when the system has at least one printer queue (CUPS).
 bool AnyPrinterInstalled();
 

@@ -6,6 +6,7 @@
 #include "displayformat.h"
 #include "framedrows.h"
 #include "pagefit.h"
+#include "reportoptionsdlg.h"
 
 #include <algorithm>
 #include <optional>
@@ -241,20 +242,26 @@ private:
             neededWidth_ = std::max(neededWidth_, reportWidth);
             canvas_.SetFont(bold);
         }
-        // The title row, measured in bold. The report's own heading and its
-        // caption always stand whole, the frame widened for them when its
-        // columns are narrower; the title text gives way to them (cut, or
-        // left out when there is no room at all).
+        // The title row, measured in bold: the title text, the report's
+        // heading centred with at least two blanks on either side, and the
+        // caption. Every title the options dialog accepts stands whole with
+        // the heading and caption (the frame widens for them, the font steps
+        // down when the text area is too narrow); a longer one (from an
+        // edited preferences file) gives way beyond that length.
+        const QString titleCell = QStringLiteral(" ") + opt_.TitleText;
+        const int gap = width(QStringLiteral("  "));
         const int headingWidth = width(title);
         const int cw = width(caption + QStringLiteral(" "));
-        reportWidth = std::max(reportWidth, headingWidth + cw);
-        neededWidth_ = std::max(neededWidth_, headingWidth + cw);
+        const int keptTitle = width(titleCell.left(MaxReportTitleLength + 2));
+        const int titleRowWidth = keptTitle + gap + headingWidth + gap + cw;
+        reportWidth = std::max(reportWidth, titleRowWidth);
+        neededWidth_ = std::max(neededWidth_, titleRowWidth);
         frame_.right = std::min(frame_.right, frame_.left + reportWidth);
         const int frameWidth = frame_.right - frame_.left;
-        const int tw = std::clamp(width(opt_.TitleText), 0, std::max(0, frameWidth - headingWidth - cw));
+        const int tw = std::clamp(width(titleCell), 0, std::max(0, frameWidth - gap - headingWidth - gap - cw));
         titleFormat_ = TitleRowFormat(pg_, frameWidth, tw, cw);
-        titleRow_ = QStringLiteral("{$B} ") + opt_.TitleText + QStringLiteral("|") + title + QStringLiteral("|") +
-                    caption + QStringLiteral(" ");
+        titleRow_ = QStringLiteral("{$B}") + titleCell + QStringLiteral("|") + title + QStringLiteral("|") + caption +
+                    QStringLiteral(" ");
         canvas_.SetFont(reportFont);
     }
 

@@ -475,6 +475,8 @@ void TPrintReportsDlg::TypedZoom()
     const std::optional<int> zoom = ParseZoomText(ZoomComboBox->currentText());
     if (!zoom) {
         SayError(ErrInvalidZoom);
+        // The box shows the zoom the page is still at, not the text refused.
+        ZoomComboBox->setEditText(QString::number(preview_->ZoomPercent()) + QLatin1Char('%'));
         return;
     }
     preview_->SetZoomPercent(*zoom);
@@ -558,9 +560,12 @@ void TPrintReportsDlg::PageSetupBtnClick()
     if (!device_->Installed())
         page.setPageSize(SubstitutePaper(pg.MeasureUnit()));
     page.setMargins(QMarginsF(pg.MarginLeft(), pg.MarginTop(), pg.MarginRight(), pg.MarginBottom()));
+    const QPageLayout before = printer_->pageLayout();
     printer_->setPageLayout(page);
-    if (!context_.Dialogs.PageSetup(*printer_, this))
+    if (!context_.Dialogs.PageSetup(*printer_, this)) {
+        printer_->setPageLayout(before);
         return;
+    }
     const QPageLayout chosen = printer_->pageLayout();
     const QMarginsF margins = chosen.margins(unit);
     pg.SetMarginLeft(margins.left());

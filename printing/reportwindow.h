@@ -178,6 +178,10 @@ private:
     // Printer Setup, all its jobs in one PDF. The program's printer itself is
     // never changed by a PDF. Null with `cancelled` when no file was chosen.
     std::unique_ptr<tQtPrinterDevice> RequestTarget(bool& cancelled);
+    // The file the PDF question opens on: the file chosen in Printer Setup,
+    // or a name for what is saved in the folder of the last PDF (else the
+    // user's documents folder).
+    QString PdfPreset() const;
     // Sends the composed pages as one job named `jobTitle`; false when the
     // user cancelled it.
     bool PrintPages(tQtPrinterDevice* target, const QString& jobTitle);
@@ -194,6 +198,10 @@ bool PrintSchedule(const tReportWindowContext& context, const tReportLines& line
 // The report window callback of the print request (SetupToPrintOrPreview,
 // PrintOrPreviewClick, PrintSingleReport).
 tReportWindow ReportWindowOf(const tReportWindowContext& context);
+
+// The name a PDF of `title` is offered under: "GRX Prognova: Team Rankings"
+// gives "Team Rankings.pdf".
+QString PdfFileName(const QString& title);
 
 // A typed zoom: one trailing "%" dropped, a whole number 10..900; nothing
 // otherwise (ErrInvalidZoom).

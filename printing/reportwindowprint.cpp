@@ -7,28 +7,65 @@
 #include "printdlg.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 
 #include <exception>
 #include <stdexcept>
 
 namespace prognova {
 
+QString PdfFileName(const QString& title)
+{
+    QString name = title.trimmed();
+    for (const QString& prefix : {QStringLiteral("GRX Prognova: "), QStringLiteral("GRX Prognova ")})
+        if (name.startsWith(prefix) && name.size() > prefix.size())
+            name.remove(0, prefix.size());
+    // A name, never a path.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.remove(QChar::Null);
+    name = name.trimmed();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QStringLiteral("Prognova"));
+    return name + QStringLiteral(".pdf");
+}
+
+QString TPrintReportsDlg::PdfPreset() const
+{
+    // The PDF chosen in Printer Setup, while there are queues to choose from.
+    const tPrintDestination destination = DestinationOf(*printer_);
+    if (device_->Installed() && destination.pdf && !destination.file.isEmpty())
+        return destination.file;
+    // Otherwise a name for what is saved, in the folder of the last PDF, or
+    // else the user's documents.
+    QString folder;
+    if (destination.pdf && !destination.file.isEmpty())
+        folder = QFileInfo(destination.file).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const bool oneReport = !IsSchedule && Reports.Count == 1;
+    const QString title = oneReport ? ReportText(ReportTitleEntry(Reports.Kind[1])) : pgPrinter_->Title();
+    return QDir(folder).filePath(PdfFileName(title));
+}
+
 std::unique_ptr<tQtPrinterDevice> TPrintReportsDlg::RequestTarget(bool& cancelled)
 {
     cancelled = false;
     pdfPrinter_.reset();
-    if (device_->Installed() && printer_->outputFormat() == QPrinter::NativeFormat)
+    if (device_->Installed() && !DestinationOf(*printer_).pdf)
         return std::make_unique<tQtPrinterDevice>(*printer_);
     // No printer, or PDF chosen: one file question for the whole request, on
     // a printer of its own, so that the program's printer (its queue,
     // resolution and paper) stays as the user set it.
-    const bool pdfChosen = printer_->outputFormat() == QPrinter::PdfFormat;
-    const QString preset = pdfChosen ? printer_->outputFileName() : QString();
+    const QString preset = PdfPreset();
     const QString caption = !IsSchedule                  ? QStringLiteral("Save the reports as PDF")
                             : Mode == SchedulePlainLines ? QStringLiteral("Save the forecasts as PDF")
                                                          : QStringLiteral("Save the schedule as PDF");
@@ -46,8 +83,9 @@ std::unique_ptr<tQtPrinterDevice> TPrintReportsDlg::RequestTarget(bool& cancelle
         cancelled = true;
         return nullptr;
     }
-    // The file chosen is where the next PDF goes too.
-    if (pdfChosen)
+    // The file chosen is where the next PDF goes too (or, without a printer,
+    // the folder the next question opens in).
+    if (printer_->outputFormat() == QPrinter::PdfFormat)
         printer_->setOutputFileName(pdfPrinter_->outputFileName());
     return std::make_unique<tPdfRequestDevice>(*pdfPrinter_, pgPrinter_->Title());
 }
@@ -89,9 +127,11 @@ void TPrintReportsDlg::PrintBtnClick()
         dialog.PagesChangeClick();
         dialog.NumCopiesUpDown->setValue(1);
         dialog.CollateCheckBox->setChecked(false);
-        dialog.PrinterNameLabel->setText(printer_->outputFormat() == QPrinter::NativeFormat && device_->Installed()
-                                             ? device_->PrinterName()
-                                             : QStringLiteral("PDF file"));
+        // Where the job really goes: the queue, or a PDF file (also when
+        // the printer names a queue but holds a file name).
+        const tPrintDestination destination = DestinationOf(*printer_);
+        dialog.PrinterNameLabel->setText(device_->Installed() && !destination.pdf ? destination.queue
+                                                                                  : QStringLiteral("PDF file"));
         if (context_.Dialogs.Exec(dialog) != QDialog::Accepted)
             return;
         pg.SetCollate(dialog.CollateCheckBox->isChecked());

@@ -31,6 +31,23 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
 
+# The print tests again on a machine as a desktop has it: a scheduler with printers of its own whose
+# default is not the queue the tests expect, LPDEST and PRINTER set, and a personal default in the
+# home the tests see. Each test program sets up the print environment it means, so they pass here
+# as they pass without any printer: the printing test programs and the program's print paths.
+desktop=$(mktemp -d)
+trap 'scripts/cups-scheduler.sh stop "$desktop/cups"; rm -rf "$desktop"' EXIT
+scripts/cups-scheduler.sh start "$desktop/cups"
+server=$(cat "$desktop/cups/server")
+CUPS_SERVER=$server lpadmin -d GRX-Letter
+mkdir -p "$desktop/home/.cups"
+echo "Default GRX-Letter" >"$desktop/home/.cups/lpoptions"
+echo "ServerName $server" >"$desktop/home/.cups/client.conf"
+desktop_env=(env CUPS_SERVER="$server" LPDEST=GRX-Letter PRINTER=GRX-Letter HOME="$desktop/home" QT_QPA_PLATFORM=offscreen)
+"${desktop_env[@]}" ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300 -L print --no-tests=error
+"${desktop_env[@]}" ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300 --no-tests=error \
+  -R '^(QtDialogs|PrintWireMain|PrintWireViews|MainFormCommands|DialogSeam)\.'
+
 # The sanitizer build of the program on a real X display, started and left.
 scripts/xsmoke.sh build/test
 

@@ -177,6 +177,16 @@ void ShowPaperInForce(QWidget& dialog, const QPageSize& paper)
     }
 }
 
+// Qt's page setup widget offers "Pages per sheet", which reaches the job but
+// is not read back when the printer's properties are shown again (they say
+// one page per sheet while the printer prints two). A report is laid out for
+// its sheet, so the choice is not offered: every job prints one page a sheet.
+void HidePagesPerSheet(QWidget& dialog)
+{
+    for (QWidget* group : dialog.findChildren<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup")))
+        group->hide();
+}
+
 // Sets the paper in force in each properties dialog of the printer dialog
 // when it first shows (Qt makes it when it is first asked for, or unseen as
 // the dialog closes).
@@ -198,6 +208,7 @@ protected:
             if (widget->isWindow() && IsOwnedBy(widget, &dialog_) && !seen_.contains(widget)) {
                 seen_.insert(widget);
                 ShowPaperInForce(*widget, paper_);
+                HidePagesPerSheet(*widget);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -215,6 +226,47 @@ private:
     QDialog& dialog_;
     QPageSize paper_;
     QSet<QObject*> seen_;
+};
+
+// Opens the printer dialog on the destination in force: its queue, or
+// "Print to File (PDF)" with the file, as the dialog shows.
+class tChoiceInForce : public QObject {
+public:
+    tChoiceInForce(QDialog& dialog, const tPrintDestination& destination) : dialog_(dialog), destination_(destination)
+    {
+        dialog_.installEventFilter(this);
+    }
+    ~tChoiceInForce() override { dialog_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &dialog_ && event->type() == QEvent::Show && !done_) {
+            done_ = true;
+            Show();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Show()
+    {
+        auto* printers = dialog_.findChild<QComboBox*>(QStringLiteral("printers"));
+        if (printers == nullptr)
+            return;
+        const int index = destination_.pdf
+                              ? printers->findText(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"))
+                              : printers->findText(destination_.queue);
+        if (index >= 0)
+            printers->setCurrentIndex(index);
+        if (destination_.pdf && !destination_.file.isEmpty())
+            if (auto* file = dialog_.findChild<QLineEdit*>(QStringLiteral("filename")))
+                file->setText(destination_.file);
+    }
+
+    QDialog& dialog_;
+    tPrintDestination destination_;
+    bool done_ = false;
 };
 
 }  // namespace
@@ -350,6 +402,7 @@ bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
     ShowPaperInForce(dialog, printer.pageLayout().pageSize());
+    HidePagesPerSheet(dialog);
     // Without a printer queue the pages are on the fixed Letter or A4 sheet of
     // the locale: the paper shows but cannot be changed there. (A PDF chosen
     // in Printer Setup while queues exist is on the paper chosen here.)
@@ -364,7 +417,14 @@ bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 
 bool tQtDialogs::PrinterSetup(QPrinter& printer, QWidget* parent)
 {
-    QPrintDialog dialog(&printer, parent);
+    // Qt's dialog changes the printer it is given as soon as it is built (a
+    // PDF choice becomes the default queue, still holding the file name) and
+    // keeps the change on Cancel. It works on a copy of the choice in force,
+    // which comes back to the program's printer only on OK.
+    QPrinter choice(QPrinter::HighResolution);
+    CopyPrinterChoice(printer, choice);
+    QPrintDialog dialog(&choice, parent);
+    CopyPrinterChoice(printer, choice);
     dialog.setWindowTitle(Tr(" GRX Prognova: Printer Setup"));
     // The printer (or a PDF file), its paper and properties: a print range
     // and copies belong to the print dialog of each request, so the range,
@@ -379,15 +439,16 @@ bool tQtDialogs::PrinterSetup(QPrinter& printer, QWidget* parent)
                 button->hide();
     }
     const QPageLayout before = printer.pageLayout();
-    const QString queue = printer.printerName();
+    const tChoiceInForce shown(dialog, DestinationOf(printer));
     const tPaperInForce paper(dialog, before.pageSize());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    // Unless its properties were opened, the dialog still puts the queue's
-    // default paper on the printer as it closes: the same queue keeps the
-    // paper, orientation and margins in force.
-    if (!paper.Shown() && printer.outputFormat() == QPrinter::NativeFormat && printer.printerName() == queue)
-        printer.setPageLayout(before);
+    // Unless its properties were opened, the dialog still puts a queue's
+    // default paper on the printer as it closes: the paper, orientation and
+    // margins in force stay (the caller gives a new queue its own paper).
+    if (!paper.Shown())
+        choice.setPageLayout(before);
+    CopyPrinterChoice(choice, printer);
     return true;
 }
 

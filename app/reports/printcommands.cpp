@@ -60,10 +60,14 @@ void tPrintCommands::PrinterSetupClick()
 {
     Guarded(ErrPrintDialog, [&] {
         QPrinter& printer = Printer();
-        const QString queue = printer.printerName();
+        const tPrintDestination before = DestinationOf(printer);
         const QPageSize paper = printer.pageLayout().pageSize();
-        // Another queue with the paper left as it was: the new queue's default paper.
-        if (dialogs_.PrinterSetup(printer, owner_) && printer.printerName() != queue &&
+        if (!dialogs_.PrinterSetup(printer, owner_))
+            return;
+        // Another queue (or a queue after a PDF) with the paper left as it
+        // was: the new queue's default paper.
+        const tPrintDestination after = DestinationOf(printer);
+        if (!after.pdf && (before.pdf || after.queue != before.queue) &&
             printer.pageLayout().pageSize().isEquivalentTo(paper))
             UseQueuePaper(printer);
     });

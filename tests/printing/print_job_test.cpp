@@ -361,8 +361,10 @@ class PdfPrint : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (Tool("pdfinfo").isEmpty() || Tool("pdftotext").isEmpty())
-            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) not installed";
+        // poppler-utils come with the test command's set-up (scripts/setup.sh).
+        ASSERT_FALSE(Tool("pdfinfo").isEmpty() || Tool("pdftotext").isEmpty()) << "poppler-utils not installed";
+        // The test program sees no printer (printenvironment.h): PDF output.
+        ASSERT_FALSE(AnyPrinterInstalled());
         ASSERT_TRUE(dir_.isValid());
     }
 
@@ -399,8 +401,6 @@ protected:
 
 TEST_F(PdfPrint, PageCountAndText)
 {
-    if (AnyPrinterInstalled())
-        GTEST_SKIP() << "a printer queue is installed; PDF output is not the default";
     const QString file = PrintPdf(3, 1, true);
     EXPECT_EQ(PdfPages(file), 3);
     EXPECT_EQ(PdfPageTexts(file), QStringList({"PAGE-1", "PAGE-2", "PAGE-3"}));
@@ -410,8 +410,6 @@ TEST_F(PdfPrint, PageCountAndText)
 
 TEST_F(PdfPrint, CollatedAndUncollatedCopies)
 {
-    if (AnyPrinterInstalled())
-        GTEST_SKIP() << "a printer queue is installed";
     const QString collated = PrintPdf(3, 2, true);
     EXPECT_EQ(PdfPages(collated), 6);
     EXPECT_EQ(PdfPageTexts(collated), QStringList({"PAGE-1", "PAGE-2", "PAGE-3", "PAGE-1", "PAGE-2", "PAGE-3"}));
@@ -422,8 +420,6 @@ TEST_F(PdfPrint, CollatedAndUncollatedCopies)
 
 TEST_F(PdfPrint, PageRange)
 {
-    if (AnyPrinterInstalled())
-        GTEST_SKIP() << "a printer queue is installed";
     const QString file = PrintPdf(5, 1, true, 2, 4);
     EXPECT_EQ(PdfPages(file), 3);
     EXPECT_EQ(PdfPageTexts(file), QStringList({"PAGE-2", "PAGE-3", "PAGE-4"}));
@@ -435,8 +431,6 @@ TEST_F(PdfPrint, CancelledSetupPrintsNothingAndAbortRemovesTheFile)
 {
     tSubstituteDevice substitute(TMeasureUnit::muMillimeters);
     QPrinter printer(QPrinter::HighResolution);
-    if (AnyPrinterInstalled())
-        GTEST_SKIP() << "a printer queue is installed";
     EXPECT_FALSE(PrepareQtPrinter(printer, substitute, TMeasureUnit::muMillimeters, [](QPrinter&) { return false; }));
     EXPECT_FALSE(PrepareQtPrinter(printer, substitute, TMeasureUnit::muMillimeters, [](QPrinter& chosen) {
         chosen.setOutputFileName(QString());
@@ -462,8 +456,6 @@ TEST_F(PdfPrint, CancelledSetupPrintsNothingAndAbortRemovesTheFile)
 
 TEST_F(PdfPrint, ATableWithTitleAndRulesReadsInOrder)
 {
-    if (AnyPrinterInstalled())
-        GTEST_SKIP() << "a printer queue is installed";
     tSubstituteDevice substitute(TMeasureUnit::muMillimeters);
     TPagePrinter p(substitute);  // QFontMetrics on the 300-dpi substitute
     p.SetShowProgress(false);

@@ -1,5 +1,7 @@
 // The report tests: plain logic and the report choice dialog, which needs an
 // application object.
+#include "printenvironment.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@ int main(int argc, char** argv)
     // Widget tests need no display; the platform can still be chosen from outside.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No printer, whatever the machine has: PDF output and the substitute page.
+    const prognova::testing::tPrintEnvironment printers;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

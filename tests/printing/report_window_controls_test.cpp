@@ -84,6 +84,8 @@ TEST_F(ReportWindow, EnterInTheZoomBoxZoomsOrSaysMinus47)
             QTest::keyClick(edit, Qt::Key_Return);
             EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrInvalidZoom}) << bad;
             EXPECT_EQ(window.PreviewWidget().ZoomPercent(), 150) << bad;
+            // The box shows the zoom in force again.
+            EXPECT_EQ(edit->text(), "150%") << bad;
         }
         rec.Clear();
     });
@@ -114,6 +116,7 @@ TEST_F(ReportWindow, AZoomTypedKeyByKeyIsTakenAsTyped)
             QTest::keyClick(edit, Qt::Key_Return);
             if (c.zoom == 0) {
                 EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrInvalidZoom});
+                EXPECT_EQ(edit->text(), QString::number(zoom) + "%");
             } else {
                 EXPECT_TRUE(rec.errors.empty());
                 zoom = c.zoom;

@@ -201,3 +201,153 @@ TEST_F(ReportWindow, MarginsThatLeaveNoRoomForARowAreANumberedError)
         EXPECT_NE(rec.errors[0].message.find("no room for a row"), std::string::npos);
     }
 }
+
+// ---------------------------------------------------------------- the longest title
+
+namespace title {
+
+// As many characters as the options dialog takes.
+const QString Longest = QStringLiteral("ABCDEFGHIJKLMNO");
+
+// A text operation's visible extent in page pixels: its blanks left out.
+struct tInk {
+    QString text;
+    int left = 0, right = 0;
+};
+tInk InkOf(const tPage& page, const tPageOp& op)
+{
+    const QFontMetrics metrics(page.fonts.at(static_cast<std::size_t>(op.font)));
+    const qsizetype lead = op.text.size() - QString(op.text).remove(QRegularExpression("^ +")).size();
+    const qsizetype trail = op.text.size() - QString(op.text).remove(QRegularExpression(" +$")).size();
+    return {op.text.trimmed(), op.a.x() + metrics.horizontalAdvance(op.text.left(lead)),
+            op.a.x() + op.width - metrics.horizontalAdvance(op.text.right(trail))};
+}
+
+// The title row (the texts of the page's first row): the title whole, then
+// the report's heading, then the caption, with at least a blank of the
+// row's font between each two.
+::testing::AssertionResult TitleRowStandsApart(const tPage& page, const QString& heading, const QString& caption)
+{
+    std::vector<const tPageOp*> row;
+    for (const tPageOp& op : page.ops)
+        if (op.kind == tPageOp::tKind::Text && (row.empty() || op.a.y() == row.front()->a.y()))
+            row.push_back(&op);
+    if (row.size() != 3)
+        return ::testing::AssertionFailure() << row.size() << " texts in the title row";
+    const tInk inks[] = {InkOf(page, *row[0]), InkOf(page, *row[1]), InkOf(page, *row[2])};
+    if (inks[0].text != Longest || inks[1].text != heading.trimmed() || inks[2].text != caption.trimmed())
+        return ::testing::AssertionFailure()
+               << "the row reads \"" << inks[0].text.toStdString() << "\" \"" << inks[1].text.toStdString() << "\" \""
+               << inks[2].text.toStdString() << "\"";
+    const int blank = QFontMetrics(page.fonts.at(static_cast<std::size_t>(row[1]->font))).horizontalAdvance(' ');
+    for (int i = 0; i < 2; ++i)
+        if (inks[i + 1].left - inks[i].right < blank)
+            return ::testing::AssertionFailure() << "\"" << inks[i].text.toStdString() << "\" ends at " << inks[i].right
+                                                 << ", \"" << inks[i + 1].text.toStdString() << "\" starts at "
+                                                 << inks[i + 1].left << " (a blank is " << blank << ")";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace title
+
+// Composed with the program's text metrics on the substitute page of each
+// paper, both orientations, small to large fonts, every report kind.
+TEST_F(ReportWindow, TheLongestTitlePrintsWholeApartFromTheHeadingAndCaption)
+{
+    for (const paper::tPaper& sheet : paper::Papers) {
+        paper::tLocaleScope locale(sheet.locale);
+        FirstStartPrefs();
+        tSubstituteDevice substitute(MeasureUnitOf(QLocale()));
+        TPagePrinter pg(substitute);
+        pg.SetWordWrap(false);
+        pg.SetAutoPageBreak(false);
+        for (const TReportKind kind : AllKinds) {
+            tReportIndex index;
+            const tReportLines lines = Seasons().Lines(kind, index);
+            QStringList text;
+            for (const std::string& line : lines)
+                text << QString::fromStdString(line);
+            pg.SetLines(text);
+            tReportLayoutRec layout = ReportLayoutOf(state.Prefs.ReportSettings, kind);
+            layout.DateTitle = false;
+            layout.Title = title::Longest.toStdString();
+            for (const int orientation : {0, 1})
+                for (const int size : {6, 8, 10, 12, 14, 20, 28, 40}) {
+                    SCOPED_TRACE(std::string(sheet.name) + " kind " + std::to_string(ReportKindNumber(kind)) +
+                                 (orientation == 1 ? " landscape " : " portrait ") + std::to_string(size) + " pt");
+                    layout.Orientation = orientation;
+                    layout.FontSize = size;
+                    tReportOptions options;
+                    ApplyReportLayout(pg, layout, options, QDate::currentDate());
+                    QString failure;
+                    ASSERT_TRUE(ComposeReportPage(pg, options, kind, index.FirstLine[1], index.LastLine[1],
+                                                  Seasons().For(kind).SortCategory, &failure))
+                        << failure.toStdString();
+                    EXPECT_TRUE(title::TitleRowStandsApart(pg.Pages().Page(1), ReportText(ReportTitleEntry(kind)),
+                                                           text.at(index.FirstLine[1])));
+                }
+        }
+    }
+}
+
+// The team report printed to PDF on each paper in each orientation: the title
+// and the caption's words stay words of their own, as a reader of the file
+// finds them.
+TEST_F(ReportWindow, TheLongestTitleReadsWholeBeforeTheCaptionInThePdf)
+{
+    tReportIndex index;
+    const tReportLines lines = Seasons().Lines(K::Team, index);
+    const QStringList caption = QString::fromStdString(lines.at(0)).split(' ', Qt::SkipEmptyParts);
+    for (const paper::tPaper& sheet : paper::Papers) {
+        paper::tLocaleScope locale(sheet.locale);
+        FirstStartPrefs();
+        tReportLayoutRec& layout = ReportLayoutOf(state.Prefs.ReportSettings, K::Team);
+        layout.DateTitle = false;
+        layout.Title = title::Longest.toStdString();
+        for (const int orientation : {0, 1}) {
+            const std::string name = std::string(sheet.name) + (orientation == 1 ? "-landscape" : "-portrait");
+            SCOPED_TRACE(name);
+            layout.Orientation = orientation;
+            const QString pdf = QString::fromStdString(folder.PathOf("title-" + name + ".pdf"));
+            TPrintReportsDlg window(*context);
+            ExpectPrintDialog();
+            ExpectPdf(pdf);
+            window.PrintReports(lines, index, ReportsTitle, false);
+            paper::KeepForLooking(window, pdf, "title-" + name, false);
+            // The top line's words, left to right: the title, the heading, the caption.
+            const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"});
+            static const QRegularExpression word(
+                "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
+            struct tWord {
+                QString text;
+                double top, left, right;
+            };
+            std::vector<tWord> all;
+            for (auto it = word.globalMatch(html); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                all.push_back(
+                    {m.captured(4), m.captured(2).toDouble(), m.captured(1).toDouble(), m.captured(3).toDouble()});
+            }
+            ASSERT_FALSE(all.empty());
+            const double top = std::min_element(all.begin(), all.end(), [](const tWord& a, const tWord& b) {
+                                   return a.top < b.top;
+                               })->top;
+            std::vector<tWord> line;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(line),
+                         [top](const tWord& w) { return std::abs(w.top - top) < 1.0; });
+            std::sort(line.begin(), line.end(), [](const tWord& a, const tWord& b) { return a.left < b.left; });
+            QStringList words;
+            std::vector<std::pair<double, double>> spans;
+            for (const tWord& w : line) {
+                words << w.text;
+                spans.emplace_back(w.left, w.right);
+            }
+            const QStringList expected = QStringList{title::Longest, "GRX", "Prognova:", "Team", "Rankings"} + caption;
+            ASSERT_EQ(words, expected);
+            // The title ends before the heading starts, the heading before the caption.
+            EXPECT_LT(spans[0].second, spans[1].first);
+            EXPECT_LT(spans[4].second, spans[5].first);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
+}

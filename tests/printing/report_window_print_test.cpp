@@ -2,6 +2,8 @@
 // cancelled PDF choice, composing and printing failures reported by number.
 #include "report_window_fixture.h"
 
+#include <QStandardPaths>
+
 using namespace prognova;
 using namespace prognova::testing;
 using namespace prognova::testing::reportwindow;
@@ -76,6 +78,75 @@ TEST_F(ReportWindow, ACancelledPdfChoiceEndsTheRequestWithoutOutput)
     // Cancel in the print dialog prints nothing and asks for no file.
     dialogs.ExpectExec("TMyPrintDialog", QDialog::Rejected);
     PrintReports(*context, lines, index, ReportsTitle, false);
+}
+
+TEST(PdfFileName, IsWhatIsSavedAsAPlainName)
+{
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {{"GRX Prognova: Team Rankings", "Team Rankings.pdf"},
+                 {"  GRX Prognova: Spreads  ", "Spreads.pdf"},
+                 {"GRX Prognova Reports", "Reports.pdf"},
+                 {"GRX Schedule 2026/27", "GRX Schedule 2026-27.pdf"},
+                 {"", "Prognova.pdf"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PdfFileName(QString::fromLatin1(c.title)), QString::fromLatin1(c.name)) << c.title;
+}
+
+// Without a printer the PDF question opens in the user's documents folder,
+// then in the folder of the last PDF written, under a name for what is saved.
+TEST_F(ReportWindow, ThePdfQuestionOpensInTheLastPdfsFolderUnderTheNameOfWhatIsSaved)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QString last = QString::fromStdString(folder.PathOf("last"));
+    ASSERT_TRUE(QDir().mkpath(last));
+    tReportIndex three;
+    tReportLines threeLines;
+    for (const TReportKind kind : {K::Team, K::Div, K::Cat})
+        three.Kind[static_cast<std::size_t>(++three.Count)] = kind;
+    BuildReportLines(Seasons().current.Source(), three, threeLines);
+    const auto report = [&](TReportKind kind) {
+        tReportIndex index;
+        const tReportLines lines = Seasons().Lines(kind, index);
+        PrintReports(*context, lines, index, ReportsTitle, false);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> print;
+        QString preset;
+        QString saved;  // empty: the question is cancelled
+    } steps[] = {
+        {"team report", [&] { report(K::Team); }, documents + "/Team Rankings.pdf", last + "/first.pdf"},
+        {"division report", [&] { report(K::Div); }, last + "/Division Rankings.pdf", QString()},
+        {"three reports", [&] { PrintReports(*context, threeLines, three, ReportsTitle, false); },
+         last + "/Reports.pdf", last + "/three.pdf"},
+        {"schedule",
+         [&] {
+             PrintSchedule(*context, schedule::Lines(ScheduleTwoColumns), ScheduleTwoColumns, "GRX Schedule", false);
+         },
+         last + "/GRX Schedule.pdf", QString()},
+        {"forecasts",
+         [&] { PrintSchedule(*context, {"Week 4 forecasts"}, SchedulePlainLines, "Informal Forecasts", false); },
+         last + "/Informal Forecasts.pdf", QString()},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        ExpectPrintDialog();
+        if (step.saved.isEmpty())
+            dialogs.ExpectSaveCancel();
+        else
+            ExpectPdf(step.saved);
+        step.print();
+        EXPECT_EQ(dialogs.Pending(), 0u);
+        ASSERT_EQ(dialogs.Asked().back().kind, tDialogKind::SaveFile);
+        EXPECT_EQ(dialogs.Asked().back().preset, step.preset);
+        if (!step.saved.isEmpty()) {
+            EXPECT_GT(PdfPages(step.saved), 0);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty());
 }
 
 // The zoom list drops down in the box's font, also under a theme that gives

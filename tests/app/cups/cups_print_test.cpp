@@ -23,10 +23,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -233,16 +237,17 @@ struct CupsPrint : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_TRUE(qEnvironmentVariableIsSet("CUPS_SERVER")) << "the private scheduler is not running";
+        ASSERT_TRUE(QFile::exists(CupsFolder() + QStringLiteral("/server"))) << "the private scheduler is not running";
         testing::FirstStartLayouts(state);
         testing::LoadShippedState(state, 3);
         commands = std::make_unique<tPrintCommands>(state, dialogs, nullptr);
     }
 
     // The report choice with every offered box ticked (or only `only`), then OK.
-    void Choose(std::optional<tChoiceBox> only = std::nullopt)
+    void Choose(std::optional<tChoiceBox> only = std::nullopt) { ChooseOn(dialogs, only); }
+    static void ChooseOn(tTestDialogs& seam, std::optional<tChoiceBox> only)
     {
-        dialogs.ExpectExec("TPrintChoiceDlg", [only](QDialog& d) {
+        seam.ExpectExec("TPrintChoiceDlg", [only](QDialog& d) {
             auto& dialog = static_cast<TPrintChoiceDlg&>(d);
             for (int b = 0; b < NumChoiceBoxes; ++b) {
                 QCheckBox* box = dialog.box(static_cast<tChoiceBox>(b));
@@ -587,6 +592,13 @@ void WhenModal(std::function<void(QDialog&)> drive)
     });
 }
 
+// "Pages per sheet" is not offered: the job prints one page a sheet.
+bool OffersPagesPerSheet(QDialog& dialog)
+{
+    auto* group = dialog.findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"));
+    return group != nullptr && group->isVisible();
+}
+
 QString PaperShown(QDialog& dialog)
 {
     auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
@@ -629,6 +641,7 @@ TEST_F(CupsPrint, ThePaperDialogsOpenOnThePaperInForce)
     QString shown;
     WhenModal([&](QDialog& d) {
         shown = PaperShown(d);
+        EXPECT_FALSE(OffersPagesPerSheet(d));
         PressOk(d);
     });
     ASSERT_TRUE(real.PageSetup(printer, nullptr));
@@ -642,6 +655,7 @@ TEST_F(CupsPrint, ThePaperDialogsOpenOnThePaperInForce)
             if (properties) {
                 WhenModal([&](QDialog& p) {
                     shown = PaperShown(p);
+                    EXPECT_FALSE(OffersPagesPerSheet(p));
                     PressOk(p);
                 });
                 d.findChild<QPushButton*>(QStringLiteral("properties"))->click();
@@ -769,6 +783,265 @@ TEST_F(CupsPrint, PrinterSetupOffersThePrinterAndItsPaperAndThePdfQuestionSaysWh
     EXPECT_EQ(name, "chosen.pdf");
     EXPECT_EQ(PdfPages(chosen).size(), 1u);
     EXPECT_TRUE(JobsAfter(before).empty());
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+// What Printer Setup may change on the program's printer, for comparing
+// before and after.
+struct tPrinterSettings {
+    QPrinter::OutputFormat format;
+    QString queue, file;
+    QPageLayout layout;
+    int resolution;
+    QPrinter::DuplexMode duplex;
+    QPrinter::ColorMode color;
+
+    static tPrinterSettings Of(const QPrinter& p)
+    {
+        return {p.outputFormat(), p.printerName(), p.outputFileName(), p.pageLayout(),
+                p.resolution(),   p.duplex(),      p.colorMode()};
+    }
+    bool operator==(const tPrinterSettings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const tPrinterSettings& s)
+{
+    return out << (s.format == QPrinter::PdfFormat ? "PDF" : "queue") << " \"" << s.queue.toStdString() << "\" file \""
+               << s.file.toStdString() << "\" " << Describe(s.layout) << " at " << s.resolution << " dpi, duplex "
+               << s.duplex << ", colour " << s.color;
+}
+
+// What Qt's printer dialog shows: the destination chosen and its file field.
+struct tSetupShown {
+    QString printer, file;
+    bool fileEnabled = false;
+};
+tSetupShown SetupShown(QDialog& dialog)
+{
+    tSetupShown shown;
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        shown.printer = printers->currentText();
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        shown.file = file->text();
+        shown.fileEnabled = file->isEnabled();
+    }
+    return shown;
+}
+
+void PressCancel(QDialog& dialog)
+{
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) {
+            cancel->click();
+            return;
+        }
+    ADD_FAILURE() << "no Cancel button in " << dialog.metaObject()->className();
+}
+
+// Chooses `printer` ("Print to File (PDF)" with `file`, or a queue) in Qt's
+// printer dialog and presses OK.
+void ChooseInSetup(QDialog& dialog, const QString& printer, const QString& file = {})
+{
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    const int index = printers->findText(printer);
+    ASSERT_GE(index, 0) << printer.toStdString();
+    printers->setCurrentIndex(index);
+    if (!file.isEmpty())
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+    // Qt's dialog asks whether a file that exists is to be written to (it is
+    // chosen here, not written).
+    if (!file.isEmpty() && QFile::exists(file))
+        WhenModal([](QDialog& question) { static_cast<QMessageBox&>(question).button(QMessageBox::Yes)->click(); });
+    PressOk(dialog);
+}
+
+const QString PdfItem = QStringLiteral("Print to File (PDF)");
+
+TEST_F(CupsPrint, PrinterSetupOpensOnTheChoiceInForceAndCancelChangesNothing)
+{
+    tQtDialogs real;
+    QPrinter& printer = commands->Printer();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("preset.pdf"));
+    const struct {
+        QString printer;  // as the dialog names it
+        QPageLayout::Orientation orientation;
+        QMarginsF margins;     // millimetres
+        bool inDialog = true;  // false: PDF output set on the printer, its queue's name kept
+    } cases[] = {{PdfItem, QPageLayout::Landscape, {10, 12, 14, 16}},
+                 {QStringLiteral("GRX-Letter"), QPageLayout::Portrait, {0, 0, 0, 0}},
+                 {QStringLiteral("GRX-A4"), QPageLayout::Landscape, {20, 20, 20, 20}},
+                 {PdfItem, QPageLayout::Portrait, {5, 5, 5, 5}},
+                 {QStringLiteral("GRX-A4"), QPageLayout::Portrait, {20, 20, 20, 20}},
+                 {PdfItem, QPageLayout::Portrait, {15, 15, 15, 15}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printer.toStdString() + (c.inDialog ? "" : " set on the printer"));
+        // Chosen in the real dialog, then the page set up as Page Setup does.
+        if (c.inDialog) {
+            WhenModal([&](QDialog& d) { ChooseInSetup(d, c.printer, c.printer == PdfItem ? file : QString()); });
+            ASSERT_TRUE(real.PrinterSetup(printer, nullptr));
+        } else {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+        }
+        printer.setPageOrientation(c.orientation);
+        printer.setPageMargins(c.margins, QPageLayout::Millimeter);
+        const tPrinterSettings chosen = tPrinterSettings::Of(printer);
+        EXPECT_EQ(DestinationOf(printer), (c.printer == PdfItem ? tPrintDestination{true, QString(), file}
+                                                                : tPrintDestination{false, c.printer, QString()}));
+
+        // Cancel, and OK with nothing changed: the dialog opens on the
+        // choice and leaves every setting as it was.
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(ok ? "OK" : "Cancel");
+            tSetupShown shown;
+            WhenModal([&](QDialog& d) {
+                shown = SetupShown(d);
+                ok ? PressOk(d) : PressCancel(d);
+            });
+            EXPECT_EQ(real.PrinterSetup(printer, nullptr), ok);
+            EXPECT_EQ(shown.printer, c.printer);
+            EXPECT_EQ(shown.fileEnabled, c.printer == PdfItem);
+            if (c.printer == PdfItem) {
+                EXPECT_EQ(shown.file, file);
+            }
+            EXPECT_EQ(tPrinterSettings::Of(printer), chosen);
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+// The program's printer dialogs and PDF question, the others answered by the
+// test seam.
+class tRealPrinterDialogs : public tTestDialogs {
+public:
+    bool PrinterSetup(QPrinter& printer, QWidget* parent) override { return real_.PrinterSetup(printer, parent); }
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QString& preset, const QString& filter) override
+    {
+        return real_.SaveFileName(parent, caption, folder, preset, filter);
+    }
+
+private:
+    tQtDialogs real_;
+};
+
+// A chain of Printer Setup choices and cancels: the print dialog names where
+// the job goes, a PDF is written only through the save dialog, which asks
+// before it replaces a file, and a queue's job is on that queue's paper.
+TEST_F(CupsPrint, OverAChainOfSetupsNoFileIsReplacedUnaskedAndJobsTakeTheQueuesPaper)
+{
+    tRealPrinterDialogs real;
+    commands = std::make_unique<tPrintCommands>(state, real, nullptr);
+    QTemporaryDir folder;
+    const QString preset = folder.filePath(QStringLiteral("preset.pdf"));
+    const auto setup = [&](const QString& printer) {
+        WhenModal([&](QDialog& d) {
+            if (printer.isEmpty())
+                PressCancel(d);
+            else
+                ChooseInSetup(d, printer, printer == PdfItem ? preset : QString());
+        });
+        commands->PrinterSetupClick();
+    };
+    // The team report; `named` is what the print dialog says. A PDF: the save
+    // dialog opens on `pdfShown`, and Save there is answered by `replace`
+    // when the file exists (nothing when it does not).
+    struct tPdf {
+        QString shown;
+        std::optional<bool> replace;
+    };
+    const auto print = [&](const QString& named, std::optional<tPdf> pdf = std::nullopt) {
+        ChooseOn(real, tChoiceBox::TeamRank);
+        real.ExpectExec("TMyPrintDialog", [named](QDialog& d) {
+            auto& dialog = static_cast<TMyPrintDialog&>(d);
+            EXPECT_EQ(dialog.PrinterNameLabel->text(), named);
+            QTest::mouseClick(dialog.PrintBtn, Qt::LeftButton);
+            return tTestDialogs::DialogResult;
+        });
+        bool asked = false;
+        if (pdf)
+            WhenModal([&](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Save the reports as PDF");
+                auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                EXPECT_EQ(QDir(static_cast<QFileDialog&>(d).directory()).filePath(name->text()), pdf->shown);
+                if (pdf->replace) {
+                    WhenModal([&](QDialog& question) {
+                        asked = true;
+                        auto& box = static_cast<QMessageBox&>(question);
+                        EXPECT_TRUE(box.text().contains(QFileInfo(pdf->shown).fileName())) << box.text().toStdString();
+                        box.button(*pdf->replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                    });
+                }
+                d.accept();  // the Save button
+                if (d.isVisible())
+                    d.reject();  // not replaced: the question ends there
+            });
+        commands->PrintOrPreviewClick(false);
+        EXPECT_EQ(real.Pending(), 0u);
+        EXPECT_EQ(asked, pdf && pdf->replace.has_value());
+    };
+    const auto jobPaper = [&](int before, const QString& queue, QSize paper) {
+        const std::vector<tJob> jobs = JobsAfter(before);
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].queue, queue);
+        EXPECT_EQ(PdfPages(JobFile(jobs[0].id)), std::vector<QSize>{paper});
+        // The paper the scheduler was told of is the queue's.
+        const QStringList media = JobAttributes(jobs[0].id).filter(QRegularExpression(QStringLiteral("^media=")));
+        EXPECT_EQ(media, QStringList{paper == A4 ? QStringLiteral("media=A4") : QStringLiteral("media=Letter")});
+    };
+    const auto modified = [](const QString& path) { return QFileInfo(path).lastModified(); };
+
+    // PDF chosen; the first request writes the file chosen.
+    const int start = LastJobId();
+    setup(PdfItem);
+    print(QStringLiteral("PDF file"), tPdf{preset, std::nullopt});
+    ASSERT_EQ(PdfPages(preset).size(), 1u);
+    const QByteArray written = [&] {
+        QFile f(preset);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QDateTime writtenAt = modified(preset);
+
+    // Setup again, Cancel: still the PDF, and the file is not replaced unasked.
+    setup(QString());
+    print(QStringLiteral("PDF file"), tPdf{preset, false});
+    EXPECT_EQ(modified(preset), writtenAt);
+    QFile again(preset);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), written);
+    EXPECT_TRUE(JobsAfter(start).empty());
+
+    // Queues after the PDF, after a Cancel and after each other: each job
+    // on its queue's paper.
+    const struct {
+        QString choice;  // empty: Cancel
+        QString queue;
+        QSize paper;
+    } chain[] = {{QStringLiteral("GRX-Letter"), QStringLiteral("GRX-Letter"), Letter},
+                 {QString(), QStringLiteral("GRX-Letter"), Letter},
+                 {QStringLiteral("GRX-A4"), QStringLiteral("GRX-A4"), A4},
+                 {QString(), QStringLiteral("GRX-A4"), A4},
+                 {QStringLiteral("GRX-Letter"), QStringLiteral("GRX-Letter"), Letter}};
+    for (const auto& step : chain) {
+        SCOPED_TRACE((step.choice.isEmpty() ? "Cancel on " : "chosen ") + step.queue.toStdString());
+        setup(step.choice);
+        const int before = LastJobId();
+        print(step.queue);
+        jobPaper(before, step.queue, step.paper);
+    }
+
+    // PDF again from the Letter queue, Cancel, then the A4 queue: its paper.
+    setup(PdfItem);
+    setup(QString());
+    print(QStringLiteral("PDF file"), tPdf{preset, true});
+    EXPECT_EQ(PdfPages(preset), std::vector<QSize>{Letter});
+    setup(QStringLiteral("GRX-A4"));
+    const int before = LastJobId();
+    print(QStringLiteral("GRX-A4"));
+    jobPaper(before, QStringLiteral("GRX-A4"), A4);
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 
