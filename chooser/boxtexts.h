@@ -14,12 +14,6 @@ inline constexpr const char* WebSiteLine = "www.quarrysoftware.example";
 inline constexpr const char* LegalLine = "Copyright (C) 1996-2026 Quarry Software";
 inline constexpr const char* LoadingLine = "Please wait. Loading...";
 inline constexpr const char* ChooseWeekCaption = " GRX Prognova: Weekly Tasks: Choose Week";
-inline constexpr const char* HelpWindowTitle = "GRX Prognova Help";
-
-// The weekly-tasks topic that the chooser's Help button opens.
-inline constexpr int ChooseWeekHelpContext = 360;
-// The property through which the host program's F1 handler reads a window's help context.
-inline constexpr const char* HelpContextProperty = "helpContext";
 
 // Arial when present, else the closest sans-serif face.
 inline QFont boxFont(int pointSize)

@@ -2,6 +2,7 @@
 
 #include "boxtexts.h"
 #include "helpwindows.h"
+#include "pigskan_api.h"
 #include "splashbox.h"
 #include "weekrows.h"
 
@@ -56,7 +57,7 @@ ChooseWeekDialog::ChooseWeekDialog(QWidget* owner, const QStringList& rows, cons
     setWindowTitle(QLatin1String(pigskan::ChooseWeekCaption));
     setFont(pigskan::boxFont(10));
     // F1 in the chooser asks the host program's help for the chooser's topic.
-    setProperty(pigskan::HelpContextProperty, pigskan::ChooseWeekHelpContext);
+    setProperty(PigskanHelpContextProperty, PigskanWeeklyTasksHelpContext);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -145,7 +146,7 @@ void ChooseWeekDialog::showHelp()
 void ChooseWeekDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        pigskan::openHelpTopic(this, pigskan::ChooseWeekHelpContext, m_helpFile);
+        pigskan::openHelpTopic(this, PigskanWeeklyTasksHelpContext, m_helpFile);
         event->accept();
         return;
     }

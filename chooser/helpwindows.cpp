@@ -1,6 +1,5 @@
 #include "helpwindows.h"
 
-#include "boxtexts.h"
 #include "pigskan_api.h"
 
 #include <QApplication>
@@ -53,7 +52,7 @@ QList<QPointer<QWidget>> visibleHelpWindows()
     QList<QPointer<QWidget>> found;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (window->isVisible() && window->windowTitle() == QLatin1String(HelpWindowTitle))
+        if (window->isVisible() && window->windowTitle() == QLatin1String(PigskanHelpWindowTitle))
             found << window;
     }
     return found;
@@ -75,11 +74,11 @@ QWidget* openHelpTopic(QWidget* parent, int context, const QString& helpFile)
         browser->setObjectName(QLatin1String(HelpBrowserName));
         browser->setWindowFlags(Qt::Window);
         browser->setAttribute(Qt::WA_DeleteOnClose);
-        browser->setWindowTitle(QLatin1String(HelpWindowTitle));
+        browser->setWindowTitle(QLatin1String(PigskanHelpWindowTitle));
         browser->resize(560, 420);
     }
 
-    const QString page = QStringLiteral(":/help/%1.html").arg(context);
+    const QString page = QString::fromLatin1(PigskanHelpPagePattern).arg(context);
     const QString shownFile = QDir::toNativeSeparators(helpFile);
     if (!QFileInfo::exists(helpFile)) {
         browser->setPlainText(QStringLiteral("The help file \"%1\" cannot be found.").arg(shownFile));

@@ -60,8 +60,15 @@ using GetSGamesFn = void (*)(std::int32_t week, std::int32_t* first, std::int32_
 using WeekMapFn = std::int32_t (*)(std::int32_t row);
 using SetPlayOffNamesFn = void (*)(const void* names);
 
-// The help file beside the program and the library; both open it.
+// What the library and the program agree on about help. Both open the help file beside them, a
+// topic's page lies in it at ":/help/<topic>.html", and a help window bears the title below (after
+// its dialogs the library closes every window of that title). A window carries its topic in the
+// property below, which the program's F1 handler reads; the week chooser's is the weekly-tasks page.
 inline constexpr const char* PigskanHelpFileName = "Pigskan.rcc";
+inline constexpr const char* PigskanHelpPagePattern = ":/help/%1.html";
+inline constexpr const char* PigskanHelpWindowTitle = "GRX Prognova Help";
+inline constexpr const char* PigskanHelpContextProperty = "helpContext";
+inline constexpr int PigskanWeeklyTasksHelpContext = 360;
 
 // The library's file name in the program's folder and the names the program binds, in binding order.
 inline constexpr const char* PigskanLibraryFileName = "libPigskan.so";

@@ -159,90 +159,106 @@ void TPagePrinter::StartPage()
     posY_ = 0;
     lineNumber_ = 0;
     breakPending_ = false;
-    const int left = LeftMarginPixels();
-    const int top = TopMarginPixels();
-    const int width = TextAreaWidth();
-    const int height = TextAreaHeight();
-
-    // The background is filled only when a colour other than white is set.
-    if (pageBackground_.isValid() && pageBackground_ != QColor(Qt::white)) {
-        const int b = VertUnitsToPixels(pageBorderOffset_);
-        canvas_.FillRect(QPoint(left - b, top - b), QPoint(left + width + b, top + height + b), pageBackground_);
-    }
-
-    if (!header_.isEmpty() || !footer_.isEmpty()) {
-        const int savedX = posX_, savedY = posY_, savedLine = lineNumber_;
-        const QString savedFormat = tableFormat_;
-        const bool savedGrid = tableGrid_;
-        const QFont savedFont = font_;
-        const bool savedAutoHeader = autoHeaderFont_, savedAutoFooter = autoFooterFont_;
-        tableGrid_ = false;
-        autoHeaderFont_ = false;
-        autoFooterFont_ = false;
-        inHeaderFooter_ = true;
-        auto restore = [&] {
-            posX_ = savedX;
-            posY_ = savedY;
-            lineNumber_ = savedLine;
-            tableFormat_ = savedFormat;
-            tableGrid_ = savedGrid;
-            SetFont(savedFont);
-            autoHeaderFont_ = savedAutoHeader;
-            autoFooterFont_ = savedAutoFooter;
-            inHeaderFooter_ = false;
-        };
-        try {
-            if (!header_.isEmpty()) {
-                SetFont(headerFont_);
-                const int a = VertUnitsToPixels((pageBorders_ & pbTop) ? marginTop_ - pageBorderOffset_ : marginTop_);
-                posY_ = std::max((a - lineHeight_) / 2 - a, -top);
-                const bool selected =
-                    headerOnEveryPage_ || (pageNumber_ == 1 ? headerOnFirstPage_ : headerOnLaterPages_);
-                if (selected) {
-                    tableFormat_ = headerFormat_;
-                    WriteTableLine(header_);
-                }
-            }
-            if (!footer_.isEmpty()) {
-                SetFont(footerFont_);
-                if ((pageBorders_ & pbBottom) == 0)
-                    posY_ = (VertUnitsToPixels(marginBottom_) - lineHeight_) / 2 + height;
-                else
-                    posY_ = VertUnitsToPixels(pageBorderOffset_) + height +
-                            (VertUnitsToPixels(marginBottom_ - pageBorderOffset_) - lineHeight_) / 2;
-                if (top + posY_ + lineHeight_ > VertUnitsToPixels(PrintableHeight()))
-                    posY_ = VertUnitsToPixels(PrintableHeight()) - top - lineHeight_;
-                tableFormat_ = footerFormat_;
-                WriteTableLine(footer_);
-            }
-        } catch (...) {
-            restore();
-            throw;
-        }
-        restore();
-    }
-
+    FillPageBackground();
+    if (!header_.isEmpty() || !footer_.isEmpty())
+        WriteHeaderAndFooter();
     if (OnNewPage)
         OnNewPage(*this);
     if (OnNewLine)
         OnNewLine(*this);
+    if (pageBorders_ != 0)
+        DrawPageBorders();
+}
 
-    if (pageBorders_ != 0) {
-        const int savedWidth = canvas_.PenWidth();
-        const int b = VertUnitsToPixels(pageBorderOffset_);
-        canvas_.SetPenWidth(device_->ResolutionY() / 300 * 2);
-        if (pageBorders_ & pbTop)
-            canvas_.DrawLine(left - b, top - b, left + width + b, top - b);
-        if (pageBorders_ & pbBottom)
-            canvas_.DrawLine(left - b, top + height + b, left + width + b, top + height + b);
-        const int d = HorzUnitsToPixels(pageBorderOffset_);
-        canvas_.SetPenWidth(device_->ResolutionX() / 300 * 2);
-        if (pageBorders_ & pbLeft)
-            canvas_.DrawLine(left - d, top - d, left - d, top + height + d);
-        if (pageBorders_ & pbRight)
-            canvas_.DrawLine(left + width + d, top - d, left + width + d, top + height + d);
-        canvas_.SetPenWidth(savedWidth);
+void TPagePrinter::FillPageBackground()
+{
+    // Filled only when a colour other than white is set.
+    if (!pageBackground_.isValid() || pageBackground_ == QColor(Qt::white))
+        return;
+    const int left = LeftMarginPixels();
+    const int top = TopMarginPixels();
+    const int b = VertUnitsToPixels(pageBorderOffset_);
+    canvas_.FillRect(QPoint(left - b, top - b), QPoint(left + TextAreaWidth() + b, top + TextAreaHeight() + b),
+                     pageBackground_);
+}
+
+// The header row in the top margin and the footer row in the bottom margin,
+// each in its own font and format; the position, format, grid and fonts in
+// force come back afterwards, also when writing fails.
+void TPagePrinter::WriteHeaderAndFooter()
+{
+    const int top = TopMarginPixels();
+    const int height = TextAreaHeight();
+    const int savedX = posX_, savedY = posY_, savedLine = lineNumber_;
+    const QString savedFormat = tableFormat_;
+    const bool savedGrid = tableGrid_;
+    const QFont savedFont = font_;
+    const bool savedAutoHeader = autoHeaderFont_, savedAutoFooter = autoFooterFont_;
+    tableGrid_ = false;
+    autoHeaderFont_ = false;
+    autoFooterFont_ = false;
+    inHeaderFooter_ = true;
+    auto restore = [&] {
+        posX_ = savedX;
+        posY_ = savedY;
+        lineNumber_ = savedLine;
+        tableFormat_ = savedFormat;
+        tableGrid_ = savedGrid;
+        SetFont(savedFont);
+        autoHeaderFont_ = savedAutoHeader;
+        autoFooterFont_ = savedAutoFooter;
+        inHeaderFooter_ = false;
+    };
+    try {
+        if (!header_.isEmpty()) {
+            SetFont(headerFont_);
+            const int a = VertUnitsToPixels((pageBorders_ & pbTop) ? marginTop_ - pageBorderOffset_ : marginTop_);
+            posY_ = std::max((a - lineHeight_) / 2 - a, -top);
+            const bool selected = headerOnEveryPage_ || (pageNumber_ == 1 ? headerOnFirstPage_ : headerOnLaterPages_);
+            if (selected) {
+                tableFormat_ = headerFormat_;
+                WriteTableLine(header_);
+            }
+        }
+        if (!footer_.isEmpty()) {
+            SetFont(footerFont_);
+            if ((pageBorders_ & pbBottom) == 0)
+                posY_ = (VertUnitsToPixels(marginBottom_) - lineHeight_) / 2 + height;
+            else
+                posY_ = VertUnitsToPixels(pageBorderOffset_) + height +
+                        (VertUnitsToPixels(marginBottom_ - pageBorderOffset_) - lineHeight_) / 2;
+            if (top + posY_ + lineHeight_ > VertUnitsToPixels(PrintableHeight()))
+                posY_ = VertUnitsToPixels(PrintableHeight()) - top - lineHeight_;
+            tableFormat_ = footerFormat_;
+            WriteTableLine(footer_);
+        }
+    } catch (...) {
+        restore();
+        throw;
     }
+    restore();
+}
+
+void TPagePrinter::DrawPageBorders()
+{
+    const int left = LeftMarginPixels();
+    const int top = TopMarginPixels();
+    const int width = TextAreaWidth();
+    const int height = TextAreaHeight();
+    const int savedWidth = canvas_.PenWidth();
+    const int b = VertUnitsToPixels(pageBorderOffset_);
+    canvas_.SetPenWidth(device_->ResolutionY() / 300 * 2);
+    if (pageBorders_ & pbTop)
+        canvas_.DrawLine(left - b, top - b, left + width + b, top - b);
+    if (pageBorders_ & pbBottom)
+        canvas_.DrawLine(left - b, top + height + b, left + width + b, top + height + b);
+    const int d = HorzUnitsToPixels(pageBorderOffset_);
+    canvas_.SetPenWidth(device_->ResolutionX() / 300 * 2);
+    if (pageBorders_ & pbLeft)
+        canvas_.DrawLine(left - d, top - d, left - d, top + height + d);
+    if (pageBorders_ & pbRight)
+        canvas_.DrawLine(left + width + d, top - d, left + width + d, top + height + d);
+    canvas_.SetPenWidth(savedWidth);
 }
 
 int TPagePrinter::NewLine()

@@ -407,6 +407,9 @@ private:
     void AdoptPrinterResolution();
     void RecomputeLineHeight();
     void StartPage();
+    void FillPageBackground();
+    void WriteHeaderAndFooter();
+    void DrawPageBorders();
     void WriteCells(const QString& row, bool drawTopGrid, bool endLine);
     // A table row's cells cut to `columns`, tokens replaced; tokenCell marks
     // the cells that held one.

@@ -1,5 +1,7 @@
 #include "printchoicedlg.h"
 
+#include "pigskan_api.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,9 +13,6 @@
 namespace prognova {
 
 namespace {
-
-// The property the program's help handler reads for a widget's help topic.
-constexpr char HelpContextProperty[] = "helpContext";
 
 struct tBoxDesign {
     tChoiceBox box;
@@ -49,14 +48,14 @@ TPrintChoiceDlg::TPrintChoiceDlg(const tReportChoice& choice, QWidget* parent)
 {
     setObjectName(QStringLiteral("PrintChoiceDlg"));
     setWindowTitle(QStringLiteral(" GRX Prognova: Preview/Print"));
-    setProperty(HelpContextProperty, HelpContext);
+    setProperty(PigskanHelpContextProperty, HelpContext);
 
     auto* frame = new QGroupBox(this);
     auto* column = new QVBoxLayout(frame);
     for (const tBoxDesign& design : BoxDesigns) {
         auto* cb = new QCheckBox(tr(design.caption), frame);
         cb->setObjectName(QString::fromLatin1(design.name));
-        cb->setProperty(HelpContextProperty, design.helpContext);
+        cb->setProperty(PigskanHelpContextProperty, design.helpContext);
         cb->setEnabled(choice_[design.box].Enabled);
         cb->setChecked(choice_[design.box].Ticked);
         boxes_[static_cast<std::size_t>(design.box)] = cb;

@@ -1,6 +1,7 @@
 #include "printdlg.h"
 
 #include "messages.h"
+#include "pigskan_api.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,8 +24,6 @@
 namespace prognova {
 
 namespace {
-
-constexpr char HelpContextProperty[] = "helpContext";
 
 // A whole number of one or two digits, blanks around it ignored.
 std::optional<std::int32_t> ReadPageNumber(const QString& text)
@@ -87,9 +86,29 @@ TMyPrintDialog::TMyPrintDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("MyPrintDialog"));
     setWindowTitle(QStringLiteral(" Print"));
-    setProperty(HelpContextProperty, HelpContext);
+    setProperty(PigskanHelpContextProperty, HelpContext);
 
-    // Print range.
+    QGroupBox* rangeGB = BuildRangeBox();
+    QGroupBox* copiesGB = BuildCopiesBox();
+    QGroupBox* printerGB = BuildPrinterBox();
+    PrintBtn = new QPushButton(tr("Print"), this);
+    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
+    PrintBtn->setDefault(true);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setAutoDefault(false);
+
+    // Pages checked or not (clicked, or unchecked by All) enables the range.
+    connect(PagesRB, &QRadioButton::toggled, this, &TMyPrintDialog::PagesChangeClick);
+    connect(CollateCheckBox, &QCheckBox::toggled, this, &TMyPrintDialog::CollateCheckBoxClick);
+    connect(PrintBtn, &QPushButton::clicked, this, &TMyPrintDialog::PrintBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    LayOut(printerGB, rangeGB, copiesGB);
+}
+
+QGroupBox* TMyPrintDialog::BuildRangeBox()
+{
     auto* rangeGB = new QGroupBox(tr(" Print range "), this);
     rangeGB->setObjectName(QStringLiteral("PrintRangeGB"));
     AllRB = new QRadioButton(tr("&All"), rangeGB);
@@ -111,14 +130,15 @@ TMyPrintDialog::TMyPrintDialog(QWidget* parent)
     };
     FromME = makePageField("FromME");
     ToME = makePageField("ToME");
-    FromLabel = new QLabel(tr("&from:"), rangeGB);
-    FromLabel->setObjectName(QStringLiteral("FromLabel"));
-    FromLabel->setBuddy(FromME);
-    FromLabel->setEnabled(false);
-    ToLabel = new QLabel(tr("&to:"), rangeGB);
-    ToLabel->setObjectName(QStringLiteral("ToLabel"));
-    ToLabel->setBuddy(ToME);
-    ToLabel->setEnabled(false);
+    const auto makeLabel = [rangeGB](const QString& text, const char* name, QLineEdit* buddy) {
+        auto* label = new QLabel(text, rangeGB);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setBuddy(buddy);
+        label->setEnabled(false);
+        return label;
+    };
+    FromLabel = makeLabel(tr("&from:"), "FromLabel", FromME);
+    ToLabel = makeLabel(tr("&to:"), "ToLabel", ToME);
     auto* rangeLayout = new QGridLayout(rangeGB);
     rangeLayout->addWidget(AllRB, 0, 0, 1, 5);
     rangeLayout->addWidget(PagesRB, 1, 0);
@@ -128,8 +148,12 @@ TMyPrintDialog::TMyPrintDialog(QWidget* parent)
     rangeLayout->addWidget(ToME, 1, 4);
     rangeLayout->addWidget(SelectionRB, 2, 0, 1, 5);
     rangeLayout->setColumnStretch(5, 1);
+    return rangeGB;
+}
 
-    // Copies: the count is stepped, never typed.
+QGroupBox* TMyPrintDialog::BuildCopiesBox()
+{
+    // The count is stepped, never typed.
     auto* copiesGB = new QGroupBox(tr(" Copies "), this);
     copiesGB->setObjectName(QStringLiteral("NumCopiesGB"));
     NumCopiesUpDown = new QSpinBox(copiesGB);
@@ -143,12 +167,14 @@ TMyPrintDialog::TMyPrintDialog(QWidget* parent)
     copiesLabel->setBuddy(NumCopiesUpDown);
     CollateCheckBox = new QCheckBox(tr("C&ollate"), copiesGB);
     CollateCheckBox->setObjectName(QStringLiteral("CollateCheckBox"));
-    CollateNoImage = new QLabel(copiesGB);
-    CollateNoImage->setObjectName(QStringLiteral("CollateNoImage"));
-    CollateNoImage->setPixmap(CollatePicture(false));
-    CollateYesImage = new QLabel(copiesGB);
-    CollateYesImage->setObjectName(QStringLiteral("CollateYesImage"));
-    CollateYesImage->setPixmap(CollatePicture(true));
+    const auto makePicture = [copiesGB](const char* name, bool collated) {
+        auto* picture = new QLabel(copiesGB);
+        picture->setObjectName(QString::fromLatin1(name));
+        picture->setPixmap(CollatePicture(collated));
+        return picture;
+    };
+    CollateNoImage = makePicture("CollateNoImage", false);
+    CollateYesImage = makePicture("CollateYesImage", true);
     CollateYesImage->setVisible(false);
     auto* copiesLayout = new QGridLayout(copiesGB);
     copiesLayout->addWidget(copiesLabel, 0, 0);
@@ -156,8 +182,11 @@ TMyPrintDialog::TMyPrintDialog(QWidget* parent)
     copiesLayout->addWidget(CollateNoImage, 1, 0);
     copiesLayout->addWidget(CollateYesImage, 1, 0);
     copiesLayout->addWidget(CollateCheckBox, 1, 1);
+    return copiesGB;
+}
 
-    // Printer.
+QGroupBox* TMyPrintDialog::BuildPrinterBox()
+{
     auto* printerGB = new QGroupBox(tr(" Printer "), this);
     printerGB->setObjectName(QStringLiteral("PrinterNameGB"));
     auto* nameLabel = new QLabel(tr("Name: "), printerGB);
@@ -167,21 +196,11 @@ TMyPrintDialog::TMyPrintDialog(QWidget* parent)
     auto* printerLayout = new QHBoxLayout(printerGB);
     printerLayout->addWidget(nameLabel);
     printerLayout->addWidget(PrinterNameLabel, 1);
+    return printerGB;
+}
 
-    PrintBtn = new QPushButton(tr("Print"), this);
-    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
-    PrintBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-
-    connect(AllRB, &QRadioButton::clicked, this, &TMyPrintDialog::PagesChangeClick);
-    connect(PagesRB, &QRadioButton::clicked, this, &TMyPrintDialog::PagesChangeClick);
-    connect(AllRB, &QRadioButton::toggled, this, &TMyPrintDialog::PagesChangeClick);
-    connect(CollateCheckBox, &QCheckBox::toggled, this, &TMyPrintDialog::CollateCheckBoxClick);
-    connect(PrintBtn, &QPushButton::clicked, this, &TMyPrintDialog::PrintBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
+void TMyPrintDialog::LayOut(QGroupBox* printerGB, QGroupBox* rangeGB, QGroupBox* copiesGB)
+{
     auto* middle = new QHBoxLayout;
     middle->addWidget(rangeGB, 1);
     middle->addWidget(copiesGB, 1);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +58,14 @@ public slots:
     void PagesChangeClick();
     void CollateCheckBoxClick();
     void PrintBtnClick();
+
+private:
+    QGroupBox* BuildRangeBox();
+    QGroupBox* BuildCopiesBox();
+    QGroupBox* BuildPrinterBox();
+    // The printer above, range and copies side by side, the buttons below;
+    // tab order, size and place.
+    void LayOut(QGroupBox* printerGB, QGroupBox* rangeGB, QGroupBox* copiesGB);
 };
 
 }  // namespace prognova

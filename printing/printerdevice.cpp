@@ -335,11 +335,22 @@ tPrintDestination DestinationOf(const QPrinter& printer)
 
 namespace {
 
-// The print engine's key of the queue's own options ("number-up", "sides",
-// ...), a list of names and values, which QPrinter does not expose.
+// The print engine's key of the queue's own options.
 constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 }  // namespace
+
+QStringList QueueOptionsOf(const QPrinter& printer)
+{
+    const QPrintEngine* engine = printer.printEngine();
+    return engine != nullptr ? engine->property(CupsOptionsKey).toStringList() : QStringList();
+}
+
+void SetQueueOptions(QPrinter& printer, const QStringList& options)
+{
+    if (QPrintEngine* engine = printer.printEngine())
+        engine->setProperty(CupsOptionsKey, options);
+}
 
 void CopyPrinterChoice(const QPrinter& from, QPrinter& to)
 {
@@ -356,8 +367,8 @@ void CopyPrinterChoice(const QPrinter& from, QPrinter& to)
     to.setPageLayout(from.pageLayout());
     to.setDuplex(from.duplex());
     to.setColorMode(from.colorMode());
-    if (!destination.pdf && from.printEngine() != nullptr && to.printEngine() != nullptr)
-        to.printEngine()->setProperty(CupsOptionsKey, from.printEngine()->property(CupsOptionsKey));
+    if (!destination.pdf)
+        SetQueueOptions(to, QueueOptionsOf(from));
 }
 
 bool AnyPrinterInstalled()

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -210,6 +211,13 @@ tPrintDestination DestinationOf(const QPrinter& printer);
 // margins, duplex, colour and the queue's own options. The resolution,
 // copies and document name of `to` stay.
 void CopyPrinterChoice(const QPrinter& from, QPrinter& to);
+
+// A queue's own options as the printer's properties set them, names and
+// values in turn ("sides", "two-sided-long-edge", ...). QPrinter has no public
+// accessor for them: they are reached through its print engine by the key Qt
+// keeps them under, which the print system tests check on a real queue.
+QStringList QueueOptionsOf(const QPrinter& printer);
+void SetQueueOptions(QPrinter& printer, const QStringList& options);
 
 // True when the system has at least one printer queue (CUPS).
 bool AnyPrinterInstalled();

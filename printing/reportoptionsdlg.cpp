@@ -1,6 +1,7 @@
 #include "reportoptionsdlg.h"
 
 #include "messages.h"
+#include "pigskan_api.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,12 +18,6 @@
 #include <exception>
 
 namespace prognova {
-
-namespace {
-
-constexpr char HelpContextProperty[] = "helpContext";
-
-}  // namespace
 
 tReportOptionsShown ReportOptionsShownFor(TReportKind kind)
 {
@@ -60,42 +55,9 @@ TPrintPrefsDlg::TPrintPrefsDlg(const tReportLayoutRec& layout, TReportKind kind,
 {
     setObjectName(QStringLiteral("PrintPrefsDlg"));
     setWindowTitle(QStringLiteral(" GRX Prognova: Preview/Print Options"));
-    setProperty(HelpContextProperty, HelpContext);
+    setProperty(PigskanHelpContextProperty, HelpContext);
 
-    auto* frame = new QGroupBox(this);
-    FrameReportCB = new QCheckBox(tr("&Frame Report"), frame);
-    FrameReportCB->setObjectName(QStringLiteral("FrameReportCB"));
-    RowHighlightCB = new QCheckBox(tr("&Highlight Rows"), frame);
-    RowHighlightCB->setObjectName(QStringLiteral("RowHighlightCB"));
-    VertLinesCB = new QCheckBox(tr("&Vertical Column Lines"), frame);
-    VertLinesCB->setObjectName(QStringLiteral("VertLinesCB"));
-    SpreadsInitialsEdit = new QLineEdit(frame);
-    SpreadsInitialsEdit->setObjectName(QStringLiteral("SpreadsInitialsEdit"));
-    SpreadsInitialsEdit->setMaxLength(MaxInitialsLength);
-    SpreadsInitialsEdit->setFixedWidth(SpreadsInitialsEdit->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
-    SpreadsInitialsLabel = new QLabel(tr("Spreads &Initials:"), frame);
-    SpreadsInitialsLabel->setObjectName(QStringLiteral("SpreadsInitialsLabel"));
-    SpreadsInitialsLabel->setBuddy(SpreadsInitialsEdit);
-    DateTitleCB = new QCheckBox(DateTitleCaption(today), frame);
-    DateTitleCB->setObjectName(QStringLiteral("DateTitleCB"));
-    ReportTitleEdit = new QLineEdit(frame);
-    ReportTitleEdit->setObjectName(QStringLiteral("ReportTitleEdit"));
-    ReportTitleEdit->setMaxLength(MaxReportTitleLength);
-    ReportTitleLabel = new QLabel(tr("Report &Title:"), frame);
-    ReportTitleLabel->setObjectName(QStringLiteral("ReportTitleLabel"));
-    ReportTitleLabel->setBuddy(ReportTitleEdit);
-
-    auto* grid = new QGridLayout(frame);
-    grid->addWidget(FrameReportCB, 0, 0, 1, 3);
-    grid->addWidget(RowHighlightCB, 1, 0, 1, 3);
-    grid->addWidget(VertLinesCB, 2, 0);
-    grid->addWidget(SpreadsInitialsLabel, 2, 1, Qt::AlignRight);
-    grid->addWidget(SpreadsInitialsEdit, 2, 2);
-    grid->addWidget(DateTitleCB, 3, 0, 1, 3);
-    grid->addWidget(ReportTitleLabel, 4, 0, Qt::AlignRight);
-    grid->addWidget(ReportTitleEdit, 4, 1, 1, 2);
-    grid->setColumnStretch(0, 1);
-
+    QGroupBox* frame = BuildOptionsBox(today);
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
@@ -130,6 +92,53 @@ TPrintPrefsDlg::TPrintPrefsDlg(const tReportLayoutRec& layout, TReportKind kind,
     connect(HelpBtn, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
     connect(DateTitleCB, &QCheckBox::toggled, this, &TPrintPrefsDlg::DateTitleCBClick);
 
+    Fill(layout, kind);
+
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QGroupBox* TPrintPrefsDlg::BuildOptionsBox(const QDate& today)
+{
+    auto* frame = new QGroupBox(this);
+    FrameReportCB = new QCheckBox(tr("&Frame Report"), frame);
+    FrameReportCB->setObjectName(QStringLiteral("FrameReportCB"));
+    RowHighlightCB = new QCheckBox(tr("&Highlight Rows"), frame);
+    RowHighlightCB->setObjectName(QStringLiteral("RowHighlightCB"));
+    VertLinesCB = new QCheckBox(tr("&Vertical Column Lines"), frame);
+    VertLinesCB->setObjectName(QStringLiteral("VertLinesCB"));
+    SpreadsInitialsEdit = new QLineEdit(frame);
+    SpreadsInitialsEdit->setObjectName(QStringLiteral("SpreadsInitialsEdit"));
+    SpreadsInitialsEdit->setMaxLength(MaxInitialsLength);
+    SpreadsInitialsEdit->setFixedWidth(SpreadsInitialsEdit->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
+    SpreadsInitialsLabel = new QLabel(tr("Spreads &Initials:"), frame);
+    SpreadsInitialsLabel->setObjectName(QStringLiteral("SpreadsInitialsLabel"));
+    SpreadsInitialsLabel->setBuddy(SpreadsInitialsEdit);
+    DateTitleCB = new QCheckBox(DateTitleCaption(today), frame);
+    DateTitleCB->setObjectName(QStringLiteral("DateTitleCB"));
+    ReportTitleEdit = new QLineEdit(frame);
+    ReportTitleEdit->setObjectName(QStringLiteral("ReportTitleEdit"));
+    ReportTitleEdit->setMaxLength(MaxReportTitleLength);
+    ReportTitleLabel = new QLabel(tr("Report &Title:"), frame);
+    ReportTitleLabel->setObjectName(QStringLiteral("ReportTitleLabel"));
+    ReportTitleLabel->setBuddy(ReportTitleEdit);
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(FrameReportCB, 0, 0, 1, 3);
+    grid->addWidget(RowHighlightCB, 1, 0, 1, 3);
+    grid->addWidget(VertLinesCB, 2, 0);
+    grid->addWidget(SpreadsInitialsLabel, 2, 1, Qt::AlignRight);
+    grid->addWidget(SpreadsInitialsEdit, 2, 2);
+    grid->addWidget(DateTitleCB, 3, 0, 1, 3);
+    grid->addWidget(ReportTitleLabel, 4, 0, Qt::AlignRight);
+    grid->addWidget(ReportTitleEdit, 4, 1, 1, 2);
+    grid->setColumnStretch(0, 1);
+    return frame;
+}
+
+void TPrintPrefsDlg::Fill(const tReportLayoutRec& layout, TReportKind kind)
+{
     SpreadsInitialsEdit->setText(QString::fromStdString(layout.Initials));
     ReportTitleEdit->setText(QString::fromStdString(layout.Title));
     VertLinesCB->setChecked(layout.VertLines);
@@ -143,10 +152,6 @@ TPrintPrefsDlg::TPrintPrefsDlg(const tReportLayoutRec& layout, TReportKind kind,
     VertLinesCB->setVisible(shown.VertLines);
     RowHighlightCB->setVisible(shown.RowHighlight);
     DateTitleCBClick();
-
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TPrintPrefsDlg::DateTitleCBClick()

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -72,6 +73,12 @@ signals:
 
 public slots:
     void DateTitleCBClick();
+
+private:
+    // The four boxes, the initials and the title in their frame.
+    QGroupBox* BuildOptionsBox(const QDate& today);
+    // The controls from layout, those of kind shown.
+    void Fill(const tReportLayoutRec& layout, TReportKind kind);
 };
 
 // The options button of the report window: runs the dialog for layout through

@@ -285,15 +285,21 @@ private:
         return std::nullopt;
     }
 
-    void PrintTeamReport()
+    // The column headings between two rules, each rule with an empty row
+    // under it; the vertical lines start at the lower rule. The rows that
+    // follow take the headings' format.
+    void WriteHeadingBlock()
     {
         pg_.SetTableFormat(rowFormat_);
-        Rule(YPlus());
-        EmptyRow();
+        DrawHighlightRule();
         pg_.WriteTableLine(headingLine_);
         headingRuleY_ = YPlus();
-        Rule(headingRuleY_);
-        EmptyRow();
+        DrawHighlightRule();
+    }
+
+    void PrintTeamReport()
+    {
+        WriteHeadingBlock();
         for (int i = first_ + 1; i <= last_ - 1; ++i) {
             if (!WriteRow(Line(i)))
                 break;
@@ -355,12 +361,7 @@ private:
 
     void PrintDivisionReport()
     {
-        pg_.SetTableFormat(rowFormat_);
-        Rule(YPlus());
-        EmptyRow();
-        pg_.WriteTableLine(headingLine_);
-        headingRuleY_ = YPlus();
-        DrawDivisionRule();
+        WriteHeadingBlock();
         int i = first_ + 1;
         WriteDivisionLine(i);
         while (i <= last_ && Fits()) {
@@ -392,13 +393,7 @@ private:
 
     void PrintCategoryReport()
     {
-        pg_.SetTableFormat(rowFormat_);
-        Rule(YPlus());
-        EmptyRow();
-        pg_.WriteTableLine(headingLine_);
-        headingRuleY_ = YPlus();
-        Rule(headingRuleY_);
-        EmptyRow();
+        WriteHeadingBlock();
         for (int i = first_ + 1; i <= last_; ++i) {
             if (!WriteRow(Line(i)))
                 break;
@@ -461,11 +456,7 @@ private:
 
     void PrintSpreadsGridReport()
     {
-        DrawHighlightRule();
-        pg_.SetTableFormat(rowFormat_);
-        pg_.WriteTableLine(headingLine_);
-        headingRuleY_ = YPlus();
-        DrawHighlightRule();
+        WriteHeadingBlock();
         for (int i = first_ + 1; i <= last_ - 1; ++i) {
             if (!WriteRow(Line(i)))
                 break;

@@ -5,6 +5,7 @@
 #include "reportwindow.h"
 
 #include "messages.h"
+#include "pigskan_api.h"
 #include "reportglyphs.h"
 #include "reportoptionsdlg.h"
 #include "waitcursor.h"
@@ -37,7 +38,6 @@ namespace prognova {
 
 namespace {
 
-constexpr char HelpContextProperty[] = "helpContext";
 constexpr int MinZoom = 10;
 constexpr int MaxZoom = 900;
 
@@ -73,8 +73,40 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
 {
     setObjectName(QStringLiteral("PrintReportsDlg"));
     setWindowTitle(QStringLiteral(" GRX Prognova: Preview/Print"));
-    setProperty(HelpContextProperty, HelpContext);
+    setProperty(PigskanHelpContextProperty, HelpContext);
 
+    SetUpPagePrinter();
+    QWidget* toolbar = BuildToolbar();
+    preview_ = new tPagePreview(*pgPrinter_, this);
+    preview_->setObjectName(QStringLiteral("PgPrinter"));
+    preview_->SetZoomPercent(40);
+
+    QStatusBar* statusLine = BuildStatusLine();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(preview_, 1);
+    layout->addWidget(statusLine);
+
+    PreviewTimer = new QTimer(this);
+    PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
+    PreviewTimer->setInterval(ComposeDelayMs);
+    PreviewTimer->setSingleShot(true);
+
+    ConnectButtons();
+
+    // The page keys work in the zoom box: the window opens with the focus there.
+    ZoomComboBox->setFocus(Qt::OtherFocusReason);
+
+    resize(630, 475);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TPrintReportsDlg::SetUpPagePrinter()
+{
     if (context_.Printer != nullptr) {
         printer_ = context_.Printer;
     } else {
@@ -95,7 +127,10 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
         PagesLabel->setText(QString::number(printer.PageNumber()));
         PagesLabel->repaint();
     };
+}
 
+QWidget* TPrintReportsDlg::BuildToolbar()
+{
     auto* toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("TopToolbar"));
     toolbar->setFixedHeight(30);
@@ -104,30 +139,7 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
     FontBtn = MakeToolButton(toolbar, "FontBtn", "&f", "Select a Font", tGlyph::Font);
     PrintBtn = MakeToolButton(toolbar, "PrintBtn", "&p", "Print", tGlyph::Print);
     ExitBtn = MakeToolButton(toolbar, "ExitBtn", "&x", "Exit Print Preview", tGlyph::Exit);
-    ZoomComboBox = new QComboBox(toolbar);
-    ZoomComboBox->setObjectName(QStringLiteral("ZoomComboBox"));
-    ZoomComboBox->setEditable(true);
-    ZoomComboBox->setInsertPolicy(QComboBox::NoInsert);
-    ZoomComboBox->addItems({QStringLiteral("Whole Page"), QStringLiteral("Page Width"), QStringLiteral("Page Height"),
-                            QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
-                            QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("175%")});
-    ZoomComboBox->setMaxVisibleItems(10);
-    ZoomComboBox->lineEdit()->setMaxLength(11);
-    ZoomComboBox->setCurrentIndex(-1);
-    ZoomComboBox->setEditText(QStringLiteral("40%"));
-    // A typed zoom is taken as typed: no completion to an item ("10" is not
-    // "100%").
-    ZoomComboBox->setCompleter(nullptr);
-    ZoomComboBox->setProperty("hint", QStringLiteral("Change Zoom Size"));
-    ZoomComboBox->setToolTip(QStringLiteral("Change Zoom Size"));
-    ZoomComboBox->setMinimumContentsLength(11);
-    // The drop-down list is a window of its own that takes the theme's font
-    // for lists; it shows its items in the box's font.
-    QFont boxFont = ZoomComboBox->font();
-    boxFont.setResolveMask(QFont::AllPropertiesResolved);
-    ZoomComboBox->view()->setFont(boxFont);
-    ZoomComboBox->installEventFilter(this);
-    ZoomComboBox->lineEdit()->installEventFilter(this);
+    ZoomComboBox = BuildZoomBox(toolbar);
     MarginsBtn = MakeToolButton(toolbar, "MarginsBtn", "&m", "Show/Hide Margins", tGlyph::Margins);
     FirstPageBtn = MakeToolButton(toolbar, "FirstPageBtn", "", "First Page", tGlyph::First);
     PreviousPageBtn = MakeToolButton(toolbar, "PreviousPageBtn", "", "Previous Page", tGlyph::Previous);
@@ -150,30 +162,51 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
                                                       NextPageBtn, LastPageBtn, PageLabel, PagesLabel})
         bar->addWidget(w);
     bar->addStretch();
+    return toolbar;
+}
 
-    preview_ = new tPagePreview(*pgPrinter_, this);
-    preview_->setObjectName(QStringLiteral("PgPrinter"));
-    preview_->SetZoomPercent(40);
+QComboBox* TPrintReportsDlg::BuildZoomBox(QWidget* toolbar)
+{
+    auto* box = new QComboBox(toolbar);
+    box->setObjectName(QStringLiteral("ZoomComboBox"));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems({QStringLiteral("Whole Page"), QStringLiteral("Page Width"), QStringLiteral("Page Height"),
+                   QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
+                   QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("175%")});
+    box->setMaxVisibleItems(10);
+    box->lineEdit()->setMaxLength(11);
+    box->setCurrentIndex(-1);
+    box->setEditText(QStringLiteral("40%"));
+    // A typed zoom is taken as typed: no completion to an item ("10" is not
+    // "100%").
+    box->setCompleter(nullptr);
+    box->setProperty("hint", QStringLiteral("Change Zoom Size"));
+    box->setToolTip(QStringLiteral("Change Zoom Size"));
+    box->setMinimumContentsLength(11);
+    // The drop-down list is a window of its own that takes the theme's font
+    // for lists; it shows its items in the box's font.
+    QFont boxFont = box->font();
+    boxFont.setResolveMask(QFont::AllPropertiesResolved);
+    box->view()->setFont(boxFont);
+    box->installEventFilter(this);
+    box->lineEdit()->installEventFilter(this);
+    return box;
+}
 
+QStatusBar* TPrintReportsDlg::BuildStatusLine()
+{
     auto* statusLine = new QStatusBar(this);
     statusLine->setObjectName(QStringLiteral("StatusLine"));
     statusLine->setSizeGripEnabled(false);
     FitLabel = new QLabel(statusLine);
     FitLabel->setObjectName(QStringLiteral("FitLabel"));
     statusLine->addWidget(FitLabel, 1);
+    return statusLine;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolbar);
-    layout->addWidget(preview_, 1);
-    layout->addWidget(statusLine);
-
-    PreviewTimer = new QTimer(this);
-    PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
-    PreviewTimer->setInterval(ComposeDelayMs);
-    PreviewTimer->setSingleShot(true);
-
+void TPrintReportsDlg::ConnectButtons()
+{
     connect(PreviewTimer, &QTimer::timeout, this, &TPrintReportsDlg::PreviewTimerTimer);
     connect(PrintBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PrintBtnClick);
     connect(ExitBtn, &QToolButton::clicked, this, &TPrintReportsDlg::ExitBtnClick);
@@ -186,13 +219,6 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
     connect(FontBtn, &QToolButton::clicked, this, &TPrintReportsDlg::FontBtnClick);
     connect(PageSetupBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PageSetupBtnClick);
     connect(PrintPrefsBtn, &QToolButton::clicked, this, &TPrintReportsDlg::PrintPrefsBtnClick);
-
-    // The page keys work in the zoom box: the window opens with the focus there.
-    ZoomComboBox->setFocus(Qt::OtherFocusReason);
-
-    resize(630, 475);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 TPrintReportsDlg::~TPrintReportsDlg()

@@ -33,6 +33,7 @@
 
 class QComboBox;
 class QLabel;
+class QStatusBar;
 class QTimer;
 class QToolButton;
 
@@ -158,6 +159,14 @@ private:
     tReportIndex Reports;
     tReportOptions options_;  // RuleX, VertLines, RowHighlight, Frame, Initials, TitleText
 
+    // The page printer on the program's printer (or one of the window's own),
+    // its fonts and the page counter.
+    void SetUpPagePrinter();
+    // The tool bar: layout buttons, the zoom box, margins, page keys and count.
+    QWidget* BuildToolbar();
+    QComboBox* BuildZoomBox(QWidget* toolbar);
+    QStatusBar* BuildStatusLine();
+    void ConnectButtons();
     void Start(const tReportLines& lines, const QString& title, bool preview);
     bool Compose();
     bool PrintTheReports();

@@ -44,7 +44,7 @@ QString Tr(const char* text)
 // the list holds them all.
 void FitFileColumns(QFileDialog& dialog)
 {
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* list = dialog.findChild<QTreeView*>(QLatin1String(QtFileListName));
     if (list == nullptr || list->model() == nullptr)
         return;
     const int columns = list->model()->columnCount(list->rootIndex());
@@ -94,7 +94,7 @@ public:
         setOption(QFileDialog::DontUseNativeDialog, true);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        if (auto* name = findChild<QLineEdit*>(QLatin1String(QtFileNameEditName))) {
             lastName_ = name->text();
             connect(name, &QLineEdit::textChanged, this, [this, name](const QString& text) {
                 if (!HasWildcard(text))
@@ -158,7 +158,7 @@ void ShowPaperInForce(QWidget& dialog, const QPageSize& paper)
     // paper's own name first, then the paper's standard name, then any item
     // of its size.
     const QString standard = QPageSize::key(paper.id());
-    for (QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("pageSizeCombo"))) {
+    for (QComboBox* box : dialog.findChildren<QComboBox*>(QLatin1String(QtPaperBoxName))) {
         int equivalent = -1, named = -1, own = -1;
         for (int i = 0; i < box->count(); ++i) {
             const QPageSize item = box->itemData(i).value<QPageSize>();
@@ -183,7 +183,7 @@ void ShowPaperInForce(QWidget& dialog, const QPageSize& paper)
 // its sheet, so the choice is not offered: every job prints one page a sheet.
 void HidePagesPerSheet(QWidget& dialog)
 {
-    for (QWidget* group : dialog.findChildren<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup")))
+    for (QWidget* group : dialog.findChildren<QWidget*>(QLatin1String(QtPagesPerSheetName)))
         group->hide();
 }
 
@@ -251,7 +251,7 @@ protected:
 private:
     void Show()
     {
-        auto* printers = dialog_.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* printers = dialog_.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName));
         if (printers == nullptr)
             return;
         const int index = destination_.pdf
@@ -260,7 +260,7 @@ private:
         if (index >= 0)
             printers->setCurrentIndex(index);
         if (destination_.pdf && !destination_.file.isEmpty())
-            if (auto* file = dialog_.findChild<QLineEdit*>(QStringLiteral("filename")))
+            if (auto* file = dialog_.findChild<QLineEdit*>(QLatin1String(QtPdfFileEditName)))
                 file->setText(destination_.file);
     }
 
@@ -407,7 +407,7 @@ bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
     // the locale: the paper shows but cannot be changed there. (A PDF chosen
     // in Printer Setup while queues exist is on the paper chosen here.)
     if (printer.outputFormat() == QPrinter::PdfFormat && !AnyPrinterInstalled())
-        for (QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("pageSizeCombo")))
+        for (QComboBox* box : dialog.findChildren<QComboBox*>(QLatin1String(QtPaperBoxName)))
             box->setEnabled(false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (accepted)

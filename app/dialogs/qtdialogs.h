@@ -19,6 +19,17 @@ QString CaseInsensitivePattern(const QString& pattern);
 // and hides.
 QString CaseInsensitiveNameFilters(const QString& filters);
 
+// Parts of Qt's own dialogs that Qt gives no public access to, found by the
+// object names Qt gives them. The dialog tests build each real dialog and fail
+// when one is no longer found, so that a Qt update cannot quietly undo what the
+// program does with them.
+inline constexpr char QtFileListName[] = "treeView";                       // the file list: columns fit what they show
+inline constexpr char QtFileNameEditName[] = "fileNameEdit";               // the typed name: no name with wildcards
+inline constexpr char QtPaperBoxName[] = "pageSizeCombo";                  // the paper: the paper in force shown
+inline constexpr char QtPagesPerSheetName[] = "pagesPerSheetButtonGroup";  // hidden
+inline constexpr char QtPrinterBoxName[] = "printers";                     // Printer Setup opens on the choice in force
+inline constexpr char QtPdfFileEditName[] = "filename";                    // and on its PDF file
+
 class tQtDialogs : public tDialogSeam {
 public:
     int Exec(QDialog& dialog) override;

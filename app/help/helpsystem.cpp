@@ -362,7 +362,7 @@ int StartHelp(const QString& programFolder)
 
 QString HelpPageUrl(int context)
 {
-    return QStringLiteral("qrc:/help/%1.html").arg(context);
+    return QStringLiteral("qrc") + QString::fromLatin1(PigskanHelpPagePattern).arg(context);
 }
 
 QString HelpContentsUrl()

@@ -21,8 +21,8 @@ class HelpWindow;
 
 // The help file and its layout, shared with the Pigskan library.
 inline constexpr const char* HelpFileName = PigskanHelpFileName;
-inline constexpr char HelpWindowTitle[] = "GRX Prognova Help";
-inline constexpr char HelpContextProperty[] = "helpContext";
+inline constexpr const char* HelpWindowTitle = PigskanHelpWindowTitle;
+inline constexpr const char* HelpContextProperty = PigskanHelpContextProperty;
 inline constexpr char HelpAnchorProperty[] = "helpAnchor";
 
 // HelpState values.
@@ -36,7 +36,7 @@ constexpr int HelpTopicIntroduction = 800;
 constexpr int HelpTopicOverview = 810;
 constexpr int HelpTopicNewUsers = 910;
 constexpr int HelpTopicCatchingUp = 890;
-constexpr int HelpTopicWeeklyTasks = 360;
+constexpr int HelpTopicWeeklyTasks = PigskanWeeklyTasksHelpContext;
 constexpr int HelpTopicErrors = 1970;
 // The menus' topics, each the page of its menu or item.
 constexpr int HelpTopicViewWindows = 30;

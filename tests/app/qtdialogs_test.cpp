@@ -13,11 +13,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +211,31 @@ TEST(QtDialogs, PageSetupForAPdfFileShowsThePaperWithoutOfferingAnother)
     EXPECT_FALSE(paperOffered);
     EXPECT_EQ(paperShown, QPageSize(QPageSize::Letter).name());
     EXPECT_GE(enabledRadios, 2);  // portrait and landscape
+}
+
+// Each part of Qt's dialogs that the program reaches by Qt's own object name
+// is still there under that name and of that type.
+TEST(QtDialogs, QtsPartsThatTheProgramChangesAreFoundByTheirNames)
+{
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog, true);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPageSetupDialog pageSetup(&printer);
+    QPrintDialog printerSetup(&printer);
+    const struct {
+        const QObject* found;
+        const char* name;
+    } parts[] = {
+        {files.findChild<QTreeView*>(QLatin1String(QtFileListName)), QtFileListName},
+        {files.findChild<QLineEdit*>(QLatin1String(QtFileNameEditName)), QtFileNameEditName},
+        {pageSetup.findChild<QComboBox*>(QLatin1String(QtPaperBoxName)), QtPaperBoxName},
+        {pageSetup.findChild<QWidget*>(QLatin1String(QtPagesPerSheetName)), QtPagesPerSheetName},
+        {printerSetup.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName)), QtPrinterBoxName},
+        {printerSetup.findChild<QLineEdit*>(QLatin1String(QtPdfFileEditName)), QtPdfFileEditName},
+    };
+    for (const auto& part : parts)
+        EXPECT_NE(part.found, nullptr) << "Qt's dialog has no \"" << part.name << "\" any more";
 }
 
 TEST(QtDialogs, NoWeekChooserWithoutTheLibrary)

@@ -1,6 +1,6 @@
 #include "helpwindows.h"
 
-#include "boxtexts.h"
+#include "pigskan_api.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,9 +75,9 @@ TEST(HelpWindows, HelpOfAModalWindowReusesOneWindow)
 
 TEST(HelpWindows, CloseHelpWindowsClosesEveryOneAndGivesUpOnARefusal)
 {
-    auto programHelp = shownWindow(HelpWindowTitle);
-    auto secondHelp = shownWindow(HelpWindowTitle);
-    auto stubborn = shownWindow(HelpWindowTitle);
+    auto programHelp = shownWindow(PigskanHelpWindowTitle);
+    auto secondHelp = shownWindow(PigskanHelpWindowTitle);
+    auto stubborn = shownWindow(PigskanHelpWindowTitle);
     RefuseClose refuse;
     stubborn->installEventFilter(&refuse);
     auto otherWindow = shownWindow("GRX Prognova");

@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "printchoicedlg.h"
 #include "printdlg.h"
+#include "printerdevice.h"
 #include "reportlayout.h"
 #include "reports/printcommands.h"
 #include "reportwindow.h"
@@ -554,6 +555,21 @@ TEST_F(CupsPrint, EveryReportAndScheduleHasTheSameLinesOnTheSamePagesAsAPdfAndOn
         EXPECT_EQ(CompareReports(queue, folder.filePath(queue + QStringLiteral("-archive.pdf"))).size(), 6u);
     }
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+// The queue's own options, which Qt keeps under a key of its own, go with the
+// choice to the printer that prints.
+TEST_F(CupsPrint, TheQueuesOwnOptionsGoWithThePrinterChoice)
+{
+    QPrinter chosen(QPrinter::HighResolution);
+    chosen.setPrinterName(QStringLiteral("GRX-Letter"));
+    const QStringList options{QStringLiteral("sides"), QStringLiteral("two-sided-long-edge")};
+    SetQueueOptions(chosen, options);
+    ASSERT_EQ(QueueOptionsOf(chosen), options) << "Qt no longer keeps a queue's options under the key used";
+    QPrinter printer(QPrinter::HighResolution);
+    CopyPrinterChoice(chosen, printer);
+    EXPECT_EQ(printer.printerName(), "GRX-Letter");
+    EXPECT_EQ(QueueOptionsOf(printer), options);
 }
 
 TEST_F(CupsPrint, JobsGoOutOnTheQueuesPaper)
