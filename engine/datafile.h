@@ -29,6 +29,18 @@ constexpr std::int32_t WriteModeFromArchive = 105;  // main data file made from 
 // The version every file is written with.
 inline constexpr const char* DataFileVersion = "5.1";
 
+// A file's version is held as tenths ("5.1" is 51). Files from 5.1 on are
+// season files (they hold their era, week code and season label); the reader
+// takes 4.0 to 5.9.
+constexpr double SeasonFileVersion = 51.0;
+constexpr double OldestFileVersion = 40.0;
+constexpr double NewestFileVersion = 59.0;
+// A version as written in a file, in tenths rounded half to even.
+double VersionTenths(double version);
+// Whether a file of this version (tenths) is read; with seasonFilesOnly only
+// season files are.
+bool ReadableVersion(double tenths, bool seasonFilesOnly = false);
+
 // Ratings of every team at the start of a season (the "average" ratings).
 constexpr double StartTotal = 100.0;
 constexpr double StartOff = 101.0;

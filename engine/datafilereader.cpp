@@ -345,16 +345,15 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
 {
     tRankings& r = out.Rankings;
 
-    // The version, as tenths rounded half to even.
     const double version = in.Real("version");
     const std::string versionText = QuotedValue(in.LastToken());
     in.SkipLine();
-    r.Version = std::nearbyint(version * 10.0);
-    if (!(r.Version >= (seasonFilesOnly ? 51.0 : 40.0) && r.Version < 60.0))
+    r.Version = VersionTenths(version);
+    if (!ReadableVersion(r.Version, seasonFilesOnly))
         Fail("Line 1, version: " + versionText + " is not a version from " + (seasonFilesOnly ? "5.1" : "4.0") +
                  " to 5.9",
              ErrDataFileVersion);
-    const bool newFile = r.Version >= 51.0;
+    const bool newFile = r.Version >= SeasonFileVersion;
 
     // The tag is the whole second line; a file that ends here has an empty tag.
     const std::int64_t tagLine = in.LineNumber();

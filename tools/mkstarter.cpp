@@ -99,7 +99,7 @@ int Run(const std::string& structurePath, const std::string& schedulePath, const
     if (!LoadDataFile(outputPath, KindMain, check, checkQuick, checkFlags, checkSort, prevSort, checkEra, structure))
         return Fail(outputPath + ": does not read back");
     if (check.NumTeams != numTeams || checkEra != era || checkQuick.WeekNumber != WeekBeforeFirst ||
-        check.SeasonLabel != quick.SeasonLabel || check.Version != 51.0)
+        check.SeasonLabel != quick.SeasonLabel || check.Version != SeasonFileVersion)
         return Fail(outputPath + ": reads back differently");
     return 0;
 }
