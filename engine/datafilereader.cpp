@@ -340,7 +340,7 @@ std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, c
     Fail(std::string(), ErrArchiveRead);
 }
 
-void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const tLeagueStructure& structure,
+void ParseInto(tTextCursor& in, tDataKind kind, bool seasonFilesOnly, const tLeagueStructure& structure,
                tDataFileContent& out)
 {
     tRankings& r = out.Rankings;
@@ -446,7 +446,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
             in.FailHere("sort category", "a team line beyond the team count" + countNote);
     }
     const auto failSort = [&](std::string_view m) { in.FailAt(in.TokenLine(), "sort category", m); };
-    out.SortCategory = Int16(InRange(in.Int("sort category"), 1, NumSortCategories, failSort), failSort);
+    out.SortCategory = static_cast<SortKey>(InRange(in.Int("sort category"), SortTotal, SortAvgAgainst, failSort));
     in.SkipLine();
     r.StoredAvg = Bounded(in.Real("week average"), -MaxRating, MaxRating,
                           [&](std::string_view m) { in.FailAt(in.TokenLine(), "week average", m); });
@@ -538,7 +538,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
 
 }  // namespace
 
-tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+tFileError ParseDataFile(std::string_view text, tDataKind kind, const std::string& fileName,
                          const tLeagueStructure& structure, tDataFileContent& out, bool seasonFilesOnly)
 {
     const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
@@ -556,8 +556,8 @@ tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::st
     return {};
 }
 
-bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,
-                  std::int16_t& sortCategory, std::int16_t& prevSortCategory, std::int32_t& eraIndex,
+bool LoadDataFile(const std::string& path, tDataKind kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,
+                  SortKey& sortCategory, SortKey& prevSortCategory, std::int32_t& eraIndex,
                   const tLeagueStructure& structure)
 {
     const int openError = kind == KindMain ? ErrMainDataOpen : ErrArchiveOpen;

@@ -56,8 +56,8 @@ std::string Field(std::int64_t value, int width)
     return text;
 }
 
-std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick,
-                              std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
+std::string BuildDataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& quick, SortKey sortCategory,
+                              std::int32_t eraIndex, const tSchedule70& schedule)
 {
     const std::int32_t n = rankings.NumTeams;
     if (n < 1 || n > MaxDataFileTeams || rankings.Teams.size() < static_cast<std::size_t>(n) + 1 ||
@@ -182,15 +182,15 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
 }
 
 // A write error of mode, naming the file it failed on.
-void SayWriteError(std::int32_t mode, const std::string& path, const std::string& failure)
+void SayWriteError(tWriteMode mode, const std::string& path, const std::string& failure)
 {
     SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, failure + " \"" + path + "\"");
 }
 
 // Sorts rankings.Order and builds the text of mode for path; false after
 // reporting what stopped it.
-bool BuildDataFileFor(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                      std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
+bool BuildDataFileFor(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                      SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
 {
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
         SayWriteError(mode, path, "Invalid mode");
@@ -208,8 +208,8 @@ bool BuildDataFileFor(std::int32_t mode, const std::string& path, tRankings& ran
 
 // The data file of mode written and synced under a temporary name, not yet in
 // place; false after reporting what stopped it.
-bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                     std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, tPendingFile& file)
+bool PrepareDataFile(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                     SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, tPendingFile& file)
 {
     std::string text;
     if (!BuildDataFileFor(mode, path, rankings, quick, sortCategory, eraIndex, schedule, text))
@@ -223,7 +223,7 @@ bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rank
 }
 
 // Puts a prepared data file in place and sets the saved flag of its mode.
-bool CommitDataFile(std::int32_t mode, const std::string& path, tPendingFile& file, tSaveFlags& flags)
+bool CommitDataFile(tWriteMode mode, const std::string& path, tPendingFile& file, tSaveFlags& flags)
 {
     std::string error;
     if (!file.Commit(error)) {
@@ -241,7 +241,7 @@ bool CommitDataFile(std::int32_t mode, const std::string& path, tPendingFile& fi
 
 }  // namespace
 
-bool DataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
+bool DataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& quick, SortKey sortCategory,
                   std::int32_t eraIndex, const tSchedule70& schedule, std::string& text, std::string& failure)
 {
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
@@ -257,8 +257,8 @@ bool DataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec&
     return true;
 }
 
-bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
+bool WriteDataFile(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                   tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
 {
     tPendingFile file;
     return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, file) &&
@@ -275,7 +275,7 @@ std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, 
 }
 
 bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
-                     const tQuickRec& quick, tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                     const tQuickRec& quick, tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex,
                      const tSchedule70& schedule)
 {
     // Both files are written and synced first; then the archive goes in place
@@ -297,7 +297,7 @@ bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePa
 }
 
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
-                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
                    const std::vector<std::int32_t>& weekGameCounts)
 {
     const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];

@@ -258,7 +258,7 @@ void tViewManager::OptionsFont()
     RedrawChildren(false, true);
 }
 
-bool tViewManager::ViewLoadDataClick(int kind)
+bool tViewManager::ViewLoadDataClick(tDataKind kind)
 {
     if (kind != KindMain && kind != KindArchive)
         return false;
