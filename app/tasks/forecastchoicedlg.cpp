@@ -50,7 +50,7 @@ TSlowForecastsForm::TSlowForecastsForm(tProgramState& state, QWidget* owner)
 
 void TSlowForecastsForm::FormCreate()
 {
-    SetHelpContext(this, choice_.ChooseAllMode() ? ChooseAllHelpContext : AdditionalHelpContext);
+    SetHelpContext(this, choice_.ChooseAllMode() ? HelpTopicChoosingTeams : HelpTopicWeeklyTasks);
     if (choice_.ChooseAllMode()) {
         setWindowTitle(QStringLiteral(" GRX Prognova: Weekly Task: Choose Teams for ") +
                        QString::fromStdString(RoundName(state_.LeagueStructure, state_.Quick.WeekNumber + 1)));
@@ -228,7 +228,7 @@ void TSlowForecastsForm::CancelBtnClick()
 
 void TSlowForecastsForm::HelpBtnClick()
 {
-    ShowHelpContext(choice_.ChooseAllMode() ? ChooseAllHelpContext : AdditionalHelpContext);
+    ShowHelpContext(choice_.ChooseAllMode() ? HelpTopicChoosingTeams : HelpTopicWeeklyTasks);
 }
 
 void TSlowForecastsForm::reject()

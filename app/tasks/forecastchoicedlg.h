@@ -23,9 +23,6 @@ class TSlowForecastsForm : public tTaskDialog {
     Q_OBJECT
 
 public:
-    static constexpr int AdditionalHelpContext = 360;
-    static constexpr int ChooseAllHelpContext = 900;
-
     // Opens on state.Quick; state.Rankings must be loaded.
     TSlowForecastsForm(tProgramState& state, QWidget* owner);
 
