@@ -38,6 +38,8 @@ public:
 
 private:
     void FormCreate();
+    void createLabelPages();
+    void createSpreadsGrid();
     QString teamName(std::int32_t team) const;
     void ShowSpreadRow(std::int32_t s);
     void PickTeam();
