@@ -75,7 +75,7 @@ TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupO
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(NoFileLoadedCaption());
-    SetHelpContext(this, HelpContext);
+    SetHelpContext(this, HelpTopicOverview);
     resize(450, 338);
     move(395, 150);
 

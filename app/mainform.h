@@ -37,8 +37,6 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr int HelpContext = 810;
-
     // Every modal step of the window and its rooms goes through dialogs.
     TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupOptions& options = tStartupOptions(),
               QWidget* parent = nullptr);

@@ -22,7 +22,7 @@ TSayErrorDlg::TSayErrorDlg(int number, const QString& message, bool helpEnabled,
 {
     setObjectName(QStringLiteral("SayErrorDlg"));
     setWindowTitle(QString::fromStdString(ErrorCaption()));
-    SetHelpContext(this, HelpContext);
+    SetHelpContext(this, HelpTopicErrors);
     // Help opens the error table on this number's entry.
     SetHelpAnchor(this, ErrorHelpAnchor(number));
 
@@ -90,7 +90,7 @@ TSayErrorDlg::TSayErrorDlg(int number, const QString& message, bool helpEnabled,
 void TSayErrorDlg::helpBtnClick()
 {
     // The dialog stays open; the help window shows beside it.
-    ShowHelpContext(HelpContext, EffectiveHelpAnchor(this));
+    ShowHelpContext(HelpTopicErrors, EffectiveHelpAnchor(this));
 }
 
 }  // namespace prognova

@@ -13,8 +13,6 @@ class TSayErrorDlg : public QDialog {
     Q_OBJECT
 
 public:
-    // Help topic of the dialog and of its Help button.
-    static constexpr int HelpContext = 1970;
     // Height kept free for the window frame and title bar when the dialog
     // grows to the height of its screen.
     static constexpr int FrameAllowance = 48;

@@ -27,7 +27,7 @@ std::int32_t RegularWeeks(const tProgramState& state)
     return state.WeekGameCounts.empty() ? 0 : state.WeekGameCounts[0];
 }
 
-bool WriteDataFile(tProgramState& state, std::int32_t mode, const std::string& path)
+bool WriteDataFile(tProgramState& state, tWriteMode mode, const std::string& path)
 {
     if (!state.Rankings) {
         SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, "No data loaded");
@@ -53,18 +53,12 @@ bool SaveWeekFiles(tProgramState& state, const std::string& archivePath)
                            state.EraIndex, CurrentSchedule(state));
 }
 
-bool LoadDataFile(tProgramState& state, const std::string& path, std::int32_t kind)
+bool LoadDataFile(tProgramState& state, const std::string& path, tDataKind kind)
 {
     if (!state.Rankings)
         return false;
-    // The file stores the key as its number, which the reader checks.
-    std::int16_t sortCategory = state.SortCategory;
-    std::int16_t prevSortCategory = state.PrevSortCategory;
-    const bool loaded = LoadDataFile(path, kind, *state.Rankings, state.Quick, state.Flags, sortCategory,
-                                     prevSortCategory, state.EraIndex, state.LeagueStructure);
-    state.SortCategory = static_cast<SortKey>(sortCategory);
-    state.PrevSortCategory = static_cast<SortKey>(prevSortCategory);
-    return loaded;
+    return LoadDataFile(path, kind, *state.Rankings, state.Quick, state.Flags, state.SortCategory,
+                        state.PrevSortCategory, state.EraIndex, state.LeagueStructure);
 }
 
 bool DataUnsaved(const tProgramState& state)

@@ -2,6 +2,7 @@
 // writing data files, the save test and question, and the week captions.
 #pragma once
 
+#include "datafile.h"
 #include "programstate.h"
 
 #include <cstdint>
@@ -13,14 +14,14 @@ namespace prognova {
 std::int32_t RegularWeeks(const tProgramState& state);
 
 // The data-file writer on the state; ErrMainDataWrite or ErrArchiveWrite when no data is loaded.
-bool WriteDataFile(tProgramState& state, std::int32_t mode, const std::string& path);
+bool WriteDataFile(tProgramState& state, tWriteMode mode, const std::string& path);
 // The main data file and the week's archive in the data folder.
 bool SaveWeekFiles(tProgramState& state);
 // The main data file and the week's archive at archivePath, archive first and
 // main data file last; the one save of a week for every caller.
 bool SaveWeekFiles(tProgramState& state, const std::string& archivePath);
 // Reads a data file into the loaded rankings; false when none exist.
-bool LoadDataFile(tProgramState& state, const std::string& path, std::int32_t kind);
+bool LoadDataFile(tProgramState& state, const std::string& path, tDataKind kind);
 bool DataUnsaved(const tProgramState& state);
 // The save question that fits the week; IdYes, IdNo or IdCancel.
 int AskSaveData(const tProgramState& state);

@@ -279,8 +279,7 @@ bool IsRevertableMainData(std::string_view text)
     const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), version);
     if (ec != std::errc() || end != first.data() + first.size() || !std::isfinite(version))
         return false;
-    const double tenths = std::nearbyint(version * 10.0);
-    return tenths >= 40.0 && tenths <= 59.0 && second == "MD";
+    return ReadableVersion(VersionTenths(version)) && second == "MD";
 }
 
 bool MakeRevertCopy(const std::string& dataFolder)

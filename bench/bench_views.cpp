@@ -23,7 +23,7 @@ using namespace prognova;
 constexpr int Teams = 32;
 constexpr int Games = Teams / 2;
 
-void MakeSeason(tProgramState& state, std::int32_t kind)
+void MakeSeason(tProgramState& state, tDataKind kind)
 {
     std::mt19937 random(2026);
     const auto between = [&](double low, double high) {

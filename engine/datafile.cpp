@@ -56,6 +56,16 @@ std::string FormatScientific3(double value)
     return FormatScientific(value, 1);
 }
 
+double VersionTenths(double version)
+{
+    return std::nearbyint(version * 10.0);
+}
+
+bool ReadableVersion(double tenths, bool seasonFilesOnly)
+{
+    return tenths >= (seasonFilesOnly ? SeasonFileVersion : OldestFileVersion) && tenths <= NewestFileVersion;
+}
+
 bool DataUnsaved(const tSaveFlags& flags)
 {
     return (flags.RankingsUpdated && !flags.MainSaved) || (flags.ForecastDone && !flags.ArchiveSaved);

@@ -21,13 +21,28 @@ namespace prognova {
 // it into the data folder as MainDataFileName when none is there.
 inline constexpr const char* StarterFileName = "MAIN-DTA.NEW";
 
-// Writer modes.
-constexpr std::int32_t WriteModeMain = 101;         // main data file
-constexpr std::int32_t WriteModeArchive = 102;      // the week's archive file
-constexpr std::int32_t WriteModeFromArchive = 105;  // main data file made from a loaded archive
+// What the writer writes. A type of its own, so that no data kind is taken
+// for it.
+enum tWriteMode : std::int32_t {
+    WriteModeMain = 101,         // main data file
+    WriteModeArchive = 102,      // the week's archive file
+    WriteModeFromArchive = 105,  // main data file made from a loaded archive
+};
 
 // The version every file is written with.
 inline constexpr const char* DataFileVersion = "5.1";
+
+// A file's version is held as tenths ("5.1" is 51). Files from 5.1 on are
+// season files (they hold their era, week code and season label); the reader
+// takes 4.0 to 5.9.
+constexpr double SeasonFileVersion = 51.0;
+constexpr double OldestFileVersion = 40.0;
+constexpr double NewestFileVersion = 59.0;
+// A version as written in a file, in tenths rounded half to even.
+double VersionTenths(double version);
+// Whether a file of this version (tenths) is read; with seasonFilesOnly only
+// season files are.
+bool ReadableVersion(double tenths, bool seasonFilesOnly = false);
 
 // Ratings of every team at the start of a season (the "average" ratings).
 constexpr double StartTotal = 100.0;
@@ -65,21 +80,21 @@ std::string FormatScientific3(double value);
 
 // --- Writing ---
 
-// Writes the data file of mode (101, 102, 105) to path: sorts rankings.Order by
+// Writes the data file of mode to path: sorts rankings.Order by
 // sortCategory first, then writes a temporary file in the same folder and
-// renames it over path. On success sets flags.MainSaved (101) or
-// flags.ArchiveSaved (102), or shows "Data replacement completed." (105), and
-// returns true. On failure reports ErrMainDataWrite (101, 105) or
-// ErrArchiveWrite (102) with the
+// renames it over path. On success sets flags.MainSaved (WriteModeMain) or
+// flags.ArchiveSaved (WriteModeArchive), or shows "Data replacement
+// completed." (WriteModeFromArchive), and returns true. On failure reports
+// ErrArchiveWrite (WriteModeArchive) or ErrMainDataWrite (the others) with the
 // failure's text, leaves any old file at path as it was and returns false.
 // The archive holds the games entered, up to half the schedule's teams.
-bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule);
+bool WriteDataFile(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                   tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule);
 
 // The text WriteDataFile writes for mode, with every check it makes, but with
 // rankings.Order as it stands (not sorted first). False when a value cannot
 // be written: text is unchanged then and failure says which.
-bool DataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
+bool DataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& quick, SortKey sortCategory,
                   std::int32_t eraIndex, const tSchedule70& schedule, std::string& text, std::string& failure);
 
 // The archive file name of the week whose scores were entered under weekNumber:
@@ -96,13 +111,13 @@ std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, 
 // was (-22, then -21); a main data file that cannot be written still lets the
 // archive in place. True when both were written.
 bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
-                     const tQuickRec& quick, tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                     const tQuickRec& quick, tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex,
                      const tSchedule70& schedule);
 
 // After a weekly task (week codes 1 to 100): SaveWeekFilesTo with the week's
 // archive in dataFolder under ArchiveFileName.
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
-                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
                    const std::vector<std::int32_t>& weekGameCounts);
 
 // --- Reading ---
@@ -110,7 +125,7 @@ bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQu
 // What a data file holds, as the reader derives it.
 struct tDataFileContent {
     tRankings Rankings;  // FileName, Kind, counts, orders, teams, archive records
-    std::int16_t SortCategory = 1;
+    SortKey SortCategory = SortTotal;
     std::int32_t EraIndex = 0;
     std::int32_t WeekCode = WeekNone;       // stored week code; WeekNone for old files
     std::int32_t NumSpreads = 0;            // forecasts of a main data file
@@ -119,24 +134,24 @@ struct tDataFileContent {
     std::int64_t SeasonLabelLine = 0;       // the line of the season label; 0 for old files
 };
 
-// Parses the whole text of a data file read as kind (101 main, 102 archive).
+// Parses the whole text of a data file read as kind (KindMain or KindArchive).
 // fileName (no folder) gives an old archive's extension for the era rule.
 // out is filled only on success; the failure's number is 0 then.
 // seasonFilesOnly refuses the files older than 5.1, which hold no era, week
 // and season label, with ErrDataFileVersion.
-tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+tFileError ParseDataFile(std::string_view text, tDataKind kind, const std::string& fileName,
                          const tLeagueStructure& structure, tDataFileContent& out, bool seasonFilesOnly = false);
 
-// Reads the data file at path as kind 101 or 102. On success replaces what
-// rankings holds, the stored forecasts (101; a file without any sets the
-// marker quick.Spreads[1] to 99.0) or the archive week (102) of quick,
+// Reads the data file at path as KindMain or KindArchive. On success replaces
+// what rankings holds, the stored forecasts (KindMain; a file without any sets
+// the marker quick.Spreads[1] to 99.0) or the archive week (KindArchive) of quick,
 // sortCategory (prevSortCategory keeps the old one) and eraIndex, clears the
 // four save flags and returns true. On failure reports ErrMainDataOpen or
-// ErrMainDataRead (101), ErrArchiveOpen or ErrArchiveRead (102),
+// ErrMainDataRead (KindMain), ErrArchiveOpen or ErrArchiveRead (KindArchive),
 // ErrDataFileVersion, ErrMainDataInvalid or ErrArchiveInvalid, changes nothing
 // and returns false.
-bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,
-                  std::int16_t& sortCategory, std::int16_t& prevSortCategory, std::int32_t& eraIndex,
+bool LoadDataFile(const std::string& path, tDataKind kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,
+                  SortKey& sortCategory, SortKey& prevSortCategory, std::int32_t& eraIndex,
                   const tLeagueStructure& structure);
 
 // --- Save state ---

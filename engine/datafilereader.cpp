@@ -340,21 +340,19 @@ std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, c
     Fail(std::string(), ErrArchiveRead);
 }
 
-void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const tLeagueStructure& structure,
-               tDataFileContent& out)
+// The version and the kind's tag, the first two lines. Returns whether the
+// rest has the archive layout: a main data file opened as an archive keeps
+// the main layout.
+bool ReadVersionAndTag(tTextCursor& in, tDataKind kind, bool seasonFilesOnly, tRankings& r)
 {
-    tRankings& r = out.Rankings;
-
-    // The version, as tenths rounded half to even.
     const double version = in.Real("version");
     const std::string versionText = QuotedValue(in.LastToken());
     in.SkipLine();
-    r.Version = std::nearbyint(version * 10.0);
-    if (!(r.Version >= (seasonFilesOnly ? 51.0 : 40.0) && r.Version < 60.0))
+    r.Version = VersionTenths(version);
+    if (!ReadableVersion(r.Version, seasonFilesOnly))
         Fail("Line 1, version: " + versionText + " is not a version from " + (seasonFilesOnly ? "5.1" : "4.0") +
                  " to 5.9",
              ErrDataFileVersion);
-    const bool newFile = r.Version >= 51.0;
 
     // The tag is the whole second line; a file that ends here has an empty tag.
     const std::int64_t tagLine = in.LineNumber();
@@ -372,15 +370,63 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
     if (kind == KindMain) {
         if (tag != "MD" || tagMissing)
             wrongTag("\"MD\"", ErrMainDataInvalid);
-        if (!newFile)
+        if (r.Version < SeasonFileVersion)
             Fail("Line 1, version: " + versionText + " is a file older than 5.1, read only as an archive",
                  ErrMainDataInvalid);
     } else if ((tag != "AD" && tag != "MD") || tagMissing) {
         wrongTag("\"AD\" or \"MD\"", ErrArchiveInvalid);
     }
-    // A main data file opened as an archive keeps the main layout.
-    const bool archiveLayout = tag == "AD";
+    return tag == "AD";
+}
 
+// One team line into team i: ratings, points, results and its place in the
+// order, which no earlier line took (seen).
+void ReadTeam(tTextCursor& in, std::size_t i, const std::string& countNote, tRankings& r, std::vector<bool>& seen)
+{
+    const std::string what = "team " + Decimal(static_cast<std::int64_t>(i));
+    if (in.AtEnd())
+        in.FailHere(what, std::string(UnexpectedEnd) + countNote);
+    tFieldLine line(in, what, TeamLineFields, countNote);
+    tTeamsRec& t = r.Teams[i];
+    t.Total = Bounded(line.Real("Total"), -MaxRating, MaxRating, line.FailOn("Total"));
+    t.Off = Bounded(line.Real("Off"), -MaxRating, MaxRating, line.FailOn("Off"));
+    t.Def = Bounded(line.Real("Def"), -MaxRating, MaxRating, line.FailOn("Def"));
+    t.WinPct = Bounded(line.Real("WinPct"), 0.0, 1.0, line.FailOn("WinPct"));
+    // Only what the fixed widths hold, so that the season can be carried
+    // on and written back.
+    t.PtsFor = Int16(InRange(line.Int("PtsFor"), 0, MaxFilePoints, line.FailOn("PtsFor")), line.FailOn("PtsFor"));
+    t.PtsAgainst =
+        Int16(InRange(line.Int("PtsAgainst"), 0, MaxFilePoints, line.FailOn("PtsAgainst")), line.FailOn("PtsAgainst"));
+    for (const auto& [field, count] :
+         {std::pair{"Wins", &t.Wins}, std::pair{"Losses", &t.Losses}, std::pair{"Ties", &t.Ties}}) {
+        const std::int32_t value = line.Int(field);
+        if (value < 0)
+            line.Fail(field, "Invalid count " + Decimal(value));
+        *count = Int16(InRange(value, 0, MaxFileCount, line.FailOn(field)), line.FailOn(field));
+    }
+    const std::int32_t place = line.Int("Order");
+    // An order beyond the count most likely means a count that is too
+    // small: the message names the count's line too.
+    if (place > r.NumTeams)
+        line.Fail("Order", "Invalid team order " + Decimal(place) + countNote);
+    if (place < 1 || seen[static_cast<std::size_t>(place)])
+        line.Fail("Order", "Invalid team order " + Decimal(place));
+    seen[static_cast<std::size_t>(place)] = true;
+    r.Order[i] = place;
+    const int games = t.Wins + t.Losses + t.Ties;
+    if (games == 0) {
+        t.AvgFor = 0.0;
+        t.AvgAgainst = 0.0;
+    } else {
+        t.AvgFor = static_cast<double>(t.PtsFor) / games;
+        t.AvgAgainst = static_cast<double>(t.PtsAgainst) / games;
+    }
+}
+
+// The team count and the team lines. Returns the note that names the count's
+// line, for the messages of what a wrong count makes fail later.
+std::string ReadTeams(tTextCursor& in, tRankings& r)
+{
     const std::int32_t n = in.Int("team count");
     const std::int64_t countLine = in.TokenLine();
     in.SkipLine();
@@ -398,48 +444,15 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
 
     const std::string countNote = "; the team count on line " + Decimal(countLine) + " is " + Decimal(n);
     std::vector<bool> seen(size, false);
-    for (std::size_t i = 1; i < size; ++i) {
-        const std::string what = "team " + Decimal(static_cast<std::int64_t>(i));
-        if (in.AtEnd())
-            in.FailHere(what, std::string(UnexpectedEnd) + countNote);
-        tFieldLine line(in, what, TeamLineFields, countNote);
-        tTeamsRec& t = r.Teams[i];
-        t.Total = Bounded(line.Real("Total"), -MaxRating, MaxRating, line.FailOn("Total"));
-        t.Off = Bounded(line.Real("Off"), -MaxRating, MaxRating, line.FailOn("Off"));
-        t.Def = Bounded(line.Real("Def"), -MaxRating, MaxRating, line.FailOn("Def"));
-        t.WinPct = Bounded(line.Real("WinPct"), 0.0, 1.0, line.FailOn("WinPct"));
-        // Only what the fixed widths hold, so that the season can be carried
-        // on and written back.
-        t.PtsFor = Int16(InRange(line.Int("PtsFor"), 0, MaxFilePoints, line.FailOn("PtsFor")), line.FailOn("PtsFor"));
-        t.PtsAgainst = Int16(InRange(line.Int("PtsAgainst"), 0, MaxFilePoints, line.FailOn("PtsAgainst")),
-                             line.FailOn("PtsAgainst"));
-        for (const auto& [field, count] :
-             {std::pair{"Wins", &t.Wins}, std::pair{"Losses", &t.Losses}, std::pair{"Ties", &t.Ties}}) {
-            const std::int32_t value = line.Int(field);
-            if (value < 0)
-                line.Fail(field, "Invalid count " + Decimal(value));
-            *count = Int16(InRange(value, 0, MaxFileCount, line.FailOn(field)), line.FailOn(field));
-        }
-        const std::int32_t place = line.Int("Order");
-        // An order beyond the count most likely means a count that is too
-        // small: the message names the count's line too.
-        if (place > n)
-            line.Fail("Order", "Invalid team order " + Decimal(place) + countNote);
-        if (place < 1 || seen[static_cast<std::size_t>(place)])
-            line.Fail("Order", "Invalid team order " + Decimal(place));
-        seen[static_cast<std::size_t>(place)] = true;
-        r.Order[i] = place;
-        const int games = t.Wins + t.Losses + t.Ties;
-        if (games == 0) {
-            t.AvgFor = 0.0;
-            t.AvgAgainst = 0.0;
-        } else {
-            t.AvgFor = static_cast<double>(t.PtsFor) / games;
-            t.AvgAgainst = static_cast<double>(t.PtsAgainst) / games;
-        }
-    }
-    in.RequireMore("sort category");
+    for (std::size_t i = 1; i < size; ++i)
+        ReadTeam(in, i, countNote, r, seen);
+    return countNote;
+}
 
+// The sort category and the week average after the team lines.
+void ReadSortAndAverage(tTextCursor& in, const std::string& countNote, tDataFileContent& out)
+{
+    in.RequireMore("sort category");
     // A team line where the sort category belongs: the count is too small.
     {
         tTextCursor peek = in;
@@ -447,41 +460,39 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
             in.FailHere("sort category", "a team line beyond the team count" + countNote);
     }
     const auto failSort = [&](std::string_view m) { in.FailAt(in.TokenLine(), "sort category", m); };
-    out.SortCategory = Int16(InRange(in.Int("sort category"), 1, NumSortCategories, failSort), failSort);
+    out.SortCategory = static_cast<SortKey>(InRange(in.Int("sort category"), SortTotal, SortAvgAgainst, failSort));
     in.SkipLine();
+    tRankings& r = out.Rankings;
     r.StoredAvg = Bounded(in.Real("week average"), -MaxRating, MaxRating,
                           [&](std::string_view m) { in.FailAt(in.TokenLine(), "week average", m); });
     in.SkipLine();
     r.WeekAvg = 0.0;
+}
 
-    r.NumArchiveScores = 0;
-    r.NumArchiveSpreads = 0;
-    r.ArchiveScores.clear();
-    r.ArchiveSpreads.clear();
-    out.NumSpreads = 0;
-    out.SpreadTeams.clear();
-    out.Spreads.clear();
-
-    if (archiveLayout) {
-        const std::int32_t h = Count(in, "count of archived scores");
-        const std::int64_t hLine = in.TokenLine();
-        const std::string hNote = "; the count on line " + Decimal(hLine) + " is " + Decimal(h);
-        in.SkipLine();
-        for (std::int32_t g = 1; g <= h; ++g) {
-            tFieldLine line(in, "archived score " + Decimal(g), 4, hNote);
-            tArchiveScoresRec rec;
-            rec.Team1 = TeamNumber(line.Int("Team1"), n, line.FailOn("Team1"));
-            rec.Score1 = InRange(line.Int("Score1"), 0, MaxFileScore, line.FailOn("Score1"));
-            rec.Team2 = TeamNumber(line.Int("Team2"), n, line.FailOn("Team2"));
-            rec.Score2 = InRange(line.Int("Score2"), 0, MaxFileScore, line.FailOn("Score2"));
-            r.ArchiveScores.push_back(rec);
-        }
-        r.NumArchiveScores = h;
-    } else {
-        in.RequireMore("count of forecasts");
+// An archive's count of scores and its games.
+void ReadArchivedScores(tTextCursor& in, tRankings& r)
+{
+    const std::int32_t h = Count(in, "count of archived scores");
+    const std::int64_t hLine = in.TokenLine();
+    const std::string hNote = "; the count on line " + Decimal(hLine) + " is " + Decimal(h);
+    in.SkipLine();
+    for (std::int32_t g = 1; g <= h; ++g) {
+        tFieldLine line(in, "archived score " + Decimal(g), 4, hNote);
+        tArchiveScoresRec rec;
+        rec.Team1 = TeamNumber(line.Int("Team1"), r.NumTeams, line.FailOn("Team1"));
+        rec.Score1 = InRange(line.Int("Score1"), 0, MaxFileScore, line.FailOn("Score1"));
+        rec.Team2 = TeamNumber(line.Int("Team2"), r.NumTeams, line.FailOn("Team2"));
+        rec.Score2 = InRange(line.Int("Score2"), 0, MaxFileScore, line.FailOn("Score2"));
+        r.ArchiveScores.push_back(rec);
     }
+    r.NumArchiveScores = h;
+}
 
-    // Forecasts: a main data file's go to the week record, any other's are archived.
+// The count of forecasts and the forecasts: a main data file's go to the
+// week record, any other's are archived.
+void ReadForecasts(tTextCursor& in, tDataKind kind, tDataFileContent& out)
+{
+    tRankings& r = out.Rankings;
     const std::int32_t m = Count(in, "count of forecasts");
     const std::int64_t mLine = in.TokenLine();
     const std::string mNote = "; the count on line " + Decimal(mLine) + " is " + Decimal(m);
@@ -490,8 +501,8 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
     for (std::int32_t s = 1; s <= m; ++s) {
         tFieldLine line(in, "forecast " + Decimal(s), 3, mNote);
         tArchiveSpreadsRec rec;
-        rec.Team1 = TeamNumber(line.Int("Team1"), n, line.FailOn("Team1"));
-        rec.Team2 = TeamNumber(line.Int("Team2"), n, line.FailOn("Team2"));
+        rec.Team1 = TeamNumber(line.Int("Team1"), r.NumTeams, line.FailOn("Team1"));
+        rec.Team2 = TeamNumber(line.Int("Team2"), r.NumTeams, line.FailOn("Team2"));
         rec.Spread = Bounded(line.Real("Spread"), -MaxRating, MaxRating, line.FailOn("Spread"));
         forecasts.push_back(rec);
     }
@@ -510,27 +521,57 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
         r.NumArchiveSpreads = m;
         r.ArchiveSpreads = std::move(forecasts);
     }
+}
 
-    if (newFile) {
-        in.RequireMore("era");
-        out.EraIndex = in.Int("era");
-        const std::int64_t eraLine = in.TokenLine();
-        in.SkipLine();
-        if (out.EraIndex < 0 || static_cast<std::size_t>(out.EraIndex) >= structure.Eras.size())
-            in.FailAt(eraLine, "era", "Invalid era " + Decimal(out.EraIndex));
-        if (structure.Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams != n)
-            in.FailAt(eraLine, "era", "Team count does not match the era" + countNote);
-        in.RequireMore("week code");
-        out.WeekCode = in.Int("week code");
-        const std::int64_t weekLine = in.TokenLine();
-        in.SkipLine();
-        if (out.WeekCode < WeekBeforeFirst || out.WeekCode > MaxWeekCode)
-            in.FailAt(weekLine, "week code", "Invalid week code " + Decimal(out.WeekCode));
-        in.RequireMore("season label");
-        out.SeasonLabelLine = in.LineNumber();
-        r.SeasonLabel = in.Line("season label", MaxSeasonLabelLength);
+// What a season file holds after its forecasts: the era, the week code and
+// the season label.
+void ReadSeasonFields(tTextCursor& in, const tLeagueStructure& structure, const std::string& countNote,
+                      tDataFileContent& out)
+{
+    in.RequireMore("era");
+    out.EraIndex = in.Int("era");
+    const std::int64_t eraLine = in.TokenLine();
+    in.SkipLine();
+    if (out.EraIndex < 0 || static_cast<std::size_t>(out.EraIndex) >= structure.Eras.size())
+        in.FailAt(eraLine, "era", "Invalid era " + Decimal(out.EraIndex));
+    if (structure.Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams != out.Rankings.NumTeams)
+        in.FailAt(eraLine, "era", "Team count does not match the era" + countNote);
+    in.RequireMore("week code");
+    out.WeekCode = in.Int("week code");
+    const std::int64_t weekLine = in.TokenLine();
+    in.SkipLine();
+    if (out.WeekCode < WeekBeforeFirst || out.WeekCode > MaxWeekCode)
+        in.FailAt(weekLine, "week code", "Invalid week code " + Decimal(out.WeekCode));
+    in.RequireMore("season label");
+    out.SeasonLabelLine = in.LineNumber();
+    out.Rankings.SeasonLabel = in.Line("season label", MaxSeasonLabelLength);
+}
+
+void ParseInto(tTextCursor& in, tDataKind kind, bool seasonFilesOnly, const tLeagueStructure& structure,
+               tDataFileContent& out)
+{
+    tRankings& r = out.Rankings;
+    const bool archiveLayout = ReadVersionAndTag(in, kind, seasonFilesOnly, r);
+    const std::string countNote = ReadTeams(in, r);
+    ReadSortAndAverage(in, countNote, out);
+
+    r.NumArchiveScores = 0;
+    r.NumArchiveSpreads = 0;
+    r.ArchiveScores.clear();
+    r.ArchiveSpreads.clear();
+    out.NumSpreads = 0;
+    out.SpreadTeams.clear();
+    out.Spreads.clear();
+    if (archiveLayout)
+        ReadArchivedScores(in, r);
+    else
+        in.RequireMore("count of forecasts");
+    ReadForecasts(in, kind, out);
+
+    if (r.Version >= SeasonFileVersion) {
+        ReadSeasonFields(in, structure, countNote, out);
     } else {
-        out.EraIndex = OldArchiveEra(r.FileName, n, structure);
+        out.EraIndex = OldArchiveEra(r.FileName, r.NumTeams, structure);
         out.WeekCode = WeekNone;
         r.SeasonLabel.clear();
     }
@@ -539,7 +580,7 @@ void ParseInto(tTextCursor& in, std::int32_t kind, bool seasonFilesOnly, const t
 
 }  // namespace
 
-tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::string& fileName,
+tFileError ParseDataFile(std::string_view text, tDataKind kind, const std::string& fileName,
                          const tLeagueStructure& structure, tDataFileContent& out, bool seasonFilesOnly)
 {
     const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
@@ -557,8 +598,8 @@ tFileError ParseDataFile(std::string_view text, std::int32_t kind, const std::st
     return {};
 }
 
-bool LoadDataFile(const std::string& path, std::int32_t kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,
-                  std::int16_t& sortCategory, std::int16_t& prevSortCategory, std::int32_t& eraIndex,
+bool LoadDataFile(const std::string& path, tDataKind kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,
+                  SortKey& sortCategory, SortKey& prevSortCategory, std::int32_t& eraIndex,
                   const tLeagueStructure& structure)
 {
     const int openError = kind == KindMain ? ErrMainDataOpen : ErrArchiveOpen;

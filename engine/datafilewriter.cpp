@@ -56,14 +56,14 @@ std::string Field(std::int64_t value, int width)
     return text;
 }
 
-std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick,
-                              std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
+// The reader takes only a season of 1 to MaxDataFileTeams teams whose order
+// is a permutation of them.
+void RequireWritableSeason(const tRankings& rankings)
 {
     const std::int32_t n = rankings.NumTeams;
     if (n < 1 || n > MaxDataFileTeams || rankings.Teams.size() < static_cast<std::size_t>(n) + 1 ||
         rankings.Order.size() < static_cast<std::size_t>(n) + 1)
         throw tFileError{0, "Invalid season data"};
-    // The reader takes only a permutation of the teams.
     std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t place = rankings.Order[static_cast<std::size_t>(i)];
@@ -71,7 +71,107 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
             throw tFileError{0, "Invalid season data"};
         seen[static_cast<std::size_t>(place)] = true;
     }
+}
 
+// The line of team i: ratings, points, results and its place in the order.
+void AppendTeamLine(const tRankings& rankings, std::int32_t i, std::string& out)
+{
+    const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(i)];
+    const std::pair<double, const char*> ratings[] = {
+        {t.Total, "Total"}, {t.Off, "Off"}, {t.Def, "Def"}, {t.WinPct, "WinPct"}};
+    for (const auto& [rating, name] : ratings) {
+        RequireFinite(rating, std::string(name) + " of team " + FormatInt(i));
+        out += FormatScientific23(rating);
+    }
+    const std::tuple<std::int16_t, std::int32_t, int, const char*> counts[] = {
+        {t.PtsFor, MaxFilePoints, 5, "PtsFor"},
+        {t.PtsAgainst, MaxFilePoints, 5, "PtsAgainst"},
+        {t.Wins, MaxFileCount, 3, "Wins"},
+        {t.Losses, MaxFileCount, 3, "Losses"},
+        {t.Ties, MaxFileCount, 3, "Ties"}};
+    for (const auto& [value, high, width, name] : counts) {
+        RequireInFileRange(value, high, std::string(name) + " of team " + FormatInt(i));
+        out += Field(value, width);
+    }
+    out += Field(rankings.Order[static_cast<std::size_t>(i)], 3);
+    out += CrLf;
+}
+
+// An archive's games: those entered, up to the first home score still
+// missing.
+void AppendArchivedScores(const tQuickRec& quick, const tSchedule70& schedule, std::string& out)
+{
+    std::int64_t h = -1;
+    for (std::int64_t j = 2; j <= schedule.NumTeams; j += 2) {
+        const bool present = static_cast<std::size_t>(j) < quick.Scores.size();
+        if (!present || quick.Scores[static_cast<std::size_t>(j)] == NoEntry) {
+            h = j / 2 - 1;
+            break;
+        }
+    }
+    // Every pair holds a game: other games may fill the week beyond the
+    // games per week, up to half the teams.
+    if (h < 0)
+        h = schedule.NumTeams / 2;
+    if (h < 0 || (h > 0 && (quick.Scores.size() <= static_cast<std::size_t>(2 * h) ||
+                            quick.ScoreTeams.size() <= static_cast<std::size_t>(2 * h))))
+        throw tFileError{0, "Invalid week record"};
+    out += FormatInt(h);
+    out += CrLf;
+    for (std::int64_t g = 1; g <= h; ++g) {
+        const auto v = static_cast<std::size_t>(2 * g - 1);
+        RequireInFileRange(quick.Scores[v], MaxFileScore, "Score1 of archived score " + FormatInt(g));
+        RequireInFileRange(quick.Scores[v + 1], MaxFileScore, "Score2 of archived score " + FormatInt(g));
+        out += FormatInt(quick.ScoreTeams[v], 3);
+        out += Field(quick.Scores[v], 4);
+        out += Field(quick.ScoreTeams[v + 1], 3);
+        out += Field(quick.Scores[v + 1], 4);
+        out += CrLf;
+    }
+}
+
+// A loaded archive's forecasts, kept as they were.
+void AppendArchivedForecasts(const tRankings& rankings, std::string& out)
+{
+    const std::int32_t m = rankings.NumArchiveSpreads;
+    if (m < 0 || rankings.ArchiveSpreads.size() < static_cast<std::size_t>(m))
+        throw tFileError{0, "Invalid season data"};
+    out += FormatInt(m);
+    out += CrLf;
+    for (std::int32_t s = 0; s < m; ++s) {
+        const tArchiveSpreadsRec& r = rankings.ArchiveSpreads[static_cast<std::size_t>(s)];
+        RequireFinite(r.Spread, "spread of forecast " + FormatInt(s + 1));
+        out += FormatInt(r.Team1, 3);
+        out += Field(r.Team2, 3);
+        out += FormatScientific3(r.Spread);
+        out += CrLf;
+    }
+}
+
+// The week record's forecasts, each spread a whole number of points.
+void AppendWeekForecasts(const tQuickRec& quick, std::string& out)
+{
+    const std::int32_t m = quick.NumSpreads;
+    if (m < 0 || (m > 0 && (quick.SpreadTeams.size() < 2 * static_cast<std::size_t>(m) + 1 ||
+                            quick.Spreads.size() < static_cast<std::size_t>(m) + 1)))
+        throw tFileError{0, "Invalid week record"};
+    out += FormatInt(m);
+    out += CrLf;
+    for (std::int32_t s = 1; s <= m; ++s) {
+        const auto v = static_cast<std::size_t>(2 * s - 1);
+        out += FormatInt(quick.SpreadTeams[v], 3);
+        out += Field(quick.SpreadTeams[v + 1], 3);
+        out +=
+            Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)], "spread of forecast " + FormatInt(s)), 3);
+        out += CrLf;
+    }
+}
+
+std::string BuildDataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& quick, SortKey sortCategory,
+                              std::int32_t eraIndex, const tSchedule70& schedule)
+{
+    RequireWritableSeason(rankings);
+    const std::int32_t n = rankings.NumTeams;
     std::string out;
     out.reserve(256 + static_cast<std::size_t>(n) * 110);
     out += DataFileVersion;
@@ -80,27 +180,8 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     out += CrLf;
     out += FormatInt(n);
     out += CrLf;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(i)];
-        const std::pair<double, const char*> ratings[] = {
-            {t.Total, "Total"}, {t.Off, "Off"}, {t.Def, "Def"}, {t.WinPct, "WinPct"}};
-        for (const auto& [rating, name] : ratings) {
-            RequireFinite(rating, std::string(name) + " of team " + FormatInt(i));
-            out += FormatScientific23(rating);
-        }
-        const std::tuple<std::int16_t, std::int32_t, int, const char*> counts[] = {
-            {t.PtsFor, MaxFilePoints, 5, "PtsFor"},
-            {t.PtsAgainst, MaxFilePoints, 5, "PtsAgainst"},
-            {t.Wins, MaxFileCount, 3, "Wins"},
-            {t.Losses, MaxFileCount, 3, "Losses"},
-            {t.Ties, MaxFileCount, 3, "Ties"}};
-        for (const auto& [value, high, width, name] : counts) {
-            RequireInFileRange(value, high, std::string(name) + " of team " + FormatInt(i));
-            out += Field(value, width);
-        }
-        out += Field(rankings.Order[static_cast<std::size_t>(i)], 3);
-        out += CrLf;
-    }
+    for (std::int32_t i = 1; i <= n; ++i)
+        AppendTeamLine(rankings, i, out);
     out += FormatInt(sortCategory);
     out += CrLf;
     const double weekAvg = rankings.WeekAvg != 0.0 ? rankings.WeekAvg : rankings.StoredAvg;
@@ -108,67 +189,12 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
     out += FormatScientific23(weekAvg);
     out += CrLf;
 
-    if (mode == WriteModeArchive) {
-        // The entered games run up to the first home score still missing.
-        std::int64_t h = -1;
-        for (std::int64_t j = 2; j <= schedule.NumTeams; j += 2) {
-            const bool present = static_cast<std::size_t>(j) < quick.Scores.size();
-            if (!present || quick.Scores[static_cast<std::size_t>(j)] == NoEntry) {
-                h = j / 2 - 1;
-                break;
-            }
-        }
-        // Every pair holds a game: other games may fill the week beyond the
-        // games per week, up to half the teams.
-        if (h < 0)
-            h = schedule.NumTeams / 2;
-        if (h < 0 || (h > 0 && (quick.Scores.size() <= static_cast<std::size_t>(2 * h) ||
-                                quick.ScoreTeams.size() <= static_cast<std::size_t>(2 * h))))
-            throw tFileError{0, "Invalid week record"};
-        out += FormatInt(h);
-        out += CrLf;
-        for (std::int64_t g = 1; g <= h; ++g) {
-            const auto v = static_cast<std::size_t>(2 * g - 1);
-            RequireInFileRange(quick.Scores[v], MaxFileScore, "Score1 of archived score " + FormatInt(g));
-            RequireInFileRange(quick.Scores[v + 1], MaxFileScore, "Score2 of archived score " + FormatInt(g));
-            out += FormatInt(quick.ScoreTeams[v], 3);
-            out += Field(quick.Scores[v], 4);
-            out += Field(quick.ScoreTeams[v + 1], 3);
-            out += Field(quick.Scores[v + 1], 4);
-            out += CrLf;
-        }
-    }
-
-    if (mode == WriteModeFromArchive) {
-        const std::int32_t m = rankings.NumArchiveSpreads;
-        if (m < 0 || rankings.ArchiveSpreads.size() < static_cast<std::size_t>(m))
-            throw tFileError{0, "Invalid season data"};
-        out += FormatInt(m);
-        out += CrLf;
-        for (std::int32_t s = 0; s < m; ++s) {
-            const tArchiveSpreadsRec& r = rankings.ArchiveSpreads[static_cast<std::size_t>(s)];
-            RequireFinite(r.Spread, "spread of forecast " + FormatInt(s + 1));
-            out += FormatInt(r.Team1, 3);
-            out += Field(r.Team2, 3);
-            out += FormatScientific3(r.Spread);
-            out += CrLf;
-        }
-    } else {
-        const std::int32_t m = quick.NumSpreads;
-        if (m < 0 || (m > 0 && (quick.SpreadTeams.size() < 2 * static_cast<std::size_t>(m) + 1 ||
-                                quick.Spreads.size() < static_cast<std::size_t>(m) + 1)))
-            throw tFileError{0, "Invalid week record"};
-        out += FormatInt(m);
-        out += CrLf;
-        for (std::int32_t s = 1; s <= m; ++s) {
-            const auto v = static_cast<std::size_t>(2 * s - 1);
-            out += FormatInt(quick.SpreadTeams[v], 3);
-            out += Field(quick.SpreadTeams[v + 1], 3);
-            out += Field(
-                RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)], "spread of forecast " + FormatInt(s)), 3);
-            out += CrLf;
-        }
-    }
+    if (mode == WriteModeArchive)
+        AppendArchivedScores(quick, schedule, out);
+    if (mode == WriteModeFromArchive)
+        AppendArchivedForecasts(rankings, out);
+    else
+        AppendWeekForecasts(quick, out);
 
     out += FormatInt(eraIndex);
     out += CrLf;
@@ -182,15 +208,15 @@ std::string BuildDataFileText(std::int32_t mode, const tRankings& rankings, cons
 }
 
 // A write error of mode, naming the file it failed on.
-void SayWriteError(std::int32_t mode, const std::string& path, const std::string& failure)
+void SayWriteError(tWriteMode mode, const std::string& path, const std::string& failure)
 {
     SayError(mode == WriteModeArchive ? ErrArchiveWrite : ErrMainDataWrite, failure + " \"" + path + "\"");
 }
 
 // Sorts rankings.Order and builds the text of mode for path; false after
 // reporting what stopped it.
-bool BuildDataFileFor(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                      std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
+bool BuildDataFileFor(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                      SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
 {
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
         SayWriteError(mode, path, "Invalid mode");
@@ -208,8 +234,8 @@ bool BuildDataFileFor(std::int32_t mode, const std::string& path, tRankings& ran
 
 // The data file of mode written and synced under a temporary name, not yet in
 // place; false after reporting what stopped it.
-bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                     std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, tPendingFile& file)
+bool PrepareDataFile(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                     SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, tPendingFile& file)
 {
     std::string text;
     if (!BuildDataFileFor(mode, path, rankings, quick, sortCategory, eraIndex, schedule, text))
@@ -223,7 +249,7 @@ bool PrepareDataFile(std::int32_t mode, const std::string& path, tRankings& rank
 }
 
 // Puts a prepared data file in place and sets the saved flag of its mode.
-bool CommitDataFile(std::int32_t mode, const std::string& path, tPendingFile& file, tSaveFlags& flags)
+bool CommitDataFile(tWriteMode mode, const std::string& path, tPendingFile& file, tSaveFlags& flags)
 {
     std::string error;
     if (!file.Commit(error)) {
@@ -241,7 +267,7 @@ bool CommitDataFile(std::int32_t mode, const std::string& path, tPendingFile& fi
 
 }  // namespace
 
-bool DataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec& quick, std::int16_t sortCategory,
+bool DataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& quick, SortKey sortCategory,
                   std::int32_t eraIndex, const tSchedule70& schedule, std::string& text, std::string& failure)
 {
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
@@ -257,8 +283,8 @@ bool DataFileText(std::int32_t mode, const tRankings& rankings, const tQuickRec&
     return true;
 }
 
-bool WriteDataFile(std::int32_t mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
+bool WriteDataFile(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
+                   tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
 {
     tPendingFile file;
     return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, file) &&
@@ -275,7 +301,7 @@ std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, 
 }
 
 bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
-                     const tQuickRec& quick, tSaveFlags& flags, std::int16_t sortCategory, std::int32_t eraIndex,
+                     const tQuickRec& quick, tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex,
                      const tSchedule70& schedule)
 {
     // Both files are written and synced first; then the archive goes in place
@@ -297,7 +323,7 @@ bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePa
 }
 
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
-                   std::int16_t sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
                    const std::vector<std::int32_t>& weekGameCounts)
 {
     const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];

@@ -47,10 +47,13 @@ struct tArchiveSpreadsRec {
 };
 using tArchiveSpreadsRecArray = std::vector<tArchiveSpreadsRec>;  // 0..n-1
 
-// Kinds of loaded data.
-constexpr std::int32_t KindNone = 99;
-constexpr std::int32_t KindMain = 101;
-constexpr std::int32_t KindArchive = 102;
+// What a data file is read as: the main data file or a week's archive (or
+// nothing loaded). A type of its own, so that no writer mode is taken for it.
+enum tDataKind : std::int32_t {
+    KindNone = 99,
+    KindMain = 101,
+    KindArchive = 102,
+};
 
 constexpr int NumSortCategories = 8;
 
@@ -60,7 +63,7 @@ public:
     virtual ~tRankings() = default;
 
     std::string FileName;  // without folder; empty until a file is loaded
-    std::int32_t Kind = KindNone;
+    tDataKind Kind = KindNone;
     std::int32_t NumTeams = 0;
     double WeekAvg = 0.0;    // mean points a team scored per game in the week just entered
     double StoredAvg = 0.0;  // week average read from the file
@@ -130,7 +133,6 @@ struct tSaveFlags {
 // Program-wide constants.
 constexpr double SpreadScale = 20.4;        // points of spread per 100 rating points
 constexpr double HomeTeamAdvantage = 2.51;  // points added to the home team
-inline constexpr std::array<std::int32_t, 10> MaxColIndex = {0, 5, 12, 12, 8, 4, 4, 3, 3, 4};  // 1..9
 
 // Fixed file names, spelled once.
 inline constexpr const char* MainDataFileName = "MAIN-DTA.GRX";

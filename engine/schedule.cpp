@@ -164,6 +164,137 @@ bool ParseWeekField(std::string_view table, std::size_t at, std::int32_t& value,
     return true;
 }
 
+tFileError Malformed(std::string text)
+{
+    return tFileError{ErrScheduleRead, std::move(text)};
+}
+
+tFileError PastEnd()
+{
+    return tFileError{ErrScheduleRead, std::string()};
+}
+
+// The lines before the games: the tag, the version, the title, the names
+// file, the team count, the round titles and the week table.
+tFileError ReadScheduleHeader(tMemStream& stream, tSchedule70& s)
+{
+    std::string text;
+    ReadStreamLine(stream, text);
+    if (text != ScheduleMagic)
+        return {ErrScheduleCorrupt, std::string()};
+    double version = 0.0;
+    if (!ReadStreamDouble(stream, version) || !(version >= 1.0 && version < 2.0))
+        return {ErrScheduleVersion, std::string()};
+
+    std::int32_t unusedInt = 0;
+    std::int32_t c = 0;
+    ReadStreamLine(stream, s.Title);
+    if (!ReadStreamInt(stream, unusedInt))
+        return PastEnd();
+    ReadStreamLine(stream, text);
+    ReadStreamLine(stream, s.NamesFile);
+    if (!ReadStreamInt(stream, c))
+        return PastEnd();
+    ReadStreamLine(stream, text);
+    for (int k = 1; k <= NumRoundTitles; ++k)
+        ReadStreamLine(stream, s.RoundTitles[static_cast<std::size_t>(k)]);
+    ReadStreamLine(stream, s.WeekTable);
+    if (c < 0)
+        return Malformed("Negative team count");
+    s.NumTeams = c;
+    return {};
+}
+
+// Week table: "(", N, then N game counts, two characters each; ")" somewhere.
+// counts gets N at 0 and the counts at 1..N.
+tFileError ParseWeekTable(const std::string& table, std::vector<std::int32_t>& counts)
+{
+    const std::size_t open = table.find('(');
+    if (open == std::string::npos || table.find(')') == std::string::npos)
+        return {ErrScheduleCorrupt, std::string()};
+    std::string failure;
+    std::int32_t weeks = 0;
+    if (!ParseWeekField(table, open + 1, weeks, failure))
+        return Malformed(failure);
+    if (weeks < 1 || weeks > MaxRegularWeeks)
+        return Malformed("Week count out of range");
+    counts.assign(static_cast<std::size_t>(weeks) + 1, 0);
+    counts[0] = weeks;
+    for (std::int32_t i = 1; i <= weeks; ++i)
+        if (!ParseWeekField(table, open + 1 + 2 * static_cast<std::size_t>(i), counts[static_cast<std::size_t>(i)],
+                            failure))
+            return Malformed(failure);
+    return {};
+}
+
+// The game count and the games; every team key lies in the marking table
+// 0 .. NumTeams + 4.
+tFileError ReadGames(tMemStream& stream, tSchedule70& s)
+{
+    std::int32_t gameCount = 0;
+    if (!ReadStreamInt(stream, gameCount))
+        return PastEnd();
+    if (gameCount < 1)
+        return Malformed("No games");
+    if (static_cast<std::uint64_t>(gameCount) * GameRecordSize > stream.Remaining())
+        return PastEnd();
+    s.Games.reserve(static_cast<std::size_t>(gameCount));
+    const std::int64_t maxKey = static_cast<std::int64_t>(s.NumTeams) + 4;
+    for (std::int32_t g = 0; g < gameCount; ++g) {
+        tGameRec game;
+        if (!ReadStreamInt(stream, game.Team1) || !ReadStreamInt(stream, game.Team2) ||
+            !ReadStreamInt(stream, game.Flags) || !ReadStreamDouble(stream, game.Date))
+            return PastEnd();
+        if (game.Team1 < 0 || game.Team1 > maxKey || game.Team2 < 0 || game.Team2 > maxKey)
+            return Malformed("Team key out of range");
+        if (!std::isfinite(game.Date) || game.Date < MinGameDate || game.Date >= MaxGameDate)
+            return Malformed("Invalid game date");
+        s.Games.push_back(game);
+    }
+    return {};
+}
+
+// The names file is a bare name; the titles fit where they are shown.
+tFileError CheckScheduleTexts(const tSchedule70& s)
+{
+    if (!IsBareFileName(s.NamesFile) || s.NamesFile.size() > MaxFileNameLength)
+        return Malformed("Invalid names file name");
+    for (const std::string& title : s.RoundTitles)
+        if (title.size() > MaxScheduleTitleLength)
+            return Malformed("Round title of " + std::to_string(title.size()) + " characters");
+    if (s.Title.size() > MaxScheduleTitleLength)
+        return Malformed("Title of " + std::to_string(s.Title.size()) + " characters");
+    return {};
+}
+
+// The teams are the keys the games use, less two; no week holds more games
+// than half of them, and the weeks no more games than the file.
+tFileError CountTeams(tSchedule70& s, const std::vector<std::int32_t>& counts)
+{
+    std::vector<std::int32_t> keys;
+    keys.reserve(s.Games.size() * 2);
+    for (const tGameRec& game : s.Games) {
+        keys.push_back(game.Team1);
+        keys.push_back(game.Team2);
+    }
+    std::sort(keys.begin(), keys.end());
+    const auto marked = static_cast<std::int32_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
+    s.NumTeams = marked - 2;
+    if (s.NumTeams < 2)
+        return Malformed("Too few teams");
+    s.GamesPerWeek = s.NumTeams / 2;
+
+    std::int64_t sum = 0;
+    for (std::size_t i = 1; i < counts.size(); ++i) {
+        if (counts[i] > s.GamesPerWeek)
+            return Malformed(std::string("Too many games in week ").append(std::to_string(i)));
+        sum += counts[i];
+    }
+    if (sum > static_cast<std::int64_t>(s.Games.size()))
+        return Malformed("Week table counts more games than the file holds");
+    return {};
+}
+
 }  // namespace
 
 int DateYear(double date)
@@ -201,106 +332,23 @@ tFileError ReadScheduleContent(std::span<const std::uint8_t> expanded, tSchedule
     stream.Bytes.assign(expanded.begin(), expanded.end());
     tScheduleContent got;
     tSchedule70& s = got.Schedule;
-    const tFileError pastEnd{ErrScheduleRead, std::string()};
-    auto malformed = [](std::string text) { return tFileError{ErrScheduleRead, std::move(text)}; };
-
-    std::string text;
-    ReadStreamLine(stream, text);
-    if (text != ScheduleMagic)
-        return {ErrScheduleCorrupt, std::string()};
-    double version = 0.0;
-    if (!ReadStreamDouble(stream, version) || !(version >= 1.0 && version < 2.0))
-        return {ErrScheduleVersion, std::string()};
-
-    std::int32_t unusedInt = 0;
-    std::int32_t c = 0;
-    ReadStreamLine(stream, s.Title);
-    if (!ReadStreamInt(stream, unusedInt))
-        return pastEnd;
-    ReadStreamLine(stream, text);
-    ReadStreamLine(stream, s.NamesFile);
-    if (!ReadStreamInt(stream, c))
-        return pastEnd;
-    ReadStreamLine(stream, text);
-    for (int k = 1; k <= NumRoundTitles; ++k)
-        ReadStreamLine(stream, s.RoundTitles[static_cast<std::size_t>(k)]);
-    ReadStreamLine(stream, s.WeekTable);
-    if (c < 0)
-        return malformed("Negative team count");
-    s.NumTeams = c;
-
-    // Week table: "(", N, then N game counts, two characters each; ")" somewhere.
-    const std::size_t open = s.WeekTable.find('(');
-    if (open == std::string::npos || s.WeekTable.find(')') == std::string::npos)
-        return {ErrScheduleCorrupt, std::string()};
-    std::int32_t weeks = 0;
-    if (!ParseWeekField(s.WeekTable, open + 1, weeks, text))
-        return malformed(text);
-    if (weeks < 1 || weeks > MaxRegularWeeks)
-        return malformed("Week count out of range");
-    std::vector<std::int32_t> counts(static_cast<std::size_t>(weeks) + 1);
-    counts[0] = weeks;
-    for (std::int32_t i = 1; i <= weeks; ++i)
-        if (!ParseWeekField(s.WeekTable, open + 1 + 2 * static_cast<std::size_t>(i),
-                            counts[static_cast<std::size_t>(i)], text))
-            return malformed(text);
-
-    std::int32_t gameCount = 0;
-    if (!ReadStreamInt(stream, gameCount))
-        return pastEnd;
-    if (gameCount < 1)
-        return malformed("No games");
-    if (static_cast<std::uint64_t>(gameCount) * GameRecordSize > stream.Remaining())
-        return pastEnd;
-    s.Games.reserve(static_cast<std::size_t>(gameCount));
-    // Every key lies in the marking table 0 .. c + 4.
-    const std::int64_t maxKey = static_cast<std::int64_t>(c) + 4;
-    for (std::int32_t g = 0; g < gameCount; ++g) {
-        tGameRec game;
-        if (!ReadStreamInt(stream, game.Team1) || !ReadStreamInt(stream, game.Team2) ||
-            !ReadStreamInt(stream, game.Flags) || !ReadStreamDouble(stream, game.Date))
-            return pastEnd;
-        if (game.Team1 < 0 || game.Team1 > maxKey || game.Team2 < 0 || game.Team2 > maxKey)
-            return malformed("Team key out of range");
-        if (!std::isfinite(game.Date) || game.Date < MinGameDate || game.Date >= MaxGameDate)
-            return malformed("Invalid game date");
-        s.Games.push_back(game);
-    }
-    if (!IsBareFileName(s.NamesFile) || s.NamesFile.size() > MaxFileNameLength)
-        return malformed("Invalid names file name");
-    for (const std::string& title : s.RoundTitles)
-        if (title.size() > MaxScheduleTitleLength)
-            return malformed("Round title of " + std::to_string(title.size()) + " characters");
-    if (s.Title.size() > MaxScheduleTitleLength)
-        return malformed("Title of " + std::to_string(s.Title.size()) + " characters");
+    std::vector<std::int32_t> counts;
+    if (tFileError failure = ReadScheduleHeader(stream, s))
+        return failure;
+    if (tFileError failure = ParseWeekTable(s.WeekTable, counts))
+        return failure;
+    if (tFileError failure = ReadGames(stream, s))
+        return failure;
+    if (tFileError failure = CheckScheduleTexts(s))
+        return failure;
 
     const int firstYear = DateYear(s.Games.front().Date);
     const int lastYear = DateYear(s.Games.back().Date);
     got.ArchiveExt = std::string(".").append(Digits(firstYear % 100, 2));
     got.SeasonLabel = Digits(firstYear, 4) + "-" + Digits(lastYear % 100, 2);
 
-    std::vector<std::int32_t> keys;
-    keys.reserve(s.Games.size() * 2);
-    for (const tGameRec& game : s.Games) {
-        keys.push_back(game.Team1);
-        keys.push_back(game.Team2);
-    }
-    std::sort(keys.begin(), keys.end());
-    const auto marked = static_cast<std::int32_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
-    s.NumTeams = marked - 2;
-    if (s.NumTeams < 2)
-        return malformed("Too few teams");
-    s.GamesPerWeek = s.NumTeams / 2;
-
-    std::int64_t sum = 0;
-    for (std::int32_t i = 1; i <= weeks; ++i) {
-        if (counts[static_cast<std::size_t>(i)] > s.GamesPerWeek)
-            return malformed(std::string("Too many games in week ").append(std::to_string(i)));
-        sum += counts[static_cast<std::size_t>(i)];
-    }
-    if (sum > gameCount)
-        return malformed("Week table counts more games than the file holds");
-
+    if (tFileError failure = CountTeams(s, counts))
+        return failure;
     got.WeekGameCounts = std::move(counts);
     out = std::move(got);
     return {};

@@ -139,6 +139,63 @@ tStructureFault EraTeamsFault(const tEraRec& era,
     return count == era.NumTeams ? tStructureFault::None : tStructureFault::SizesNotTeamCount;
 }
 
+using tDivisionSizes = std::vector<std::vector<std::int32_t>>;  // by conference, then division
+
+// The conference count and each conference's division sizes, which add up
+// to the era's team count.
+bool ReadDivisionSizes(tStructureReader& in, std::int32_t numTeams, tDivisionSizes& sizes)
+{
+    std::int32_t conferenceCount = 0;
+    if (!in.ReadCount(conferenceCount))
+        return false;
+    in.SkipLine();
+    std::int64_t sizeSum = 0;
+    for (std::int32_t c = 0; c < conferenceCount; ++c) {
+        std::int32_t divisionCount = 0;
+        if (!in.ReadCount(divisionCount))
+            return false;
+        in.SkipLine();
+        std::vector<std::int32_t> conferenceSizes;
+        if (!ReadIntsThenSkip(in, divisionCount, conferenceSizes))
+            return false;
+        for (std::int32_t size : conferenceSizes) {
+            if (size < 0)
+                return in.Refuse(tStructureFault::Negative);
+            sizeSum += size;
+            if (sizeSum > numTeams)
+                return in.Refuse(tStructureFault::SizesNotTeamCount);
+        }
+        sizes.push_back(std::move(conferenceSizes));
+    }
+    if (sizeSum != numTeams)
+        return in.Refuse(tStructureFault::SizesNotTeamCount);
+    return true;
+}
+
+// The playoff rows of an era: the round count, then the table row and the
+// games row. Both rows are skipped as lines even when there are no rounds.
+bool ReadPlayoffRows(tStructureReader& in, tPlayoffRow& table, tPlayoffRow& games)
+{
+    std::int32_t rounds = 0;
+    if (!in.ReadCount(rounds))
+        return false;
+    if (rounds > MaxPlayoffRounds)
+        return in.Refuse(tStructureFault::TooManyRounds);
+    in.SkipLine();
+    table[0] = games[0] = rounds;
+    for (std::int32_t k = 1; k <= rounds; ++k) {
+        if (!in.ReadInt(table[static_cast<std::size_t>(k)]))
+            return false;
+    }
+    in.SkipLine();
+    for (std::int32_t k = 1; k <= rounds; ++k) {
+        if (!in.ReadCount(games[static_cast<std::size_t>(k)]))
+            return false;
+    }
+    in.SkipLine();
+    return true;
+}
+
 // Reads one era into s; nameIndexLine receives the line of its division name
 // indices, which are checked once the names are read.
 bool ReadEra(tStructureReader& in, tLeagueStructure& s, int& nameIndexLine)
@@ -156,33 +213,9 @@ bool ReadEra(tStructureReader& in, tLeagueStructure& s, int& nameIndexLine)
         return false;
     in.SkipLine();
 
-    std::int32_t conferenceCount = 0;
-    if (!in.ReadCount(conferenceCount))
+    tDivisionSizes sizes;
+    if (!ReadDivisionSizes(in, era.NumTeams, sizes))
         return false;
-    in.SkipLine();
-
-    // Division sizes, conference by conference.
-    std::vector<std::vector<std::int32_t>> sizes;
-    std::int64_t sizeSum = 0;
-    for (std::int32_t c = 0; c < conferenceCount; ++c) {
-        std::int32_t divisionCount = 0;
-        if (!in.ReadCount(divisionCount))
-            return false;
-        in.SkipLine();
-        std::vector<std::int32_t> conferenceSizes;
-        if (!ReadIntsThenSkip(in, divisionCount, conferenceSizes))
-            return false;
-        for (std::int32_t size : conferenceSizes) {
-            if (size < 0)
-                return in.Refuse(tStructureFault::Negative);
-            sizeSum += size;
-            if (sizeSum > era.NumTeams)
-                return in.Refuse(tStructureFault::SizesNotTeamCount);
-        }
-        sizes.push_back(std::move(conferenceSizes));
-    }
-    if (sizeSum != era.NumTeams)
-        return in.Refuse(tStructureFault::SizesNotTeamCount);
 
     // All team numbers as one run over any number of lines.
     std::vector<std::vector<std::vector<std::int32_t>>> divisionTeams(sizes.size());
@@ -218,26 +251,10 @@ bool ReadEra(tStructureReader& in, tLeagueStructure& s, int& nameIndexLine)
     nameIndexLine = in.Line();
     in.SkipLine();
 
-    std::int32_t rounds = 0;
-    if (!in.ReadCount(rounds))
-        return false;
-    if (rounds > MaxPlayoffRounds)
-        return in.Refuse(tStructureFault::TooManyRounds);
-    in.SkipLine();
     tPlayoffRow table{};
     tPlayoffRow games{};
-    table[0] = games[0] = rounds;
-    // Both rows are skipped as lines even when there are no rounds.
-    for (std::int32_t k = 1; k <= rounds; ++k) {
-        if (!in.ReadInt(table[static_cast<std::size_t>(k)]))
-            return false;
-    }
-    in.SkipLine();
-    for (std::int32_t k = 1; k <= rounds; ++k) {
-        if (!in.ReadCount(games[static_cast<std::size_t>(k)]))
-            return false;
-    }
-    in.SkipLine();
+    if (!ReadPlayoffRows(in, table, games))
+        return false;
 
     s.Eras.push_back(era);
     s.DivisionTeams.push_back(std::move(divisionTeams));

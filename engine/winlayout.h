@@ -13,6 +13,8 @@
 namespace prognova {
 
 constexpr int NumViewKinds = 7;
+// The highest column index of each view kind 1..7 (0 unused).
+inline constexpr std::array<std::int32_t, NumViewKinds + 1> MaxColIndex = {0, 5, 12, 12, 8, 4, 4, 3};
 
 // Fourteen entries; the column lists use 0..MaxColIndex[kind].
 using tColumnList = std::array<std::int32_t, 14>;

@@ -96,9 +96,17 @@ void CheckNames(const std::vector<tNameRow>& rows, const tLeagueStructure& leagu
         }
 }
 
-// The rules of the schedule source against the structure and the names.
-void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, const tLeagueStructure& league,
-                   int& eraOut)
+// What the season's games add up to, for the checks over all of them.
+struct tGameTally {
+    std::vector<int> weekGames;   // by week 1..Weeks
+    std::vector<int> teamGames;   // regular games by team 1..teams
+    std::vector<int> roundGames;  // by round 1..NumRoundTitles
+    std::set<std::int32_t> used;  // every key a game names
+};
+
+// The schedule's era: the one whose years hold the first game, with the
+// schedule's team count, naming each team by its own number.
+int CheckScheduleEra(const tScheduleSource& s, const tLeagueStructure& league)
 {
     Check(IsBareFileName(s.NamesFile), "schedule: the names file is a bare file name");
     Check(s.Weeks >= 1 && s.Weeks <= MaxRegularWeeks, "schedule: 1 to 51 regular weeks");
@@ -107,7 +115,6 @@ void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, 
     const int firstYear = DateYear(s.Games.front().Date);
     const int era = EraOfYear(league, firstYear);
     Check(era >= 0, "schedule: no era of the structure covers " + std::to_string(firstYear));
-    eraOut = era;
     const std::int32_t teams = EraTeamCount(league, era);
     Check(s.Teams == teams,
           "schedule: teams " + std::to_string(s.Teams) + " differs from the era's " + std::to_string(teams));
@@ -115,23 +122,28 @@ void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, 
     for (std::int32_t t = 1; t <= teams; ++t)
         Check(TeamId(league, era, t) == t,
               "structure: the season's era must give team " + std::to_string(t) + " the name id " + std::to_string(t));
+    return era;
+}
 
+// Each game's keys, teams and date in the order of the season; the tally
+// counts them.
+void CheckGames(const tScheduleSource& s, const std::vector<tNameRow>& rows, std::int32_t teams, tGameTally& tally)
+{
     std::set<std::int32_t> nameKeys;
     for (const tNameRow& row : rows)
         nameKeys.insert(row.Key);
     const auto nameRows = static_cast<std::int32_t>(rows.size());
 
-    std::vector<int> weekGames(static_cast<std::size_t>(s.Weeks) + 1, 0);
-    std::vector<int> teamGames(static_cast<std::size_t>(teams) + 1, 0);
+    tally.weekGames.assign(static_cast<std::size_t>(s.Weeks) + 1, 0);
+    tally.teamGames.assign(static_cast<std::size_t>(teams) + 1, 0);
+    tally.roundGames.assign(NumRoundTitles + 1, 0);
     std::map<std::pair<int, std::int32_t>, int> playsInWeek;
-    std::vector<int> roundGames(NumRoundTitles + 1, 0);
-    std::set<std::int32_t> used;
     double lastDateOfWeek = -1e300;
     double firstDateOfWeek = 1e300;
     int currentWeek = 0;
     for (const tSourceGame& g : s.Games) {
-        used.insert(g.Team1);
-        used.insert(g.Team2);
+        tally.used.insert(g.Team1);
+        tally.used.insert(g.Team2);
         for (const std::int32_t key : {g.Team1, g.Team2}) {
             Check(key >= 0 && key <= s.Teams + 4, "schedule " + GameText(g) + ": key outside 0 to teams + 4");
             Check(nameKeys.count(key) == 1 && key < nameRows,
@@ -144,9 +156,9 @@ void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, 
                 Check(team >= 1 && team <= teams, "schedule " + GameText(g) + ": a regular game of a placeholder");
                 Check(++playsInWeek[{g.Week, team}] == 1,
                       "schedule " + GameText(g) + ": team plays twice in week " + std::to_string(g.Week));
-                ++teamGames[static_cast<std::size_t>(team)];
+                ++tally.teamGames[static_cast<std::size_t>(team)];
             }
-            ++weekGames[static_cast<std::size_t>(g.Week)];
+            ++tally.weekGames[static_cast<std::size_t>(g.Week)];
             if (g.Week != currentWeek) {
                 Check(g.Date > lastDateOfWeek, "schedule " + GameText(g) + ": a week starts before the last ended");
                 currentWeek = g.Week;
@@ -160,30 +172,43 @@ void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, 
                   "schedule " + GameText(g) + ": playoff games name the conference placeholders");
             Check(g.Date > lastDateOfWeek, "schedule " + GameText(g) + ": playoff dates go forward");
             lastDateOfWeek = g.Date;
-            ++roundGames[static_cast<std::size_t>(g.Round)];
+            ++tally.roundGames[static_cast<std::size_t>(g.Round)];
         }
     }
+}
+
+// The rules of the schedule source against the structure and the names.
+void CheckSchedule(const tScheduleSource& s, const std::vector<tNameRow>& rows, const tLeagueStructure& league,
+                   int& eraOut)
+{
+    const int era = CheckScheduleEra(s, league);
+    eraOut = era;
+    const std::int32_t teams = EraTeamCount(league, era);
+    tGameTally tally;
+    CheckGames(s, rows, teams, tally);
+
     for (int w = 1; w <= s.Weeks; ++w)
-        Check(weekGames[static_cast<std::size_t>(w)] >= 1 && weekGames[static_cast<std::size_t>(w)] <= teams / 2,
+        Check(tally.weekGames[static_cast<std::size_t>(w)] >= 1 &&
+                  tally.weekGames[static_cast<std::size_t>(w)] <= teams / 2,
               "schedule: week " + std::to_string(w) + " has no games or more than teams / 2");
     for (std::int32_t t = 1; t <= teams; ++t) {
-        Check(teamGames[static_cast<std::size_t>(t)] == teamGames[1],
+        Check(tally.teamGames[static_cast<std::size_t>(t)] == tally.teamGames[1],
               "schedule: team " + std::to_string(t) + " plays " +
-                  std::to_string(teamGames[static_cast<std::size_t>(t)]) + " games, team 1 plays " +
-                  std::to_string(teamGames[1]));
-        Check(used.count(t + KeyOffset) == 1, "schedule: team " + std::to_string(t) + " has no game");
+                  std::to_string(tally.teamGames[static_cast<std::size_t>(t)]) + " games, team 1 plays " +
+                  std::to_string(tally.teamGames[1]));
+        Check(tally.used.count(t + KeyOffset) == 1, "schedule: team " + std::to_string(t) + " has no game");
     }
     // The reader counts the teams as the distinct keys less 2: exactly two placeholders.
-    Check(static_cast<std::int32_t>(used.size()) - 2 == teams,
-          "schedule: the games use " + std::to_string(used.size()) + " keys; the team count needs teams + 2");
+    Check(static_cast<std::int32_t>(tally.used.size()) - 2 == teams,
+          "schedule: the games use " + std::to_string(tally.used.size()) + " keys; the team count needs teams + 2");
 
     const int rounds = PlayoffRounds(league, era);
     Check(s.Rounds == rounds,
           "schedule: " + std::to_string(s.Rounds) + " playoff rounds, the era has " + std::to_string(rounds));
     for (int k = 1; k <= rounds; ++k) {
-        Check(roundGames[static_cast<std::size_t>(k)] == PlayoffRoundGames(league, era, k),
+        Check(tally.roundGames[static_cast<std::size_t>(k)] == PlayoffRoundGames(league, era, k),
               "schedule: round " + std::to_string(k) + " has " +
-                  std::to_string(roundGames[static_cast<std::size_t>(k)]) + " games, the era " +
+                  std::to_string(tally.roundGames[static_cast<std::size_t>(k)]) + " games, the era " +
                   std::to_string(PlayoffRoundGames(league, era, k)));
         Check(!s.RoundTitles[static_cast<std::size_t>(k)].empty(),
               "schedule: round " + std::to_string(k) + " has no title");

@@ -85,21 +85,20 @@ int Run(const std::string& structurePath, const std::string& schedulePath, const
     quick.WeekNumber = WeekBeforeFirst;
     quick.NumSpreads = 0;
 
-    const std::int16_t sortCategory = SortTotal;
-    if (!WriteDataFile(WriteModeMain, outputPath, rankings, quick, flags, sortCategory, era, schedule))
+    if (!WriteDataFile(WriteModeMain, outputPath, rankings, quick, flags, SortTotal, era, schedule))
         return Fail(outputPath + ": not written");
 
     // Read it back as the program will.
     tRankings check;
     tQuickRec checkQuick;
     tSaveFlags checkFlags;
-    std::int16_t checkSort = 0;
-    std::int16_t prevSort = 0;
+    SortKey checkSort = SortTotal;
+    SortKey prevSort = SortTotal;
     std::int32_t checkEra = -1;
     if (!LoadDataFile(outputPath, KindMain, check, checkQuick, checkFlags, checkSort, prevSort, checkEra, structure))
         return Fail(outputPath + ": does not read back");
     if (check.NumTeams != numTeams || checkEra != era || checkQuick.WeekNumber != WeekBeforeFirst ||
-        check.SeasonLabel != quick.SeasonLabel || check.Version != 51.0)
+        check.SeasonLabel != quick.SeasonLabel || check.Version != SeasonFileVersion)
         return Fail(outputPath + ": reads back differently");
     return 0;
 }

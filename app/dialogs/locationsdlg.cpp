@@ -42,7 +42,7 @@ TLocationsDlg::TLocationsDlg(const tProgramState& state, QWidget* parent) : QDia
     setObjectName(QStringLiteral("TLocationsDlg"));
     setWindowTitle(tr(" File Locations"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetHelpContext(this, 335);
+    SetHelpContext(this, HelpTopicFileLocations);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     setFont(font);

@@ -109,7 +109,7 @@ TPrefsDlg::TPrefsDlg(const tPrefsChoice& choice, QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("TPrefsDlg"));
     setWindowTitle(tr(" GRX Prognova: Preferences"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetHelpContext(this, 460);
+    SetHelpContext(this, HelpTopicPreferences);
 
     auto* general = new QWidget;
     SetHelpContext(general, GeneralPageContext);

@@ -36,7 +36,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr(" GRX Prognova"));
     // A dialog frame without a caption bar or system menu.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    SetHelpContext(this, 810);
+    SetHelpContext(this, HelpTopicOverview);
 
     auto* WelcomeLabel = new QLabel(tr("Welcome to GRX Prognova"));
     WelcomeLabel->setObjectName(QStringLiteral("WelcomeLabel"));

@@ -35,6 +35,7 @@ constexpr int HelpTopicHelpOnHelp = 740;
 constexpr int HelpTopicIntroduction = 800;
 constexpr int HelpTopicOverview = 810;
 constexpr int HelpTopicNewUsers = 910;
+constexpr int HelpTopicChoosingTeams = 900;
 constexpr int HelpTopicCatchingUp = 890;
 constexpr int HelpTopicWeeklyTasks = PigskanWeeklyTasksHelpContext;
 constexpr int HelpTopicErrors = 1970;

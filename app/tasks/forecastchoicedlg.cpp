@@ -50,7 +50,7 @@ TSlowForecastsForm::TSlowForecastsForm(tProgramState& state, QWidget* owner)
 
 void TSlowForecastsForm::FormCreate()
 {
-    SetHelpContext(this, choice_.ChooseAllMode() ? ChooseAllHelpContext : AdditionalHelpContext);
+    SetHelpContext(this, choice_.ChooseAllMode() ? HelpTopicChoosingTeams : HelpTopicWeeklyTasks);
     if (choice_.ChooseAllMode()) {
         setWindowTitle(QStringLiteral(" GRX Prognova: Weekly Task: Choose Teams for ") +
                        QString::fromStdString(RoundName(state_.LeagueStructure, state_.Quick.WeekNumber + 1)));
@@ -62,25 +62,7 @@ void TSlowForecastsForm::FormCreate()
     TeamsGrid->setObjectName(QStringLiteral("TeamsGrid"));
     TeamsGrid->Picked = [this] { PickTeam(); };
 
-    auto* Label1 = new QLabel(tr("First Team"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    auto* Label2 = new QLabel(tr("Second Team"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    TeamLabel1 = FramedLabel("TeamLabel1");
-    TeamLabel2 = FramedLabel("TeamLabel2");
-    auto* labels = new QWidget;
-    auto* labelsLayout = new QGridLayout(labels);
-    labelsLayout->setContentsMargins(0, 0, 0, 0);
-    labelsLayout->addWidget(Label1, 0, 0);
-    labelsLayout->addWidget(Label2, 0, 1);
-    labelsLayout->addWidget(TeamLabel1, 1, 0);
-    labelsLayout->addWidget(TeamLabel2, 1, 1);
-    labelsLayout->setRowStretch(2, 1);
-
-    labelPages_ = EntryPages(labels, tr("The maximum number of spreads have been forecast."),
-                             {new QLabel(tr("Press the \"Done\" or \"Cancel\" button."))})
-                      .Pages;
-
+    createLabelPages();
     ForecastBtn = Button("ForecastBtn", tr("Forecast &Game"));
     ForecastBtn->setDefault(true);
     DoneBtn = Button("DoneBtn", tr("&Done"));
@@ -88,25 +70,7 @@ void TSlowForecastsForm::FormCreate()
     HelpBtn = Button("HelpBtn", tr("&Help"));
     CancelBtn = Button("CancelBtn", tr("Cancel"));
 
-    // Spreads: favourite, connector, other team, connector, spread.
-    SpreadsGrid = new tFittedGrid;
-    SpreadsGrid->setObjectName(QStringLiteral("SpreadsGrid"));
-    SpreadsGrid->setColumnCount(static_cast<int>(ForecastGridSamples.size()));
-    SpreadsGrid->setRowCount(std::max(choice_.Capacity(), 0));
-    SpreadsGrid->horizontalHeader()->hide();
-    SpreadsGrid->verticalHeader()->hide();
-    SpreadsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SpreadsGrid->setSelectionMode(QAbstractItemView::NoSelection);
-    SpreadsGrid->setFocusPolicy(Qt::NoFocus);
-    SpreadsGrid->verticalHeader()->setDefaultSectionSize(QFontMetrics(SpreadsGrid->font()).height() + 4);
-    // Each column holds its sample whole as the cells draw it (" Even" too);
-    // the names take any room beyond.
-    QList<int> widths;
-    for (const char* sample : ForecastGridSamples)
-        widths << DrawnColumnWidth(*SpreadsGrid, QString::fromLatin1(sample));
-    SpreadsGrid->SetColumnWidths(widths, {0, 2});
-    for (std::int32_t s = 1; s <= state_.Quick.NumSpreads && s <= choice_.Capacity(); ++s)
-        ShowSpreadRow(s);
+    createSpreadsGrid();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ForecastBtn);
@@ -143,6 +107,53 @@ void TSlowForecastsForm::FormCreate()
     const int pickerWidth = TeamsGrid->FullWidth() + 2 * layout->contentsMargins().left();
     ResizeWithinScreen(QSize(std::max({hint.width(), pickerWidth, 635}), std::max(hint.height(), 460)));
     TeamsGrid->setFocus();
+}
+
+// The picked teams' labels, and the page shown in their place once the list
+// is full.
+void TSlowForecastsForm::createLabelPages()
+{
+    auto* Label1 = new QLabel(tr("First Team"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* Label2 = new QLabel(tr("Second Team"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    TeamLabel1 = FramedLabel("TeamLabel1");
+    TeamLabel2 = FramedLabel("TeamLabel2");
+    auto* labels = new QWidget;
+    auto* labelsLayout = new QGridLayout(labels);
+    labelsLayout->setContentsMargins(0, 0, 0, 0);
+    labelsLayout->addWidget(Label1, 0, 0);
+    labelsLayout->addWidget(Label2, 0, 1);
+    labelsLayout->addWidget(TeamLabel1, 1, 0);
+    labelsLayout->addWidget(TeamLabel2, 1, 1);
+    labelsLayout->setRowStretch(2, 1);
+
+    labelPages_ = EntryPages(labels, tr("The maximum number of spreads have been forecast."),
+                             {new QLabel(tr("Press the \"Done\" or \"Cancel\" button."))})
+                      .Pages;
+}
+
+void TSlowForecastsForm::createSpreadsGrid()
+{
+    // Spreads: favourite, connector, other team, connector, spread.
+    SpreadsGrid = new tFittedGrid;
+    SpreadsGrid->setObjectName(QStringLiteral("SpreadsGrid"));
+    SpreadsGrid->setColumnCount(static_cast<int>(ForecastGridSamples.size()));
+    SpreadsGrid->setRowCount(std::max(choice_.Capacity(), 0));
+    SpreadsGrid->horizontalHeader()->hide();
+    SpreadsGrid->verticalHeader()->hide();
+    SpreadsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SpreadsGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    SpreadsGrid->setFocusPolicy(Qt::NoFocus);
+    SpreadsGrid->verticalHeader()->setDefaultSectionSize(QFontMetrics(SpreadsGrid->font()).height() + 4);
+    // Each column holds its sample whole as the cells draw it (" Even" too);
+    // the names take any room beyond.
+    QList<int> widths;
+    for (const char* sample : ForecastGridSamples)
+        widths << DrawnColumnWidth(*SpreadsGrid, QString::fromLatin1(sample));
+    SpreadsGrid->SetColumnWidths(widths, {0, 2});
+    for (std::int32_t s = 1; s <= state_.Quick.NumSpreads && s <= choice_.Capacity(); ++s)
+        ShowSpreadRow(s);
 }
 
 QString TSlowForecastsForm::teamName(std::int32_t team) const
@@ -228,7 +239,7 @@ void TSlowForecastsForm::CancelBtnClick()
 
 void TSlowForecastsForm::HelpBtnClick()
 {
-    ShowHelpContext(choice_.ChooseAllMode() ? ChooseAllHelpContext : AdditionalHelpContext);
+    ShowHelpContext(choice_.ChooseAllMode() ? HelpTopicChoosingTeams : HelpTopicWeeklyTasks);
 }
 
 void TSlowForecastsForm::reject()

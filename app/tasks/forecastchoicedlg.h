@@ -23,9 +23,6 @@ class TSlowForecastsForm : public tTaskDialog {
     Q_OBJECT
 
 public:
-    static constexpr int AdditionalHelpContext = 360;
-    static constexpr int ChooseAllHelpContext = 900;
-
     // Opens on state.Quick; state.Rankings must be loaded.
     TSlowForecastsForm(tProgramState& state, QWidget* owner);
 
@@ -41,6 +38,8 @@ public:
 
 private:
     void FormCreate();
+    void createLabelPages();
+    void createSpreadsGrid();
     QString teamName(std::int32_t team) const;
     void ShowSpreadRow(std::int32_t s);
     void PickTeam();

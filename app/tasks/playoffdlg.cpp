@@ -38,7 +38,7 @@ TSlowScoresForm::TSlowScoresForm(tProgramState& state, QWidget* owner)
       entry_(PlayoffWeekOf(state), tTeamPicker(state.LeagueStructure, state.EraIndex))
 {
     setObjectName(QStringLiteral("SlowScoresForm"));
-    SetHelpContext(this, HelpContext);
+    SetHelpContext(this, HelpTopicChoosingTeams);
     FormCreate();
 }
 
@@ -280,7 +280,7 @@ void TSlowScoresForm::CancelBtnClick()
 
 void TSlowScoresForm::HelpBtnClick()
 {
-    ShowHelpContext(HelpContext);
+    ShowHelpContext(HelpTopicChoosingTeams);
 }
 
 void TSlowScoresForm::reject()

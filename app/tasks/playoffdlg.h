@@ -24,8 +24,6 @@ class TSlowScoresForm : public tTaskDialog {
     Q_OBJECT
 
 public:
-    static constexpr int HelpContext = 900;
-
     TSlowScoresForm(tProgramState& state, QWidget* owner = nullptr);
 
     const tPlayoffEntry& Entry() const { return entry_; }

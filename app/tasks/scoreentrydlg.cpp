@@ -24,7 +24,7 @@ TQGetScoresDlg::TQGetScoresDlg(tProgramState& state, QWidget* owner)
     : tTaskDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), entry_(state.Quick)
 {
     setObjectName(QStringLiteral("QGetScoresDlg"));
-    SetHelpContext(this, HelpContext);
+    SetHelpContext(this, HelpTopicWeeklyTasks);
     FormCreate();
 }
 
@@ -194,7 +194,7 @@ void TQGetScoresDlg::CancelBtnClick()
 
 void TQGetScoresDlg::HelpBtnClick()
 {
-    ShowHelpContext(HelpContext);
+    ShowHelpContext(HelpTopicWeeklyTasks);
 }
 
 void TQGetScoresDlg::reject()

@@ -24,8 +24,6 @@ class TQGetScoresDlg : public tTaskDialog {
     Q_OBJECT
 
 public:
-    static constexpr int HelpContext = 360;
-
     // Opens on state.Quick; state.Rankings must be loaded.
     TQGetScoresDlg(tProgramState& state, QWidget* owner);
 

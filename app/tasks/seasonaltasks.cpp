@@ -23,7 +23,6 @@ namespace {
 
 constexpr int RevertQuestion = 501;
 constexpr int ReplaceQuestion = 201;
-constexpr int ReplaceHelpContext = 290;
 
 }  // namespace
 
@@ -125,7 +124,7 @@ void tSeasonalTasks::FileSaveAs()
     if (answer == IdCancel)
         return;
     if (answer == IdYes)
-        ShowHelpContext(ReplaceHelpContext);
+        ShowHelpContext(HelpTopicReplaceMainData);
     if (!AskYesNo(ReplaceQuestion))
         return;
     WriteDataFile(state_, WriteModeFromArchive, state_.DataFolder + MainDataFileName);

@@ -20,8 +20,6 @@ namespace prognova {
 
 namespace {
 
-constexpr int ZeroHelpContext = 380;
-
 QPushButton* Button(const char* name, const QString& caption)
 {
     auto* button = new QPushButton(caption);
@@ -52,7 +50,7 @@ TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const tLeagueStructure&
     setObjectName(QStringLiteral("TZeroMainDataDlg"));
     setWindowTitle(tr(" GRX Prognova: Zero Main Data"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetHelpContext(this, ZeroHelpContext);
+    SetHelpContext(this, HelpTopicZeroMainData);
 
     auto* warning = new QFrame;
     warning->setFrameShape(QFrame::StyledPanel);
@@ -103,7 +101,7 @@ TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const tLeagueStructure&
     layout->addWidget(work);
     layout->addLayout(bottom);
 
-    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(ZeroHelpContext); });
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(HelpTopicZeroMainData); });
     connect(BrowseBtn, &QPushButton::clicked, this, &TZeroMainDataDlg::BrowseBtnClick);
     connect(KeepBtn, &QPushButton::clicked, this, [this] { KeepOrAvgClick(true); });
     connect(AverageBtn, &QPushButton::clicked, this, [this] { KeepOrAvgClick(false); });
@@ -124,14 +122,15 @@ void TZeroMainDataDlg::BrowseBtnClick()
 void TZeroMainDataDlg::KeepOrAvgClick(bool keep)
 {
     bool done = false;
+    std::string written;
     {
         tWaitCursor wait;
-        done = UpdateMainData(FileSystemPath(inputFileEdit_->text(), dataFolder_), keep, structure_, written_);
+        done = UpdateMainData(FileSystemPath(inputFileEdit_->text(), dataFolder_), keep, structure_, written);
     }
     if (!done)
         return;
     Messages().ShowInformation("GRX Prognova: Zero Main Data",
-                               "Main data file successfully updated.\n\n\"" + written_ + "\"");
+                               "Main data file successfully updated.\n\n\"" + written + "\"");
     accept();
 }
 

@@ -25,8 +25,6 @@ public:
                      const QString& browseFolder, QWidget* parent = nullptr, std::string dataFolder = std::string());
 
     QLineEdit* InputFileEdit() const { return inputFileEdit_; }
-    // The new main data file of the last successful run.
-    const std::string& Written() const { return written_; }
 
 private:
     void BrowseBtnClick();
@@ -37,7 +35,6 @@ private:
     QString browseFolder_;
     std::string dataFolder_;
     QLineEdit* inputFileEdit_;
-    std::string written_;
 };
 
 }  // namespace prognova

@@ -37,14 +37,38 @@ const QColor HomeColor(0, 0, 255);
 
 TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manager, ViewCategoryRank)
 {
-    tProgramState& state = State();
-
     TheToolbar = new QWidget;
     TheToolbar->setObjectName(QStringLiteral("TheToolbar"));
     TheToolbar->setFocusPolicy(Qt::StrongFocus);
     auto* toolbarLayout = new QHBoxLayout(TheToolbar);
     toolbarLayout->setContentsMargins(4, 2, 4, 2);
 
+    QLabel* NameLengthLabel = createNameLength();
+    createInstantMenu();
+    createInstantList();
+    HighlightLabel = new QLabel;
+    HighlightLabel->setObjectName(QStringLiteral("HighlightLabel"));
+
+    toolbarLayout->addWidget(NameLengthLabel);
+    toolbarLayout->addWidget(NameLengthSpin);
+    toolbarLayout->addSpacing(8);
+    toolbarLayout->addWidget(InstantLabel);
+    toolbarLayout->addWidget(InstantSpreadsCB);
+    toolbarLayout->addSpacing(8);
+    toolbarLayout->addWidget(HighlightLabel);
+    toolbarLayout->addStretch(1);
+    SetToolbar(TheToolbar);
+    TheToolbar->setVisible(State().Prefs.CatToolbar);
+    connect(NameLengthSpin, &QSpinBox::valueChanged, this, &TCategoryRankForm::NameLengthSpinClick);
+
+    addForecastItems();
+    connectPicking();
+    InstantForecastPopupMenuPopup();
+}
+
+QLabel* TCategoryRankForm::createNameLength()
+{
+    const tProgramState& state = State();
     auto* NameLengthLabel = new QLabel(tr("&Name Length"));
     NameLengthLabel->setObjectName(QStringLiteral("NameLengthLabel"));
     NameLengthSpin = new QSpinBox;
@@ -63,6 +87,11 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
     }
     NameLengthLabel->setBuddy(NameLengthSpin);
 
+    return NameLengthLabel;
+}
+
+void TCategoryRankForm::createInstantMenu()
+{
     InstantForecastPopupMenu = new QMenu(this);
     InstantForecastPopupMenu->setObjectName(QStringLiteral("InstantForecastPopupMenu"));
     const auto addInstant = [this](const char* name, const QString& caption) {
@@ -82,7 +111,10 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
     connect(InstantPrint, &QAction::triggered, this, [this] { InstantPrintOrPreviewClick(false); });
     connect(InstantPreview, &QAction::triggered, this, [this] { InstantPrintOrPreviewClick(true); });
     connect(InstantForecastPopupMenu, &QMenu::aboutToShow, this, &TCategoryRankForm::InstantForecastPopupMenuPopup);
+}
 
+void TCategoryRankForm::createInstantList()
+{
     InstantLabel = new QLabel(tr("&Informal Forecasts"));
     InstantLabel->setObjectName(QStringLiteral("InstantLabel"));
     InstantSpreadsCB = new QComboBox;
@@ -101,23 +133,11 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
     // the focus; while the toolbar is hidden it does nothing.
     InstantLabel->setBuddy(InstantSpreadsCB);
     InstantLabel->installEventFilter(this);
+}
 
-    HighlightLabel = new QLabel;
-    HighlightLabel->setObjectName(QStringLiteral("HighlightLabel"));
-
-    toolbarLayout->addWidget(NameLengthLabel);
-    toolbarLayout->addWidget(NameLengthSpin);
-    toolbarLayout->addSpacing(8);
-    toolbarLayout->addWidget(InstantLabel);
-    toolbarLayout->addWidget(InstantSpreadsCB);
-    toolbarLayout->addSpacing(8);
-    toolbarLayout->addWidget(HighlightLabel);
-    toolbarLayout->addStretch(1);
-    SetToolbar(TheToolbar);
-    TheToolbar->setVisible(state.Prefs.CatToolbar);
-    connect(NameLengthSpin, &QSpinBox::valueChanged, this, &TCategoryRankForm::NameLengthSpinClick);
-
-    // The popup menu's forecast items.
+// The popup menu's forecast items.
+void TCategoryRankForm::addForecastItems()
+{
     PopupMenu()->addSeparator();
     DisplayPopupInformalForecastHTA = PopupMenu()->addAction(tr("&Informal Forecast w/ HTA"));
     DisplayPopupInformalForecastHTA->setObjectName(QStringLiteral("DisplayPopupInformalForecastHTA"));
@@ -127,7 +147,10 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
         SetHelpContext(action, ForecastHelpContext);
     connect(DisplayPopupInformalForecastHTA, &QAction::triggered, this, [this] { DoForecast(true); });
     connect(DisplayPopupInformalForecastNoHTA, &QAction::triggered, this, [this] { DoForecast(false); });
+}
 
+void TCategoryRankForm::connectPicking()
+{
     // Picking: a left click, Space or Enter on a category cell; a double
     // click or Enter also forecasts.
     // (clicked comes from the left button only.)
@@ -142,7 +165,6 @@ TCategoryRankForm::TCategoryRankForm(tViewManager& manager) : TDisplayForm(manag
             DoForecast(true);
     });
     Grid()->installEventFilter(this);
-    InstantForecastPopupMenuPopup();
 }
 
 void TCategoryRankForm::DrawTheGrid(bool resetPosition, bool)

@@ -67,6 +67,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's parts: the name length control (its label returned),
+    // the informal forecasts' menu and list, the popup's forecast items and
+    // picking by click and double click.
+    QLabel* createNameLength();
+    void createInstantMenu();
+    void createInstantList();
+    void addForecastItems();
+    void connectPicking();
     // The logical column of the grid's current cell when it is a data cell of
     // a category column; -1 otherwise.
     int currentCategoryColumn() const;

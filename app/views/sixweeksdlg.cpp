@@ -16,8 +16,6 @@ namespace prognova {
 
 namespace {
 
-constexpr int ScheduleHelpContext = 1400;
-
 QRadioButton* Radio(const char* name, const QString& caption)
 {
     auto* button = new QRadioButton(caption);
@@ -36,7 +34,7 @@ TSixWeeksDlg::TSixWeeksDlg(QWidget* parent)
     setObjectName(QStringLiteral("SixWeeksDlg"));
     setWindowTitle(tr(" Preview/Print Schedule"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetHelpContext(this, ScheduleHelpContext);
+    SetHelpContext(this, HelpTopicPrintSchedule);
 
     auto* group = new QGroupBox;
     auto* groupLayout = new QVBoxLayout(group);
@@ -55,7 +53,7 @@ TSixWeeksDlg::TSixWeeksDlg(QWidget* parent)
     HelpBtn->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(ScheduleHelpContext); });
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(HelpTopicPrintSchedule); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogseam.h"
 #include "dialogs/optionscommands.h"
+#include "help/helpsystem.h"
 #include "maincaption.h"
 #include "messages.h"
 #include "reportlayout.h"
@@ -24,7 +25,6 @@ namespace prognova {
 namespace {
 
 constexpr int ArchiveDialogHelpContext = 270;
-constexpr int FontDialogHelpContext = 450;
 
 }  // namespace
 
@@ -248,8 +248,7 @@ void tViewManager::OptionsFont()
     if (dialogs_ == nullptr)
         return;
     const tFontChoice current{ViewFont(), ViewColor()};
-    const std::optional<tFontChoice> chosen =
-        dialogs_->ChooseFont(area_->window(), current, tr("Font"), FontDialogHelpContext);
+    const std::optional<tFontChoice> chosen = dialogs_->ChooseFont(area_->window(), current, tr("Font"), HelpTopicFont);
     if (!chosen || *chosen == current)
         return;
     SetViewFont(chosen->Font);
@@ -258,7 +257,7 @@ void tViewManager::OptionsFont()
     RedrawChildren(false, true);
 }
 
-bool tViewManager::ViewLoadDataClick(int kind)
+bool tViewManager::ViewLoadDataClick(tDataKind kind)
 {
     if (kind != KindMain && kind != KindArchive)
         return false;

@@ -106,7 +106,7 @@ public:
     // View|Current (KindMain) and View|Archive (KindArchive): loads the data
     // file for viewing and opens the default views. True when the file
     // loaded and its views opened.
-    bool ViewLoadDataClick(int kind);
+    bool ViewLoadDataClick(tDataKind kind);
 
 signals:
     // The sort key changed to sortKey.

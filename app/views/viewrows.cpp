@@ -1,5 +1,6 @@
 #include "views/viewrows.h"
 
+#include "datafile.h"
 #include "displayformat.h"
 #include "seasonstate.h"
 #include "views/viewtables.h"
@@ -77,7 +78,7 @@ std::string ViewCaption(const tProgramState& state, TViewKind kind)
     std::string caption = KindInfo(kind).DesignCaption;
     const tRankings* r = state.Rankings.get();
     if (r != nullptr && r->Kind == KindArchive) {
-        if (r->Version >= 51.0) {
+        if (r->Version >= SeasonFileVersion) {
             caption += " " + WeekCaption(state, kind == ViewArchiveSpreads, state.Quick.ArchiveWeek);
         } else {
             if (kind == ViewTeamRank || kind == ViewDivisionRank || kind == ViewCategoryRank)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "defines.h"
+#include "winlayout.h"
 
 #include <array>
 #include <cstdint>

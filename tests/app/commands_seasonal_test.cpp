@@ -191,11 +191,11 @@ TEST(Commands, ReplaceMainDataFromALoadedArchive)
     // The main data file holds the archive's ratings; the archive stays shown.
     tRankings archived;
     tRankings replaced;
-    const auto load = [&](const QString& path, std::int32_t kind, tRankings& rankings) {
+    const auto load = [&](const QString& path, tDataKind kind, tRankings& rankings) {
         tQuickRec quick;
         tSaveFlags flags;
-        std::int16_t sort = 0;
-        std::int16_t prev = 0;
+        SortKey sort = SortTotal;
+        SortKey prev = SortTotal;
         std::int32_t era = 0;
         return LoadDataFile(path.toStdString(), kind, rankings, quick, flags, sort, prev, era,
                             run.state.LeagueStructure);

@@ -186,7 +186,7 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
     form.FormCreate();
     QMenu* file = form.findChild<QMenu*>("mmFile");
     const struct {
-        std::int32_t kind;  // KindNone: nothing loaded
+        tDataKind kind;  // KindNone: nothing loaded
         bool print;
         bool replace;
     } cases[] = {{KindNone, false, false}, {KindMain, true, false}, {KindArchive, true, true}};

@@ -47,8 +47,8 @@ inline void LoadFixtureLeague(tProgramState& state)
     state.Prefs.TeamToolbar = true;
 }
 
-// Loads a data file of kind 101 or 102 into the state; fails the test on any error.
-inline void LoadFixtureData(tProgramState& state, const std::string& path, std::int32_t kind)
+// Loads a data file of kind into the state; fails the test on any error.
+inline void LoadFixtureData(tProgramState& state, const std::string& path, tDataKind kind)
 {
     tRecordedMessages rec;
     if (!state.Rankings)
@@ -57,8 +57,8 @@ inline void LoadFixtureData(tProgramState& state, const std::string& path, std::
     ASSERT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 
-// The league with its main data file (kind 101) or WEEK-03.26 (kind 102).
-inline void LoadFixtureSeason(tProgramState& state, std::int32_t kind)
+// The league with its main data file (KindMain) or WEEK-03.26 (KindArchive).
+inline void LoadFixtureSeason(tProgramState& state, tDataKind kind)
 {
     LoadFixtureLeague(state);
     LoadFixtureData(state, ViewsFixture(kind == KindArchive ? "WEEK-03.26" : "MAIN-DTA.GRX"), kind);

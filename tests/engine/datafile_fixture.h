@@ -64,7 +64,7 @@ struct tSeason {
     tRankings rankings;
     tQuickRec quick;
     tSaveFlags flags;
-    std::int16_t sortCategory = 1;
+    SortKey sortCategory = SortTotal;
     std::int32_t eraIndex = 1;
     tSchedule70 schedule;
 
@@ -88,7 +88,7 @@ struct tSeason {
         schedule.GamesPerWeek = 1;
     }
 
-    bool Write(std::int32_t mode, const fs::path& path)
+    bool Write(tWriteMode mode, const fs::path& path)
     {
         return WriteDataFile(mode, path.string(), rankings, quick, flags, sortCategory, eraIndex, schedule);
     }
@@ -99,8 +99,8 @@ struct tLoadTarget {
     tRankings rankings;
     tQuickRec quick;
     tSaveFlags flags;
-    std::int16_t sortCategory = 4;
-    std::int16_t prevSortCategory = 2;
+    SortKey sortCategory = SortPtsFor;
+    SortKey prevSortCategory = SortOff;
     std::int32_t eraIndex = 0;
 
     tLoadTarget()
@@ -118,7 +118,7 @@ struct tLoadTarget {
         flags.ForecastDone = true;
     }
 
-    bool Load(const fs::path& path, std::int32_t kind, const tLeagueStructure& s)
+    bool Load(const fs::path& path, tDataKind kind, const tLeagueStructure& s)
     {
         return LoadDataFile(path.string(), kind, rankings, quick, flags, sortCategory, prevSortCategory, eraIndex, s);
     }
@@ -133,8 +133,8 @@ struct tLoadTarget {
         EXPECT_EQ(quick.ArchiveWeek, 6);
         EXPECT_EQ(quick.NumSpreads, 1);
         EXPECT_EQ(quick.Spreads, fresh.quick.Spreads);
-        EXPECT_EQ(sortCategory, 4);
-        EXPECT_EQ(prevSortCategory, 2);
+        EXPECT_EQ(sortCategory, SortPtsFor);
+        EXPECT_EQ(prevSortCategory, SortOff);
         EXPECT_EQ(eraIndex, 0);
         EXPECT_TRUE(flags.RankingsUpdated);
         EXPECT_TRUE(flags.ForecastDone);

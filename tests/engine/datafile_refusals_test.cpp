@@ -29,7 +29,7 @@ TEST_F(DataFileTest, VersionAndTagChecks)
     struct Case {
         const char* version;
         const char* tag;
-        std::int32_t kind;
+        tDataKind kind;
         int error;  // 0: loads
     };
     const Case cases[] = {
@@ -74,7 +74,7 @@ TEST_F(DataFileTest, VersionAndTagChecks)
 
 TEST_F(DataFileTest, FileEndingAfterATeamLine)
 {
-    for (std::int32_t kind : {KindMain, KindArchive}) {
+    for (tDataKind kind : {KindMain, KindArchive}) {
         rec.Clear();
         tLoadTarget t;
         EXPECT_FALSE(t.Load(Copy("cut-after-team.grx", "MAIN-DTA.GRX"), kind, structure));
@@ -184,7 +184,7 @@ TEST_F(DataFileTest, TheReaderRefusesWhatItCouldNotWriteBackNamingLineAndField)
         label += "\xc3\xa9";  // "é", two bytes of UTF-8 each
     struct Case {
         const char* what;
-        std::int32_t kind;
+        tDataKind kind;
         std::string text;
         int error;
         const char* detail;
@@ -307,7 +307,7 @@ TEST_F(DataFileTest, SeasonLabelIsBounded)
                          Case{10 * 1024, false}, Case{5 * 1024 * 1024, false}}) {
         SCOPED_TRACE(c.length);
         rec.Clear();
-        for (std::int32_t kind : {KindMain, KindArchive}) {
+        for (tDataKind kind : {KindMain, KindArchive}) {
             WriteAll(dir / MainDataFileName, head + std::string(c.length, 'x') + "\r\n");
             tLoadTarget t;
             const auto start = std::chrono::steady_clock::now();
@@ -361,7 +361,7 @@ TEST_F(DataFileTest, WriterNamesTheValueItCannotWrite)
 
 TEST_F(DataFileTest, MissingFileCannotBeOpened)
 {
-    for (std::int32_t kind : {KindMain, KindArchive}) {
+    for (tDataKind kind : {KindMain, KindArchive}) {
         rec.Clear();
         tLoadTarget t;
         EXPECT_FALSE(t.Load(dir / "absent.grx", kind, structure));

@@ -10,11 +10,18 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace prognova;
+
 using namespace prognova::testing;
 namespace fs = std::filesystem;
+
+// The reader takes a data kind and the writer a mode: neither takes a bare
+// number or the other's value.
+static_assert(!std::is_convertible_v<tWriteMode, tDataKind> && !std::is_convertible_v<tDataKind, tWriteMode>);
+static_assert(!std::is_convertible_v<std::int32_t, tDataKind> && !std::is_convertible_v<std::int32_t, tWriteMode>);
 
 namespace {
 
@@ -66,7 +73,7 @@ TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
     season.rankings.Teams[3].PtsFor = MaxFilePoints;  // as wide as its field
     season.rankings.Teams[3].Wins = MaxFileCount;
     season.quick.Spreads[2] = -1234.0;
-    season.sortCategory = 3;
+    season.sortCategory = SortDef;
     const fs::path path = dir / MainDataFileName;
     ASSERT_TRUE(season.Write(WriteModeMain, path));
     EXPECT_NE(ReadAll(path).find("E+0002 -3.25000000000000E+0000"), std::string::npos);
@@ -99,8 +106,8 @@ TEST_F(DataFileTest, MainFileReadsBackWhatWasWritten)
     EXPECT_EQ(r.SeasonLabel, "2003-04");
     EXPECT_EQ(r.CategoryOrders[1].size(), 4u);
     EXPECT_EQ(r.DivisionOrder.size(), 4u);
-    EXPECT_EQ(t.sortCategory, 3);
-    EXPECT_EQ(t.prevSortCategory, 4);
+    EXPECT_EQ(t.sortCategory, SortDef);
+    EXPECT_EQ(t.prevSortCategory, SortPtsFor);
     EXPECT_EQ(t.eraIndex, 1);
     EXPECT_EQ(t.quick.WeekNumber, 5);
     EXPECT_EQ(t.quick.ArchiveWeek, WeekNone);
@@ -195,7 +202,7 @@ TEST_F(DataFileTest, ArchiveWithLfLineEnds)
     ASSERT_EQ(t.rankings.NumArchiveSpreads, 1);
     EXPECT_EQ(t.rankings.ArchiveSpreads[0].Spread, 3.0);
     EXPECT_EQ(t.rankings.SeasonLabel, "2003-04");
-    EXPECT_EQ(t.sortCategory, 6);
+    EXPECT_EQ(t.sortCategory, SortWinPct);
     EXPECT_EQ(t.quick.ArchiveWeek, 4);
 }
 

@@ -208,8 +208,8 @@ TEST(RatingsBits, AWeekOfTheShippedSeasonGivesTheSameBitsOnEveryMachine)
     tSaveFlags flags;
     ASSERT_TRUE(schedule.LoadSchedule(bin + "/" + ScheduleFileName, counts, q, flags));
     tRankings r;
-    std::int16_t sortCategory = SortTotal;
-    std::int16_t prevSortCategory = SortTotal;
+    SortKey sortCategory = SortTotal;
+    SortKey prevSortCategory = SortTotal;
     std::int32_t era = 0;
     ASSERT_TRUE(LoadDataFile(bin + "/" + StarterFileName, KindMain, r, q, flags, sortCategory, prevSortCategory, era,
                              structure));

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     static const char* const names[] = {"MAIN-DTA.GRX", "WEEK-05.99", "WEEK-05.03", "WEEK-05.x9"};
-    const std::int32_t kind = (data[0] & 1) != 0 ? KindArchive : KindMain;
+    const tDataKind kind = (data[0] & 1) != 0 ? KindArchive : KindMain;
     const std::string name = names[(data[0] >> 1) & 3];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 

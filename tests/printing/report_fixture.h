@@ -50,24 +50,19 @@ struct tSeason {
                              EraIndex,  Names, NamesIndex, NameStyle,    RegularWeeks};
     }
 
-    // Loads a data file of kind 101 or 102; fails the test on any error.
-    void Load(const std::string& path, std::int32_t kind)
+    // Loads a data file of kind; fails the test on any error.
+    void Load(const std::string& path, tDataKind kind)
     {
         tRecordedMessages rec;
-        std::int16_t sortCategory = SortCategory;
-        std::int16_t prevSortCategory = PrevSortCategory;
-        const bool loaded =
-            LoadDataFile(path, kind, Rankings, Quick, Flags, sortCategory, prevSortCategory, EraIndex, League);
-        SortCategory = static_cast<SortKey>(sortCategory);
-        PrevSortCategory = static_cast<SortKey>(prevSortCategory);
-        ASSERT_TRUE(loaded) << path;
+        ASSERT_TRUE(LoadDataFile(path, kind, Rankings, Quick, Flags, SortCategory, PrevSortCategory, EraIndex, League))
+            << path;
         ASSERT_TRUE(rec.errors.empty()) << rec.errors.front().message;
     }
 };
 
-// The fixture league with its main data file (kind 101) or its week-3
-// archive WEEK-03.26 (kind 102) loaded.
-inline void LoadFixtureSeason(tSeason& season, std::int32_t kind)
+// The fixture league with its main data file (KindMain) or its week-3
+// archive WEEK-03.26 (KindArchive) loaded.
+inline void LoadFixtureSeason(tSeason& season, tDataKind kind)
 {
     tRecordedMessages rec;
     ASSERT_TRUE(LoadLeagueStructure(ReportFixture("GRXStructure.txt"), season.League));

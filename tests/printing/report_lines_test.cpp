@@ -189,7 +189,7 @@ TEST(ReportCaption, EveryKindOfDataAndWeek)
 {
     struct Case {
         const char* what;
-        std::int32_t kind;  // of the loaded data
+        tDataKind kind;  // of the loaded data
         double version;
         std::int32_t week;        // WeekNumber (current) or ArchiveWeek (archive)
         bool worked;              // the week was worked on since the load

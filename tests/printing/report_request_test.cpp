@@ -76,7 +76,7 @@ TEST(ReportChoice, OfferedAndTickedBoxesForEveryKindOfData)
     const tReportsRec remembered = Flags(true, false, true, false, true, true, false, true);
     struct Case {
         const char* what;
-        std::int32_t kind;
+        tDataKind kind;
         std::int32_t archiveScores;
         std::int32_t archiveSpreads;
         std::vector<double> spreads;  // the week record's
