@@ -1,5 +1,6 @@
 #include "reportlines.h"
 
+#include "datafile.h"
 #include "displayformat.h"
 #include "programstate.h"
 #include "rankorders.h"
@@ -135,7 +136,7 @@ void AddReportHeader(const tReportSource& source, bool nextWeek, tReportLines& l
     if (r.Kind != KindArchive) {
         if (source.Quick.WeekNumber != WeekNone)
             line = caption(source.Quick.WeekNumber);
-    } else if (r.Version >= 51.0) {
+    } else if (r.Version >= SeasonFileVersion) {
         line = " " + caption(source.Quick.ArchiveWeek);
     } else if (nextWeek) {
         line = NextWeekCaption(r);

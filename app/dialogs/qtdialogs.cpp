@@ -31,8 +31,6 @@
 namespace prognova {
 namespace {
 
-constexpr int PrinterSetupHelpContext = 320;
-
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("tQtDialogs", text);
@@ -430,7 +428,7 @@ bool tQtDialogs::PrinterSetup(QPrinter& printer, QWidget* parent)
     // and copies belong to the print dialog of each request, so the range,
     // copies and options part stays closed and its button hidden.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    SetHelpContext(&dialog, PrinterSetupHelpContext);
+    SetHelpContext(&dialog, HelpTopicPrinterSetup);
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
             ok->setText(Tr("OK"));
