@@ -28,8 +28,11 @@ bool TFocusReturn::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Hide)
         return false;
     auto* window = qobject_cast<QWidget*>(watched);
-    // Dialogs and message boxes, not menus, tool tips or the views.
-    if (window == nullptr || !window->isWindow() || window->windowType() != Qt::Dialog)
+    // Dialogs, message boxes and the other windows the program opens over
+    // the main window, not the main window itself, menus, tool tips or views.
+    if (window == nullptr || !window->isWindow() || qobject_cast<QMainWindow*>(window) != nullptr)
+        return false;
+    if (const Qt::WindowType type = window->windowType(); type != Qt::Dialog && type != Qt::Window)
         return false;
     // A window that closes while the user works elsewhere (in the help
     // window, in another program) leaves the keyboard where it is. (The

@@ -3,6 +3,7 @@
 #include "helpwindow.h"
 #include "messages.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QResource>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QWindow>
 
@@ -151,14 +153,18 @@ QMargins FrameMargins(const QWidget* window)
             outer.bottom() - inner.bottom()};
 }
 
-// The dialog whose help is asked for: the modal dialog in front, else the
-// active window when it is a dialog; null for the main window.
+// The dialog whose help is asked for: the modal dialog (or window, as the
+// report window) in front, else the active window when it is a dialog; null
+// for the main window.
 QWidget* AskingDialog(const QWidget* help)
 {
     QWidget* asking = QApplication::activeModalWidget();
-    if (asking == nullptr)
+    if (asking == nullptr) {
         asking = QApplication::activeWindow();
-    if (asking == nullptr || asking == help || asking->windowType() != Qt::Dialog)
+        if (asking != nullptr && asking->windowType() != Qt::Dialog)
+            return nullptr;
+    }
+    if (asking == nullptr || asking == help || qobject_cast<QMainWindow*>(asking) != nullptr)
         return nullptr;
     return asking;
 }
@@ -174,7 +180,8 @@ QRect FrameOf(const QWidget* window)
 // Help asked for by a dialog opens beside it, so the dialog (which may have no
 // title bar to find it by) stays in view; a help window moved away from the
 // dialog by the user stays where it is. A box asking over a dialog counts with
-// the dialogs below it: the help covers none of their buttons either.
+// the windows below it up to the main window: the help covers none of their
+// buttons either.
 void PlaceBeside(HelpWindow* window, const QWidget* asking, bool opening)
 {
     QScreen* screen = asking->screen();
@@ -182,13 +189,16 @@ void PlaceBeside(HelpWindow* window, const QWidget* asking, bool opening)
         return;
     QRect askingFrame;
     QList<QRect> buttons;
-    for (const QWidget* dialog = asking; dialog != nullptr && dialog->windowType() == Qt::Dialog;
+    for (const QWidget* dialog = asking; dialog != nullptr && qobject_cast<const QMainWindow*>(dialog) == nullptr;
          dialog = dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr) {
         if (!dialog->isVisible())
             continue;
         askingFrame |= FrameOf(dialog);
-        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->isVisibleTo(dialog) && button->window() == dialog)
+        // Its push buttons and the tool buttons of a tool bar.
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if ((qobject_cast<const QPushButton*>(button) != nullptr ||
+                 qobject_cast<const QToolButton*>(button) != nullptr) &&
+                button->isVisibleTo(dialog) && button->window() == dialog)
                 buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
     }
     if (!opening && window->isVisible() && !window->frameGeometry().intersects(askingFrame))

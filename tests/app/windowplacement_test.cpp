@@ -37,6 +37,7 @@
 #include "testdialogs.h"
 #include "viewsfixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -51,6 +52,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -299,7 +302,7 @@ TEST_F(WindowScale, HelpCoversNoButtonOfTheDialogsThatAskedForIt)
         QRect dialogs;
         for (const QDialog* dialog : asking) {
             dialogs |= dialog->frameGeometry();
-            for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
                 if (button->isVisible()) {
                     EXPECT_FALSE(frame.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
                         << button->objectName().toStdString() << " of " << dialog->objectName().toStdString()
@@ -327,21 +330,38 @@ TEST_F(WindowScale, HelpCoversNoButtonOfTheDialogsThatAskedForIt)
     }
     CloseHelp();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    {
-        SCOPED_TRACE("error box over score entry");
-        TQGetScoresDlg scores(state, &main);
+    // An error box over window, Help in it.
+    const auto helpOfABoxOver = [&](QDialog& window, int number) {
         testing::AnswerNextModal([&](QWidget*) {
-            TSayErrorDlg box(ErrScoreRange, QString::fromStdString(ComposeErrorMessage(ErrScoreRange, "")), true,
-                             &scores);
+            TSayErrorDlg box(number, QString::fromStdString(ComposeErrorMessage(number, "")), true, &window);
             testing::AnswerNextModal([&](QWidget*) {
                 box.helpButton()->click();
-                expectClear({&box, &scores});
+                expectClear({&box, &window});
                 box.accept();
             });
             box.exec();
-            scores.QDialog::done(QDialog::Rejected);
+            window.QDialog::done(QDialog::Rejected);
         });
-        scores.exec();
+        window.exec();
+    };
+    {
+        SCOPED_TRACE("error box over score entry");
+        TQGetScoresDlg scores(state, &main);
+        helpOfABoxOver(scores, ErrScoreRange);
+    }
+    {
+        // A window of its own over the main window, with a tool bar, as the
+        // report window is.
+        SCOPED_TRACE("error box over a window with tool buttons");
+        QDialog window(&main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        window.setWindowTitle(QStringLiteral("Preview"));
+        auto* layout = new QVBoxLayout(&window);
+        auto* tool = new QToolButton(&window);
+        tool->setText(QStringLiteral("Print"));
+        layout->addWidget(tool);
+        layout->addWidget(new QPushButton(QStringLiteral("Exit"), &window));
+        window.resize(620, 420);
+        helpOfABoxOver(window, ErrInvalidZoom);
     }
 }
 

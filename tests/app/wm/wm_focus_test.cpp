@@ -335,6 +335,51 @@ TEST_F(WindowManager, AfterYesToTheCancelQuestionTheMainWindowHasTheKeyboard)
     EXPECT_FALSE(scores && scores->isVisible());
 }
 
+// In the report preview, a window of its own: error -47 for a zoom it
+// cannot take, Help and OK give the keyboard back to the preview, and F1
+// there shows the help while the preview keeps the keyboard: Esc closes it.
+TEST_F(WindowManager, ThePreviewKeepsTheKeyboardThroughItsErrorsAndItsHelp)
+{
+    Start();
+    WId preview = 0;
+    WId activeWithHelp = 0;
+    std::vector<tStep> steps = PastTheWelcome();
+    steps.push_back({"the main window's menus open",
+                     [this] { return form.commandWanted(QStringLiteral("smViewCurrent")); },
+                     [] {
+                         Keys({QStringLiteral("alt+v"), QStringLiteral("c")});
+                     }});
+    steps.push_back({"the views open", [this] { return form.commandWanted(QStringLiteral("smFilePrintPreview")); },
+                     [] {
+                         Keys({QStringLiteral("alt+f"), QStringLiteral("v")});
+                     }});
+    steps.push_back({"the report choice active", [] { return IsActive(ShownModal("PrintChoiceDlg")); },
+                     [] { Keys({QStringLiteral("Return")}); }});
+    steps.push_back({"the preview active", [] { return IsActive(ShownModal("PrintReportsDlg")); },
+                     [&] {
+                         preview = QApplication::activeModalWidget()->winId();
+                         Keys({QStringLiteral("ctrl+a")});
+                         Type(QStringLiteral("zz"));
+                         Keys({QStringLiteral("Return")});
+                     }});
+    steps.push_back({"error -47 active", [] { return IsActive(ShownModal("SayErrorDlg")); },
+                     [] { Keys({QStringLiteral("alt+h")}); }});
+    steps.push_back({"the help shown", &HelpShown, [] { Keys({QStringLiteral("Return")}); }});
+    steps.push_back({"the box closed, the preview active", [] { return IsActive(ShownModal("PrintReportsDlg")); },
+                     [] { Keys({QStringLiteral("F1")}); }});
+    steps.push_back(
+        {"the preview's help shown",
+         [] { return HelpShown() && CurrentHelpWindow()->currentPage().toString().contains(QStringLiteral("315")); },
+         [&] {
+             activeWithHelp = ActiveWindow();
+             Keys({QStringLiteral("Escape")});
+         }});
+    ThenTheMainWindowHasTheKeyboard(steps, "the preview closed, the main window active");
+    tWalk walk(std::move(steps));
+    EXPECT_TRUE(walk.Finish()) << "stuck at: " << walk.Stuck();
+    EXPECT_EQ(activeWithHelp, preview) << "the help window took the keyboard";
+}
+
 // View|Current opens the views; Ctrl+F4 closes the active one, as the MDI
 // windows of the platform do.
 TEST_F(WindowManager, CtrlF4ClosesTheActiveView)
