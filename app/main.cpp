@@ -4,9 +4,6 @@
 #include "prognovaapplication.h"
 #include "qtmessages.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <exception>
 
 int main(int argc, char** argv)
@@ -33,9 +30,8 @@ int main(int argc, char** argv)
             // Another copy works on the data folder; this one has said so and ends.
             result = 1;
         } else {
-            // Without a window manager to maximize it, the window still fills the screen.
-            if (const QScreen* screen = QGuiApplication::primaryScreen())
-                mainForm.setGeometry(screen->availableGeometry());
+            // Maximized; restored, it takes its own size where the window
+            // manager places it.
             mainForm.showMaximized();
             result = app.exec();
         }

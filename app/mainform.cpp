@@ -76,8 +76,9 @@ TMainForm::TMainForm(tProgramState& state, tDialogSeam& dialogs, const tStartupO
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(NoFileLoadedCaption());
     SetHelpContext(this, HelpTopicOverview);
+    // The size the window takes when it is not maximized; where it goes is
+    // the window manager's choice.
     resize(450, 338);
-    move(395, 150);
 
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -3,6 +3,7 @@
 #include "pngicons.h"
 
 #include "captionfit.h"
+#include "focusreturn.h"
 
 #include <QMessageBox>
 #include <QStyle>
@@ -21,6 +22,7 @@ TPrognovaApplication::TPrognovaApplication(int& argc, char** argv) : QApplicatio
     // style stays the one chosen for the application (-style, QT_STYLE_OVERRIDE).
     setStyle(new TPngIconStyle(style()->name()));
     installEventFilter(new TCaptionFit(this));
+    installEventFilter(new TFocusReturn(this));
 }
 
 bool TPrognovaApplication::notify(QObject* receiver, QEvent* event)

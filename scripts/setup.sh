@@ -15,6 +15,9 @@ packages=(
   # Checks of the windows: PDF text, metric-compatible sans and mono fonts,
   # an X display for screenshots and the sanitizer build, driving it, images.
   poppler-utils fonts-liberation xvfb xdotool imagemagick
+  # The tests under a real window manager: openbox, asked and read through
+  # wmctrl and the X utilities (xwininfo, xprop).
+  openbox wmctrl x11-utils
   # The installed desktop entry is checked.
   desktop-file-utils
   # The print system: libcups for the queue checks, and a private scheduler

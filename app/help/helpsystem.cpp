@@ -3,6 +3,7 @@
 #include "helpwindow.h"
 #include "messages.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,13 +15,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QResource>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace prognova {
 
@@ -148,41 +153,77 @@ QMargins FrameMargins(const QWidget* window)
             outer.bottom() - inner.bottom()};
 }
 
-// The dialog whose help is asked for: the modal dialog in front, else the
-// active window when it is a dialog; null for the main window.
+// The dialog whose help is asked for: the modal dialog (or window, as the
+// report window) in front, else the active window when it is a dialog; null
+// for the main window.
 QWidget* AskingDialog(const QWidget* help)
 {
     QWidget* asking = QApplication::activeModalWidget();
-    if (asking == nullptr)
+    if (asking == nullptr) {
         asking = QApplication::activeWindow();
-    if (asking == nullptr || asking == help || asking->windowType() != Qt::Dialog)
+        if (asking != nullptr && asking->windowType() != Qt::Dialog)
+            return nullptr;
+    }
+    if (asking == nullptr || asking == help || qobject_cast<QMainWindow*>(asking) != nullptr)
         return nullptr;
     return asking;
 }
 
+// A window's frame on the screen; where the window system has not told it
+// yet, the window itself stands for it (a frame is never smaller).
+QRect FrameOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    return frame.contains(window->geometry()) ? frame : window->geometry();
+}
+
 // Help asked for by a dialog opens beside it, so the dialog (which may have no
 // title bar to find it by) stays in view; a help window moved away from the
-// dialog by the user stays where it is.
-void PlaceBeside(QWidget* window, const QWidget* asking, bool opening)
+// dialog by the user stays where it is. A box asking over a dialog counts with
+// the windows below it up to the main window: the help covers none of their
+// buttons either.
+void PlaceBeside(HelpWindow* window, const QWidget* asking, bool opening)
 {
     QScreen* screen = asking->screen();
     if (screen == nullptr)
         return;
-    // A frame is never smaller than the window inside it; where the window
-    // system has not told its frame yet, the window itself stands for it.
-    QRect askingFrame = asking->frameGeometry();
-    if (!askingFrame.contains(asking->geometry()))
-        askingFrame = asking->geometry();
+    QRect askingFrame;
+    QList<QRect> buttons;
+    for (const QWidget* dialog = asking; dialog != nullptr && qobject_cast<const QMainWindow*>(dialog) == nullptr;
+         dialog = dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr) {
+        if (!dialog->isVisible())
+            continue;
+        askingFrame |= FrameOf(dialog);
+        // Its push buttons and the tool buttons of a tool bar.
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if ((qobject_cast<const QPushButton*>(button) != nullptr ||
+                 qobject_cast<const QToolButton*>(button) != nullptr) &&
+                button->isVisibleTo(dialog) && button->window() == dialog)
+                buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
     if (!opening && window->isVisible() && !window->frameGeometry().intersects(askingFrame))
         return;
     // Before it is shown the help window's frame is not known: the dialog's
     // stands for it.
     const QMargins frame = FrameMargins(window->isVisible() ? window : asking);
-    const QSize frameSize = window->size().grownBy(frame);
-    const QRect place = HelpBesideDialog(askingFrame, frameSize, screen->availableGeometry());
+    // At its usual size, not one it was made smaller to before.
+    const QSize frameSize = HelpWindow::UsualSize.grownBy(frame);
+    const QSize least = window->minimumSizeHint().grownBy(frame);
+    const QRect place = HelpBesideDialog(askingFrame, buttons, frameSize, least, screen->availableGeometry());
     const QSize inner = place.size().shrunkBy(frame).expandedTo(window->minimumSizeHint());
     window->resize(inner);
     window->move(place.topLeft());
+}
+
+// Shows the window; quietly, the window system gives it no focus.
+void ShowQuietly(QWidget* window, bool quiet)
+{
+    window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    // Qt hands the attribute to the window system as this property when it
+    // maps the window, and does not clear it when the attribute goes.
+    if (QWindow* handle = window->windowHandle())
+        handle->setProperty("_q_showWithoutActivating", quiet);
+    window->show();
 }
 
 // The window the help window belongs to: the modal dialog in front (a modal
@@ -223,12 +264,8 @@ void SetOwner(HelpWindow* window, QWidget* owner)
     if (shown)
         window->hide();
     handle->setTransientParent(ownerHandle);
-    if (shown) {
-        const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
-        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        window->show();
-        window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
-    }
+    if (shown)
+        ShowQuietly(window, true);
 }
 
 bool tOwnerWatch::eventFilter(QObject* watched, QEvent* event)
@@ -253,7 +290,8 @@ void OpenPage(const QString& url)
         opening = true;
     }
     HelpWindow* window = help.window;
-    if (const QWidget* asking = AskingDialog(window))
+    const QWidget* asking = AskingDialog(window);
+    if (asking != nullptr)
         PlaceBeside(window, asking, opening);
     else if (opening)
         PlaceOnScreen(window);
@@ -261,63 +299,115 @@ void OpenPage(const QString& url)
     SetOwner(window, OwnerFor(window));
     window->showPage(QUrl(url));
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
+    // Help for a dialog shows beside it while the keyboard stays in the
+    // dialog; help asked for from the main window is read at once.
+    ShowQuietly(window, asking != nullptr);
     window->raise();
-    window->activateWindow();
+    if (asking == nullptr)
+        window->activateWindow();
+}
+
+constexpr int HelpGap = 8;
+
+// The free room on each side of bounds within area, in the order tried:
+// right, left, below, above.
+std::array<QRect, 4> SidesOf(const QRect& bounds, const QRect& area)
+{
+    return {QRect(QPoint(bounds.right() + 1 + HelpGap, area.top()), area.bottomRight()),
+            QRect(area.topLeft(), QPoint(bounds.left() - 1 - HelpGap, area.bottom())),
+            QRect(QPoint(area.left(), bounds.bottom() + 1 + HelpGap), area.bottomRight()),
+            QRect(area.topLeft(), QPoint(area.right(), bounds.top() - 1 - HelpGap))};
+}
+
+bool Fits(const QRect& room, const QSize& size)
+{
+    return room.width() >= size.width() && room.height() >= size.height();
+}
+
+// A window of size in room, the side of bounds numbered as SidesOf gives them:
+// at the room's edge next to bounds (or, with far, at its other edge), lined
+// up with bounds as far as the room allows.
+QRect PlaceInSide(std::size_t side, const QRect& room, const QRect& bounds, const QSize& size, bool far = false)
+{
+    const auto within = [](int wanted, int low, int high) { return std::max(low, std::min(wanted, high)); };
+    const int top = within(bounds.top(), room.top(), room.bottom() + 1 - size.height());
+    const int left = within(bounds.left(), room.left(), room.right() + 1 - size.width());
+    QRect place(QPoint(), size);
+    switch (side) {
+        case 0:
+            place.moveTopLeft({far ? room.right() + 1 - size.width() : room.left(), top});
+            break;
+        case 1:
+            place.moveTopLeft({far ? room.left() : room.right() + 1 - size.width(), top});
+            break;
+        case 2:
+            place.moveTopLeft({left, far ? room.bottom() + 1 - size.height() : room.top()});
+            break;
+        default:
+            place.moveTopLeft({left, far ? room.top() : room.bottom() + 1 - size.height()});
+            break;
+    }
+    return place;
+}
+
+qint64 Surface(const QRect& r)
+{
+    return r.isValid() ? static_cast<qint64>(r.width()) * r.height() : 0;
 }
 
 }  // namespace
 
-QRect HelpBesideDialog(const QRect& asking, const QSize& size, const QRect& area)
+QRect HelpBesideDialog(const QRect& asking, const QList<QRect>& buttons, const QSize& size, const QSize& least,
+                       const QRect& area)
 {
-    constexpr int Gap = 8;
-    // The free room on each side of the dialog, in the order tried.
-    const QRect sides[] = {
-        QRect(QPoint(asking.right() + 1 + Gap, area.top()), area.bottomRight()),
-        QRect(area.topLeft(), QPoint(asking.left() - 1 - Gap, area.bottom())),
-        QRect(QPoint(area.left(), asking.bottom() + 1 + Gap), area.bottomRight()),
-        QRect(area.topLeft(), QPoint(area.right(), asking.top() - 1 - Gap)),
+    const QSize smallest = least.boundedTo(size);
+    const auto roomFor = [&size](const QRect& room) {
+        return static_cast<qint64>(std::min(size.width(), room.width())) * std::min(size.height(), room.height());
     };
-    const auto roomFor = [&size](const QRect& side) {
-        return static_cast<qint64>(std::min(size.width(), side.width())) * std::min(size.height(), side.height());
-    };
-    int chosen = -1;
-    for (int i = 0; i < 4 && chosen < 0; ++i)
-        if (sides[i].width() >= size.width() && sides[i].height() >= size.height())
+    // Beside the dialog at the usual size, in the order of the sides.
+    const std::array<QRect, 4> sides = SidesOf(asking, area);
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        if (Fits(sides[i], size))
+            return PlaceInSide(i, sides[i], asking, size);
+    // Beside it, smaller: the side with the most room that still shows a few
+    // lines.
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        if (Fits(sides[i], smallest) && (!chosen || roomFor(sides[i]) > roomFor(sides[*chosen])))
             chosen = i;
-    if (chosen < 0) {
-        qint64 best = 0;
-        for (int i = 0; i < 4; ++i) {
-            if (sides[i].isValid() && roomFor(sides[i]) > best) {
-                best = roomFor(sides[i]);
-                chosen = i;
-            }
-        }
+    if (chosen)
+        return PlaceInSide(*chosen, sides[*chosen], asking, size.boundedTo(sides[*chosen].size()));
+    // Over the dialog's content, never its buttons: at its least size, at the
+    // far edge of the room beside the buttons, where it covers least.
+    QRect kept;
+    for (const QRect& button : buttons)
+        kept |= button;
+    if (kept.isNull())
+        kept = QRect(asking.center(), QSize(1, 1));
+    const std::array<QRect, 4> strips = SidesOf(kept, area);
+    std::optional<QRect> over;
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        if (!Fits(strips[i], smallest))
+            continue;
+        // Least across the dialog's side, as wide (or high) as usual along it.
+        const QSize across = i < 2 ? QSize(smallest.width(), std::min(size.height(), strips[i].height()))
+                                   : QSize(std::min(size.width(), strips[i].width()), smallest.height());
+        const QRect place = PlaceInSide(i, strips[i], asking, across, true);
+        if (!over || Surface(place & asking) < Surface(*over & asking))
+            over = place;
     }
-    if (chosen < 0) {
-        QRect centred(QPoint(), size.boundedTo(area.size()));
-        centred.moveCenter(area.center());
-        return centred;
-    }
-    const QRect side = sides[chosen];
-    QRect place(QPoint(), size.boundedTo(side.size()));
-    // Next to the dialog, lined up with it as far as the side allows.
-    const auto within = [](int wanted, int low, int high) { return std::max(low, std::min(wanted, high)); };
-    switch (chosen) {
-        case 0:
-            place.moveTopLeft({side.left(), within(asking.top(), side.top(), side.bottom() + 1 - place.height())});
-            break;
-        case 1:
-            place.moveTopRight({side.right(), within(asking.top(), side.top(), side.bottom() + 1 - place.height())});
-            break;
-        case 2:
-            place.moveTopLeft({within(asking.left(), side.left(), side.right() + 1 - place.width()), side.top()});
-            break;
-        default:
-            place.moveBottomLeft({within(asking.left(), side.left(), side.right() + 1 - place.width()), side.bottom()});
-            break;
-    }
-    return place;
+    if (over)
+        return *over;
+    // A screen too small for even that: the largest room beside the buttons.
+    std::optional<std::size_t> largest;
+    for (std::size_t i = 0; i < strips.size(); ++i)
+        if (strips[i].isValid() && (!largest || roomFor(strips[i]) > roomFor(strips[*largest])))
+            largest = i;
+    if (largest && roomFor(strips[*largest]) > 0)
+        return PlaceInSide(*largest, strips[*largest], asking, size.boundedTo(strips[*largest].size()), true);
+    QRect centred(QPoint(), size.boundedTo(area.size()));
+    centred.moveCenter(area.center());
+    return centred;
 }
 
 int HelpState()

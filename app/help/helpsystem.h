@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "pigskan_api.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -126,10 +127,13 @@ void InstallHelpKey(QApplication* application);
 
 // Where the help window's frame goes beside a dialog's frame (asking) within
 // a screen's free area: right of it, else left, else below, else above,
-// where the whole window fits; where none does, the side with the most room,
-// the window shrunk to it. Only a dialog that leaves no room at all is
-// covered (the window is then centred on the area).
-QRect HelpBesideDialog(const QRect& asking, const QSize& size, const QRect& area);
+// where the window fits at its usual size; where none does, the side with the
+// most room, the window shrunk to it but no smaller than its least size. Where
+// no side has room for that, the window takes its least size over the
+// dialog's content where it covers least of it, but never over one of the
+// dialog's buttons (their frames on the screen).
+QRect HelpBesideDialog(const QRect& asking, const QList<QRect>& buttons, const QSize& size, const QSize& least,
+                       const QRect& area);
 
 // The one help window, or null when none is open.
 HelpWindow* CurrentHelpWindow();

@@ -46,7 +46,13 @@ HelpWindow::HelpWindow(const QString& title, const QUrl& contents, QWidget* pare
     layout->addLayout(buttons);
     layout->addWidget(browser_);
 
-    resize(640, 520);
+    // Made small beside a crowded dialog, the window keeps its buttons and a
+    // few lines of the page; its minimum size says so to the window manager.
+    const int pageMargin = static_cast<int>(browser_->document()->documentMargin());
+    browser_->setMinimumHeight(LeastLines * browser_->fontMetrics().lineSpacing() + 2 * pageMargin +
+                               2 * browser_->frameWidth());
+
+    resize(UsualSize);
 }
 
 void HelpWindow::showPage(const QUrl& url)

@@ -3,6 +3,7 @@
 // page and its own help context.
 #pragma once
 
+#include <QSize>
 #include <QUrl>
 #include <QWidget>
 
@@ -21,6 +22,10 @@ public:
     void showPage(const QUrl& url);
     QUrl currentPage() const;
     QTextBrowser* browser() const { return browser_; }
+    // The size the window opens at, and is placed at beside a dialog where
+    // there is room; the fewest lines of a page it shows, however small it is made.
+    static constexpr QSize UsualSize{640, 520};
+    static constexpr int LeastLines = 3;
 
 private:
     void showContents();

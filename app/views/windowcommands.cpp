@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
@@ -14,51 +15,107 @@ namespace prognova {
 tWindowCommands::tWindowCommands(QMdiArea* area, QMenu* windowMenu, QObject* parent)
     : QObject(parent), area_(area), menu_(windowMenu)
 {
+    // Ctrl+F4 closes the active MDI window while the main window has the
+    // keyboard. Where it is one of the platform's own keys for closing, the
+    // MDI windows take it themselves.
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(closeKey)) {
+        auto* close = new QShortcut(closeKey, area_);
+        close->setContext(Qt::WindowShortcut);
+        connect(close, &QShortcut::activated, area_, &QMdiArea::closeActiveSubWindow);
+    }
+}
+
+namespace {
+
+// The windows to arrange: those shown and not minimized, in the given order.
+QList<QMdiSubWindow*> ShownWindows(const QMdiArea& area, QMdiArea::WindowOrder order)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area.subWindowList(order))
+        if (!window->isMinimized() && window->isVisible())
+            windows.append(window);
+    return windows;
+}
+
+// The least size every one of windows can take.
+QSize LeastSize(const QList<QMdiSubWindow*>& windows)
+{
+    QSize least(1, 1);
+    for (const QMdiSubWindow* window : windows)
+        least = least.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    return least;
+}
+
+}  // namespace
+
+QRect tWindowCommands::ArrangeMinimized(QMdiArea& area)
+{
+    // In rows from the bottom left, in the order the MDI area lays them out
+    // itself, so that its own arranging later moves none of them.
+    QList<QMdiSubWindow*> bars;
+    for (QMdiSubWindow* window : area.subWindowList(area.activationOrder()))
+        if (window->isMinimized() && window->isVisible())
+            bars.append(window);
+    const QRect room = area.viewport()->rect();
+    if (bars.isEmpty())
+        return room;
+    const int width = std::max(bars.front()->width(), 1);
+    const int height = bars.front()->height();
+    const int perRow = std::max(room.width() / width, 1);
+    const int rows = (static_cast<int>(bars.size()) + perRow - 1) / perRow;
+    for (int i = 0; i < bars.size(); ++i) {
+        QMdiSubWindow* bar = bars[i];
+        bar->move(width * (i % perRow), room.height() - height * (i / perRow + 1));
+        // Nothing arranged covers a bar.
+        bar->raise();
+    }
+    return room.adjusted(0, 0, 0, -std::min(room.height(), rows * height));
 }
 
 void tWindowCommands::Cascade()
 {
-    // Qt's cascade gives every window its size hint, a few rows and columns of
-    // a grid. Here each window keeps its size; the windows are stepped down and
-    // right by a title bar's height from the top left, in their stacking order,
-    // so the window on top stays on top and every title bar shows.
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder))
-        if (!window->isMinimized() && window->isVisible())
-            windows.append(window);
+    // Every window at one size, stepped down and right by a title bar's height
+    // from the top left in their stacking order, so the window on top stays on
+    // top: the size is the largest at which the last window of the run lies
+    // inside the area. A run steps down at most a third of the area; further
+    // windows start again at the top left.
+    const QList<QMdiSubWindow*> windows = ShownWindows(*area_, QMdiArea::StackingOrder);
+    const QRect area = ArrangeMinimized(*area_);
     if (windows.isEmpty())
         return;
-    const QRect area = area_->viewport()->rect();
-    QPoint at(0, 0);
-    for (QMdiSubWindow* window : std::as_const(windows)) {
+    QMdiSubWindow* first = windows.front();
+    const int step = first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first) +
+                     first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first);
+    const QSize least = LeastSize(windows);
+    const int n = static_cast<int>(windows.size());
+    int run = std::min(n, area.height() / (3 * step) + 1);
+    // No window smaller than it can be, where the area allows.
+    while (run > 1 &&
+           (area.width() - (run - 1) * step < least.width() || area.height() - (run - 1) * step < least.height()))
+        --run;
+    const QSize size = QSize(area.width() - (run - 1) * step, area.height() - (run - 1) * step).expandedTo(least);
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* window = windows[i];
         if (window->isMaximized())
             window->showNormal();
-        const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
-                         window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
-        // A window that would leave the area starts again at the top left.
-        if (at.x() + step > area.right() || at.y() + step > area.bottom())
-            at = QPoint(0, 0);
-        window->move(at);
-        at += QPoint(step, step);
+        const int at = step * (i % run);
+        window->setGeometry(area.left() + at, area.top() + at, size.width(), size.height());
     }
 }
 
 void tWindowCommands::Tile()
 {
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : area_->subWindowList())
-        if (!window->isMinimized() && window->isVisible())
-            windows.append(window);
+    const QList<QMdiSubWindow*> windows = ShownWindows(*area_, QMdiArea::CreationOrder);
+    // The row of minimized windows stays free.
+    const QRect area = ArrangeMinimized(*area_);
     if (windows.isEmpty())
         return;
-    const QRect area = area_->viewport()->rect();
     const int n = static_cast<int>(windows.size());
     // No window is made smaller than it can be: where n side by side (or one
     // above another) would be, the tiles form more rows (or columns) instead,
     // so that no two windows overlap and every title bar stays in the area.
-    QSize least(1, 1);
-    for (QMdiSubWindow* window : std::as_const(windows))
-        least = least.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    const QSize least = LeastSize(windows);
     int lines = 1;  // rows of a vertical tiling, columns of a horizontal one
     const int room = tileVertical_ ? area.width() : area.height();
     const int need = tileVertical_ ? least.width() : least.height();

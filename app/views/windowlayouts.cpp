@@ -5,6 +5,7 @@
 #include "views/displayform.h"
 #include "views/viewmanager.h"
 #include "views/viewtables.h"
+#include "views/windowcommands.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -103,19 +104,17 @@ void StoreViewLayout(const TDisplayForm& view, TViewKind kind, tWinLayoutRec& la
     window.Usable = true;
 }
 
-QRect TitleBarInside(const QRect& wanted, const QSize& area, const QSize& minimum, int titleBar)
+QRect InsideArea(const QRect& wanted, const QSize& area, const QSize& minimum)
 {
-    QSize size = wanted.size().expandedTo(minimum);
-    if (area.width() >= minimum.width())
-        size.setWidth(std::min(size.width(), area.width()));
+    const QSize size = wanted.size().expandedTo(minimum).boundedTo(area).expandedTo(minimum);
     const int left = std::clamp(wanted.left(), 0, std::max(0, area.width() - size.width()));
-    const int top = std::clamp(wanted.top(), 0, std::max(0, area.height() - titleBar));
+    const int top = std::clamp(wanted.top(), 0, std::max(0, area.height() - size.height()));
     return QRect(QPoint(left, top), size);
 }
 
 namespace {
 
-// Bounds of a layout's record that the view's MDI area can show.
+// Bounds of a layout's record that the view's MDI area shows whole.
 QRect BoundsInArea(const TDisplayForm& view, const QRect& wanted)
 {
     const QMdiArea* area = view.mdiArea();
@@ -124,11 +123,8 @@ QRect BoundsInArea(const TDisplayForm& view, const QRect& wanted)
     // Room for the title bar's buttons and a line of the view below it.
     const int titleBar = view.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &view);
     const QSize minimum = view.minimumSize().expandedTo(QSize(6 * titleBar, 2 * titleBar));
-    // A view that reaches past the area brings in its scroll bars, which
-    // take their room from the area.
-    const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-    const QSize room = area->contentsRect().size() - QSize(scrollBar, scrollBar);
-    return TitleBarInside(wanted, room, minimum, titleBar);
+    // The area without scroll bars: a view inside it brings none in.
+    return InsideArea(wanted, area->contentsRect().size(), minimum);
 }
 
 }  // namespace
@@ -236,6 +232,8 @@ void ApplyUserLayout(tViewManager& manager)
         if (const std::optional<TViewKind> first = ViewKindOf(layout.ZOrder[1]))
             if (TDisplayForm* top = manager.View(*first))
                 manager.Area()->setActiveSubWindow(top);
+    // The bars of minimized views in their row, in view above the others.
+    tWindowCommands::ArrangeMinimized(*manager.Area());
 }
 
 }  // namespace prognova

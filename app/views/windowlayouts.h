@@ -20,12 +20,13 @@ class tViewManager;
 // Copies one open view's bounds, column order, widths and headings, and
 // window state into its window record of layout.
 void StoreViewLayout(const TDisplayForm& view, TViewKind kind, tWinLayoutRec& layout);
-// The bounds wanted, moved and narrowed so that a window's whole title bar
-// (titleBar high) lies inside an MDI area of size area; no smaller than minimum.
-QRect TitleBarInside(const QRect& wanted, const QSize& area, const QSize& minimum, int titleBar);
+// The bounds wanted, moved and made smaller only as far as it takes for the
+// whole window to lie inside an MDI area of size area; no smaller than minimum.
+QRect InsideArea(const QRect& wanted, const QSize& area, const QSize& minimum);
 
-// Applies a view's window record to it (position, size, state); its title bar stays
-// inside the MDI area whatever bounds the record holds. A record the layout
+// Applies a view's window record to it (position, size, state): bounds that
+// fit the MDI area exactly as they are, others moved and made smaller until
+// the whole view lies inside it. A record the layout
 // reader found unfit is not applied (the view keeps its own arrangement); a
 // column order is applied only to kinds whose columns move.
 void ApplyViewLayout(TDisplayForm& view, TViewKind kind, const tWinLayoutRec& layout);

@@ -1,8 +1,8 @@
 // What a desktop user meets across the program's windows: access keys that
 // reach one control each, hints in the status line, Shift+F10 in the views,
-// one button look, the view font kept to the grids, whole tool bars, Cascade
-// keeping sizes, the score boxes' open lists and help placed beside the
-// dialog that asked for it.
+// one button look, the view font kept to the grids, whole tool bars, Ctrl+F4
+// closing the active view, the score boxes' open lists and help placed beside
+// the dialog that asked for it.
 #include "dialogs/fontdlg.h"
 #include "dialogs/locationsdlg.h"
 #include "dialogs/prefsdlg.h"
@@ -51,6 +51,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -354,36 +355,29 @@ TEST(DesktopViews, TheViewFontIsTheGridsAloneAndToolBarsStayWhole)
     }
 }
 
-// Cascade steps the windows from the top left and keeps each one's size.
-TEST(DesktopViews, CascadeKeepsEveryViewsSize)
+// Ctrl+F4 closes the active view, as Ctrl+F6 and Ctrl+Shift+F6 step
+// through them, while the main window has the keyboard.
+TEST(DesktopKeys, CtrlF4ClosesTheActiveView)
 {
     tProgramState state;
     LoadToolbarSeason(state);
     tViewWindow desk(state, {1400, 900});
-    desk.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&desk.window));
-    std::map<int, QSize> sizes;
-    for (TViewKind kind : {ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank}) {
-        TDisplayForm* view = desk.manager->CreateView(kind);
-        ASSERT_NE(view, nullptr) << kind;
-        view->resize(view->width() - 20 * kind, view->height() - 30 * kind);
-        sizes[kind] = view->size();
-    }
     tWindowCommands windows(desk.area, new QMenu(&desk.window));
-    windows.Cascade();
-    QList<QPoint> places;
-    for (QMdiSubWindow* window : desk.area->subWindowList(QMdiArea::StackingOrder)) {
-        const auto* view = qobject_cast<TDisplayForm*>(window);
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->size(), sizes[view->Kind()]) << view->Kind();
-        places << view->pos();
-    }
-    ASSERT_EQ(places.size(), 4);
-    EXPECT_EQ(places.front(), QPoint(0, 0));
-    for (qsizetype i = 1; i < places.size(); ++i) {
-        EXPECT_GT(places[i].x(), places[i - 1].x());
-        EXPECT_GT(places[i].y(), places[i - 1].y());
-    }
+    desk.window.show();
+    desk.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.window));
+    for (TViewKind kind : {ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
+        ASSERT_NE(desk.manager->CreateView(kind), nullptr) << kind;
+    windows.Next();
+    QMdiSubWindow* active = desk.area->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    const QPointer<QMdiSubWindow> closing = active;
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &desk.window, Qt::Key_F4,
+                    Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+    EXPECT_EQ(desk.area->subWindowList().size(), 2);
+    EXPECT_NE(desk.area->activeSubWindow(), nullptr);
 }
 
 // The score boxes are simple combo boxes: the list of "0" to "98" is open
@@ -457,30 +451,70 @@ TEST(DesktopScores, TheScoreBoxesShowTheirListOpenBelowTheEdit)
     EXPECT_EQ(box1->List()->currentIndex().row(), 21);
 }
 
+// Whether a side of dialog within screen holds a window of size, gaps included.
+bool SidesLeaveRoom(const QRect& dialog, const QSize& size, const QRect& screen)
+{
+    constexpr int Gap = 8;
+    return screen.right() - dialog.right() - Gap >= size.width() ||
+           dialog.left() - screen.left() - Gap >= size.width() ||
+           screen.bottom() - dialog.bottom() - Gap >= size.height() ||
+           dialog.top() - screen.top() - Gap >= size.height();
+}
+
 TEST(DesktopHelp, HelpGoesBesideTheDialogWhereverThereIsRoom)
 {
-    const QRect screen(0, 0, 1600, 1000);
     const QSize help(640, 520);
+    const QSize least(280, 140);
+    // Buttons along the bottom and down the right of a dialog.
+    const QList<QRect> bottomRow = {{120, 580, 80, 25}, {210, 580, 80, 25}};
+    const QList<QRect> rightColumn = {{880, 80, 80, 25}, {880, 115, 80, 25}, {880, 150, 80, 25}};
     const struct {
         const char* name;
+        QRect screen;
         QRect dialog;
+        QList<QRect> buttons;
         QRect expected;
     } cases[] = {
-        {"room on the right", {100, 200, 400, 300}, {508, 200, 640, 520}},
-        {"room on the left only", {1000, 600, 500, 300}, {352, 480, 640, 520}},
-        {"wide dialog: below", {50, 50, 1500, 300}, {50, 358, 640, 520}},
-        {"wide dialog low on the screen: above", {50, 600, 1500, 300}, {50, 72, 640, 520}},
-        {"no whole side free: the largest, the window shrunk", {300, 100, 1000, 800}, {1308, 100, 292, 520}},
+        {"room on the right", {0, 0, 1600, 1000}, {100, 200, 400, 300}, {}, {508, 200, 640, 520}},
+        {"room on the left only", {0, 0, 1600, 1000}, {1000, 600, 500, 300}, {}, {352, 480, 640, 520}},
+        {"wide dialog: below", {0, 0, 1600, 1000}, {50, 50, 1500, 300}, {}, {50, 358, 640, 520}},
+        {"wide dialog low on the screen: above", {0, 0, 1600, 1000}, {50, 600, 1500, 300}, {}, {50, 72, 640, 520}},
+        {"no whole side free: the largest, the window shrunk",
+         {0, 0, 1600, 1000},
+         {300, 100, 1000, 800},
+         {},
+         {1308, 100, 292, 520}},
+        // The forecast choice at 1024x768 and on 2560x1600 at scale 2: the
+        // strips beside it are too narrow, the one below low but enough.
+        {"a low strip below rather than a narrow one beside",
+         {0, 0, 1024, 768},
+         {109, 154, 806, 460},
+         bottomRow,
+         {109, 622, 640, 146}},
+        {"the same at scale 2", {0, 0, 1280, 800}, {237, 170, 806, 460}, bottomRow, {237, 638, 640, 162}},
+        {"no room beside: over the content below the buttons, where it covers least",
+         {0, 0, 1024, 768},
+         {50, 50, 924, 668},
+         rightColumn,
+         {50, 628, 640, 140}},
+        {"a dialog over the whole screen without buttons",
+         {0, 0, 1600, 1000},
+         {0, 0, 1600, 1000},
+         {},
+         {0, 860, 640, 140}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QRect place = HelpBesideDialog(c.dialog, help, screen);
+        const QRect place = HelpBesideDialog(c.dialog, c.buttons, help, least, c.screen);
         EXPECT_EQ(place, c.expected);
-        EXPECT_TRUE(screen.contains(place));
-        EXPECT_FALSE(place.intersects(c.dialog));
+        EXPECT_TRUE(c.screen.contains(place));
+        EXPECT_GE(place.width(), least.width());
+        EXPECT_GE(place.height(), least.height());
+        for (const QRect& button : c.buttons)
+            EXPECT_FALSE(place.intersects(button));
+        // Only where no side has room for a few lines does it lie over the dialog.
+        EXPECT_EQ(place.intersects(c.dialog), !SidesLeaveRoom(c.dialog, least, c.screen));
     }
-    // A dialog over the whole screen leaves no room: the window is centred.
-    EXPECT_EQ(HelpBesideDialog(screen, help, screen).center(), screen.center());
 }
 
 class DesktopHelpWindows : public ::testing::Test {

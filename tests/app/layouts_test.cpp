@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 
@@ -95,14 +96,33 @@ void Trigger(tRun& run, const char* name)
     QCoreApplication::processEvents();
 }
 
-// Kinds of the open views, lowest in the stack first.
-std::vector<TViewKind> StackKinds(const tRun& run, QMdiArea::WindowOrder order = QMdiArea::StackingOrder)
+// Kinds of the open views, lowest in the stack first; without minimised ones
+// when asked.
+std::vector<TViewKind> StackKinds(const tRun& run, QMdiArea::WindowOrder order = QMdiArea::StackingOrder,
+                                  bool minimised = true)
 {
     std::vector<TViewKind> kinds;
     for (QMdiSubWindow* window : run.area().subWindowList(order))
-        if (auto* view = qobject_cast<TDisplayForm*>(window))
+        if (auto* view = qobject_cast<TDisplayForm*>(window); view != nullptr && (minimised || !view->isMinimized()))
             kinds.push_back(view->Kind());
     return kinds;
+}
+
+// The bars of minimised views lie in the area's bottom row and above every
+// other view, so that none is covered.
+void ExpectBarsInView(const tRun& run)
+{
+    const QList<QMdiSubWindow*> stack = run.area().subWindowList(QMdiArea::StackingOrder);
+    bool barSeen = false;
+    for (const QMdiSubWindow* window : stack) {
+        if (window->isMinimized()) {
+            barSeen = true;
+            EXPECT_EQ(window->geometry().bottom(), run.area().viewport()->rect().bottom())
+                << window->objectName().toStdString();
+        } else {
+            EXPECT_FALSE(barSeen) << window->objectName().toStdString() << " lies over a minimised view's bar";
+        }
+    }
 }
 
 std::string ArchivePath(const tTestFolders& folders)
@@ -141,11 +161,20 @@ void LoadMainWithForecasts(tRun& run, const tTestFolders& folders)
 }
 
 // Everything a layout keeps of the open views, one line per view from the
-// bottom of the stack up, then the active view and the view font.
+// bottom of the stack up (minimised views last), then the active view and the
+// view font.
 std::string Arrangement(const tRun& run)
 {
     std::string text;
-    for (QMdiSubWindow* window : run.area().subWindowList(QMdiArea::StackingOrder)) {
+    // The bars of minimised views after the others: they are kept above them.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : run.area().subWindowList(QMdiArea::StackingOrder))
+        if (!window->isMinimized())
+            windows << window;
+    for (QMdiSubWindow* window : run.area().subWindowList(QMdiArea::StackingOrder))
+        if (window->isMinimized())
+            windows << window;
+    for (QMdiSubWindow* window : std::as_const(windows)) {
         auto* view = qobject_cast<TDisplayForm*>(window);
         if (view == nullptr)
             continue;
@@ -250,8 +279,8 @@ TEST(Layouts, ASavedLayoutComesBackExactlyAfterARestart)
             ASSERT_NE(run.view(ViewSchedule), nullptr);
             Arrange(run, ViewDivisionRank);
             saved = Arrangement(run);
-            savedKinds = StackKinds(run);
-            EXPECT_EQ(savedKinds.size(), c.archive ? 6u : 5u);
+            savedKinds = StackKinds(run, QMdiArea::StackingOrder, false);
+            EXPECT_EQ(savedKinds.size(), c.archive ? 5u : 4u);
             Trigger(run, "smWindowSaveLayout");
             EXPECT_TRUE(run.messages.errors.empty());
         }
@@ -264,7 +293,8 @@ TEST(Layouts, ASavedLayoutComesBackExactlyAfterARestart)
         Trigger(run, c.restore);
         EXPECT_TRUE(run.messages.errors.empty());
         EXPECT_EQ(Arrangement(run), saved);
-        EXPECT_EQ(StackKinds(run), savedKinds);
+        EXPECT_EQ(StackKinds(run, QMdiArea::StackingOrder, false), savedKinds);
+        ExpectBarsInView(run);
     }
 }
 
@@ -488,10 +518,38 @@ TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
     }
 }
 
+// Views tiled over the whole area above a minimised view's bar: saved and
+// restored, twice over, every view has its bounds exactly (none made narrower
+// for a scroll bar, none brought in) and the bar is in its row, in view.
+TEST(Layouts, TiledViewsAndAMinimisedBarComeBackExactly)
+{
+    ASSERT_TRUE(Shipped()) << "the shipped files are missing";
+    tTestFolders folders;
+    tRun run(folders);
+    Trigger(run, "smViewCurrent");
+    Trigger(run, "smViewSchedule");
+    run.view(ViewSchedule)->showMinimized();
+    Trigger(run, "smWindowTile");
+    const std::string saved = Arrangement(run);
+    const std::string wide = " " + std::to_string(run.area().viewport()->width()) + "x";
+    EXPECT_NE(saved.find(wide), std::string::npos) << "no view as wide as the area: " << saved;
+    ExpectBarsInView(run);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        Trigger(run, "smWindowSaveLayout");
+        Trigger(run, "smWindowRestoreLayout");
+        EXPECT_TRUE(run.messages.errors.empty());
+        EXPECT_EQ(Arrangement(run), saved);
+        ExpectBarsInView(run);
+        EXPECT_FALSE(run.area().horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(run.area().verticalScrollBar()->isVisible());
+    }
+}
+
 // Bounds that the range checks let through but no area shows (far off to
-// either side, one pixel small, wider than the area) still give each view its
-// whole title bar inside the MDI area.
-TEST(Layouts, ARestoredViewAlwaysHasItsTitleBarInsideTheArea)
+// either side, one pixel small, wider than the area) still put each view
+// wholly inside the MDI area.
+TEST(Layouts, ARestoredViewAlwaysLiesInsideTheArea)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
     tTestFolders folders;
@@ -518,9 +576,7 @@ TEST(Layouts, ARestoredViewAlwaysHasItsTitleBarInsideTheArea)
     for (TViewKind kind : {ViewSpreads, ViewDivisionRank, ViewTeamRank}) {
         const TDisplayForm* view = run.view(kind);
         ASSERT_NE(view, nullptr);
-        const QRect frame = view->geometry();
-        const int titleBar = view->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, view);
-        EXPECT_TRUE(area.contains(QRect(frame.topLeft(), QSize(frame.width(), titleBar)))) << kind;
+        EXPECT_TRUE(area.contains(view->geometry())) << kind;
     }
     // Moved, or narrowed to the area; what fits is kept.
     EXPECT_EQ(run.view(ViewDivisionRank)->geometry(), QRect(0, 0, 400, 300));

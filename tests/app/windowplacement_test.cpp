@@ -1,9 +1,11 @@
 // Windows as a window manager shows them: every dialog and message box
 // belongs to the window that opened it, opens centred over it, inside the
 // screen and wide enough for its whole caption; the help window belongs to
-// the dialog that asked and lies beside it; tiled views never overlap; each
-// numbered error's help opens on its own entry. The tests named WindowScale
-// also run on a 2560x1600 screen at scale 2 (tests/app/CMakeLists.txt).
+// the dialog that asked and lies beside it, over none of its buttons; tiled
+// views never overlap, cascaded ones stay inside the area, and both leave the
+// minimised views' bars free; each numbered error's help opens on its own
+// entry. The tests named WindowScale also run on a 2560x1600 screen at scale
+// 2 (tests/app/CMakeLists.txt).
 #include "captionfit.h"
 #include "dialogs/fontdlg.h"
 #include "dialogs/locationsdlg.h"
@@ -35,18 +37,23 @@
 #include "testdialogs.h"
 #include "viewsfixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -272,6 +279,92 @@ TEST_F(WindowScale, HelpOfTheWelcomeDialogBelongsToItAndLiesBesideIt)
     EXPECT_TRUE(help->isVisible());
 }
 
+// Help asked for in the forecast choice dialog, and in an error box over
+// score entry: the help window covers no button of the dialogs that asked,
+// shows at least its least size on the screen, and lies beside them where a
+// side has room for that.
+TEST_F(WindowScale, HelpCoversNoButtonOfTheDialogsThatAskedForIt)
+{
+    tPlayoffSeason season;
+    REQUIRE_SHIPPED(season);
+    tProgramState& state = season.state;
+    PresetWeekRecord(state.Quick, state.Rankings->NumTeams, state.Schedule->GamesPerWeek);
+    state.Quick.WeekNumber = 2;
+    const auto expectClear = [&](const std::vector<const QDialog*>& asking) {
+        HelpWindow* help = CurrentHelpWindow();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(help->isVisible());
+        const QRect frame = help->frameGeometry();
+        const QRect screen = help->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << Describe(frame);
+        EXPECT_GE(help->width(), help->minimumSizeHint().width());
+        EXPECT_GE(help->height(), help->minimumSizeHint().height());
+        QRect dialogs;
+        for (const QDialog* dialog : asking) {
+            dialogs |= dialog->frameGeometry();
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                if (button->isVisible()) {
+                    EXPECT_FALSE(frame.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                        << button->objectName().toStdString() << " of " << dialog->objectName().toStdString()
+                        << " under the help at " << Describe(frame);
+                }
+            }
+        }
+        const QSize least = help->minimumSizeHint();
+        const bool room =
+            screen.right() - dialogs.right() > least.width() || dialogs.left() - screen.left() > least.width() ||
+            screen.bottom() - dialogs.bottom() > least.height() || dialogs.top() - screen.top() > least.height();
+        if (room) {
+            EXPECT_FALSE(frame.intersects(dialogs)) << Describe(frame) << " over " << Describe(dialogs);
+        }
+    };
+    {
+        SCOPED_TRACE("forecast choice");
+        TSlowForecastsForm forecasts(state, &main);
+        testing::AnswerNextModal([&](QWidget*) {
+            forecasts.findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
+            expectClear({&forecasts});
+            forecasts.QDialog::done(QDialog::Rejected);
+        });
+        forecasts.exec();
+    }
+    CloseHelp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // An error box over window, Help in it.
+    const auto helpOfABoxOver = [&](QDialog& window, int number) {
+        testing::AnswerNextModal([&](QWidget*) {
+            TSayErrorDlg box(number, QString::fromStdString(ComposeErrorMessage(number, "")), true, &window);
+            testing::AnswerNextModal([&](QWidget*) {
+                box.helpButton()->click();
+                expectClear({&box, &window});
+                box.accept();
+            });
+            box.exec();
+            window.QDialog::done(QDialog::Rejected);
+        });
+        window.exec();
+    };
+    {
+        SCOPED_TRACE("error box over score entry");
+        TQGetScoresDlg scores(state, &main);
+        helpOfABoxOver(scores, ErrScoreRange);
+    }
+    {
+        // A window of its own over the main window, with a tool bar, as the
+        // report window is.
+        SCOPED_TRACE("error box over a window with tool buttons");
+        QDialog window(&main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        window.setWindowTitle(QStringLiteral("Preview"));
+        auto* layout = new QVBoxLayout(&window);
+        auto* tool = new QToolButton(&window);
+        tool->setText(QStringLiteral("Print"));
+        layout->addWidget(tool);
+        layout->addWidget(new QPushButton(QStringLiteral("Exit"), &window));
+        window.resize(620, 420);
+        helpOfABoxOver(window, ErrInvalidZoom);
+    }
+}
+
 // Tile Vertical with the rankings and schedule views open, their tool bars shown: no two views
 // overlap and every view, its title bar with it, lies inside the area; on
 // large and small screens, and on the same screens at scale 2.
@@ -314,6 +407,74 @@ TEST_F(WindowScale, TileVerticalKeepsEveryViewApartAndInside)
                 EXPECT_FALSE(tile.intersects(views[j]->geometry()))
                     << name << " " << Describe(tile) << " and " << views[j]->objectName().toStdString() << " "
                     << Describe(views[j]->geometry());
+        }
+    }
+}
+
+// Cascade after Tile, after Tile Vertical and from where the views opened,
+// over every view the data allow, with one view minimised and without: every
+// other view lies wholly inside the area, the cascaded views share one size
+// and each one's title bar is clear of the views above it; Tile and Cascade
+// leave the row of minimised bars free. On large and small areas, and on the
+// same screens at scale 2.
+TEST_F(WindowScale, CascadeAndTileKeepEveryViewInsideAndTheBarsFree)
+{
+    tProgramState state;
+    testing::LoadFixtureState(state);
+    auto* area = qobject_cast<QMdiArea*>(main.centralWidget());
+    ASSERT_NE(area, nullptr);
+    main.showNormal();
+    tViewManager manager(state, area);
+    for (TViewKind kind : AllViewKinds)
+        manager.CreateView(kind);
+    ASSERT_GE(area->subWindowList().size(), 4);
+    tWindowCommands windows(area, new QMenu(&main));
+    for (const QSize size : {QSize(1600, 1000), QSize(1024, 768), QSize(1280, 800)}) {
+        for (const bool minimised : {false, true}) {
+            for (const char* before : {"tile", "tile vertical", "nothing"}) {
+                SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                             (minimised ? ", one minimised, " : ", ") + "after " + before);
+                main.resize(size);
+                QApplication::processEvents();
+                QMdiSubWindow* bar = area->subWindowList().front();
+                if (minimised)
+                    bar->showMinimized();
+                windows.SetTileVertical(std::string(before) == "tile vertical");
+                if (std::string(before) != "nothing")
+                    windows.Tile();
+                const QRect inside = area->viewport()->rect();
+                const auto expectBarFree = [&](const QMdiSubWindow* view) {
+                    if (minimised) {
+                        EXPECT_EQ(bar->geometry().bottom(), inside.bottom()) << Describe(bar->geometry());
+                        EXPECT_FALSE(view->geometry().intersects(bar->geometry()))
+                            << view->objectName().toStdString() << " " << Describe(view->geometry());
+                    }
+                };
+                for (const QMdiSubWindow* view : area->subWindowList())
+                    if (view != bar || !minimised)
+                        expectBarFree(view);
+                windows.Cascade();
+                QApplication::processEvents();
+                QList<QMdiSubWindow*> stack;
+                for (QMdiSubWindow* view : area->subWindowList(QMdiArea::StackingOrder))
+                    if (!view->isMinimized())
+                        stack << view;
+                ASSERT_FALSE(stack.isEmpty());
+                for (qsizetype i = 0; i < stack.size(); ++i) {
+                    const QMdiSubWindow* view = stack[i];
+                    const std::string name = view->objectName().toStdString();
+                    EXPECT_TRUE(inside.contains(view->geometry())) << name << " " << Describe(view->geometry());
+                    EXPECT_EQ(view->size(), stack.front()->size()) << name;
+                    expectBarFree(view);
+                    const int titleBar = view->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, view);
+                    const QRect caption(view->geometry().topLeft(), QSize(view->width(), titleBar));
+                    for (qsizetype j = i + 1; j < stack.size(); ++j)
+                        EXPECT_FALSE(stack[j]->geometry().intersects(caption))
+                            << stack[j]->objectName().toStdString() << " over the title bar of " << name;
+                }
+                if (minimised)
+                    bar->showNormal();
+            }
         }
     }
 }
