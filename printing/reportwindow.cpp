@@ -544,8 +544,7 @@ bool TPrintReportsDlg::eventFilter(QObject* watched, QEvent* event)
             return PageKey(key->key());
         }
         // The page's scroll area would scroll by them.
-        if (watched == preview_ && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            PageKey(key->key()))
+        if (watched == preview_ && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && PageKey(key->key()))
             return true;
     }
     return QDialog::eventFilter(watched, event);

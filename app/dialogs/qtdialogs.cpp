@@ -220,8 +220,10 @@ QString PdfItemText()
 class tSetupPaper : public QObject {
 public:
     tSetupPaper(QDialog& dialog, const tPrintDestination& inForce, const QPageSize& paperInForce)
-        : dialog_(dialog), printers_(dialog.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName))),
-          inForce_(inForce), paperInForce_(paperInForce)
+        : dialog_(dialog),
+          printers_(dialog.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName))),
+          inForce_(inForce),
+          paperInForce_(paperInForce)
     {
         // Qt makes the properties anew for each destination picked.
         if (printers_ != nullptr)

@@ -167,8 +167,8 @@ TEST_F(ReportWindow, ThePageKeysPageFromAnywhereInTheWindow)
                 Qt::Key key;
                 const char* name;
                 int page;
-            } keys[] = {{Qt::Key_PageDown, "Page Down", 2}, {Qt::Key_PageDown, "Page Down", 3},
-                        {Qt::Key_PageUp, "Page Up", 2},     {Qt::Key_End, "End", last},
+            } keys[] = {{Qt::Key_PageDown, "Page Down", 2},    {Qt::Key_PageDown, "Page Down", 3},
+                        {Qt::Key_PageUp, "Page Up", 2},        {Qt::Key_End, "End", last},
                         {Qt::Key_PageDown, "Page Down", last}, {Qt::Key_Home, "Home", 1},
                         {Qt::Key_PageUp, "Page Up", 1}};
             for (const auto& k : keys) {
