@@ -366,7 +366,7 @@ TEST_F(WindowScale, EveryErrorsHelpOpensOnItsOwnEntry)
         }
         dialog.reject();
     }
-    EXPECT_EQ(numbers, 60);
+    EXPECT_EQ(numbers, 61);
 }
 
 }  // namespace
