@@ -180,13 +180,7 @@ void TMainForm::FormCreate()
     setWindowTitle(NoFileLoadedCaption());
 
     // The library with all nine functions, or nothing works.
-    bool loaded = false;
-    try {
-        loaded = library_.Load(state_.ProgramFolder);
-    } catch (...) {
-        loaded = false;
-    }
-    if (!loaded) {
+    if (!library_.Load(state_.ProgramFolder)) {
         library_.Unload();
         LockMenusAfterStartupFailure();
         SayError(ErrLibraryLoad, LibraryFailureDetail(tPigskanLibrary::LibraryPath(state_.ProgramFolder)));
