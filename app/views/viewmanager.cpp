@@ -1,5 +1,6 @@
 #include "views/viewmanager.h"
 
+#include "dialogs/dialogfolder.h"
 #include "dialogs/dialogseam.h"
 #include "dialogs/optionscommands.h"
 #include "help/helpsystem.h"
@@ -291,11 +292,12 @@ bool tViewManager::ViewLoadDataClick(tDataKind kind)
     if (kind == KindArchive) {
         if (dialogs_ == nullptr)
             return false;
-        const QString folder =
-            archiveFile_.isEmpty() ? DialogFolder(state_.DataFolder) : QFileInfo(archiveFile_).absolutePath();
-        const std::optional<QString> chosen = dialogs_->OpenFileNameWithHelp(
-            area_->window(), tr(" GRX Prognova: Load Archive Data File"), folder, archiveFile_,
-            tr("Weekly files (week*.*);;All files (*.*)"), ArchiveDialogHelpContext);
+        const QString title = tr(" GRX Prognova: Load Archive Data File");
+        const QString folder = archiveFile_.isEmpty() ? DialogFolderOrNote(state_.DataFolder, title.toStdString())
+                                                      : QFileInfo(archiveFile_).absolutePath();
+        const std::optional<QString> chosen =
+            dialogs_->OpenFileNameWithHelp(area_->window(), title, folder, archiveFile_,
+                                           tr("Weekly files (week*.*);;All files (*.*)"), ArchiveDialogHelpContext);
         if (!chosen || chosen->isEmpty())
             return false;
         archiveFile_ = QFileInfo(*chosen).absoluteFilePath();
