@@ -15,8 +15,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
@@ -29,34 +27,6 @@
 #include <climits>
 
 namespace prognova {
-
-namespace {
-
-// The next line of text from pos (CR LF or LF ends it), without its end.
-std::string_view NextLine(std::string_view text, std::size_t& pos)
-{
-    if (pos >= text.size())
-        return {};
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos)
-        end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 std::string WithTrailingSlash(std::string folder)
 {
@@ -354,14 +324,10 @@ std::string CannotFunctionDetail(const std::string& path)
 
 bool IsRevertableMainData(std::string_view text)
 {
-    std::size_t pos = 0;
-    const std::string_view first = Trimmed(NextLine(text, pos));
-    const std::string_view second = NextLine(text, pos);
-    double version = 0.0;
-    const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), version);
-    if (ec != std::errc() || end != first.data() + first.size() || !std::isfinite(version))
-        return false;
-    return ReadableVersion(VersionTenths(version)) && second == "MD";
+    // Read as an archive is read, every version from 4.0 on passes; the tag
+    // must be the main data file's.
+    tDataFileHeader header;
+    return !ParseDataFileHeader(text, KindArchive, header) && header.MainData;
 }
 
 bool MakeRevertCopy(const std::string& dataFolder)

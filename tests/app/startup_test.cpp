@@ -388,6 +388,12 @@ TEST(RevertCopy, OnlyMainDataFilesOfVersionsFourToFiveNineQualify)
         {"4.0\nMD\n", true},
         {"5.9\r\nMD\r\nrest", true},
         {"  5.1  \r\nMD\r\n", true},
+        // What the data file reader takes as a version line.
+        {"+5.1\r\nMD\r\n", true},
+        {"5.1 x\r\nMD\r\n", true},
+        {"\r\n5.1\r\nMD\r\n", true},
+        {"+-5.1\r\nMD\r\n", false},
+        {"5.1\rMD\r\n", false},
         {"3.95\r\nMD\r\n", true},   // 39.5 rounds to the even 40
         {"5.95\r\nMD\r\n", false},  // 59.5 rounds to the even 60
         {"3.9\r\nMD\r\n", false},
@@ -402,6 +408,31 @@ TEST(RevertCopy, OnlyMainDataFilesOfVersionsFourToFiveNineQualify)
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsRevertableMainData(c.text), c.valid) << c.text;
+}
+
+// A main data file the program loads always gets its reversion copy: the
+// check reads the version and the tag as the data file reader reads them.
+TEST(RevertCopy, EveryMainDataFileThatLoadsQualifies)
+{
+    const std::string golden = ReadAll(QStringLiteral(PROGNOVA_FIXTURES "/datafile/golden-main.grx")).toStdString();
+    const std::string body = golden.substr(golden.find("\r\n") + 2);
+    tLeagueStructure league;
+    league.Eras = {{1990, 1999, 3}, {2000, 2030, 3}};
+    const struct {
+        const char* firstLine;
+        bool loads;
+    } cases[] = {
+        {"5.1", true},     {"+5.1", true},  {" 5.1", true},   {"5.1 x", true}, {"5.1\tx", true},
+        {"\r\n5.1", true}, {"51e-1", true}, {"5.0", false},   {"6.0", false},  {"+-5.1", false},
+        {"5.1x", false},   {"", false},     {"--5.1", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(c.firstLine) + "\r\n" + body;
+        tDataFileContent content;
+        const bool loads = !ParseDataFile(text, KindMain, MainDataFileName, league, content);
+        EXPECT_EQ(loads, c.loads) << '"' << c.firstLine << '"';
+        EXPECT_TRUE(!loads || IsRevertableMainData(text)) << '"' << c.firstLine << '"';
+    }
 }
 
 TEST(RevertCopy, CopiesAValidMainDataFileByteForByte)
