@@ -68,6 +68,12 @@ QSize tPagePreview::ScrollRange() const
 
 void tPagePreview::SetZoomPercent(int percent)
 {
+    fit_ = TZoomFit::None;
+    ApplyZoom(percent);
+}
+
+void tPagePreview::ApplyZoom(int percent)
+{
     zoom_ = std::clamp(percent, MinZoom, MaxZoom);
     UpdateScrollRange(true);
     viewport()->update();
@@ -88,29 +94,38 @@ int ZoomFor(int room, double inches, int dpi)
 
 void tPagePreview::ZoomToWidth()
 {
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int room = contentsRect().width() - bar - 2 * shadowOffset_ - 2;
-    SetZoomPercent(ZoomFor(room, SheetInches().width(), ScreenDpiX()));
+    fit_ = TZoomFit::Width;
+    Refit();
 }
 
 void tPagePreview::ZoomToHeight()
 {
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int room = contentsRect().height() - bar - 2 * shadowOffset_ - 2;
-    SetZoomPercent(ZoomFor(room, SheetInches().height(), ScreenDpiY()));
+    fit_ = TZoomFit::Height;
+    Refit();
 }
 
 void tPagePreview::ZoomToFit()
 {
-    // The page's own proportion decides, not the sheet at the current zoom.
+    fit_ = TZoomFit::Page;
+    Refit();
+}
+
+void tPagePreview::Refit()
+{
     const QSizeF inches = SheetInches();
-    const double pageRatio = inches.width() * ScreenDpiX() / (inches.height() * ScreenDpiY());
     const QRect client = contentsRect();
-    const double clientRatio = client.height() > 0 ? double(client.width()) / client.height() : 1.0;
-    if (pageRatio > clientRatio)
-        ZoomToWidth();
-    else
-        ZoomToHeight();
+    TZoomFit fit = fit_;
+    if (fit == TZoomFit::Page) {
+        // The page's own proportion decides, not the sheet at the current zoom.
+        const double pageRatio = inches.width() * ScreenDpiX() / (inches.height() * ScreenDpiY());
+        const double clientRatio = client.height() > 0 ? double(client.width()) / client.height() : 1.0;
+        fit = pageRatio > clientRatio ? TZoomFit::Width : TZoomFit::Height;
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (fit == TZoomFit::Width)
+        ApplyZoom(ZoomFor(client.width() - bar - 2 * shadowOffset_ - 2, inches.width(), ScreenDpiX()));
+    else if (fit == TZoomFit::Height)
+        ApplyZoom(ZoomFor(client.height() - bar - 2 * shadowOffset_ - 2, inches.height(), ScreenDpiY()));
 }
 
 void tPagePreview::SetShowMargins(bool on)
@@ -177,6 +192,11 @@ void tPagePreview::UpdateScrollRange(bool moveToLocation)
 
 void tPagePreview::PagesChanged()
 {
+    // Another sheet (an orientation or paper of its own) is fitted anew.
+    if (fit_ != TZoomFit::None) {
+        Refit();
+        return;
+    }
     UpdateScrollRange(true);
     viewport()->update();
 }
@@ -184,7 +204,10 @@ void tPagePreview::PagesChanged()
 void tPagePreview::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollRange(false);
+    if (fit_ != TZoomFit::None)
+        Refit();
+    else
+        UpdateScrollRange(false);
 }
 
 void tPagePreview::scrollContentsBy(int, int)

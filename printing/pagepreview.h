@@ -15,6 +15,9 @@
 namespace prognova {
 
 enum class TZoomLocation { zlTopLeft, zlTopCenter, zlCenter };
+// A zoom that follows the visible area: the whole sheet, its width or its
+// height fitted, or none (a fixed percentage).
+enum class TZoomFit { None, Page, Width, Height };
 
 class tPagePreview : public QAbstractScrollArea {
     Q_OBJECT
@@ -29,13 +32,15 @@ public:
     TPagePrinter& Printer() const { return printer_; }
 
     int ZoomPercent() const { return zoom_; }
-    // Clamped to MinZoom..MaxZoom.
+    // Clamped to MinZoom..MaxZoom; the zoom then stays as set.
     void SetZoomPercent(int percent);
     // The largest zoom that shows the whole sheet, its width or its height
-    // in the visible area (never below MinZoom).
+    // in the visible area (never below MinZoom); it is fitted again whenever
+    // the area or the sheet changes, until another zoom is set.
     void ZoomToFit();
     void ZoomToWidth();
     void ZoomToHeight();
+    TZoomFit ZoomFit() const { return fit_; }
 
     TZoomLocation ZoomLocation() const { return zoomLocation_; }
     void SetZoomLocation(TZoomLocation location) { zoomLocation_ = location; }
@@ -65,6 +70,7 @@ protected:
 private:
     TPagePrinter& printer_;
     int zoom_ = 25;
+    TZoomFit fit_ = TZoomFit::None;
     TZoomLocation zoomLocation_ = TZoomLocation::zlTopLeft;
     bool showMargins_ = false;
     QColor shadowColor_;
@@ -77,6 +83,9 @@ private:
     // The sheet's physical size in inches (page printer's page, natural axes).
     QSizeF SheetInches() const;
     void UpdateScrollRange(bool moveToLocation);
+    void ApplyZoom(int percent);
+    // The zoom of the fit in force, for the area and sheet as they are now.
+    void Refit();
     void PagesChanged();
 };
 

@@ -300,11 +300,35 @@ QString LastJobFailure()
     return QStringLiteral("The print job was not accepted: ") + LastCupsError(cups);
 }
 
+QPageSize QueueDefaultPaper(const QString& queue)
+{
+    if (queue.isEmpty())
+        return QPageSize();
+    return QPrinterInfo::printerInfo(queue).defaultPageSize();
+}
+
+QPageSize QueuePaperLike(const QString& queue, const QPageSize& paper)
+{
+    if (queue.isEmpty() || !paper.isValid())
+        return QPageSize();
+    const QString standard = paper.id() == QPageSize::Custom ? QString() : QPageSize::key(paper.id());
+    QPageSize equivalent;
+    for (const QPageSize& offered : QPrinterInfo::printerInfo(queue).supportedPageSizes()) {
+        if (!offered.isEquivalentTo(paper))
+            continue;
+        if (!standard.isEmpty() && offered.key() == standard)
+            return offered;
+        if (!equivalent.isValid())
+            equivalent = offered;
+    }
+    return equivalent;
+}
+
 void UseQueuePaper(QPrinter& printer)
 {
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+    if (printer.outputFormat() != QPrinter::NativeFormat)
         return;
-    const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    const QPageSize paper = QueueDefaultPaper(printer.printerName());
     if (paper.isValid())
         printer.setPageSize(paper);
 }
@@ -314,16 +338,11 @@ void UseStandardPaperName(QPrinter& printer)
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
         return;
     const QPageSize paper = printer.pageLayout().pageSize();
-    if (!paper.isValid() || paper.id() == QPageSize::Custom)
+    if (!paper.isValid() || paper.id() == QPageSize::Custom || paper.key() == QPageSize::key(paper.id()))
         return;
-    const QString standard = QPageSize::key(paper.id());
-    if (paper.key() == standard)
-        return;
-    for (const QPageSize& offered : QPrinterInfo(printer).supportedPageSizes())
-        if (offered.key() == standard && offered.isEquivalentTo(paper)) {
-            printer.setPageSize(offered);
-            return;
-        }
+    const QPageSize standard = QueuePaperLike(printer.printerName(), paper);
+    if (standard.isValid() && standard.key() == QPageSize::key(paper.id()))
+        printer.setPageSize(standard);
 }
 
 tPrintDestination DestinationOf(const QPrinter& printer)

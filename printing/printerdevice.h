@@ -184,6 +184,14 @@ QString QueueRefusal(const QString& name);
 // otherwise the reason.
 QString LastJobFailure();
 
+// A queue's default paper; invalid for an unknown queue or one without a
+// default.
+QPageSize QueueDefaultPaper(const QString& queue);
+// The queue's own entry for a paper of `paper`'s size (under its standard
+// name where the queue lists the size twice); invalid when the queue does not
+// offer that size.
+QPageSize QueuePaperLike(const QString& queue, const QPageSize& paper);
+
 // Puts `printer` on its queue's default paper (Qt starts every printer on A4
 // whatever the queue's default); nothing for PDF output or an unknown paper.
 void UseQueuePaper(QPrinter& printer);

@@ -80,6 +80,7 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
     preview_ = new tPagePreview(*pgPrinter_, this);
     preview_->setObjectName(QStringLiteral("PgPrinter"));
     preview_->SetZoomPercent(40);
+    preview_->installEventFilter(this);
 
     QStatusBar* statusLine = BuildStatusLine();
 
@@ -97,7 +98,8 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
 
     ConnectButtons();
 
-    // The page keys work in the zoom box: the window opens with the focus there.
+    // The window opens with the focus in the zoom box; the page keys work
+    // wherever it is.
     ZoomComboBox->setFocus(Qt::OtherFocusReason);
 
     resize(630, 475);
@@ -508,33 +510,53 @@ void TPrintReportsDlg::TypedZoom()
     preview_->SetZoomPercent(*zoom);
 }
 
+bool TPrintReportsDlg::PageKey(int key)
+{
+    const auto press = [this](QToolButton* button, void (TPrintReportsDlg::*click)()) {
+        if (button->isEnabled())
+            (this->*click)();
+        return true;
+    };
+    switch (key) {
+        case Qt::Key_PageUp:
+            return press(PreviousPageBtn, &TPrintReportsDlg::PreviousPageBtnClick);
+        case Qt::Key_PageDown:
+            return press(NextPageBtn, &TPrintReportsDlg::NextPageBtnClick);
+        case Qt::Key_End:
+            return press(LastPageBtn, &TPrintReportsDlg::LastPageBtnClick);
+        case Qt::Key_Home:
+            return press(FirstPageBtn, &TPrintReportsDlg::FirstPageBtnClick);
+        default:
+            return false;
+    }
+}
+
 bool TPrintReportsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == ZoomComboBox || watched == ZoomComboBox->lineEdit()) && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const auto press = [](QToolButton* button, void (TPrintReportsDlg::*click)(), TPrintReportsDlg* self) {
-            if (button->isEnabled())
-                (self->*click)();
-            return true;
-        };
-        switch (key->key()) {
-            case Qt::Key_PageUp:
-                return press(PreviousPageBtn, &TPrintReportsDlg::PreviousPageBtnClick, this);
-            case Qt::Key_PageDown:
-                return press(NextPageBtn, &TPrintReportsDlg::NextPageBtnClick, this);
-            case Qt::Key_End:
-                return press(LastPageBtn, &TPrintReportsDlg::LastPageBtnClick, this);
-            case Qt::Key_Home:
-                return press(FirstPageBtn, &TPrintReportsDlg::FirstPageBtnClick, this);
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
+        if (watched == ZoomComboBox || watched == ZoomComboBox->lineEdit()) {
+            // The page keys, and Enter for a typed zoom; the other keys edit.
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 TypedZoom();
                 return true;
-            default:
-                break;
+            }
+            return PageKey(key->key());
         }
+        // The page's scroll area would scroll by them.
+        if (watched == preview_ && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            PageKey(key->key()))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TPrintReportsDlg::keyPressEvent(QKeyEvent* event)
+{
+    // The page keys from any other part of the window (a tool button).
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && PageKey(event->key()))
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void TPrintReportsDlg::MarginsBtnClick()

@@ -72,14 +72,24 @@ tPrintDialogSteps PrintDialogStepsOf(tSeam& seam)
     return steps;
 }
 
+// The names the PDF question offers from one request to the next: a PDF is
+// offered under the name of what is saved, in the folder of the last PDF; a
+// file named in Printer Setup is offered once, to the next request after it.
+struct tPdfNames {
+    QString LastFolder;  // empty: none written yet
+    QString SetupFile;   // empty: none named, or already offered and taken
+};
+
 // What a request needs beyond its lines: the program state (layouts, the
-// Flyby hints, the sort key), the dialog steps, the owner window and the
-// program's printer object (the window uses one of its own when null).
+// Flyby hints, the sort key), the dialog steps, the owner window, the
+// program's printer object (the window uses one of its own when null) and
+// the PDF names, shared by the requests of one context and its copies.
 struct tReportWindowContext {
     tProgramState& State;
     tPrintDialogSteps Dialogs;
     QWidget* Parent = nullptr;
     QPrinter* Printer = nullptr;
+    std::shared_ptr<tPdfNames> PdfNames = std::make_shared<tPdfNames>();
 };
 
 class TPrintReportsDlg : public QDialog {
@@ -141,6 +151,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     tReportWindowContext context_;
@@ -178,18 +189,21 @@ private:
     int Position() const;
     int LastPosition() const;
     void TypedZoom();
+    // Page Up, Page Down, Home and End move as the page buttons do (only
+    // while that button is enabled); true for these four keys.
+    bool PageKey(int key);
     // The status line's note after a composition whose font was chosen at
     // `chosenSize` points.
     void ShowFitNote(int chosenSize);
     // Where a print request goes: the printer queue chosen in Printer Setup,
     // or (no printer installed, or PDF chosen there) a file asked for once
-    // for the request through the SavePdf step, opening on the file chosen in
-    // Printer Setup, all its jobs in one PDF. The program's printer itself is
-    // never changed by a PDF. Null with `cancelled` when no file was chosen.
+    // for the request through the SavePdf step, all its jobs in one PDF. The
+    // program's printer itself is never changed by a PDF. Null with
+    // `cancelled` when no file was chosen.
     std::unique_ptr<tQtPrinterDevice> RequestTarget(bool& cancelled);
-    // The file the PDF question opens on: the file chosen in Printer Setup,
-    // or a name for what is saved in the folder of the last PDF (else the
-    // user's documents folder).
+    // The file the PDF question opens on: the file named in Printer Setup
+    // when this is the first request since, otherwise a name for what is
+    // saved in the folder of the last PDF (else the user's documents folder).
     QString PdfPreset() const;
     // Sends the composed pages as one job named `jobTitle`; false when the
     // user cancelled it.

@@ -38,15 +38,10 @@ QString PdfFileName(const QString& title)
 
 QString TPrintReportsDlg::PdfPreset() const
 {
-    // The PDF chosen in Printer Setup, while there are queues to choose from.
-    const tPrintDestination destination = DestinationOf(*printer_);
-    if (device_->Installed() && destination.pdf && !destination.file.isEmpty())
-        return destination.file;
-    // Otherwise a name for what is saved, in the folder of the last PDF, or
-    // else the user's documents.
-    QString folder;
-    if (destination.pdf && !destination.file.isEmpty())
-        folder = QFileInfo(destination.file).absolutePath();
+    const tPdfNames& names = *context_.PdfNames;
+    if (!names.SetupFile.isEmpty())
+        return names.SetupFile;
+    QString folder = names.LastFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -75,6 +70,10 @@ std::unique_ptr<tQtPrinterDevice> TPrintReportsDlg::RequestTarget(bool& cancelle
         if (!file || file->isEmpty())
             return false;
         pdf.setOutputFileName(*file);
+        // The next question opens in this folder under the name of what it
+        // saves: a PDF's name is never offered for another document.
+        context_.PdfNames->LastFolder = QFileInfo(*file).absolutePath();
+        context_.PdfNames->SetupFile.clear();
         return true;
     };
     pdfPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -83,10 +82,6 @@ std::unique_ptr<tQtPrinterDevice> TPrintReportsDlg::RequestTarget(bool& cancelle
         cancelled = true;
         return nullptr;
     }
-    // The file chosen is where the next PDF goes too (or, without a printer,
-    // the folder the next question opens in).
-    if (printer_->outputFormat() == QPrinter::PdfFormat)
-        printer_->setOutputFileName(pdfPrinter_->outputFileName());
     return std::make_unique<tPdfRequestDevice>(*pdfPrinter_, pgPrinter_->Title());
 }
 

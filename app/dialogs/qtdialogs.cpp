@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -149,8 +150,8 @@ std::optional<QString> ChosenFile(QFileDialog& dialog)
 
 // Qt's page setup widget (in the page setup dialog and the printer's
 // properties) opens on the queue's default paper, not the printer's: its paper
-// box is set to the paper in force, so that OK with nothing changed keeps it.
-void ShowPaperInForce(QWidget& dialog, const QPageSize& paper)
+// box is set to the paper meant, so that OK with nothing changed keeps it.
+void ShowPaper(QWidget& dialog, const QPageSize& paper)
 {
     // A queue may list one size under two names ("AnsiA" and "Letter"): the
     // paper's own name first, then the paper's standard name, then any item
@@ -175,6 +176,25 @@ void ShowPaperInForce(QWidget& dialog, const QPageSize& paper)
     }
 }
 
+// The paper Qt's page setup widget shows: its paper box's item, or the size
+// typed for "Custom" (upright, in the widget's unit).
+QPageSize PaperShownIn(const QWidget& dialog)
+{
+    const auto* box = dialog.findChild<QComboBox*>(QLatin1String(QtPaperBoxName));
+    if (box == nullptr)
+        return QPageSize();
+    const QPageSize item = box->currentData().value<QPageSize>();
+    if (item.isValid())
+        return item;
+    const auto* width = dialog.findChild<QDoubleSpinBox*>(QLatin1String(QtPaperWidthName));
+    const auto* height = dialog.findChild<QDoubleSpinBox*>(QLatin1String(QtPaperHeightName));
+    const auto* unit = dialog.findChild<QComboBox*>(QLatin1String(QtPaperUnitName));
+    if (width == nullptr || height == nullptr || unit == nullptr || !unit->currentData().isValid())
+        return QPageSize();
+    const QSizeF size(std::min(width->value(), height->value()), std::max(width->value(), height->value()));
+    return QPageSize(size, static_cast<QPageSize::Unit>(unit->currentData().value<QPageLayout::Unit>()));
+}
+
 // Qt's page setup widget offers "Pages per sheet", which reaches the job but
 // is not read back when the printer's properties are shown again (they say
 // one page per sheet while the printer prints two). A report is laid out for
@@ -185,34 +205,90 @@ void HidePagesPerSheet(QWidget& dialog)
         group->hide();
 }
 
-// Sets the paper in force in each properties dialog of the printer dialog
-// when it first shows (Qt makes it when it is first asked for, or unseen as
-// the dialog closes).
-class tPaperInForce : public QObject {
+QString PdfItemText()
+{
+    return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+}
+
+// The paper of Printer Setup: what its properties show for the destination
+// picked in it, and what the printer is put on when OK closes it. The paper
+// the user chose in the properties, where the destination picked offers it;
+// otherwise the paper in force on the destination in force and on a PDF;
+// otherwise the default paper of the queue picked. Qt's own dialog shows a
+// queue's default paper, and writes the paper of its properties as it closes
+// even when they were cancelled or never shown, so neither is taken from it.
+class tSetupPaper : public QObject {
 public:
-    tPaperInForce(QDialog& dialog, const QPageSize& paper) : dialog_(dialog), paper_(paper)
+    tSetupPaper(QDialog& dialog, const tPrintDestination& inForce, const QPageSize& paperInForce)
+        : dialog_(dialog), printers_(dialog.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName))),
+          inForce_(inForce), paperInForce_(paperInForce)
     {
+        // Qt makes the properties anew for each destination picked.
+        if (printers_ != nullptr)
+            connect(printers_, &QComboBox::currentIndexChanged, this, [this] { taken_ = false; });
         qApp->installEventFilter(this);
     }
-    ~tPaperInForce() override { qApp->removeEventFilter(this); }
-    // Whether a properties dialog showed.
-    bool Shown() const { return !seen_.isEmpty(); }
+    ~tSetupPaper() override { qApp->removeEventFilter(this); }
+
+    // The paper for the destination picked now.
+    QPageSize Paper() const
+    {
+        const tPrintDestination picked = Picked();
+        if (chosen_.isValid()) {
+            const QPageSize offered = picked.pdf ? chosen_ : QueuePaperLike(picked.queue, chosen_);
+            if (offered.isValid())
+                return offered;
+        }
+        if (picked.pdf || picked.queue == inForce_.queue)
+            return paperInForce_;
+        const QPageSize queuePaper = QueueDefaultPaper(picked.queue);
+        return queuePaper.isValid() ? queuePaper : paperInForce_;
+    }
+    // Whether the properties of the destination picked were closed with OK:
+    // their orientation and margins are then the ones chosen.
+    bool PropertiesTaken() const { return taken_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched != &dialog_ && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && IsOwnedBy(widget, &dialog_) && !seen_.contains(widget)) {
-                seen_.insert(widget);
-                ShowPaperInForce(*widget, paper_);
+            if (widget->isWindow() && IsOwnedBy(widget, &dialog_) &&
+                widget->findChild<QComboBox*>(QLatin1String(QtPaperBoxName)) != nullptr) {
+                ShowPaper(*widget, Paper());
                 HidePagesPerSheet(*widget);
+                auto* properties = qobject_cast<QDialog*>(widget);
+                if (properties != nullptr && !properties->property(WatchedProperty).toBool()) {
+                    properties->setProperty(WatchedProperty, true);
+                    connect(properties, &QDialog::accepted, this, [this, properties] { Take(*properties); });
+                }
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static constexpr char WatchedProperty[] = "prognovaPaperWatched";
+
+    tPrintDestination Picked() const
+    {
+        if (printers_ == nullptr)
+            return inForce_;
+        const QString item = printers_->currentText();
+        return item == PdfItemText() ? tPrintDestination{true, QString(), QString()}
+                                     : tPrintDestination{false, item, QString()};
+    }
+
+    // OK in the properties: a paper other than the one shown is the user's
+    // choice from now on.
+    void Take(const QWidget& properties)
+    {
+        taken_ = true;
+        const QPageSize paper = PaperShownIn(properties);
+        if (paper.isValid() && !paper.isEquivalentTo(Paper()))
+            chosen_ = paper;
+    }
+
     static bool IsOwnedBy(const QObject* object, const QObject* owner)
     {
         for (const QObject* o = object->parent(); o != nullptr; o = o->parent())
@@ -222,8 +298,11 @@ private:
     }
 
     QDialog& dialog_;
-    QPageSize paper_;
-    QSet<QObject*> seen_;
+    QComboBox* printers_;
+    tPrintDestination inForce_;
+    QPageSize paperInForce_;
+    QPageSize chosen_;
+    bool taken_ = false;
 };
 
 // Opens the printer dialog on the destination in force: its queue, or
@@ -252,9 +331,7 @@ private:
         auto* printers = dialog_.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName));
         if (printers == nullptr)
             return;
-        const int index = destination_.pdf
-                              ? printers->findText(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"))
-                              : printers->findText(destination_.queue);
+        const int index = printers->findText(destination_.pdf ? PdfItemText() : destination_.queue);
         if (index >= 0)
             printers->setCurrentIndex(index);
         if (destination_.pdf && !destination_.file.isEmpty())
@@ -399,7 +476,7 @@ std::optional<tFontChoice> tQtDialogs::ChooseFont(QWidget* parent, const tFontCh
 bool tQtDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
-    ShowPaperInForce(dialog, printer.pageLayout().pageSize());
+    ShowPaper(dialog, printer.pageLayout().pageSize());
     HidePagesPerSheet(dialog);
     // Without a printer queue the pages are on the fixed Letter or A4 sheet of
     // the locale: the paper shows but cannot be changed there. (A PDF chosen
@@ -437,15 +514,17 @@ bool tQtDialogs::PrinterSetup(QPrinter& printer, QWidget* parent)
                 button->hide();
     }
     const QPageLayout before = printer.pageLayout();
-    const tChoiceInForce shown(dialog, DestinationOf(printer));
-    const tPaperInForce paper(dialog, before.pageSize());
+    const tPrintDestination inForce = DestinationOf(printer);
+    const tSetupPaper paper(dialog, inForce, before.pageSize());
+    const tChoiceInForce shown(dialog, inForce);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    // Unless its properties were opened, the dialog still puts a queue's
-    // default paper on the printer as it closes: the paper, orientation and
-    // margins in force stay (the caller gives a new queue its own paper).
-    if (!paper.Shown())
-        choice.setPageLayout(before);
+    // The paper the dialog showed, with the orientation and margins of the
+    // properties taken with OK, otherwise those in force.
+    QPageLayout layout = paper.PropertiesTaken() ? choice.pageLayout() : before;
+    if (const QPageSize shown = paper.Paper(); !(layout.pageSize() == shown))
+        layout.setPageSize(shown, layout.minimumMargins());
+    choice.setPageLayout(layout);
     CopyPrinterChoice(choice, printer);
     return true;
 }

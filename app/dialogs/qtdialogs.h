@@ -25,7 +25,10 @@ QString CaseInsensitiveNameFilters(const QString& filters);
 // program does with them.
 inline constexpr char QtFileListName[] = "treeView";                       // the file list: columns fit what they show
 inline constexpr char QtFileNameEditName[] = "fileNameEdit";               // the typed name: no name with wildcards
-inline constexpr char QtPaperBoxName[] = "pageSizeCombo";                  // the paper: the paper in force shown
+inline constexpr char QtPaperBoxName[] = "pageSizeCombo";                  // the paper: the paper meant shown
+inline constexpr char QtPaperWidthName[] = "pageWidth";                    // a "Custom" paper's size
+inline constexpr char QtPaperHeightName[] = "pageHeight";                  // as typed
+inline constexpr char QtPaperUnitName[] = "unitCombo";                     // in this unit
 inline constexpr char QtPagesPerSheetName[] = "pagesPerSheetButtonGroup";  // hidden
 inline constexpr char QtPrinterBoxName[] = "printers";                     // Printer Setup opens on the choice in force
 inline constexpr char QtPdfFileEditName[] = "filename";                    // and on its PDF file

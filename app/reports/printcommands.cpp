@@ -36,7 +36,7 @@ void Guarded(int number, tFunction&& function)
 }  // namespace
 
 tPrintCommands::tPrintCommands(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
-    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner)
+    : QObject(owner), state_(state), dialogs_(dialogs), owner_(owner), pdfNames_(std::make_shared<tPdfNames>())
 {
 }
 
@@ -53,23 +53,19 @@ tReportWindowContext tPrintCommands::Context(QWidget* parent)
 {
     tPrintDialogSteps steps = PrintDialogStepsOf(dialogs_);
     steps.Help = [](int context) { ShowHelpContext(context); };
-    return tReportWindowContext{state_, std::move(steps), parent, &Printer()};
+    return tReportWindowContext{state_, std::move(steps), parent, &Printer(), pdfNames_};
 }
 
 void tPrintCommands::PrinterSetupClick()
 {
     Guarded(ErrPrintDialog, [&] {
+        // The dialog leaves the printer on the paper it showed.
         QPrinter& printer = Printer();
-        const tPrintDestination before = DestinationOf(printer);
-        const QPageSize paper = printer.pageLayout().pageSize();
         if (!dialogs_.PrinterSetup(printer, owner_))
             return;
-        // Another queue (or a queue after a PDF) with the paper left as it
-        // was: the new queue's default paper.
-        const tPrintDestination after = DestinationOf(printer);
-        if (!after.pdf && (before.pdf || after.queue != before.queue) &&
-            printer.pageLayout().pageSize().isEquivalentTo(paper))
-            UseQueuePaper(printer);
+        // A PDF file named there is offered to the next request.
+        const tPrintDestination destination = DestinationOf(printer);
+        pdfNames_->SetupFile = destination.pdf ? destination.file : QString();
     });
 }
 

@@ -21,6 +21,7 @@ namespace prognova {
 
 class tDialogSeam;
 class tViewManager;
+struct tPdfNames;
 struct tReportWindowContext;
 
 class tPrintCommands : public QObject, public tViewPrinting {
@@ -58,6 +59,8 @@ private:
     tDialogSeam& dialogs_;
     QWidget* owner_;
     std::unique_ptr<QPrinter> printer_;
+    // The PDF question's names, from one request to the next.
+    std::shared_ptr<tPdfNames> pdfNames_;
     tReportIndex reportIndex_;
 };
 

@@ -5,6 +5,7 @@
 // chosen through the printer step (no printer queue in the tests).
 #include "categoryschedule_fixture.h"
 #include "messagerecorder.h"
+#include "pdfnames_steps.h"
 #include "tempfolder.h"
 #include "testdialogs.h"
 #include "testfolders.h"
@@ -157,6 +158,13 @@ struct PrintWireViews : ::testing::Test {
         return view.PopupMenu()->findChild<QAction*>(QString::fromLatin1(name));
     }
 };
+
+// Without a printer, as with PDF chosen in Printer Setup (cups_tests).
+TEST_F(PrintWireViews, EachPdfIsOfferedUnderItsOwnName)
+{
+    testing::ExpectEachPdfOfferedUnderItsOwnName(state, QString::fromStdString(folder.PathOf("pdfs")));
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
 
 TEST_F(PrintWireViews, EachViewsPopupPreviewsItsOwnReport)
 {

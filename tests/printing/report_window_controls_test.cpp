@@ -128,6 +128,119 @@ TEST_F(ReportWindow, AZoomTypedKeyByKeyIsTakenAsTyped)
     PrintReports(*context, lines, index, ReportsTitle, true);
 }
 
+// The page keys page wherever the focus is in the window, as a user moves it
+// there: the zoom box (where the other keys still edit), the page after a
+// click on it, a tool button.
+TEST_F(ReportWindow, ThePageKeysPageFromAnywhereInTheWindow)
+{
+    const tReportLines lines = schedule::Lines(ScheduleOneColumn);
+    ExpectPreview([&](TPrintReportsDlg& window) {
+        const int last = window.PgPrinter().PageCount();
+        ASSERT_GE(last, 3);
+        const QString of = " of " + QString::number(last);
+        const struct {
+            const char* where;
+            std::function<QWidget*()> focus;
+        } places[] = {
+            {"zoom box", [&] { return window.ZoomComboBox->lineEdit(); }},
+            {"page",
+             [&] {
+                 QWidget* page = window.PreviewWidget().viewport();
+                 QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+                 return QApplication::focusWidget();
+             }},
+            {"tool button",
+             [&] {
+                 window.MarginsBtn->setFocus(Qt::TabFocusReason);
+                 return QApplication::focusWidget();
+             }},
+        };
+        for (const auto& place : places) {
+            SCOPED_TRACE(place.where);
+            window.FirstPageBtnClick();
+            QWidget* focus = place.focus();
+            ASSERT_NE(focus, nullptr);
+            if (std::string(place.where) == "page") {
+                EXPECT_EQ(focus, &window.PreviewWidget());
+            }
+            const struct {
+                Qt::Key key;
+                const char* name;
+                int page;
+            } keys[] = {{Qt::Key_PageDown, "Page Down", 2}, {Qt::Key_PageDown, "Page Down", 3},
+                        {Qt::Key_PageUp, "Page Up", 2},     {Qt::Key_End, "End", last},
+                        {Qt::Key_PageDown, "Page Down", last}, {Qt::Key_Home, "Home", 1},
+                        {Qt::Key_PageUp, "Page Up", 1}};
+            for (const auto& k : keys) {
+                QTest::keyClick(focus, k.key);
+                EXPECT_EQ(window.PagesLabel->text(), QString::number(k.page) + of) << k.name;
+            }
+        }
+        // The zoom box's own keys still edit its text.
+        QLineEdit* edit = window.ZoomComboBox->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "75");
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, "12");
+        EXPECT_EQ(edit->text(), "125");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(window.PreviewWidget().ZoomPercent(), 125);
+    });
+    PrintSchedule(*context, lines, ScheduleOneColumn, "GRX Schedule", true);
+    EXPECT_TRUE(rec.errors.empty());
+}
+
+// Whole Page, Page Width and Page Height stay in force as the window is
+// resized and maximized: the page is fitted again. A percentage stays.
+TEST_F(ReportWindow, TheFitsInTheZoomBoxRefitWhenTheWindowResizes)
+{
+    tReportIndex index;
+    const tReportLines lines = Seasons().Lines(K::Team, index);
+    ExpectPreview([&](TPrintReportsDlg& window) {
+        tPagePreview& preview = window.PreviewWidget();
+        // The zoom a fresh fit gives for the window's size now.
+        const auto fitted = [&](int item) {
+            const TZoomFit fit = preview.ZoomFit();
+            const int zoom = preview.ZoomPercent();
+            window.ZoomComboBoxClick(item);
+            const int fresh = preview.ZoomPercent();
+            EXPECT_EQ(preview.ZoomFit(), fit);
+            EXPECT_EQ(zoom, fresh);
+            return fresh;
+        };
+        const struct {
+            int item;
+            bool follows;
+        } items[] = {{0, true}, {1, true}, {2, true}, {6, false}};
+        for (const auto& item : items) {
+            SCOPED_TRACE(window.ZoomComboBox->itemText(item.item).toStdString());
+            window.showNormal();
+            window.resize(630, 475);
+            QTest::qWait(50);
+            window.ZoomComboBox->setCurrentIndex(item.item);
+            window.ZoomComboBoxClick(item.item);
+            const int small = preview.ZoomPercent();
+            for (const bool maximize : {false, true}) {
+                if (maximize)
+                    window.showMaximized();
+                else
+                    window.resize(1100, 900);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() > 630; }, 2000));
+                QTest::qWait(50);
+                if (item.follows) {
+                    EXPECT_GT(preview.ZoomPercent(), small);
+                    fitted(item.item);
+                } else {
+                    EXPECT_EQ(preview.ZoomPercent(), 100);
+                }
+            }
+        }
+    });
+    PrintReports(*context, lines, index, ReportsTitle, true);
+}
+
 TEST_F(ReportWindow, FontAndPageSetupGoIntoTheShownKindsLayoutOnly)
 {
     tReportIndex index;

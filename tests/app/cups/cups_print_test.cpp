@@ -3,6 +3,7 @@
 // "GRX-Letter" (Letter paper). The jobs are read back from the scheduler's
 // spool folder, where it keeps the PDF file the program sent.
 #include "../categoryschedule_fixture.h"
+#include "../pdfnames_steps.h"
 #include "../viewsfixture.h"
 #include "messagerecorder.h"
 #include "modalanswer.h"
@@ -268,11 +269,12 @@ struct CupsPrint : ::testing::Test {
     }
     void ChooseQueue(const QString& queue)
     {
-        // As Qt's dialog leaves it: no file, the queue.
+        // As the program's dialog leaves it: no file, the queue on its paper.
         dialogs.ExpectPrinterSetup([queue](QPrinter& p) {
             p.setOutputFileName(QString());
             p.setOutputFormat(QPrinter::NativeFormat);
             p.setPrinterName(queue);
+            UseQueuePaper(p);
         });
         commands->PrinterSetupClick();
     }
@@ -455,8 +457,9 @@ TEST_F(CupsPrint, PdfChosenInPrinterSetupIsWhereEveryPrintGoes)
     const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
     ChoosePdf(chosen);
     const int before = LastJobId();
-    // Twice in a row: the question opens on the file chosen, each request
-    // writes its PDF, and no job reaches a queue.
+    // Twice in a row: the question opens on the file chosen, then in its
+    // folder under the name of what is saved; each request writes its PDF,
+    // and no job reaches a queue.
     for (int request = 1; request <= 2; ++request) {
         SCOPED_TRACE("request " + std::to_string(request));
         const QString file = folder.filePath(QStringLiteral("reports-%1.pdf").arg(request));
@@ -481,7 +484,7 @@ TEST_F(CupsPrint, PdfChosenInPrinterSetupIsWhereEveryPrintGoes)
         const tTestDialogs::tAsked& asked = dialogs.Asked().back();
         EXPECT_EQ(asked.kind, testing::tDialogKind::SaveFile);
         EXPECT_EQ(asked.caption, "Save the reports as PDF");
-        EXPECT_EQ(asked.preset, request == 1 ? chosen : folder.filePath(QStringLiteral("reports-1.pdf")));
+        EXPECT_EQ(asked.preset, request == 1 ? chosen : folder.filePath(QStringLiteral("Reports.pdf")));
         EXPECT_EQ(PdfPages(file).size(), 5u);
         EXPECT_TRUE(JobsAfter(before).empty());
         EXPECT_EQ(commands->Printer().outputFormat(), QPrinter::PdfFormat);
@@ -784,7 +787,8 @@ TEST_F(CupsPrint, PrinterSetupOffersThePrinterAndItsPaperAndThePdfQuestionSaysWh
     BuildReportLines(ReportSourceOf(state), index, lines);
     tPrintDialogSteps steps = PrintDialogStepsOf(dialogs);
     steps.SavePdf = PrintDialogStepsOf(real).SavePdf;
-    const tReportWindowContext context{state, steps, nullptr, &printer};
+    const tReportWindowContext context{state, steps, nullptr, &printer,
+                                       std::make_shared<tPdfNames>(tPdfNames{QString(), chosen})};
     PrintButton();
     QString title, name;
     WhenModal([&](QDialog& d) {
@@ -928,19 +932,23 @@ TEST_F(CupsPrint, PrinterSetupOpensOnTheChoiceInForceAndCancelChangesNothing)
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 
-// The program's printer dialogs and PDF question, the others answered by the
-// test seam.
-class tRealPrinterDialogs : public tTestDialogs {
+// The program's Printer Setup, the other steps answered by the test seam.
+class tRealPrinterSetup : public tTestDialogs {
 public:
     bool PrinterSetup(QPrinter& printer, QWidget* parent) override { return real_.PrinterSetup(printer, parent); }
+
+protected:
+    tQtDialogs real_;
+};
+
+// The program's Printer Setup and PDF question.
+class tRealPrinterDialogs : public tRealPrinterSetup {
+public:
     std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& preset, const QString& filter) override
     {
         return real_.SaveFileName(parent, caption, folder, preset, filter);
     }
-
-private:
-    tQtDialogs real_;
 };
 
 // A chain of Printer Setup choices and cancels: the print dialog names where
@@ -1021,9 +1029,10 @@ TEST_F(CupsPrint, OverAChainOfSetupsNoFileIsReplacedUnaskedAndJobsTakeTheQueuesP
     }();
     const QDateTime writtenAt = modified(preset);
 
-    // Setup again, Cancel: still the PDF, and the file is not replaced unasked.
+    // Setup again, Cancel: still the PDF, now offered under the report's name
+    // in the same folder; the file written before stays as it was.
     setup(QString());
-    print(QStringLiteral("PDF file"), tPdf{preset, false});
+    print(QStringLiteral("PDF file"), tPdf{folder.filePath(QStringLiteral("Team Rankings.pdf")), std::nullopt});
     EXPECT_EQ(modified(preset), writtenAt);
     QFile again(preset);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
@@ -1058,6 +1067,204 @@ TEST_F(CupsPrint, OverAChainOfSetupsNoFileIsReplacedUnaskedAndJobsTakeTheQueuesP
     const int before = LastJobId();
     print(QStringLiteral("GRX-A4"));
     jobPaper(before, QStringLiteral("GRX-A4"), A4);
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+// The paper in a page setup widget's paper box.
+QPageSize PaperIn(QDialog& dialog)
+{
+    auto* box = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    return box != nullptr ? box->currentData().value<QPageSize>() : QPageSize();
+}
+
+void ChoosePaper(QDialog& dialog, QPageSize::PageSizeId paper)
+{
+    auto* box = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemData(i).value<QPageSize>().isEquivalentTo(QPageSize(paper))) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    ADD_FAILURE() << "no " << QPageSize::name(paper).toStdString() << " offered";
+}
+
+std::string PaperName(QSize points)
+{
+    return points == A4 ? "A4" : points == Letter ? "Letter" : points == A5 ? "A5" : "other";
+}
+
+// Printer Setup on every path: from a queue or a PDF to another queue or a
+// PDF, its properties not opened, taken as shown, changed, or changed and
+// cancelled, then OK or Cancel. The paper the properties showed (the picked
+// queue's own unless one was chosen there) is the paper of the next job, as
+// the scheduler was told it and as its pages are, or of the PDF's pages.
+TEST_F(CupsPrint, ThePaperPrinterSetupShowsIsThePaperOfTheNextJob)
+{
+    const QString a4Queue = QStringLiteral("GRX-A4"), letterQueue = QStringLiteral("GRX-Letter");
+    enum class tProperties { NotOpened, Taken, Changed, ChangedThenCancelled };
+    struct tPick {
+        QString destination;  // a queue, or PdfItem
+        tProperties properties = tProperties::NotOpened;
+        QSize shows = {};                              // what the properties show as they open
+        QPageSize::PageSizeId change = QPageSize::A4;  // the paper chosen there
+    };
+    const struct {
+        const char* what;
+        QString from;  // in force: a queue on its paper, or PdfItem on Letter
+        std::vector<tPick> picks;
+        bool ok;
+        QString printsOn;  // a queue, or PdfItem
+        QSize paper;
+    } cases[] = {
+        {"queue to queue", a4Queue, {{letterQueue}}, true, letterQueue, Letter},
+        {"queue to queue, properties taken", a4Queue, {{letterQueue, tProperties::Taken, Letter}}, true, letterQueue,
+         Letter},
+        {"queue to queue, A4 kept in the properties",
+         a4Queue,
+         {{letterQueue, tProperties::Changed, Letter, QPageSize::A4}},
+         true,
+         letterQueue,
+         A4},
+        {"queue to queue, A4 chosen and cancelled",
+         a4Queue,
+         {{letterQueue, tProperties::ChangedThenCancelled, Letter, QPageSize::A4}},
+         true,
+         letterQueue,
+         Letter},
+        {"queue to queue, A5 chosen, Cancel",
+         a4Queue,
+         {{letterQueue, tProperties::Changed, Letter, QPageSize::A5}},
+         false,
+         a4Queue,
+         A4},
+        {"the queue in force, A5 chosen there, then another queue",
+         a4Queue,
+         {{a4Queue, tProperties::Changed, A4, QPageSize::A5}, {letterQueue, tProperties::Taken, A5}},
+         true,
+         letterQueue,
+         A5},
+        {"PDF to queue", PdfItem, {{a4Queue}}, true, a4Queue, A4},
+        {"PDF to queue, properties taken", PdfItem, {{a4Queue, tProperties::Taken, A4}}, true, a4Queue, A4},
+        {"PDF to queue, Letter chosen",
+         PdfItem,
+         {{a4Queue, tProperties::Changed, A4, QPageSize::Letter}},
+         true,
+         a4Queue,
+         Letter},
+        {"PDF to queue, Letter chosen and cancelled",
+         PdfItem,
+         {{a4Queue, tProperties::ChangedThenCancelled, A4, QPageSize::Letter}},
+         true,
+         a4Queue,
+         A4},
+        {"PDF to queue, Cancel", PdfItem, {{a4Queue, tProperties::Taken, A4}}, false, PdfItem, Letter},
+        {"queue to PDF", letterQueue, {{PdfItem}}, true, PdfItem, Letter},
+        {"queue to PDF, properties taken", letterQueue, {{PdfItem, tProperties::Taken, Letter}}, true, PdfItem,
+         Letter},
+        {"queue to PDF, A5 chosen", letterQueue, {{PdfItem, tProperties::Changed, Letter, QPageSize::A5}}, true,
+         PdfItem, A5},
+        {"queue to PDF, A5 chosen and cancelled",
+         letterQueue,
+         {{PdfItem, tProperties::ChangedThenCancelled, Letter, QPageSize::A5}},
+         true,
+         PdfItem,
+         Letter},
+        {"queue to PDF, Cancel", letterQueue, {{PdfItem}}, false, letterQueue, Letter},
+    };
+    QTemporaryDir folder;
+    int count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++count;
+        tRealPrinterSetup seam;
+        commands = std::make_unique<tPrintCommands>(state, seam, nullptr);
+        QPrinter& printer = commands->Printer();
+        if (c.from == PdfItem) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath(QStringLiteral("in-force.pdf")));
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+        } else {
+            printer.setPrinterName(c.from);
+            UseQueuePaper(printer);
+        }
+        const QString pdf = folder.filePath(QStringLiteral("job-%1.pdf").arg(count));
+
+        WhenModal([&](QDialog& setup) {
+            auto* printers = setup.findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            for (const tPick& pick : c.picks) {
+                printers->setCurrentIndex(printers->findText(pick.destination));
+                ASSERT_EQ(printers->currentText(), pick.destination);
+                if (pick.destination == PdfItem)
+                    setup.findChild<QLineEdit*>(QStringLiteral("filename"))
+                        ->setText(folder.filePath(QStringLiteral("setup-%1.pdf").arg(count)));
+                // The properties: what they show as they open, then OK or
+                // Cancel, after choosing a paper when `change`.
+                const auto properties = [&](QSize shows, bool change, bool ok) {
+                    WhenModal([&](QDialog& d) {
+                        EXPECT_EQ(PaperName(PaperIn(d).sizePoints()), PaperName(shows));
+                        if (change)
+                            ChoosePaper(d, pick.change);
+                        ok ? PressOk(d) : PressCancel(d);
+                    });
+                    setup.findChild<QPushButton*>(QStringLiteral("properties"))->click();
+                };
+                const QSize changed = QPageSize(pick.change).sizePoints();
+                switch (pick.properties) {
+                    case tProperties::NotOpened:
+                        break;
+                    case tProperties::Taken:
+                        properties(pick.shows, false, true);
+                        break;
+                    case tProperties::Changed:
+                        properties(pick.shows, true, true);
+                        properties(changed, false, false);  // opened again: the paper chosen
+                        break;
+                    case tProperties::ChangedThenCancelled:
+                        properties(pick.shows, true, false);
+                        properties(pick.shows, false, false);  // opened again: as before
+                        break;
+                }
+            }
+            c.ok ? PressOk(setup) : PressCancel(setup);
+        });
+        commands->PrinterSetupClick();
+
+        ChooseOn(seam, tChoiceBox::TeamRank);
+        seam.ExpectExec("TMyPrintDialog", [](QDialog& d) {
+            QTest::mouseClick(static_cast<TMyPrintDialog&>(d).PrintBtn, Qt::LeftButton);
+            return tTestDialogs::DialogResult;
+        });
+        if (c.printsOn == PdfItem)
+            seam.ExpectSave(pdf);
+        const int before = LastJobId();
+        commands->PrintOrPreviewClick(false);
+        EXPECT_EQ(seam.Pending(), 0u);
+        const std::vector<tJob> jobs = JobsAfter(before);
+        if (c.printsOn == PdfItem) {
+            EXPECT_TRUE(jobs.empty());
+            EXPECT_EQ(PdfPages(pdf), std::vector<QSize>{c.paper});
+        } else {
+            ASSERT_EQ(jobs.size(), 1u);
+            EXPECT_EQ(jobs[0].queue, c.printsOn);
+            EXPECT_EQ(PdfPages(JobFile(jobs[0].id)), std::vector<QSize>{c.paper});
+            const QStringList attributes = JobAttributes(jobs[0].id);
+            EXPECT_EQ(attributes.filter(QRegularExpression(QStringLiteral("^media="))),
+                      QStringList{QStringLiteral("media=") + QString::fromStdString(PaperName(c.paper))})
+                << attributes.join(' ').toStdString();
+        }
+    }
+    EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
+}
+
+// With PDF chosen in Printer Setup, as without a printer (app_tests).
+TEST_F(CupsPrint, EachPdfIsOfferedUnderItsOwnName)
+{
+    QTemporaryDir folder;
+    const int before = LastJobId();
+    testing::ExpectEachPdfOfferedUnderItsOwnName(state, folder.path());
+    EXPECT_TRUE(JobsAfter(before).empty());
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;
 }
 
