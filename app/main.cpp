@@ -26,8 +26,9 @@ int main(int argc, char** argv)
             mainForm.LockMenusAfterStartupFailure();
             prognova::TPrognovaApplication::ShowException(QString::fromLocal8Bit(e.what()));
         }
-        if (mainForm.dataFolderInUse()) {
-            // Another copy works on the data folder; this one has said so and ends.
+        if (mainForm.dataFolderRefused()) {
+            // Another copy works on the data folder, or it cannot be locked;
+            // this one has said so and ends.
             result = 1;
         } else {
             // Maximized; restored, it takes its own size where the window

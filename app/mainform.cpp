@@ -156,16 +156,17 @@ void TMainForm::FormCreate()
     startupFailed_ = false;
     SetPaths(state_, options_);
     const bool folderMade = EnsureDataFolder(state_.DataFolder);
-    // One copy of the program at a time works on a data folder: a second one
-    // ends here, before it writes, copies or removes anything there.
-    if (folderLock_.Take(state_.DataFolder) == tDataFolderLock::tResult::InUse) {
-        dataFolderInUse_ = true;
+    // One copy of the program at a time works on a data folder: a second one,
+    // or one that cannot lock a folder it could write, ends here, before it
+    // writes, copies or removes anything there.
+    const auto refuse = [this] {
+        dataFolderRefused_ = true;
         LockMenusAfterStartupFailure();
-        SayError(ErrDataFolderInUse, "\"" + state_.DataFolder + "\"");
+    };
+    if (!StartDataFolderLock(folderLock_, state_.DataFolder, refuse))
         return;
-    }
-    // What a save stopped half way left behind goes first.
-    RemoveInterruptedSaves(state_.DataFolder);
+    // What a save stopped half way left behind goes first (only under the lock).
+    RemoveInterruptedSaves(folderLock_);
     if (folderMade)
         InstallStarterDataFile(state_.ProgramFolder, state_.DataFolder);
 
@@ -180,13 +181,7 @@ void TMainForm::FormCreate()
     setWindowTitle(NoFileLoadedCaption());
 
     // The library with all nine functions, or nothing works.
-    bool loaded = false;
-    try {
-        loaded = library_.Load(state_.ProgramFolder);
-    } catch (...) {
-        loaded = false;
-    }
-    if (!loaded) {
+    if (!library_.Load(state_.ProgramFolder)) {
         library_.Unload();
         LockMenusAfterStartupFailure();
         SayError(ErrLibraryLoad, LibraryFailureDetail(tPigskanLibrary::LibraryPath(state_.ProgramFolder)));

@@ -50,9 +50,9 @@ public:
     void LockMenusAfterStartupFailure();
 
     bool startupFailed() const { return startupFailed_; }
-    // Another copy of the program holds the data folder: this one ends
-    // without touching it.
-    bool dataFolderInUse() const { return dataFolderInUse_; }
+    // Another copy of the program holds the data folder, or it cannot be
+    // locked: this one ends without touching it.
+    bool dataFolderRefused() const { return dataFolderRefused_; }
     bool splashActive() const { return splash_.SplashActive; }
     int timerTicks() const { return splash_.TimerTicks; }
     QTimer* mainTimer() const { return mainTimer_; }
@@ -134,7 +134,7 @@ private:
     tPigskanLibrary library_;
     tSplashTimer splash_;
     bool startupFailed_ = false;
-    bool dataFolderInUse_ = false;
+    bool dataFolderRefused_ = false;
     tDataFolderLock folderLock_;  // held from start-up to the end of the close
     bool formCreated_ = false;
     bool prefsRead_ = false;

@@ -34,7 +34,7 @@ bool WriteDataFile(tProgramState& state, tWriteMode mode, const std::string& pat
         return false;
     }
     return WriteDataFile(mode, path, *state.Rankings, state.Quick, state.Flags, state.SortCategory, state.EraIndex,
-                         CurrentSchedule(state));
+                         CurrentSchedule(state), state.LeagueStructure);
 }
 
 bool SaveWeekFiles(tProgramState& state)
@@ -50,7 +50,7 @@ bool SaveWeekFiles(tProgramState& state, const std::string& archivePath)
         return false;
     }
     return SaveWeekFilesTo(state.DataFolder, archivePath, *state.Rankings, state.Quick, state.Flags, state.SortCategory,
-                           state.EraIndex, CurrentSchedule(state));
+                           state.EraIndex, CurrentSchedule(state), state.LeagueStructure);
 }
 
 bool LoadDataFile(tProgramState& state, const std::string& path, tDataKind kind)

@@ -15,8 +15,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
@@ -29,34 +27,6 @@
 #include <climits>
 
 namespace prognova {
-
-namespace {
-
-// The next line of text from pos (CR LF or LF ends it), without its end.
-std::string_view NextLine(std::string_view text, std::size_t& pos)
-{
-    if (pos >= text.size())
-        return {};
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos)
-        end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 std::string WithTrailingSlash(std::string folder)
 {
@@ -134,32 +104,79 @@ bool EnsureDataFolder(const std::string& dataFolder)
     return false;
 }
 
+namespace {
+
+// The flock errors of a file system that keeps no locks at all.
+bool NoLocksError(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
+tFolderLockCall LockCall = nullptr;
+
+// True when this process could make or replace files in folder.
+bool FolderWritable(const std::string& folder)
+{
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
 tDataFolderLock::tResult tDataFolderLock::Take(const std::string& dataFolder)
 {
     Release();
+    failure_.clear();
     const std::string path = dataFolder + FolderLockFileName;
+    // Whatever bears the name is opened without blocking, never through a
+    // link; a lock file this process may not write is locked through a
+    // read-only descriptor, which flock takes as well.
+    constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    const auto refused = [&](int error, const char* what) {
+        if (!FolderWritable(dataFolder))
+            return tResult::ReadOnly;
+        failure_ = "\"" + path + "\" (" + (what != nullptr ? std::string(what) : ErrnoText(error)) + ")";
+        return tResult::Refused;
+    };
     // A copy that removed the lock file while this one opened it leaves this
     // one holding a file no longer in the folder: it tries again.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0)
-            return tResult::Unavailable;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            ::close(fd);
-            return error == EWOULDBLOCK ? tResult::InUse : tResult::Unavailable;
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+        if (fd < 0) {
+            const int writeError = errno;
+            fd = ::open(path.c_str(), O_RDONLY | Flags);
+            if (fd < 0) {
+                const int error = errno == ENOENT ? writeError : errno;
+                return refused(error, error == ELOOP ? "a link, not a lock file" : nullptr);
+            }
         }
         struct stat held {};
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            const bool folder = S_ISDIR(held.st_mode);
+            ::close(fd);
+            return refused(EINVAL, folder ? "a folder, not a lock file" : "not a lock file");
+        }
+        if ((LockCall != nullptr ? LockCall : ::flock)(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return tResult::InUse;
+            return NoLocksError(error) ? tResult::NoLocks : refused(error, nullptr);
+        }
         struct stat named {};
-        if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino) {
+        if (::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             fd_ = fd;
+            folder_ = dataFolder;
             path_ = path;
             return tResult::Held;
         }
         ::close(fd);
     }
-    return tResult::Unavailable;
+    return refused(EAGAIN, "replaced again and again while it was being locked");
+}
+
+void SetFolderLockCall(tFolderLockCall call)
+{
+    LockCall = call;
 }
 
 void tDataFolderLock::Release()
@@ -169,7 +186,35 @@ void tDataFolderLock::Release()
     ::unlink(path_.c_str());
     ::close(fd_);
     fd_ = -1;
+    folder_.clear();
     path_.clear();
+}
+
+bool StartDataFolderLock(tDataFolderLock& lock, const std::string& dataFolder,
+                         const std::function<void()>& beforeReport)
+{
+    switch (lock.Take(dataFolder)) {
+        case tDataFolderLock::tResult::Held:
+        case tDataFolderLock::tResult::ReadOnly:
+            return true;
+        case tDataFolderLock::tResult::NoLocks:
+            Messages().ShowInformation("GRX Prognova",
+                                       "The data folder \"" + dataFolder +
+                                           "\" lies on a disk that keeps no file locks: a second copy of GRX "
+                                           "Prognova started on it would not be noticed. Run one copy at a time.");
+            return true;
+        case tDataFolderLock::tResult::InUse:
+            if (beforeReport)
+                beforeReport();
+            SayError(ErrDataFolderInUse, "\"" + dataFolder + "\"");
+            return false;
+        case tDataFolderLock::tResult::Refused:
+            break;
+    }
+    if (beforeReport)
+        beforeReport();
+    SayError(ErrDataFolderLock, lock.Failure());
+    return false;
 }
 
 namespace {
@@ -198,12 +243,20 @@ bool RemoveRegularFile(const std::string& path)
 
 }  // namespace
 
-int RemoveInterruptedSaves(const std::string& dataFolder)
+bool RemovedAtStart(std::string_view name)
 {
+    return name == TempFileName || !AtomicTempTarget(name).empty();
+}
+
+int RemoveInterruptedSaves(const tDataFolderLock& lock)
+{
+    if (!lock.Held())
+        return 0;
+    const std::string& dataFolder = lock.Folder();
     int removed = 0;
     for (const std::string& name : FolderEntries(dataFolder)) {
         const std::string path = dataFolder + name;
-        if (!AtomicTempTarget(name).empty()) {
+        if (RemovedAtStart(name)) {
             if (RemoveRegularFile(path))
                 ++removed;
             continue;
@@ -218,9 +271,8 @@ int RemoveInterruptedSaves(const std::string& dataFolder)
         if (FollowLinks(path, target) != 0)
             continue;
         const std::string folder = FolderOf(target);
-        const std::string targetName = target.substr(target.find_last_of('/') + 1);
         for (const std::string& other : FolderEntries(folder))
-            if (AtomicTempTarget(other) == targetName && RemoveRegularFile(folder + "/" + other))
+            if (IsAtomicTempOf(other, target) && RemoveRegularFile(folder + "/" + other))
                 ++removed;
     }
     return removed;
@@ -272,14 +324,10 @@ std::string CannotFunctionDetail(const std::string& path)
 
 bool IsRevertableMainData(std::string_view text)
 {
-    std::size_t pos = 0;
-    const std::string_view first = Trimmed(NextLine(text, pos));
-    const std::string_view second = NextLine(text, pos);
-    double version = 0.0;
-    const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), version);
-    if (ec != std::errc() || end != first.data() + first.size() || !std::isfinite(version))
-        return false;
-    return ReadableVersion(VersionTenths(version)) && second == "MD";
+    // Read as an archive is read, every version from 4.0 on passes; the tag
+    // must be the main data file's.
+    tDataFileHeader header;
+    return !ParseDataFileHeader(text, KindArchive, header) && header.MainData;
 }
 
 bool MakeRevertCopy(const std::string& dataFolder)

@@ -52,13 +52,17 @@ inline constexpr const char* FolderLockFileName = ".Prognova.lock";
 // Holds the data folder for the life of the program, so that a second copy
 // started on the same folder can tell and end before it touches anything
 // there. The lock is the kernel's (flock) on FolderLockFileName: it goes with
-// the process, so the lock a killed copy left is free for the next start.
+// the process, so the lock a killed copy left is free for the next start. A
+// lock file this process may only read (another user's, in a shared folder)
+// is locked through a read-only descriptor.
 class tDataFolderLock {
 public:
     enum class tResult {
-        Held,         // this process holds the folder
-        InUse,        // another process holds it; nothing in the folder was changed
-        Unavailable,  // no lock file can be made there (a read-only folder)
+        Held,      // this process holds the folder
+        InUse,     // another process holds it; nothing in the folder was changed
+        Refused,   // the folder could be written but cannot be locked (Failure says why)
+        ReadOnly,  // nothing can be written there and no lock file can be opened: viewed unlocked
+        NoLocks,   // the file system has no locks: a second copy would go unnoticed
     };
     tDataFolderLock() = default;
     tDataFolderLock(const tDataFolderLock&) = delete;
@@ -69,19 +73,44 @@ public:
     // Removes the lock file and lets the lock go.
     void Release();
     bool Held() const { return fd_ >= 0; }
+    // The folder held ("" while none is).
+    const std::string& Folder() const { return folder_; }
+    // After Refused: the lock file and why it cannot be locked.
+    const std::string& Failure() const { return failure_; }
 
 private:
     int fd_ = -1;
+    std::string folder_;
     std::string path_;
+    std::string failure_;
 };
 
-// Removes the temporary files that saves (of the program's own files and of
-// the archives the user named) left when they were stopped half way: in
-// dataFolder, and beside the file a link there leads to, where a save
-// through the link writes its temporary file. Only regular files named in
-// the writer's own temporary pattern are removed; nothing else is touched.
-// Returns how many were removed.
-int RemoveInterruptedSaves(const std::string& dataFolder);
+// The call that locks the lock file (flock); tests put one of a file system
+// without locks in its place. Null restores flock.
+using tFolderLockCall = int (*)(int fd, int operation);
+void SetFolderLockCall(tFolderLockCall call);
+
+// Takes the data folder's lock at start. False, after beforeReport and the
+// error (ErrDataFolderInUse, or ErrDataFolderLock with the lock file and why),
+// when this copy must not work on the folder. On a file system without locks
+// the user is told once that a second copy would go unnoticed; a folder
+// where nothing can be written is opened unlocked, for viewing.
+bool StartDataFolderLock(tDataFolderLock& lock, const std::string& dataFolder,
+                         const std::function<void()>& beforeReport = {});
+
+// Whether the start-up's clean-up takes a file of this name in the data
+// folder: a temporary file of the atomic writer, whatever it was for, or the
+// temporary file of zeroing ("tempfile.grx"). No file the user saves may
+// bear such a name.
+bool RemovedAtStart(std::string_view name);
+// Removes what interrupted saves left, only while lock holds its folder (so
+// never another running copy's save in progress): the temporary files of the
+// atomic writer (of the program's own files and of the archives the user
+// named) in the folder and beside the file a link there leads to, where a
+// save through the link writes its temporary file, and a "tempfile.grx" of
+// a zeroing stopped half way. Only regular files are removed; nothing else
+// is touched. Returns how many were removed.
+int RemoveInterruptedSaves(const tDataFolderLock& lock);
 // When path is a symbolic link that leads to no file (a missing target, a
 // link that loops), reports error number with the path and where the link
 // points, and returns true.

@@ -19,6 +19,31 @@ constexpr int TempSuffixLength = 6;
 // Named so that no file of the user's is taken for one: the start-up removes
 // every file in this pattern from the data folder, whatever its target.
 constexpr std::string_view TempMarker = ".prognova-tmp-";
+// What a temporary file's name adds to the target's name it carries.
+constexpr std::size_t TempNameExtra = TempMarker.size() + TempSuffixLength;
+// The longest file name when the file system does not say.
+constexpr long DefaultNameLimit = 255;
+
+// The longest file name the file system of folder takes.
+std::size_t NameLimit(const std::string& folder)
+{
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return static_cast<std::size_t>(limit > 0 ? limit : DefaultNameLimit);
+}
+
+// The part of a target's name that its temporary files carry: the whole
+// name while the temporary's name stays within the folder's limit, else the
+// name shortened to fit (never inside a UTF-8 character), so that a file
+// named up to the limit can still be saved.
+std::string TempTargetPart(std::string_view name, std::size_t limit)
+{
+    if (limit <= TempNameExtra || name.size() + TempNameExtra <= limit)
+        return std::string(name);
+    std::size_t cut = limit - TempNameExtra;
+    while (cut > 1 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(name.substr(0, cut));
+}
 
 // Closes a descriptor on every path; Close reports the result once.
 class tDescriptor {
@@ -152,7 +177,18 @@ std::string ErrnoText(int error)
 
 std::string AtomicTempPrefix(const std::string& path)
 {
-    return path + std::string(TempMarker);
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string_view name = std::string_view(path).substr(nameStart);
+    return path.substr(0, nameStart) + TempTargetPart(name, NameLimit(FolderOf(path))) + std::string(TempMarker);
+}
+
+bool IsAtomicTempOf(std::string_view name, const std::string& path)
+{
+    const std::string prefix = AtomicTempPrefix(path);
+    const std::string_view prefixName = std::string_view(prefix).substr(prefix.find_last_of('/') + 1);
+    return name.size() == prefixName.size() + TempSuffixLength && name.starts_with(prefixName) &&
+           !AtomicTempTarget(name).empty();
 }
 
 tFileError ReadWholeFile(const std::string& path, std::size_t maxBytes, const tReadErrors& errors, std::string& content)

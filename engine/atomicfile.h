@@ -96,11 +96,17 @@ int FollowLinks(const std::string& path, std::string& target);
 std::string FolderOf(const std::string& path);
 
 // Temporary files of a write to path are named AtomicTempPrefix(path) followed
-// by six letters or digits.
+// by six letters or digits: the target's name, ".prognova-tmp-" and the six.
+// Where that would pass the longest name the target's folder takes, the
+// target's name in it is shortened to fit, so every name that folder takes
+// can be saved.
 std::string AtomicTempPrefix(const std::string& path);
-// The name of the file a temporary file named name (no folder) was written
-// for; empty when name is not in the pattern above.
+// The target's name a temporary file named name (no folder) carries, which
+// may be shortened; empty when name is not in the pattern above.
 std::string AtomicTempTarget(std::string_view name);
+// True when name (no folder) is the name of a temporary file of a write to
+// path, whether it carries path's name whole or shortened.
+bool IsAtomicTempOf(std::string_view name, const std::string& path);
 
 // A hook that runs before every sync and rename of a write; null for none.
 // Tests use it to stop a writing process at each of these steps.

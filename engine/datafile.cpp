@@ -66,6 +66,27 @@ bool ReadableVersion(double tenths, bool seasonFilesOnly)
     return tenths >= (seasonFilesOnly ? SeasonFileVersion : OldestFileVersion) && tenths <= NewestFileVersion;
 }
 
+std::string BoundsText(const tBounds& bounds)
+{
+    return FormatInt(static_cast<std::int64_t>(bounds.Low)) + " to " +
+           FormatInt(static_cast<std::int64_t>(bounds.High));
+}
+
+bool EraFitsTeams(const tLeagueStructure& structure, std::int32_t era, std::int32_t numTeams)
+{
+    return era >= 0 && static_cast<std::size_t>(era) < structure.Eras.size() &&
+           structure.Eras[static_cast<std::size_t>(era)].NumTeams == numTeams;
+}
+
+std::size_t SeasonLabelCharacters(std::string_view label)
+{
+    std::size_t characters = 0;
+    for (const char c : label)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
+    return characters;
+}
+
 bool DataUnsaved(const tSaveFlags& flags)
 {
     return (flags.RankingsUpdated && !flags.MainSaved) || (flags.ForecastDone && !flags.ArchiveSaved);

@@ -60,11 +60,57 @@ constexpr std::size_t MaxSeasonLabelLength = 20;
 constexpr double MaxRating = 1.0e6;
 // What the file's fixed-width fields keep apart from their neighbours, and so
 // what a file the program writes can be read back with: wins, losses and
-// ties of a team, its points for and against, and an archived score. The
-// reader refuses values beyond them and the writer does not write them.
+// ties of a team, its points for and against, and an archived score.
 constexpr std::int32_t MaxFileCount = 99;
 constexpr std::int32_t MaxFilePoints = 9999;
 constexpr std::int32_t MaxFileScore = 999;
+// The highest week code: the last playoff round the league tables can name.
+constexpr std::int32_t MaxWeekCode = FirstRoundCode + RoundNameSlots - 1;
+
+// A value's bounds, both included.
+struct tBounds {
+    double Low;
+    double High;
+};
+// Whether value lies within bounds; NaN never does.
+constexpr bool Within(const tBounds& bounds, double value)
+{
+    return value >= bounds.Low && value <= bounds.High;
+}
+
+// The bounds of what a data file holds, one table for both directions: the
+// reader refuses a file holding a value beyond them, and the writer refuses to
+// write one, so a file the program writes always reads back. Besides these,
+// team numbers and order entries lie within TeamNumbers, the era is one of
+// the league's eras with the season's team count, and the season label is a
+// line of at most MaxSeasonLabelLength characters (SeasonLabelCharacters).
+struct tDataFileBounds {
+    tBounds TeamCount{1, MaxDataFileTeams};
+    tBounds Rating{-MaxRating, MaxRating};  // Total, Off, Def
+    tBounds WinPct{0, 1};
+    tBounds Points{0, MaxFilePoints};  // PtsFor, PtsAgainst
+    tBounds Results{0, MaxFileCount};  // Wins, Losses, Ties
+    tBounds SortCategory{SortTotal, SortAvgAgainst};
+    tBounds WeekAverage{-MaxRating, MaxRating};
+    tBounds Score{0, MaxFileScore};
+    tBounds Spread{-MaxRating, MaxRating};
+    tBounds WeekCode{WeekBeforeFirst, MaxWeekCode};
+};
+inline constexpr tDataFileBounds DataFileBounds{};
+
+// "low to high", as refusals name the bounds (whole numbers all of them).
+std::string BoundsText(const tBounds& bounds);
+
+// Team numbers, and the entries of the order, of a season of numTeams teams.
+constexpr tBounds TeamNumbers(std::int32_t numTeams)
+{
+    return {1, static_cast<double>(numTeams)};
+}
+// Whether era is one of structure's eras and has numTeams teams.
+bool EraFitsTeams(const tLeagueStructure& structure, std::int32_t era, std::int32_t numTeams);
+// The characters of a season label as the file stores it (UTF-8): a byte
+// that continues a character is not one of its own.
+std::size_t SeasonLabelCharacters(std::string_view label);
 // A season file is a few kilobytes; anything far larger is not one.
 constexpr std::size_t MaxDataFileBytes = 8u << 20;
 
@@ -87,15 +133,19 @@ std::string FormatScientific3(double value);
 // completed." (WriteModeFromArchive), and returns true. On failure reports
 // ErrArchiveWrite (WriteModeArchive) or ErrMainDataWrite (the others) with the
 // failure's text, leaves any old file at path as it was and returns false.
+// A value beyond DataFileBounds (or an era that is not one of structure's for
+// the season's team count) is such a failure, naming the value.
 // The archive holds the games entered, up to half the schedule's teams.
 bool WriteDataFile(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule);
+                   tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   const tLeagueStructure& structure);
 
 // The text WriteDataFile writes for mode, with every check it makes, but with
 // rankings.Order as it stands (not sorted first). False when a value cannot
 // be written: text is unchanged then and failure says which.
 bool DataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& quick, SortKey sortCategory,
-                  std::int32_t eraIndex, const tSchedule70& schedule, std::string& text, std::string& failure);
+                  std::int32_t eraIndex, const tSchedule70& schedule, const tLeagueStructure& structure,
+                  std::string& text, std::string& failure);
 
 // The archive file name of the week whose scores were entered under weekNumber:
 // "WEEK-" + the week (at least two digits) + archiveExt. Week code 100 stands
@@ -112,15 +162,27 @@ std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, 
 // archive in place. True when both were written.
 bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
                      const tQuickRec& quick, tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex,
-                     const tSchedule70& schedule);
+                     const tSchedule70& schedule, const tLeagueStructure& structure);
 
 // After a weekly task (week codes 1 to 100): SaveWeekFilesTo with the week's
 // archive in dataFolder under ArchiveFileName.
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
                    SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
-                   const std::vector<std::int32_t>& weekGameCounts);
+                   const tLeagueStructure& structure, const std::vector<std::int32_t>& weekGameCounts);
 
 // --- Reading ---
+
+// A data file's first two lines as the reader takes them: the version, in
+// tenths, and whether the kind's tag is "MD" (else it is "AD").
+struct tDataFileHeader {
+    double Version = 0.0;
+    bool MainData = false;
+};
+
+// Reads the version and the tag of text as ParseDataFile does for kind, with
+// the same refusals; out is filled only on success.
+tFileError ParseDataFileHeader(std::string_view text, tDataKind kind, tDataFileHeader& out,
+                               bool seasonFilesOnly = false);
 
 // What a data file holds, as the reader derives it.
 struct tDataFileContent {

@@ -5,11 +5,10 @@
 #include "atomicfile.h"
 
 #include "messages.h"
+#include "numbertext.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
-#include <limits>
+#include <optional>
 #include <utility>
 
 namespace prognova {
@@ -18,7 +17,6 @@ namespace {
 
 constexpr const char* UnexpectedEnd = "Unexpected end of file";
 constexpr const char* InvalidNumber = "Invalid numeric input";
-constexpr std::int32_t MaxWeekCode = FirstRoundCode + RoundNameSlots - 1;
 // Fields of a team line: four ratings, points for and against, wins, losses,
 // ties and the order entry.
 constexpr std::size_t TeamLineFields = 10;
@@ -151,10 +149,7 @@ public:
         field_ = field;
         const std::int64_t line = line_;
         const std::string_view text = RawLine();
-        std::size_t characters = 0;
-        for (const char c : text)
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-                ++characters;
+        const std::size_t characters = SeasonLabelCharacters(text);
         if (characters > maxLength)
             FailAt(line, field,
                    Decimal(static_cast<std::int64_t>(characters)) + " characters, more than " +
@@ -173,48 +168,26 @@ public:
         return ParseReal(token, tokenLine_, field);
     }
 
-    // An optional sign and digits, within 32 bits.
+    // A whole number within 32 bits.
     std::int32_t ParseInt(std::string_view token, std::int64_t line, std::string_view field) const
     {
-        const std::string_view text = token;
-        bool negative = false;
-        if (token.front() == '+' || token.front() == '-') {
-            negative = token.front() == '-';
-            token.remove_prefix(1);
-        }
-        std::int64_t value = 0;
-        const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (token.empty() || result.ec != std::errc() || result.ptr != token.data() + token.size() ||
-            token.front() == '-')
-            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
-        if (negative)
-            value = -value;
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
-        return static_cast<std::int32_t>(value);
+        const std::optional<std::int32_t> value = ReadWholeNumber(token);
+        if (!value)
+            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(token));
+        return *value;
     }
 
     // Decimal or scientific notation; finite.
     double ParseReal(std::string_view token, std::int64_t line, std::string_view field) const
     {
-        const std::string_view text = token;
-        bool negative = false;
-        if (token.front() == '+' || token.front() == '-') {
-            negative = token.front() == '-';
-            token.remove_prefix(1);
-        }
-        double value = 0.0;
-        const bool start = !token.empty() && (IsDigit(token.front()) || token.front() == '.');
-        const auto result =
-            std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::general);
-        if (!start || result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(value))
-            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(text));
-        return negative ? -value : value;
+        const std::optional<double> value = ReadRealNumber(token);
+        if (!value)
+            FailAt(line, field, std::string(InvalidNumber) + " " + QuotedValue(token));
+        return *value;
     }
 
 private:
     static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     // Fails when the lone carriage return lies in [from, to).
     void RefuseLoneCr(std::size_t from, std::size_t to) const
@@ -278,34 +251,34 @@ private:
 };
 
 // The cursor's reads report at the line they started on; these wrap them with
-// the checks of their fields.
-std::int16_t Int16(std::int32_t value, const std::function<void(std::string_view)>& fail)
-{
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        fail("Number out of range " + Decimal(value));
-    return static_cast<std::int16_t>(value);
-}
+// the checks of their fields, each against its bounds in DataFileBounds.
 
-// A whole number within [low, high].
-std::int32_t InRange(std::int32_t value, std::int32_t low, std::int32_t high,
-                     const std::function<void(std::string_view)>& fail)
+// A whole number within bounds.
+std::int32_t InRange(std::int32_t value, const tBounds& bounds, const std::function<void(std::string_view)>& fail)
 {
-    if (value < low || value > high)
-        fail("Number out of range " + Decimal(value) + " (" + Decimal(low) + " to " + Decimal(high) + ")");
+    if (!Within(bounds, value))
+        fail("Number out of range " + Decimal(value) + " (" + BoundsText(bounds) + ")");
     return value;
 }
 
-// A real the writer can write back and the rating update can work with.
-double Bounded(double value, double low, double high, const std::function<void(std::string_view)>& fail)
+// A count, points or results that the team record keeps in 16 bits.
+std::int16_t Small(std::int32_t value, const tBounds& bounds, const std::function<void(std::string_view)>& fail)
 {
-    if (!(value >= low && value <= high))
+    static_assert(MaxFilePoints <= INT16_MAX && MaxFileCount <= INT16_MAX);
+    return static_cast<std::int16_t>(InRange(value, bounds, fail));
+}
+
+// A real the writer can write back and the rating update can work with.
+double Bounded(double value, const tBounds& bounds, const std::function<void(std::string_view)>& fail)
+{
+    if (!Within(bounds, value))
         fail("Number out of range " + FormatScientific23(value).substr(1));
     return value;
 }
 
 std::int32_t TeamNumber(std::int32_t value, std::int32_t numTeams, const std::function<void(std::string_view)>& fail)
 {
-    if (value < 1 || value > numTeams)
+    if (!Within(TeamNumbers(numTeams), value))
         fail("Invalid team number " + Decimal(value));
     return value;
 }
@@ -327,11 +300,11 @@ std::int32_t OldArchiveEra(const std::string& fileName, std::int32_t numTeams, c
     if (ext.size() != 3)
         Fail(std::string(), ErrArchiveRead);
     const std::string digits = ext.substr(1);
-    if (digits[0] < '0' || digits[0] > '9' || digits[1] < '0' || digits[1] > '9')
-        Fail("'" + digits + "' is not a valid integer value", ErrArchiveRead);
-    std::int32_t year = (digits[0] - '0') * 10 + (digits[1] - '0') + 1900;
-    if (year < 1984)
-        year += 100;
+    const std::optional<std::int32_t> parsed = YearOfTwoDigits(digits);
+    if (!parsed)
+        Fail("'" + digits + "' is not " + (ReadWholeNumber(digits) ? "a two-digit year" : "a valid integer value"),
+             ErrArchiveRead);
+    const std::int32_t year = *parsed;
     for (std::size_t e = 0; e < structure.Eras.size(); ++e) {
         const tEraRec& era = structure.Eras[e];
         if (era.NumTeams == numTeams && era.FirstYear <= year && year <= era.LastYear)
@@ -388,28 +361,28 @@ void ReadTeam(tTextCursor& in, std::size_t i, const std::string& countNote, tRan
         in.FailHere(what, std::string(UnexpectedEnd) + countNote);
     tFieldLine line(in, what, TeamLineFields, countNote);
     tTeamsRec& t = r.Teams[i];
-    t.Total = Bounded(line.Real("Total"), -MaxRating, MaxRating, line.FailOn("Total"));
-    t.Off = Bounded(line.Real("Off"), -MaxRating, MaxRating, line.FailOn("Off"));
-    t.Def = Bounded(line.Real("Def"), -MaxRating, MaxRating, line.FailOn("Def"));
-    t.WinPct = Bounded(line.Real("WinPct"), 0.0, 1.0, line.FailOn("WinPct"));
+    const tDataFileBounds& b = DataFileBounds;
+    t.Total = Bounded(line.Real("Total"), b.Rating, line.FailOn("Total"));
+    t.Off = Bounded(line.Real("Off"), b.Rating, line.FailOn("Off"));
+    t.Def = Bounded(line.Real("Def"), b.Rating, line.FailOn("Def"));
+    t.WinPct = Bounded(line.Real("WinPct"), b.WinPct, line.FailOn("WinPct"));
     // Only what the fixed widths hold, so that the season can be carried
     // on and written back.
-    t.PtsFor = Int16(InRange(line.Int("PtsFor"), 0, MaxFilePoints, line.FailOn("PtsFor")), line.FailOn("PtsFor"));
-    t.PtsAgainst =
-        Int16(InRange(line.Int("PtsAgainst"), 0, MaxFilePoints, line.FailOn("PtsAgainst")), line.FailOn("PtsAgainst"));
+    t.PtsFor = Small(line.Int("PtsFor"), b.Points, line.FailOn("PtsFor"));
+    t.PtsAgainst = Small(line.Int("PtsAgainst"), b.Points, line.FailOn("PtsAgainst"));
     for (const auto& [field, count] :
          {std::pair{"Wins", &t.Wins}, std::pair{"Losses", &t.Losses}, std::pair{"Ties", &t.Ties}}) {
         const std::int32_t value = line.Int(field);
         if (value < 0)
             line.Fail(field, "Invalid count " + Decimal(value));
-        *count = Int16(InRange(value, 0, MaxFileCount, line.FailOn(field)), line.FailOn(field));
+        *count = Small(value, b.Results, line.FailOn(field));
     }
     const std::int32_t place = line.Int("Order");
     // An order beyond the count most likely means a count that is too
     // small: the message names the count's line too.
     if (place > r.NumTeams)
         line.Fail("Order", "Invalid team order " + Decimal(place) + countNote);
-    if (place < 1 || seen[static_cast<std::size_t>(place)])
+    if (!Within(TeamNumbers(r.NumTeams), place) || seen[static_cast<std::size_t>(place)])
         line.Fail("Order", "Invalid team order " + Decimal(place));
     seen[static_cast<std::size_t>(place)] = true;
     r.Order[i] = place;
@@ -430,7 +403,7 @@ std::string ReadTeams(tTextCursor& in, tRankings& r)
     const std::int32_t n = in.Int("team count");
     const std::int64_t countLine = in.TokenLine();
     in.SkipLine();
-    if (n < 1 || n > MaxDataFileTeams)
+    if (!Within(DataFileBounds.TeamCount, n))
         in.FailAt(countLine, "team count", "Invalid team count " + Decimal(n));
     r.NumTeams = n;
     const auto size = static_cast<std::size_t>(n) + 1;
@@ -460,10 +433,10 @@ void ReadSortAndAverage(tTextCursor& in, const std::string& countNote, tDataFile
             in.FailHere("sort category", "a team line beyond the team count" + countNote);
     }
     const auto failSort = [&](std::string_view m) { in.FailAt(in.TokenLine(), "sort category", m); };
-    out.SortCategory = static_cast<SortKey>(InRange(in.Int("sort category"), SortTotal, SortAvgAgainst, failSort));
+    out.SortCategory = static_cast<SortKey>(InRange(in.Int("sort category"), DataFileBounds.SortCategory, failSort));
     in.SkipLine();
     tRankings& r = out.Rankings;
-    r.StoredAvg = Bounded(in.Real("week average"), -MaxRating, MaxRating,
+    r.StoredAvg = Bounded(in.Real("week average"), DataFileBounds.WeekAverage,
                           [&](std::string_view m) { in.FailAt(in.TokenLine(), "week average", m); });
     in.SkipLine();
     r.WeekAvg = 0.0;
@@ -480,9 +453,9 @@ void ReadArchivedScores(tTextCursor& in, tRankings& r)
         tFieldLine line(in, "archived score " + Decimal(g), 4, hNote);
         tArchiveScoresRec rec;
         rec.Team1 = TeamNumber(line.Int("Team1"), r.NumTeams, line.FailOn("Team1"));
-        rec.Score1 = InRange(line.Int("Score1"), 0, MaxFileScore, line.FailOn("Score1"));
+        rec.Score1 = InRange(line.Int("Score1"), DataFileBounds.Score, line.FailOn("Score1"));
         rec.Team2 = TeamNumber(line.Int("Team2"), r.NumTeams, line.FailOn("Team2"));
-        rec.Score2 = InRange(line.Int("Score2"), 0, MaxFileScore, line.FailOn("Score2"));
+        rec.Score2 = InRange(line.Int("Score2"), DataFileBounds.Score, line.FailOn("Score2"));
         r.ArchiveScores.push_back(rec);
     }
     r.NumArchiveScores = h;
@@ -503,7 +476,7 @@ void ReadForecasts(tTextCursor& in, tDataKind kind, tDataFileContent& out)
         tArchiveSpreadsRec rec;
         rec.Team1 = TeamNumber(line.Int("Team1"), r.NumTeams, line.FailOn("Team1"));
         rec.Team2 = TeamNumber(line.Int("Team2"), r.NumTeams, line.FailOn("Team2"));
-        rec.Spread = Bounded(line.Real("Spread"), -MaxRating, MaxRating, line.FailOn("Spread"));
+        rec.Spread = Bounded(line.Real("Spread"), DataFileBounds.Spread, line.FailOn("Spread"));
         forecasts.push_back(rec);
     }
     if (kind == KindMain) {
@@ -532,15 +505,16 @@ void ReadSeasonFields(tTextCursor& in, const tLeagueStructure& structure, const 
     out.EraIndex = in.Int("era");
     const std::int64_t eraLine = in.TokenLine();
     in.SkipLine();
-    if (out.EraIndex < 0 || static_cast<std::size_t>(out.EraIndex) >= structure.Eras.size())
-        in.FailAt(eraLine, "era", "Invalid era " + Decimal(out.EraIndex));
-    if (structure.Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams != out.Rankings.NumTeams)
+    if (!EraFitsTeams(structure, out.EraIndex, out.Rankings.NumTeams)) {
+        if (out.EraIndex < 0 || static_cast<std::size_t>(out.EraIndex) >= structure.Eras.size())
+            in.FailAt(eraLine, "era", "Invalid era " + Decimal(out.EraIndex));
         in.FailAt(eraLine, "era", "Team count does not match the era" + countNote);
+    }
     in.RequireMore("week code");
     out.WeekCode = in.Int("week code");
     const std::int64_t weekLine = in.TokenLine();
     in.SkipLine();
-    if (out.WeekCode < WeekBeforeFirst || out.WeekCode > MaxWeekCode)
+    if (!Within(DataFileBounds.WeekCode, out.WeekCode))
         in.FailAt(weekLine, "week code", "Invalid week code " + Decimal(out.WeekCode));
     in.RequireMore("season label");
     out.SeasonLabelLine = in.LineNumber();
@@ -578,24 +552,46 @@ void ParseInto(tTextCursor& in, tDataKind kind, bool seasonFilesOnly, const tLea
     r.Kind = kind;
 }
 
+// Runs parse over text read as kind; a failure comes back with its number,
+// the kind's read error when it carries none.
+template <class tParse>
+tFileError ParseAs(tDataKind kind, std::string_view text, tParse&& parse)
+{
+    const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
+    if (kind != KindMain && kind != KindArchive)
+        return {readError, "Invalid kind"};
+    tTextCursor in(text);
+    try {
+        parse(in);
+    } catch (const tFileError& failure) {
+        return {failure.Number != 0 ? failure.Number : readError, failure.Detail};
+    }
+    return {};
+}
+
 }  // namespace
 
 tFileError ParseDataFile(std::string_view text, tDataKind kind, const std::string& fileName,
                          const tLeagueStructure& structure, tDataFileContent& out, bool seasonFilesOnly)
 {
-    const int readError = kind == KindMain ? ErrMainDataRead : ErrArchiveRead;
-    if (kind != KindMain && kind != KindArchive)
-        return {readError, "Invalid kind"};
     tDataFileContent content;
     content.Rankings.FileName = fileName;
-    tTextCursor in(text);
-    try {
-        ParseInto(in, kind, seasonFilesOnly, structure, content);
-    } catch (const tFileError& failure) {
-        return {failure.Number != 0 ? failure.Number : readError, failure.Detail};
-    }
-    out = std::move(content);
-    return {};
+    const tFileError failure =
+        ParseAs(kind, text, [&](tTextCursor& in) { ParseInto(in, kind, seasonFilesOnly, structure, content); });
+    if (!failure)
+        out = std::move(content);
+    return failure;
+}
+
+tFileError ParseDataFileHeader(std::string_view text, tDataKind kind, tDataFileHeader& out, bool seasonFilesOnly)
+{
+    tRankings r;
+    bool archiveTag = false;
+    const tFileError failure =
+        ParseAs(kind, text, [&](tTextCursor& in) { archiveTag = ReadVersionAndTag(in, kind, seasonFilesOnly, r); });
+    if (!failure)
+        out = {r.Version, !archiveTag};
+    return failure;
 }
 
 bool LoadDataFile(const std::string& path, tDataKind kind, tRankings& rankings, tQuickRec& quick, tSaveFlags& flags,

@@ -20,30 +20,32 @@ constexpr const char* CrLf = "\r\n";
 // Failures of the writer and the reader are thrown as tFileError; number 0
 // stands for the operation's own write or read error.
 
-// what names the value, so that the message says which one could not be written.
-void RequireFinite(double value, const std::string& what)
+// Every value is written only within its bounds in DataFileBounds, so that
+// the file reads back; what names the value, so that the message says which
+// one could not be written.
+
+// A whole number within bounds.
+void RequireWithin(std::int64_t value, const tBounds& bounds, const std::string& what)
+{
+    if (!Within(bounds, static_cast<double>(value)))
+        throw tFileError{0,
+                         "Number out of range: " + what + " is " + FormatInt(value) + " (" + BoundsText(bounds) + ")"};
+}
+
+// A real within bounds; one that is no number at all says so.
+void RequireWithin(double value, const tBounds& bounds, const std::string& what)
 {
     if (!std::isfinite(value))
         throw tFileError{0, "Invalid number: " + what};
+    if (!Within(bounds, value))
+        throw tFileError{0, "Number out of range: " + what + " is " + FormatScientific23(value).substr(1) + " (" +
+                                BoundsText(bounds) + ")"};
 }
 
-// A count, points or score within what its field of the file holds, so that
-// the file reads back; what names the value.
-void RequireInFileRange(std::int64_t value, std::int64_t high, const std::string& what)
+// A week's spread as the file keeps it: whole points, rounded half to even.
+std::int64_t SpreadInWholePoints(double spread)
 {
-    if (value < 0 || value > high)
-        throw tFileError{
-            0, "Number out of range: " + what + " is " + FormatInt(value) + " (0 to " + FormatInt(high) + ")"};
-}
-
-// A spread rounded half to even, as a whole number of points.
-std::int64_t RoundedSpread(double spread, const std::string& what)
-{
-    RequireFinite(spread, what);
-    const double rounded = std::nearbyint(spread);
-    if (std::fabs(rounded) > 1e9)
-        throw tFileError{0, "Invalid number: " + what};
-    return static_cast<std::int64_t>(rounded);
+    return static_cast<std::int64_t>(std::nearbyint(spread));
 }
 
 // A field after the first on its line: fixed width as usual, but never joined
@@ -56,41 +58,67 @@ std::string Field(std::int64_t value, int width)
     return text;
 }
 
-// The reader takes only a season of 1 to MaxDataFileTeams teams whose order
-// is a permutation of them.
+// The reader takes only a season within the bounds' team count whose order
+// is a permutation of its teams.
 void RequireWritableSeason(const tRankings& rankings)
 {
     const std::int32_t n = rankings.NumTeams;
-    if (n < 1 || n > MaxDataFileTeams || rankings.Teams.size() < static_cast<std::size_t>(n) + 1 ||
+    if (!Within(DataFileBounds.TeamCount, n) || rankings.Teams.size() < static_cast<std::size_t>(n) + 1 ||
         rankings.Order.size() < static_cast<std::size_t>(n) + 1)
         throw tFileError{0, "Invalid season data"};
     std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t place = rankings.Order[static_cast<std::size_t>(i)];
-        if (place < 1 || place > n || seen[static_cast<std::size_t>(place)])
+        if (!Within(TeamNumbers(n), place) || seen[static_cast<std::size_t>(place)])
             throw tFileError{0, "Invalid season data"};
         seen[static_cast<std::size_t>(place)] = true;
     }
+}
+
+// A team number of the season; what names it.
+void RequireTeam(const tRankings& rankings, std::int32_t team, const std::string& what)
+{
+    RequireWithin(std::int64_t{team}, TeamNumbers(rankings.NumTeams), what);
+}
+
+// The era, the week code and the season label that end a season file.
+void RequireSeasonFields(const tRankings& rankings, std::int32_t eraIndex, std::int32_t weekCode,
+                         const std::string& label, const tLeagueStructure& structure)
+{
+    if (!EraFitsTeams(structure, eraIndex, rankings.NumTeams))
+        throw tFileError{
+            0, "Invalid era: era " + FormatInt(eraIndex) + " is no era of " + FormatInt(rankings.NumTeams) + " teams"};
+    RequireWithin(std::int64_t{weekCode}, DataFileBounds.WeekCode, "week code");
+    // The label is the whole of one line.
+    if (label.find_first_of("\r\n") != std::string::npos)
+        throw tFileError{0, "Invalid season label: it holds a line end"};
+    const std::size_t characters = SeasonLabelCharacters(label);
+    if (characters > MaxSeasonLabelLength)
+        throw tFileError{0, "Invalid season label: " + FormatInt(static_cast<std::int64_t>(characters)) +
+                                " characters, more than " + FormatInt(static_cast<std::int64_t>(MaxSeasonLabelLength))};
 }
 
 // The line of team i: ratings, points, results and its place in the order.
 void AppendTeamLine(const tRankings& rankings, std::int32_t i, std::string& out)
 {
     const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(i)];
-    const std::pair<double, const char*> ratings[] = {
-        {t.Total, "Total"}, {t.Off, "Off"}, {t.Def, "Def"}, {t.WinPct, "WinPct"}};
-    for (const auto& [rating, name] : ratings) {
-        RequireFinite(rating, std::string(name) + " of team " + FormatInt(i));
+    const tDataFileBounds& b = DataFileBounds;
+    const std::tuple<double, const tBounds&, const char*> ratings[] = {{t.Total, b.Rating, "Total"},
+                                                                       {t.Off, b.Rating, "Off"},
+                                                                       {t.Def, b.Rating, "Def"},
+                                                                       {t.WinPct, b.WinPct, "WinPct"}};
+    for (const auto& [rating, bounds, name] : ratings) {
+        RequireWithin(rating, bounds, std::string(name) + " of team " + FormatInt(i));
         out += FormatScientific23(rating);
     }
-    const std::tuple<std::int16_t, std::int32_t, int, const char*> counts[] = {
-        {t.PtsFor, MaxFilePoints, 5, "PtsFor"},
-        {t.PtsAgainst, MaxFilePoints, 5, "PtsAgainst"},
-        {t.Wins, MaxFileCount, 3, "Wins"},
-        {t.Losses, MaxFileCount, 3, "Losses"},
-        {t.Ties, MaxFileCount, 3, "Ties"}};
-    for (const auto& [value, high, width, name] : counts) {
-        RequireInFileRange(value, high, std::string(name) + " of team " + FormatInt(i));
+    const std::tuple<std::int16_t, const tBounds&, int, const char*> counts[] = {
+        {t.PtsFor, b.Points, 5, "PtsFor"},
+        {t.PtsAgainst, b.Points, 5, "PtsAgainst"},
+        {t.Wins, b.Results, 3, "Wins"},
+        {t.Losses, b.Results, 3, "Losses"},
+        {t.Ties, b.Results, 3, "Ties"}};
+    for (const auto& [value, bounds, width, name] : counts) {
+        RequireWithin(std::int64_t{value}, bounds, std::string(name) + " of team " + FormatInt(i));
         out += Field(value, width);
     }
     out += Field(rankings.Order[static_cast<std::size_t>(i)], 3);
@@ -99,7 +127,8 @@ void AppendTeamLine(const tRankings& rankings, std::int32_t i, std::string& out)
 
 // An archive's games: those entered, up to the first home score still
 // missing.
-void AppendArchivedScores(const tQuickRec& quick, const tSchedule70& schedule, std::string& out)
+void AppendArchivedScores(const tRankings& rankings, const tQuickRec& quick, const tSchedule70& schedule,
+                          std::string& out)
 {
     std::int64_t h = -1;
     for (std::int64_t j = 2; j <= schedule.NumTeams; j += 2) {
@@ -120,8 +149,11 @@ void AppendArchivedScores(const tQuickRec& quick, const tSchedule70& schedule, s
     out += CrLf;
     for (std::int64_t g = 1; g <= h; ++g) {
         const auto v = static_cast<std::size_t>(2 * g - 1);
-        RequireInFileRange(quick.Scores[v], MaxFileScore, "Score1 of archived score " + FormatInt(g));
-        RequireInFileRange(quick.Scores[v + 1], MaxFileScore, "Score2 of archived score " + FormatInt(g));
+        const std::string what = " of archived score " + FormatInt(g);
+        RequireTeam(rankings, quick.ScoreTeams[v], "Team1" + what);
+        RequireWithin(std::int64_t{quick.Scores[v]}, DataFileBounds.Score, "Score1" + what);
+        RequireTeam(rankings, quick.ScoreTeams[v + 1], "Team2" + what);
+        RequireWithin(std::int64_t{quick.Scores[v + 1]}, DataFileBounds.Score, "Score2" + what);
         out += FormatInt(quick.ScoreTeams[v], 3);
         out += Field(quick.Scores[v], 4);
         out += Field(quick.ScoreTeams[v + 1], 3);
@@ -140,7 +172,10 @@ void AppendArchivedForecasts(const tRankings& rankings, std::string& out)
     out += CrLf;
     for (std::int32_t s = 0; s < m; ++s) {
         const tArchiveSpreadsRec& r = rankings.ArchiveSpreads[static_cast<std::size_t>(s)];
-        RequireFinite(r.Spread, "spread of forecast " + FormatInt(s + 1));
+        const std::string what = " of forecast " + FormatInt(s + 1);
+        RequireTeam(rankings, r.Team1, "Team1" + what);
+        RequireTeam(rankings, r.Team2, "Team2" + what);
+        RequireWithin(r.Spread, DataFileBounds.Spread, "spread" + what);
         out += FormatInt(r.Team1, 3);
         out += Field(r.Team2, 3);
         out += FormatScientific3(r.Spread);
@@ -149,7 +184,7 @@ void AppendArchivedForecasts(const tRankings& rankings, std::string& out)
 }
 
 // The week record's forecasts, each spread a whole number of points.
-void AppendWeekForecasts(const tQuickRec& quick, std::string& out)
+void AppendWeekForecasts(const tRankings& rankings, const tQuickRec& quick, std::string& out)
 {
     const std::int32_t m = quick.NumSpreads;
     if (m < 0 || (m > 0 && (quick.SpreadTeams.size() < 2 * static_cast<std::size_t>(m) + 1 ||
@@ -159,16 +194,20 @@ void AppendWeekForecasts(const tQuickRec& quick, std::string& out)
     out += CrLf;
     for (std::int32_t s = 1; s <= m; ++s) {
         const auto v = static_cast<std::size_t>(2 * s - 1);
+        const std::string what = " of forecast " + FormatInt(s);
+        const double spread = quick.Spreads[static_cast<std::size_t>(s)];
+        RequireTeam(rankings, quick.SpreadTeams[v], "Team1" + what);
+        RequireTeam(rankings, quick.SpreadTeams[v + 1], "Team2" + what);
+        RequireWithin(spread, DataFileBounds.Spread, "spread" + what);
         out += FormatInt(quick.SpreadTeams[v], 3);
         out += Field(quick.SpreadTeams[v + 1], 3);
-        out +=
-            Field(RoundedSpread(quick.Spreads[static_cast<std::size_t>(s)], "spread of forecast " + FormatInt(s)), 3);
+        out += Field(SpreadInWholePoints(spread), 3);
         out += CrLf;
     }
 }
 
 std::string BuildDataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& quick, SortKey sortCategory,
-                              std::int32_t eraIndex, const tSchedule70& schedule)
+                              std::int32_t eraIndex, const tSchedule70& schedule, const tLeagueStructure& structure)
 {
     RequireWritableSeason(rankings);
     const std::int32_t n = rankings.NumTeams;
@@ -182,27 +221,28 @@ std::string BuildDataFileText(tWriteMode mode, const tRankings& rankings, const 
     out += CrLf;
     for (std::int32_t i = 1; i <= n; ++i)
         AppendTeamLine(rankings, i, out);
+    RequireWithin(std::int64_t{sortCategory}, DataFileBounds.SortCategory, "sort category");
     out += FormatInt(sortCategory);
     out += CrLf;
     const double weekAvg = rankings.WeekAvg != 0.0 ? rankings.WeekAvg : rankings.StoredAvg;
-    RequireFinite(weekAvg, "week average");
+    RequireWithin(weekAvg, DataFileBounds.WeekAverage, "week average");
     out += FormatScientific23(weekAvg);
     out += CrLf;
 
     if (mode == WriteModeArchive)
-        AppendArchivedScores(quick, schedule, out);
+        AppendArchivedScores(rankings, quick, schedule, out);
     if (mode == WriteModeFromArchive)
         AppendArchivedForecasts(rankings, out);
     else
-        AppendWeekForecasts(quick, out);
+        AppendWeekForecasts(rankings, quick, out);
 
+    const std::int32_t weekCode = mode == WriteModeFromArchive ? quick.ArchiveWeek : quick.WeekNumber;
+    RequireSeasonFields(rankings, eraIndex, weekCode, quick.SeasonLabel, structure);
     out += FormatInt(eraIndex);
     out += CrLf;
-    out += FormatInt(mode == WriteModeFromArchive ? quick.ArchiveWeek : quick.WeekNumber);
+    out += FormatInt(weekCode);
     out += CrLf;
-    // The label is one line of the file.
-    const std::string& label = quick.SeasonLabel;
-    out += label.substr(0, label.find_first_of("\r\n"));
+    out += quick.SeasonLabel;
     out += CrLf;
     return out;
 }
@@ -216,7 +256,8 @@ void SayWriteError(tWriteMode mode, const std::string& path, const std::string& 
 // Sorts rankings.Order and builds the text of mode for path; false after
 // reporting what stopped it.
 bool BuildDataFileFor(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                      SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, std::string& text)
+                      SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                      const tLeagueStructure& structure, std::string& text)
 {
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
         SayWriteError(mode, path, "Invalid mode");
@@ -224,7 +265,7 @@ bool BuildDataFileFor(tWriteMode mode, const std::string& path, tRankings& ranki
     }
     try {
         SortByCategory(rankings, sortCategory);
-        text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
+        text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule, structure);
     } catch (const tFileError& failure) {
         SayWriteError(mode, path, failure.Detail);
         return false;
@@ -235,10 +276,11 @@ bool BuildDataFileFor(tWriteMode mode, const std::string& path, tRankings& ranki
 // The data file of mode written and synced under a temporary name, not yet in
 // place; false after reporting what stopped it.
 bool PrepareDataFile(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                     SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule, tPendingFile& file)
+                     SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                     const tLeagueStructure& structure, tPendingFile& file)
 {
     std::string text;
-    if (!BuildDataFileFor(mode, path, rankings, quick, sortCategory, eraIndex, schedule, text))
+    if (!BuildDataFileFor(mode, path, rankings, quick, sortCategory, eraIndex, schedule, structure, text))
         return false;
     std::string error;
     if (!file.Prepare(path, text, error)) {
@@ -268,14 +310,15 @@ bool CommitDataFile(tWriteMode mode, const std::string& path, tPendingFile& file
 }  // namespace
 
 bool DataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& quick, SortKey sortCategory,
-                  std::int32_t eraIndex, const tSchedule70& schedule, std::string& text, std::string& failure)
+                  std::int32_t eraIndex, const tSchedule70& schedule, const tLeagueStructure& structure,
+                  std::string& text, std::string& failure)
 {
     if (mode != WriteModeMain && mode != WriteModeArchive && mode != WriteModeFromArchive) {
         failure = "Invalid mode";
         return false;
     }
     try {
-        text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule);
+        text = BuildDataFileText(mode, rankings, quick, sortCategory, eraIndex, schedule, structure);
     } catch (const tFileError& error) {
         failure = error.Detail;
         return false;
@@ -284,10 +327,11 @@ bool DataFileText(tWriteMode mode, const tRankings& rankings, const tQuickRec& q
 }
 
 bool WriteDataFile(tWriteMode mode, const std::string& path, tRankings& rankings, const tQuickRec& quick,
-                   tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule)
+                   tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
+                   const tLeagueStructure& structure)
 {
     tPendingFile file;
-    return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, file) &&
+    return PrepareDataFile(mode, path, rankings, quick, sortCategory, eraIndex, schedule, structure, file) &&
            CommitDataFile(mode, path, file, flags);
 }
 
@@ -302,7 +346,7 @@ std::string ArchiveFileName(std::int32_t weekNumber, std::int32_t regularWeeks, 
 
 bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePath, tRankings& rankings,
                      const tQuickRec& quick, tSaveFlags& flags, SortKey sortCategory, std::int32_t eraIndex,
-                     const tSchedule70& schedule)
+                     const tSchedule70& schedule, const tLeagueStructure& structure)
 {
     // Both files are written and synced first; then the archive goes in place
     // and the main data file last, so that whenever the process stops the
@@ -310,10 +354,10 @@ bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePa
     tPendingFile archive;
     tPendingFile main;
     const std::string mainPath = dataFolder + MainDataFileName;
-    const bool archiveReady =
-        PrepareDataFile(WriteModeArchive, archivePath, rankings, quick, sortCategory, eraIndex, schedule, archive);
+    const bool archiveReady = PrepareDataFile(WriteModeArchive, archivePath, rankings, quick, sortCategory, eraIndex,
+                                              schedule, structure, archive);
     const bool mainReady =
-        PrepareDataFile(WriteModeMain, mainPath, rankings, quick, sortCategory, eraIndex, schedule, main);
+        PrepareDataFile(WriteModeMain, mainPath, rankings, quick, sortCategory, eraIndex, schedule, structure, main);
     const bool archiveWritten = archiveReady && CommitDataFile(WriteModeArchive, archivePath, archive, flags);
     if (mainReady && !archiveWritten) {
         SayWriteError(WriteModeMain, mainPath, "Not replaced, since the week's archive was not written");
@@ -324,11 +368,12 @@ bool SaveWeekFilesTo(const std::string& dataFolder, const std::string& archivePa
 
 bool SaveWeekFiles(const std::string& dataFolder, tRankings& rankings, const tQuickRec& quick, tSaveFlags& flags,
                    SortKey sortCategory, std::int32_t eraIndex, const tSchedule70& schedule,
-                   const std::vector<std::int32_t>& weekGameCounts)
+                   const tLeagueStructure& structure, const std::vector<std::int32_t>& weekGameCounts)
 {
     const std::int32_t regularWeeks = weekGameCounts.empty() ? 0 : weekGameCounts[0];
     const std::string archivePath = dataFolder + ArchiveFileName(quick.WeekNumber, regularWeeks, quick.ArchiveExt);
-    return SaveWeekFilesTo(dataFolder, archivePath, rankings, quick, flags, sortCategory, eraIndex, schedule);
+    return SaveWeekFilesTo(dataFolder, archivePath, rankings, quick, flags, sortCategory, eraIndex, schedule,
+                           structure);
 }
 
 }  // namespace prognova

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +79,12 @@ public:
     tArchiveSpreadsRecArray ArchiveSpreads;
     tArchiveScoresRecArray ArchiveScores;
 };
+
+// Whether team is one of rankings' team numbers, with its record in Teams.
+inline bool ValidTeam(const tRankings& rankings, std::int32_t team)
+{
+    return team >= 1 && team <= rankings.NumTeams && static_cast<std::size_t>(team) < rankings.Teams.size();
+}
 
 // Week codes.
 constexpr std::int32_t WeekNone = 99;          // no week chosen / ArchiveWeek after a data file is read

@@ -8,11 +8,6 @@ namespace prognova {
 
 namespace {
 
-bool ValidTeam(const tRankings& rankings, std::int32_t team)
-{
-    return team >= 1 && team <= rankings.NumTeams && static_cast<std::size_t>(team) < rankings.Teams.size();
-}
-
 bool GameFits(const tRankings& rankings, const tQuickRec& quick, std::int32_t s)
 {
     if (s < 1)
@@ -51,7 +46,7 @@ double AdjustSpread(double x)
     return x;
 }
 
-double RoundedSpread(double rawSpread)
+double RoundedAdjustedSpread(double rawSpread)
 {
     return std::nearbyint(AdjustSpread(rawSpread));
 }
@@ -75,7 +70,7 @@ bool ForecastGame(const tRankings& rankings, tQuickRec& quick, tSaveFlags& flags
         raw = b - a;
         std::swap(quick.SpreadTeams[visitor], quick.SpreadTeams[home]);  // favourite first
     }
-    quick.Spreads[static_cast<std::size_t>(s)] = RoundedSpread(raw);
+    quick.Spreads[static_cast<std::size_t>(s)] = RoundedAdjustedSpread(raw);
     flags.ForecastDone = true;
     return true;
 }

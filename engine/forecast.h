@@ -9,8 +9,9 @@ namespace prognova {
 // The piecewise correction of a raw spread (never negative).
 double AdjustSpread(double x);
 
-// AdjustSpread, then rounded to an integer (ties to even).
-double RoundedSpread(double rawSpread);
+// The spread a forecast gives: AdjustSpread, then rounded to an integer (ties
+// to even).
+double RoundedAdjustedSpread(double rawSpread);
 
 // Forecasts game NumSpreads of the week record: Spreads[s] receives the
 // spread and SpreadTeams[2s-1], [2s] end favourite first; on neutral ground

@@ -1,6 +1,7 @@
 #include "inifile.h"
 
 #include "atomicfile.h"
+#include "numbertext.h"
 
 #include <algorithm>
 #include <array>
@@ -155,40 +156,7 @@ std::string NotSettingsText(std::string_view text)
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text)
 {
-    text = TrimBlanks(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty())
-        return std::nullopt;
-    std::uint64_t magnitude = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    if (base == 16) {
-        // Hexadecimal takes the full 32 bits, as colour values are written.
-        if (magnitude > 0xFFFFFFFFu)
-            return std::nullopt;
-        std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
-        if (negative)
-            bits = 0u - bits;
-        return static_cast<std::int32_t>(bits);
-    }
-    if (negative) {
-        if (magnitude > 2147483648u)
-            return std::nullopt;
-        return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
-    }
-    if (magnitude > 2147483647u)
-        return std::nullopt;
-    return static_cast<std::int32_t>(magnitude);
+    return ReadWholeNumber(TrimBlanks(text), tHexPrefix::Allowed);
 }
 
 tIniFile::tIniFile(std::string path) : path_(std::move(path)) {}

@@ -31,6 +31,7 @@ struct tErrorText {
 
 // Several texts end with a blank that belongs to them.
 constexpr tErrorText ErrorTexts[] = {
+    {ErrDataFolderLock, "The data folder cannot be locked against a second copy of GRX Prognova; this copy ends now."},
     {ErrDataFolderInUse,
      "Another copy of GRX Prognova is running on this data folder. Close it first; this copy ends now."},
     {ErrHelpNotInstalled, "HTML Help is not installed on this computer."},

@@ -17,6 +17,7 @@ constexpr int IdCancel = 2;
 // Error numbers, one per text of the message table (messages.cpp). Negative
 // numbers are file, data and input errors; positive ones resource failures,
 // whose text gains the text of ErrResourceSuffix.
+constexpr int ErrDataFolderLock = -55;       // the data folder could be written but not locked
 constexpr int ErrDataFolderInUse = -54;      // another copy of the program holds the data folder
 constexpr int ErrHelpNotInstalled = -53;     // "HTML Help is not installed ..."
 constexpr int ErrHelpFileMissing = -52;      // "The help file cannot be found"

@@ -1,10 +1,11 @@
 #include "prefs.h"
 
 #include "messages.h"
+#include "numbertext.h"
 
 #include <charconv>
-#include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -195,17 +196,10 @@ double ReadMargin(const std::string& text, double fallbackMm, bool inches)
         number.remove_prefix(1);
     while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
         number.remove_suffix(1);
-    // from_chars takes a minus sign only; a plus sign is allowed here as well.
-    if (number.size() > 1 && number.front() == '+' && number[1] != '-' && number[1] != '+')
-        number.remove_prefix(1);
-
     double mm = fallbackMm;
-    double value = 0.0;
-    const char* const end = number.data() + number.size();
-    const auto [ptr, ec] = std::from_chars(number.data(), end, value, std::chars_format::general);
-    if (!number.empty() && ec == std::errc() && ptr == end && std::isfinite(value) && value >= 0.0 &&
-        value <= MaxMarginMm)
-        mm = value == 0.0 ? 0.0 : value;  // no negative zero
+    const std::optional<double> value = ReadRealNumber(number);
+    if (value && *value >= 0.0 && *value <= MaxMarginMm)
+        mm = *value == 0.0 ? 0.0 : *value;  // no negative zero
     return inches ? mm / MmPerInch : mm;
 }
 

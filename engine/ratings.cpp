@@ -7,11 +7,6 @@ namespace prognova {
 
 namespace {
 
-bool ValidTeam(const tRankings& rankings, std::int32_t team)
-{
-    return team >= 1 && team <= rankings.NumTeams && static_cast<std::size_t>(team) < rankings.Teams.size();
-}
-
 // Scores as the score-entry dialogs accept them.
 bool ValidScore(std::int32_t score)
 {

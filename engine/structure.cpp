@@ -3,11 +3,12 @@
 #include "atomicfile.h"
 #include "defines.h"
 #include "messages.h"
+#include "numbertext.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 namespace prognova {
@@ -35,16 +36,10 @@ public:
             return Refuse(tStructureFault::Missing);
         while (pos_ < text_.size() && !IsSeparator(text_[pos_]))
             ++pos_;
-        std::string_view token = text_.substr(start, pos_ - start);
-        // An optional sign and digits; from_chars takes a minus sign but not a plus.
-        const bool plus = token.front() == '+';
-        if (plus)
-            token.remove_prefix(1);
-        if (token.empty() || (plus && token.front() == '-'))
+        const std::optional<std::int32_t> number = ReadWholeNumber(text_.substr(start, pos_ - start));
+        if (!number)
             return Refuse(tStructureFault::NotANumber);
-        const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (ec != std::errc() || end != token.data() + token.size())
-            return Refuse(tStructureFault::NotANumber);
+        value = *number;
         return true;
     }
 

@@ -1,8 +1,10 @@
 #include "weekcaptions.h"
 
+#include "numbertext.h"
 #include "schedule.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace prognova {
@@ -14,25 +16,6 @@ std::string Decimal(std::int64_t value)
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-// A whole number: an optional sign and at least one digit, nothing else.
-bool ParseWhole(std::string_view text, std::int64_t& value)
-{
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > 9)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    std::int64_t parsed = 0;
-    std::from_chars(text.data(), text.data() + text.size(), parsed);
-    value = negative ? -parsed : parsed;
-    return true;
 }
 
 std::string Lower(std::string_view text)
@@ -86,14 +69,11 @@ std::string NextWeekCaption(const tRankings& rankings)
     const std::size_t point = name.find('.');
     if (point == std::string::npos)
         return fallback;
-    std::int64_t yy = 0;
     const std::string_view extension = std::string_view(name).substr(name.find_last_of('.') + 1);
-    if (!ParseWhole(extension, yy) || yy < 0 || yy > 99)
+    const std::optional<std::int32_t> year = YearOfTwoDigits(extension);
+    if (!year)
         return fallback;
-    std::int64_t year = yy + 1900;
-    if (year < 1984)
-        year += 100;
-    const std::string prefix = Decimal(year) + ": ";
+    const std::string prefix = Decimal(*year) + ": ";
 
     const std::string base = Lower(std::string_view(name).substr(0, point));
     if (base == "wildcard" || base == "wild card")
@@ -103,11 +83,13 @@ std::string NextWeekCaption(const tRankings& rankings)
     if (base == "championship")
         return prefix + "Super Bowl";
 
-    std::int64_t n = 0;
-    if (point < 2 || !ParseWhole(std::string_view(name).substr(point - 2, 2), n) || n < 0)
+    const std::optional<std::int32_t> week =
+        point < 2 ? std::nullopt : ReadWholeNumber(std::string_view(name).substr(point - 2, 2));
+    if (!week || *week < 0)
         return fallback;
+    const std::int64_t n = *week;
     const std::int32_t spreads = rankings.NumArchiveSpreads;
-    if (((year < 1990 && n < 16) || (year >= 1990 && n <= 16)) && spreads > 10)
+    if (((*year < 1990 && n < 16) || (*year >= 1990 && n <= 16)) && spreads > 10)
         return prefix + "Week " + Decimal(n + 1);
     if (n >= 16 && spreads < 12)
         return prefix + "Wild Card";

@@ -2,6 +2,7 @@
 
 #include "defines.h"
 #include "messages.h"
+#include "numbertext.h"
 #include "prefs.h"
 
 #include <algorithm>
@@ -21,22 +22,6 @@ constexpr const char* CategorySection = "Category";
 constexpr const char* DefaultFontName = "Arial";
 constexpr std::int32_t DefaultFontSize = 10;
 constexpr std::size_t MaxListNumbers = 13;
-
-std::optional<std::int32_t> ParseDecimal(std::string_view text)
-{
-    // from_chars takes a minus sign only; one plus sign is allowed as well.
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() == '-')
-            return std::nullopt;
-    }
-    std::int32_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 std::string Quote(std::string_view text)
 {
@@ -104,7 +89,7 @@ bool ParseIntList(std::string_view value, tColumnList& list)
 
     tColumnList parsed{};
     for (std::size_t k = 0; k + 1 < marks.size(); ++k) {
-        const auto number = ParseDecimal(value.substr(marks[k] + 1, marks[k + 1] - marks[k] - 1));
+        const auto number = ReadWholeNumber(value.substr(marks[k] + 1, marks[k + 1] - marks[k] - 1));
         if (!number)
             return false;
         parsed[k] = *number;

@@ -1,7 +1,10 @@
 #include "pageunits.h"
 
+#include "numbertext.h"
+
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace prognova {
@@ -79,15 +82,10 @@ namespace {
 // around it allowed).
 bool ReadNumber(const QString& text, double& value)
 {
-    const std::string s = text.trimmed().toStdString();
-    if (s.empty())
-        return false;
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    if (*first == '+')
-        ++first;
-    const auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last && std::isfinite(value);
+    const std::optional<double> number = ReadRealNumber(text.trimmed().toStdString());
+    if (number)
+        value = *number;
+    return number.has_value();
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ int Run(const std::string& structurePath, const std::string& schedulePath, const
     quick.WeekNumber = WeekBeforeFirst;
     quick.NumSpreads = 0;
 
-    if (!WriteDataFile(WriteModeMain, outputPath, rankings, quick, flags, SortTotal, era, schedule))
+    if (!WriteDataFile(WriteModeMain, outputPath, rankings, quick, flags, SortTotal, era, schedule, structure))
         return Fail(outputPath + ": not written");
 
     // Read it back as the program will.

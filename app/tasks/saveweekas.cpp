@@ -64,8 +64,13 @@ std::string SaveWeekAsPreset(const tProgramState& state)
 
 bool IsProgramFileName(const tProgramState& state, const std::string& path)
 {
-    const std::string name = Lower(std::filesystem::path(path).filename().string());
-    std::vector<std::string> kept = {MainDataFileName, RevertFileName, ConfigFileName};
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    // A name the start-up clean-up takes would lose the archive at the next start.
+    if (RemovedAtStart(fileName))
+        return true;
+    const std::string name = Lower(fileName);
+    std::vector<std::string> kept = {MainDataFileName, RevertFileName, ConfigFileName, TempFileName,
+                                     FolderLockFileName};
     if (!state.ConfigPath.empty())
         kept.push_back(std::filesystem::path(state.ConfigPath).filename().string());
     return std::any_of(kept.begin(), kept.end(), [&name](const std::string& k) { return Lower(k) == name; });

@@ -1,7 +1,7 @@
 // Saving a week of the playoffs or of other games: the main data file in the
 // data folder, and the week's archive under a name the user confirms in a
 // save dialog. The names of the program's own files are refused there, so an
-// archive never overwrites them.
+// archive never overwrites them and the next start never removes it.
 #pragma once
 
 #include <QString>
@@ -23,8 +23,11 @@ constexpr int SaveWeekAsHelpContext = 280;
 // extension for a playoff round, "*.*" for other games.
 std::string SaveWeekAsPreset(const tProgramState& state);
 
-// Whether a chosen file is the main data file, the reversion copy or the
-// preferences file, by its name without regard to case.
+// Whether a chosen file bears a name the program keeps for its own files:
+// the main data file, the reversion copy, the preferences file, the lock
+// file and zeroing's "tempfile.grx" by name without regard to case, and
+// every name of the atomic writer's temporary files, which the next start
+// would remove.
 bool IsProgramFileName(const tProgramState& state, const std::string& path);
 
 // Runs the save dialog until a name is chosen that is not one of the

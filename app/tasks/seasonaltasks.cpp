@@ -60,7 +60,7 @@ void tSeasonalTasks::smTasksSeasonalZeroClick()
         const QString folder = QFile::decodeName(QByteArray::fromStdString(state_.DataFolder));
         // Spelled as the archives are written, so a name completed from it is found on a
         // case-sensitive disk.
-        TZeroMainDataDlg dialog(dialogs_, state_.LeagueStructure, folder + QStringLiteral("WEEK-17."), folder, owner_,
+        TZeroMainDataDlg dialog(dialogs_, state_.LeagueStructure, folder + QStringLiteral("WEEK-17."), owner_,
                                 state_.DataFolder);
         dialogs_.Exec(dialog);
     } catch (const std::exception& e) {

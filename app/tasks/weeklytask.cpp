@@ -73,12 +73,7 @@ bool tWeeklyTask::prepareWeek()
     std::int32_t row = -1;
     if (!dialogs_->ChooseWeek(library_, owner_, weeks, row))
         return false;
-    std::int32_t r = 0;
-    try {
-        r = library_.WeekMap(row);
-    } catch (...) {
-        return false;
-    }
+    const std::int32_t r = library_.WeekMap(row);
     // The chooser has rows 0 to N + 5.
     if (r < 0 || r > weeks + 5)
         return false;

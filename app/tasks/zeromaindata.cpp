@@ -101,7 +101,7 @@ tZeroResult ZeroMainDataText(std::string_view input, bool keep, const tLeagueStr
     rankings.WeekAvg = 0.0;
     rankings.StoredAvg = 0.0;
     std::string failure;
-    if (!DataFileText(WriteModeMain, rankings, quick, content.SortCategory, content.EraIndex, tSchedule70{},
+    if (!DataFileText(WriteModeMain, rankings, quick, content.SortCategory, content.EraIndex, tSchedule70{}, structure,
                       result.Text, failure)) {
         result.Number = ErrZeroReadWrite;
         result.Detail = failure;

@@ -2,6 +2,7 @@
 
 #include "startup.h"
 
+#include "dialogs/dialogfolder.h"
 #include "dialogs/dialogseam.h"
 #include "help/helpsystem.h"
 #include "messages.h"
@@ -39,11 +40,10 @@ QLabel* WrappedLabel(const char* name, const QString& text)
 }  // namespace
 
 TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const tLeagueStructure& structure, const QString& inputPreset,
-                                   const QString& browseFolder, QWidget* parent, std::string dataFolder)
+                                   QWidget* parent, std::string dataFolder)
     : QDialog(parent),
       dialogs_(dialogs),
       structure_(structure),
-      browseFolder_(browseFolder),
       dataFolder_(std::move(dataFolder)),
       inputFileEdit_(new QLineEdit(inputPreset))
 {
@@ -113,8 +113,10 @@ TZeroMainDataDlg::TZeroMainDataDlg(tDialogSeam& dialogs, const tLeagueStructure&
 
 void TZeroMainDataDlg::BrowseBtnClick()
 {
-    const std::optional<QString> chosen = dialogs_.OpenFileName(
-        this, tr(" GRX Prognova: Zero Main Data"), browseFolder_, tr("Archive Files (WEEK*.*);;Any File (*)"));
+    const QString title = tr(" GRX Prognova: Zero Main Data");
+    const QString folder = DialogFolderOrNote(dataFolder_, title.toStdString());
+    const std::optional<QString> chosen =
+        dialogs_.OpenFileName(this, title, folder, tr("Archive Files (WEEK*.*);;Any File (*)"));
     if (chosen)
         inputFileEdit_->setText(*chosen);
 }

@@ -18,11 +18,12 @@ class TZeroMainDataDlg : public QDialog {
     Q_OBJECT
 
 public:
-    // dataFolder: the data folder as the file system names it, so that a
-    // file chosen there is found whatever the encoding of its name. The
-    // input is read against structure's eras.
+    // dataFolder: the data folder as the file system names it, where Browse
+    // opens (a folder no dialog can show is named to the user first), so
+    // that a file chosen there is found whatever the encoding of its name.
+    // The input is read against structure's eras.
     TZeroMainDataDlg(tDialogSeam& dialogs, const tLeagueStructure& structure, const QString& inputPreset,
-                     const QString& browseFolder, QWidget* parent = nullptr, std::string dataFolder = std::string());
+                     QWidget* parent = nullptr, std::string dataFolder = std::string());
 
     QLineEdit* InputFileEdit() const { return inputFileEdit_; }
 
@@ -32,7 +33,6 @@ private:
 
     tDialogSeam& dialogs_;
     const tLeagueStructure structure_;
-    QString browseFolder_;
     std::string dataFolder_;
     QLineEdit* inputFileEdit_;
 };

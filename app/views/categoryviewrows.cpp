@@ -143,7 +143,7 @@ std::string InformalForecast(const tProgramState& state, bool homeAdvantage)
         favourite = h;
         underdog = v;
     }
-    const double spread = RoundedSpread(raw);
+    const double spread = RoundedAdjustedSpread(raw);
     const std::string visitorName = state.TeamName(v);
     const std::string homeName = state.TeamName(h);
     const std::string number = FormatRounded(spread);

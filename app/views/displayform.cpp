@@ -135,19 +135,14 @@ std::vector<std::string> TDisplayForm::HeaderTexts() const
     return headers;
 }
 
-bool TDisplayForm::FormCreate()
+void TDisplayForm::FormCreate()
 {
-    try {
-        DrawTheGrid(true, true);
-        MaybeResetHeight(toolbar_ != nullptr ? toolbar_->sizeHint().height() : 0);
-    } catch (...) {
-        return false;
-    }
+    DrawTheGrid(true, true);
+    MaybeResetHeight(toolbar_ != nullptr ? toolbar_->sizeHint().height() : 0);
     if (IsViewKind(kind_)) {
         State().ViewOpen[static_cast<std::size_t>(kind_)] = true;
         counted_ = true;
     }
-    return true;
 }
 
 void TDisplayForm::uncount()

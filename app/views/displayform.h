@@ -46,10 +46,10 @@ public:
     tViewManager& Manager() const { return manager_; }
 
     // The first draw: DrawTheGrid(true, true), the height fitted to the rows,
-    // and ViewOpen of the kind set, only when all of that succeeded. False
-    // when it failed; the caller then destroys the window, which was never
-    // counted open.
-    bool FormCreate();
+    // and ViewOpen of the kind set, only when all of that succeeded. A
+    // failure is thrown on (tViewDataError for data the view cannot show);
+    // the caller then destroys the window, which was never counted open.
+    void FormCreate();
 
     // Refills the grid from the data. The base: the grid's look (SetGridLook),
     // CalcWidest, CalcPosition when resetPosition, SetColumnWidths when

@@ -78,15 +78,9 @@ void TScheduleForm::DrawTheGrid(bool resetPosition, bool resetWidths)
 {
     tProgramState& state = State();
     tScheduleViewContent content;
-    try {
-        if (!BuildScheduleView(state, state.ScheduleChoice, QLocale(), content))
-            throw tViewDataError("No schedule is loaded");
-    } catch (const std::exception& failure) {
-        // A view that cannot be opened says so; later draws keep what is shown.
-        if (!drawn_)
-            SayError(ErrOpenView, failure.what());
-        throw;
-    }
+    // A failure leaves what is shown as it was.
+    if (!BuildScheduleView(state, state.ScheduleChoice, QLocale(), content))
+        throw tViewDataError("No schedule is loaded");
     state.ScheduleChoice = content.Choice;
 
     {
@@ -114,7 +108,6 @@ void TScheduleForm::DrawTheGrid(bool resetPosition, bool resetWidths)
         SetColumnWidths(ViewSchedule);
     SetRows(std::move(rows));
     content_ = std::move(content);
-    drawn_ = true;
 }
 
 tCellLook TScheduleForm::CellLook(int gridRow, int) const

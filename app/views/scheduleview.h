@@ -50,7 +50,6 @@ private:
 
     tScheduleViewContent content_;
     tSchedulePrinter printer_;
-    bool drawn_ = false;
 };
 
 }  // namespace prognova

@@ -1,5 +1,6 @@
 #include "views/viewmanager.h"
 
+#include "dialogs/dialogfolder.h"
 #include "dialogs/dialogseam.h"
 #include "dialogs/optionscommands.h"
 #include "help/helpsystem.h"
@@ -9,6 +10,7 @@
 #include "seasonstate.h"
 #include "startup.h"
 #include "views/displayform.h"
+#include "views/viewrows.h"
 #include "views/viewtables.h"
 #include "views/windowlayouts.h"
 #include "waitcursor.h"
@@ -19,6 +21,7 @@
 #include <QMdiSubWindow>
 
 #include <exception>
+#include <memory>
 
 namespace prognova {
 
@@ -53,6 +56,15 @@ bool tViewManager::KindRegistered(TViewKind kind) const
 
 TDisplayForm* tViewManager::CreateView(TViewKind kind)
 {
+    std::string failure;
+    TDisplayForm* form = openView(kind, failure);
+    if (form == nullptr && !failure.empty())
+        SayError(ErrOpenView, failure);
+    return form;
+}
+
+TDisplayForm* tViewManager::openView(TViewKind kind, std::string& failure)
+{
     if (!KindRegistered(kind))
         return nullptr;
     // One window per kind: an open one comes to the front instead.
@@ -60,32 +72,28 @@ TDisplayForm* tViewManager::CreateView(TViewKind kind)
         area_->setActiveSubWindow(open);
         return open;
     }
-    TDisplayForm* form = nullptr;
+    // A view is made whole, drawn and captioned, or not at all: one that
+    // fails on the way goes without having been counted open.
+    std::unique_ptr<TDisplayForm> form;
     try {
-        form = factories_[static_cast<std::size_t>(kind)](*this);
-    } catch (...) {
-        return nullptr;
-    }
-    if (form == nullptr)
-        return nullptr;
-    area_->addSubWindow(form);
-    // A view whose first draw fails goes away without having been counted open.
-    if (!form->FormCreate()) {
-        area_->removeSubWindow(form);
-        delete form;
-        return nullptr;
-    }
-    if (form->CaptionFromData()) {
-        try {
+        form.reset(factories_[static_cast<std::size_t>(kind)](*this));
+        if (form == nullptr)
+            throw tViewDataError("No window of this kind");
+        area_->addSubWindow(form.get());
+        form->FormCreate();
+        if (form->CaptionFromData())
             form->setWindowTitle(QString::fromStdString(ViewCaption(state_, kind)));
-        } catch (...) {
-        }
+    } catch (const std::exception& e) {
+        failure = e.what();
+        if (form != nullptr)
+            area_->removeSubWindow(form.get());
+        return nullptr;
     }
     form->FitCaption();
-    forms_[static_cast<std::size_t>(kind)] = form;
+    forms_[static_cast<std::size_t>(kind)] = form.get();
     form->show();
-    area_->setActiveSubWindow(form);
-    return form;
+    area_->setActiveSubWindow(form.get());
+    return form.release();
 }
 
 TDisplayForm* tViewManager::View(TViewKind kind) const
@@ -164,13 +172,18 @@ void tViewManager::RedrawChildren(bool resetPosition, bool resetWidths)
 
 void tViewManager::RestoreDefaultLayout(int fontMode)
 {
+    restoreDefaultLayout(fontMode, nullptr);
+}
+
+void tViewManager::restoreDefaultLayout(int fontMode, std::string* failure)
+{
     for (std::size_t i = 0; i < DefaultWindowList.size(); ++i)
         state_.WinLayout.ZOrder[i] = DefaultWindowList[i];
     CloseAllViews(false);
-    OpenViewsFromLayout(true, fontMode);
+    OpenViewsFromLayout(true, fontMode, failure);
 }
 
-void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
+void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode, std::string* failure)
 {
     tWinLayoutRec& layout = state_.WinLayout;
     if (!isDefault)
@@ -189,6 +202,13 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
         SetViewColor(LayoutColor(layout.FontColor));
     }
 
+    // Views that cannot open are told once, by the first one's failure.
+    std::string firstFailure;
+    const auto open = [this, &firstFailure](TViewKind kind) {
+        std::string why;
+        if (openView(kind, why) == nullptr && firstFailure.empty())
+            firstFailure = why;
+    };
     const tRankings* rankings = state_.Rankings.get();
     // The first entry is opened last, so it ends on top and active.
     for (int i = count; i >= 1; --i) {
@@ -203,24 +223,28 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode)
             case ViewCategoryRank:
                 if (isDefault)
                     state_.NamesLength = DefaultNamesLength;
-                CreateView(kind);
+                open(kind);
                 break;
             case ViewSpreads:
                 if (rankings->Kind == KindMain && SpreadsForecast(state_.Quick))
-                    CreateView(kind);
+                    open(kind);
                 break;
             case ViewArchiveSpreads:
             case ViewArchiveScores:
                 if (rankings->Kind == KindArchive)
-                    CreateView(kind);
+                    open(kind);
                 break;
             default:
-                CreateView(kind);
+                open(kind);
                 break;
         }
     }
     if (!isDefault)
         ApplyUserLayout(*this);
+    if (failure != nullptr)
+        *failure = firstFailure;
+    else if (!firstFailure.empty())
+        SayError(ErrOpenView, firstFailure);
 }
 
 void tViewManager::ResortRankings(SortKey sortKey)
@@ -268,11 +292,12 @@ bool tViewManager::ViewLoadDataClick(tDataKind kind)
     if (kind == KindArchive) {
         if (dialogs_ == nullptr)
             return false;
-        const QString folder =
-            archiveFile_.isEmpty() ? DialogFolder(state_.DataFolder) : QFileInfo(archiveFile_).absolutePath();
-        const std::optional<QString> chosen = dialogs_->OpenFileNameWithHelp(
-            area_->window(), tr(" GRX Prognova: Load Archive Data File"), folder, archiveFile_,
-            tr("Weekly files (week*.*);;All files (*.*)"), ArchiveDialogHelpContext);
+        const QString title = tr(" GRX Prognova: Load Archive Data File");
+        const QString folder = archiveFile_.isEmpty() ? DialogFolderOrNote(state_.DataFolder, title.toStdString())
+                                                      : QFileInfo(archiveFile_).absolutePath();
+        const std::optional<QString> chosen =
+            dialogs_->OpenFileNameWithHelp(area_->window(), title, folder, archiveFile_,
+                                           tr("Weekly files (week*.*);;All files (*.*)"), ArchiveDialogHelpContext);
         if (!chosen || chosen->isEmpty())
             return false;
         archiveFile_ = QFileInfo(*chosen).absoluteFilePath();
@@ -296,8 +321,9 @@ bool tViewManager::ViewLoadDataClick(tDataKind kind)
     }
 
     bool viewsOpen = true;
+    std::string viewFailure;
     if (loaded) {
-        RestoreDefaultLayout(FontModeCurrent);
+        restoreDefaultLayout(FontModeCurrent, &viewFailure);
         // Every view of the data must have opened (kinds this program has).
         for (TViewKind required :
              {ViewTeamRank, ViewDivisionRank, ViewCategoryRank, ViewArchiveSpreads, ViewArchiveScores}) {
@@ -323,7 +349,7 @@ bool tViewManager::ViewLoadDataClick(tDataKind kind)
         state_.SortCategory = saved;  // the sort menu still shows the old key
     emit MainCaptionChanged(NoFileLoadedCaption());
     if (loaded)
-        SayError(ErrShowRankings);
+        SayError(ErrShowRankings, viewFailure);
     return false;
 }
 

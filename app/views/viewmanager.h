@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QMdiArea;
 
@@ -57,8 +58,8 @@ public:
 
     // Creates, draws and shows the view of kind, gives it its caption and
     // makes it active; an open view of the kind is made active instead. Null
-    // when the kind is not known or its first draw failed; nothing it throws
-    // escapes.
+    // when the kind is not known, or, after ErrOpenView with why, when the
+    // view could not be made (data it cannot show): nothing of it is left.
     TDisplayForm* CreateView(TViewKind kind);
     // The open window of kind; null when none is open (also for a window
     // closed and waiting to be deleted).
@@ -88,8 +89,10 @@ public:
     // Opens the views of the layout's list (the default list, or the saved
     // one when isDefault is false), the first entry last so it ends on top;
     // kinds the loaded data do not allow are skipped. A saved list's views
-    // then get their saved arrangement (ApplyUserLayout).
-    void OpenViewsFromLayout(bool isDefault, int fontMode);
+    // then get their saved arrangement (ApplyUserLayout). Views that cannot
+    // open are reported once, by the first one's failure (ErrOpenView), or,
+    // with failure given, that failure is put there ("" when all opened).
+    void OpenViewsFromLayout(bool isDefault, int fontMode, std::string* failure = nullptr);
 
     // Sets the ranking sort key 1..8; when it changed, the Edit|Sort check
     // and the team view's sort buttons follow and the team and division views
@@ -119,6 +122,10 @@ signals:
 
 private:
     void closeView(TViewKind kind);
+    // CreateView without the report: null with failure set when the view
+    // could not be made.
+    TDisplayForm* openView(TViewKind kind, std::string& failure);
+    void restoreDefaultLayout(int fontMode, std::string* failure);
 
     tProgramState& state_;
     QMdiArea* area_;

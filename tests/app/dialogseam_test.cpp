@@ -4,6 +4,7 @@
 #include "dialogs/welcomedlg.h"
 #include "pigskanlibrary.h"
 #include "tasks/zeromaindatadlg.h"
+#include "views/viewmanager.h"
 
 #include "messagerecorder.h"
 #include "tempfolder.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,7 +150,7 @@ TEST(DialogSeam, AnswersTheFileDialogThatAProgramDialogOpens)
     const QString folderPath = QString::fromStdString(folder.Folder());
     tLeagueStructure sixTeams;  // the era of the archive
     sixTeams.Eras = {{2000, 2030, 6}};
-    TZeroMainDataDlg dialog(dialogs, sixTeams, folderPath + QStringLiteral("week-17."), folderPath);
+    TZeroMainDataDlg dialog(dialogs, sixTeams, folderPath + QStringLiteral("week-17."), nullptr, folder.Folder());
     EXPECT_EQ(dialogs.Exec(dialog), QDialog::Accepted);
 
     EXPECT_EQ(browsed, archive);
@@ -157,6 +159,56 @@ TEST(DialogSeam, AnswersTheFileDialogThatAProgramDialogOpens)
     EXPECT_EQ(dialogs.Asked()[1].folder, folderPath);
     EXPECT_TRUE(messages.errors.empty());
     EXPECT_TRUE(std::filesystem::exists(folder.PathOf("MAIN-DTA.GRX")));
+}
+
+// A data folder no file dialog can show (a home whose name is not UTF-8):
+// View|Archive and Zero Main Data's Browse say so, naming the folder, before
+// their dialog opens elsewhere.
+TEST(DialogSeam, ADataFolderNoDialogCanShowIsNamedBeforeTheDialogOpens)
+{
+    struct tNotingMessages : tRecordedMessages {
+        const tTestDialogs* dialogs = nullptr;
+        std::vector<std::size_t> askedBefore;  // dialogs asked when each box showed
+        void ShowInformation(const std::string& caption, const std::string& message) override
+        {
+            askedBefore.push_back(dialogs->Asked().size());
+            tRecordedMessages::ShowInformation(caption, message);
+        }
+    } messages;
+    tTestDialogs dialogs;
+    messages.dialogs = &dialogs;
+    const std::string hidden = "/tmp/h\xe9me/.local/share/Quarry/Prognova/";
+
+    tProgramState state;
+    state.DataFolder = hidden;
+    QMdiArea area;
+    tViewManager views(state, &area);
+    views.SetDialogs(&dialogs);
+    dialogs.ExpectOpenFileCancel();
+    EXPECT_FALSE(views.ViewLoadDataClick(KindArchive));
+
+    dialogs
+        .ExpectExec(QStringLiteral("TZeroMainDataDlg"),
+                    [](QDialog& dialog) {
+                        QTest::mouseClick(Child<QPushButton>(dialog, "BrowseBtn"), Qt::LeftButton);
+                        return QDialog::Rejected;
+                    })
+        .ExpectOpenFileCancel();
+    TZeroMainDataDlg zero(dialogs, tLeagueStructure{}, QString(), nullptr, hidden);
+    dialogs.Exec(zero);
+
+    EXPECT_TRUE(messages.errors.empty());
+    ASSERT_EQ(messages.plains.size(), 2u);
+    EXPECT_EQ(messages.askedBefore, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(messages.plains[0].caption, " GRX Prognova: Load Archive Data File");
+    EXPECT_EQ(messages.plains[1].caption, " GRX Prognova: Zero Main Data");
+    for (const auto& plain : messages.plains) {
+        EXPECT_TRUE(plain.information);
+        EXPECT_NE(plain.message.find("\"" + hidden + "\""), std::string::npos) << plain.message;
+    }
+    ASSERT_EQ(dialogs.Asked().size(), 3u);
+    EXPECT_EQ(dialogs.Asked()[0].folder, QString());
+    EXPECT_EQ(dialogs.Asked()[2].folder, QString());
 }
 
 TEST(DialogSeam, AnUnexpectedDialogFailsTheTestAndIsCancelled)

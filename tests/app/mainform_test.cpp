@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -387,7 +388,7 @@ TEST(MainFormStartup, ASecondCopyOnAHeldDataFolderEndsAndChangesNothingThere)
         tTestDialogs dialogs;
         TMainForm second(state, dialogs, {folders.programFolder(), first.data.toStdString()});
         second.FormCreate();
-        EXPECT_TRUE(second.dataFolderInUse());
+        EXPECT_TRUE(second.dataFolderRefused());
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrDataFolderInUse});
         EXPECT_NE(recorder.errors[0].message.find(first.data.toStdString()), std::string::npos);
         EXPECT_FALSE(second.commandWanted("smTasksWeekly"));
@@ -405,7 +406,7 @@ TEST(MainFormStartup, ASecondCopyOnAHeldDataFolderEndsAndChangesNothingThere)
         tTestDialogs dialogs;
         TMainForm next(state, dialogs, {folders.programFolder(), first.data.toStdString()});
         StartPastTheSplash(next);
-        EXPECT_FALSE(next.dataFolderInUse());
+        EXPECT_FALSE(next.dataFolderRefused());
         EXPECT_EQ(recorder.ErrorNumbers(), std::vector<int>{});
         // The interrupted save's temporary is cleaned up now.
         EXPECT_FALSE(QFileInfo::exists(first.data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd"));
@@ -415,6 +416,78 @@ TEST(MainFormStartup, ASecondCopyOnAHeldDataFolderEndsAndChangesNothingThere)
     }
     // With one copy the lock leaves nothing behind.
     EXPECT_FALSE(QFileInfo::exists(first.data + FolderLockFileName));
+}
+
+// A data folder this copy could write but cannot lock (here a folder bears
+// the lock file's name) is refused: the error names the lock file and why,
+// the menus are locked before it shows, and the copy ends before it removes,
+// copies or writes anything there.
+TEST(MainFormStartup, ADataFolderThatCannotBeLockedIsRefusedAndLeftAsItWas)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    const QString data = folders.data();
+    ASSERT_TRUE(QDir().mkpath(data + FolderLockFileName));
+    ASSERT_TRUE(folders.write(data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd", "another copy's save\r\n"));
+    ASSERT_TRUE(folders.write(data + "tempfile.grx", "another copy's zeroing\r\n"));
+    const std::map<QString, QByteArray> before = FolderContents(data);
+    tLockWatchingMessages recorder;
+    {
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+        recorder.form = &form;
+        form.FormCreate();
+        EXPECT_TRUE(form.dataFolderRefused());
+        ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrDataFolderLock});
+        EXPECT_EQ(recorder.lockedAtError, std::vector<bool>{true});
+        EXPECT_EQ(recorder.errors[0].message,
+                  ComposeErrorMessage(ErrDataFolderLock, "\"" + folders.dataFolder() + FolderLockFileName +
+                                                             "\" (a folder, not a lock file)"));
+        ExpectLocked(form);
+        form.close();
+    }
+    EXPECT_EQ(FolderContents(data), before);
+    EXPECT_TRUE(QFileInfo(data + FolderLockFileName).isDir());
+}
+
+int NoLocks(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+// On a file system without locks the program runs after telling the user,
+// once, that a second copy would go unnoticed; it then removes no temporary
+// at start, since another copy's save may be in progress.
+TEST(MainFormStartup, WithoutFileLocksTheUserIsToldOnceAndNoTemporaryIsRemoved)
+{
+    REQUIRE_SHIPPED_FILES();
+    tTestFolders folders;
+    const QString data = folders.data();
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_TRUE(folders.write(data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd", "another copy's save\r\n"));
+    ASSERT_TRUE(folders.write(data + "tempfile.grx", "another copy's zeroing\r\n"));
+    tRecordedMessages recorder;
+    SetFolderLockCall(NoLocks);
+    {
+        tProgramState state;
+        tTestDialogs dialogs;
+        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
+        StartPastTheSplash(form);
+        EXPECT_FALSE(form.dataFolderRefused());
+        EXPECT_FALSE(form.startupFailed());
+        EXPECT_TRUE(recorder.errors.empty());
+        ASSERT_EQ(recorder.plains.size(), 1u);
+        EXPECT_TRUE(recorder.plains[0].information);
+        EXPECT_NE(recorder.plains[0].message.find("\"" + folders.dataFolder() + "\""), std::string::npos);
+        EXPECT_NE(recorder.plains[0].message.find("second copy"), std::string::npos);
+        EXPECT_TRUE(form.commandWanted("smTasksWeekly"));
+        form.close();
+    }
+    SetFolderLockCall(nullptr);
+    EXPECT_TRUE(QFileInfo::exists(data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd"));
+    EXPECT_TRUE(QFileInfo::exists(data + "tempfile.grx"));
 }
 
 // A revert that could not write the read-only main data file keeps the

@@ -119,10 +119,20 @@ TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
     ASSERT_TRUE(season.folders.write(data + QStringLiteral("Pigskan.cfg"), "[Prefs]\r\n"));
     const QByteArray mainBefore = ReadAll(data + MainDataFileName);
 
-    const QString refused[] = {data + QStringLiteral("MAIN-DTA.GRX"), data + QStringLiteral("main-dta.grx"),
-                               data + QStringLiteral("main-dta.rvt"), data + QStringLiteral("Pigskan.cfg"),
-                               data + QStringLiteral("PIGSKAN.CFG"),  other + QStringLiteral("Main-Dta.Grx"),
-                               QStringLiteral("main-dta.RVT")};
+    // And the names the next start's clean-up would take, which would split
+    // the week: the main data file saved, its archive gone.
+    const QString refused[] = {data + QStringLiteral("MAIN-DTA.GRX"),
+                               data + QStringLiteral("main-dta.grx"),
+                               data + QStringLiteral("main-dta.rvt"),
+                               data + QStringLiteral("Pigskan.cfg"),
+                               data + QStringLiteral("PIGSKAN.CFG"),
+                               other + QStringLiteral("Main-Dta.Grx"),
+                               QStringLiteral("main-dta.RVT"),
+                               data + QStringLiteral("OTHER-01.26.prognova-tmp-Ab12Cd"),
+                               other + QStringLiteral("Wild Card.26.prognova-tmp-000000"),
+                               data + QStringLiteral("tempfile.grx"),
+                               data + QStringLiteral("TempFile.GRX"),
+                               data + QStringLiteral(".Prognova.lock")};
     for (const QString& name : refused) {
         messages.Clear();
         tSaveDialogs dialogs;
@@ -155,6 +165,68 @@ TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
     ASSERT_TRUE(LoadDataFile(readBack, (data + QStringLiteral("Wild Card.26")).toStdString(), KindArchive));
     EXPECT_EQ(readBack.Rankings->NumArchiveScores, 6);
     EXPECT_EQ(readBack.Quick.ArchiveWeek, 101);
+}
+
+// The temporaries of a save in progress, seen from the write-step hook.
+QStringList SeenTemporaries;
+QString WatchedFolder;
+
+void NoteTemporaries()
+{
+    for (const QString& name : QDir(WatchedFolder).entryList(QDir::Files))
+        if (RemovedAtStart(QFile::encodeName(name).toStdString()))
+            SeenTemporaries << name;
+}
+
+// A name of 250 bytes, 20 bytes from the file system's limit, is saved; the
+// save's temporaries stay within the limit, and the start-up clean-up takes
+// such a temporary left behind and leaves the archive.
+TEST(SaveWeekAs, A250ByteNameIsSavedAndTheCleanUpKnowsItsTemporaries)
+{
+    tPlayoffSeason season;
+    REQUIRE_SHIPPED(season);
+    tRecordedMessages messages;
+    tProgramState& state = season.state;
+    state.Quick.WeekNumber = 101;
+    EnterGames(state, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+    const QString data = season.folders.data();
+    const QString name = QStringLiteral("Wild Card ") + QString(237, QLatin1Char('w')) + QStringLiteral(".26");
+    ASSERT_EQ(QFile::encodeName(name).size(), 250);
+
+    WatchedFolder = data;
+    SeenTemporaries.clear();
+    SetWriteStepHook(NoteTemporaries);
+    tSaveDialogs dialogs;
+    dialogs.ExpectSave(data + name);
+    EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
+    SetWriteStepHook(nullptr);
+    EXPECT_TRUE(messages.errors.empty());
+    tProgramState readBack;
+    readBack.LeagueStructure = state.LeagueStructure;
+    readBack.Rankings = std::make_unique<tRankings>();
+    ASSERT_TRUE(LoadDataFile(readBack, (data + name).toStdString(), KindArchive));
+    EXPECT_EQ(readBack.Rankings->NumArchiveScores, 6);
+
+    // The archive's temporary and the main data file's, each within the limit.
+    SeenTemporaries.removeDuplicates();
+    ASSERT_EQ(SeenTemporaries.size(), 2);
+    QString archiveTemp;
+    for (const QString& temp : SeenTemporaries) {
+        EXPECT_LE(QFile::encodeName(temp).size(), 255);
+        if (IsAtomicTempOf(QFile::encodeName(temp).toStdString(), (data + name).toStdString()))
+            archiveTemp = temp;
+    }
+    ASSERT_FALSE(archiveTemp.isEmpty());
+    // Such a temporary left by a killed save goes at the next start; the archive stays.
+    ASSERT_TRUE(season.folders.write(data + archiveTemp, "half a fi"));
+    tDataFolderLock lock;
+    ASSERT_EQ(lock.Take(season.folders.dataFolder()), tDataFolderLock::tResult::Held);
+    EXPECT_EQ(RemoveInterruptedSaves(lock), 1);
+    QStringList left = QDir(data).entryList(QDir::Files);
+    left.sort();
+    QStringList expected{name, QStringLiteral("MAIN-DTA.GRX")};
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST(SaveWeekAs, OtherGamesBeyondTheGamesPerWeekAreAllSavedAndReadBack)
@@ -302,7 +374,9 @@ TEST(SaveWeekAs, AStoppedSaveNeverLeavesANewMainDataFileWithoutItsArchive)
             // The next start removes what the stopped save left half written.
             const QStringList pattern{QStringLiteral("*.prognova-tmp-*")};
             leftBehind += static_cast<int>(QDir(data).entryList(pattern, QDir::Files).size());
-            RemoveInterruptedSaves(season.folders.dataFolder());
+            tDataFolderLock lock;
+            ASSERT_EQ(lock.Take(season.folders.dataFolder()), tDataFolderLock::tResult::Held);
+            RemoveInterruptedSaves(lock);
             EXPECT_EQ(QDir(data).entryList(pattern, QDir::AllEntries | QDir::System), QStringList());
         }
         EXPECT_GE(leftBehind, 2);    // a temporary of each file, killed before its sync

@@ -63,8 +63,8 @@ inline std::vector<tProgramDialog> ProgramDialogs(tProgramState& state, tTestDia
         {"forecast choice", forecasts},
         {"zero main data",
          [&seam] {
-             return std::make_unique<TZeroMainDataDlg>(seam, tLeagueStructure{}, QStringLiteral("/a/WEEK-17."),
-                                                       QStringLiteral("/a/"));
+             return std::make_unique<TZeroMainDataDlg>(seam, tLeagueStructure{}, QStringLiteral("/a/WEEK-17."), nullptr,
+                                                       "/a/");
          }},
         {"schedule columns", [] { return std::make_unique<TSixWeeksDlg>(); }},
         {"font",

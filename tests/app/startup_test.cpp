@@ -2,9 +2,11 @@
 // reversion copy and the splash timer's rule.
 #include "filesizelimit.h"
 #include "messagerecorder.h"
+#include "tempfolder.h"
 #include "testfolders.h"
 #include "unwritablefolder.h"
 
+#include "atomicfile.h"
 #include "datafile.h"
 #include "defines.h"
 #include "pigskanlibrary.h"
@@ -15,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace prognova {
 namespace {
@@ -194,59 +199,177 @@ TEST(StartupFolders, AStarterNotInstalledIsReported)
 }
 
 // Every temporary file in the writer's pattern goes, whatever file it was
-// for; everything else in the folder stays, whatever its name looks like.
+// for, and so does zeroing's "tempfile.grx"; everything else in the folder
+// stays, whatever its name looks like. Nothing goes while another copy holds
+// the folder.
 TEST(StartupFolders, TemporariesOfInterruptedSavesAreRemovedAndNothingElse)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    const QStringList removed = {"MAIN-DTA.GRX.prognova-tmp-Ab3dE6", "WEEK-05.03.prognova-tmp-000000",
-                                 "main-dta.rvt.prognova-tmp-a1b2c3", "Pigskan.cfg.prognova-tmp-QWERTY",
-                                 "OTHER-01.26.prognova-tmp-abcdef",  "Wild Card.26.prognova-tmp-zzzzzz"};
+    const std::string longName = "WEEK-" + std::string(242, 'x') + ".26";  // 250 bytes
+    const QString longTemp =
+        QString::fromStdString(AtomicTempPrefix(folder.toStdString() + longName)).mid(folder.size()) + "Ab12Cd";
+    const QStringList removed = {"MAIN-DTA.GRX.prognova-tmp-Ab3dE6",
+                                 "WEEK-05.03.prognova-tmp-000000",
+                                 "main-dta.rvt.prognova-tmp-a1b2c3",
+                                 "Pigskan.cfg.prognova-tmp-QWERTY",
+                                 "OTHER-01.26.prognova-tmp-abcdef",
+                                 "Wild Card.26.prognova-tmp-zzzzzz",
+                                 "tempfile.grx",
+                                 longTemp};
     const QStringList kept = {"MAIN-DTA.GRX",
                               "WEEK-05.03",
+                              "MAIN-DTA.OLD",
+                              "TEMPFILE.GRX",
+                              "tempfile.grx.bak",
                               "notes.txt.tmp-abcdef",
                               "MAIN-DTA.GRX.tmp-Ab3dE6",
                               "MAIN-DTA.GRX.prognova-tmp-abcde",
                               "MAIN-DTA.GRX.prognova-tmp-abc_ef",
-                              "MAIN-DTA.GRX.prognova-tmp"};
+                              "MAIN-DTA.GRX.prognova-tmp",
+                              QString::fromStdString(longName)};
+    ASSERT_LE(longTemp.size(), 255);
     for (const QString& name : removed + kept) {
         QFile file(folder + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
         file.write("x");
     }
     // A folder and a link in the pattern stay too, and so does what the link leads to.
     ASSERT_TRUE(QDir().mkdir(folder + "WEEK-01.03.prognova-tmp-abcdef"));
     ASSERT_TRUE(QFile::link(folder + "notes.txt.tmp-abcdef", folder + "MAIN-DTA.GRX.prognova-tmp-link00"));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 
-    EXPECT_EQ(RemoveInterruptedSaves(folder.toStdString()), removed.size());
+    // Held by another copy: nothing is removed.
+    tDataFolderLock other;
+    ASSERT_EQ(other.Take(folder.toStdString()), tDataFolderLock::tResult::Held);
+    tDataFolderLock lock;
+    EXPECT_EQ(lock.Take(folder.toStdString()), tDataFolderLock::tResult::InUse);
+    EXPECT_EQ(RemoveInterruptedSaves(lock), 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    other.Release();
+
+    ASSERT_EQ(lock.Take(folder.toStdString()), tDataFolderLock::tResult::Held);
+    EXPECT_EQ(RemoveInterruptedSaves(lock), removed.size());
     QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     QStringList expected = kept + QStringList{"WEEK-01.03.prognova-tmp-abcdef", "MAIN-DTA.GRX.prognova-tmp-link00"};
     left.sort();
     expected.sort();
     EXPECT_EQ(left, expected);
+    for (const QString& name : removed)
+        EXPECT_TRUE(RemovedAtStart(name.toStdString())) << name.toStdString();
 }
 
 // A save through a link writes its temporary beside the file the link leads
-// to: the clean-up at start looks there too, for that file's temporaries only.
+// to: the clean-up at start looks there too, for that file's temporaries only,
+// a 250-byte name's too.
 TEST(StartupFolders, TemporariesBesideALinksTargetAreRemovedToo)
 {
     QTemporaryDir dir;
     const QString data = dir.path() + "/data/";
     const QString disk = dir.path() + "/disk/";
     ASSERT_TRUE(QDir().mkpath(data) && QDir().mkpath(disk));
-    for (const char* name : {"season.grx", "season.grx.prognova-tmp-Ab3dE6", "round.26.prognova-tmp-Ab3dE6",
-                             "other.grx.prognova-tmp-Ab3dE6", "season.grx.prognova-tmp-x"}) {
-        QFile file(disk + QString::fromLatin1(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string longName = std::string(247, 'r') + ".26";  // 250 bytes
+    const std::string longTemp =
+        AtomicTempPrefix(disk.toStdString() + longName).substr(disk.size()) + "Ab3dE6";  // the name shortened
+    const std::string otherLongTemp = std::string(234, 'r') + "s.prognova-tmp-Ab3dE6";   // another file's
+    for (const std::string& name :
+         {std::string("season.grx"), std::string("season.grx.prognova-tmp-Ab3dE6"),
+          std::string("round.26.prognova-tmp-Ab3dE6"), std::string("other.grx.prognova-tmp-Ab3dE6"),
+          std::string("season.grx.prognova-tmp-x"), longName, longTemp, otherLongTemp}) {
+        QFile file(disk + QString::fromStdString(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
         file.write("x");
     }
     ASSERT_TRUE(QFile::link(disk + "season.grx", data + "MAIN-DTA.GRX"));
     ASSERT_TRUE(QFile::link(disk + "round.26", data + "Wild Card.26"));  // an archive named by the user
+    ASSERT_TRUE(QFile::link(disk + QString::fromStdString(longName), data + "Long.26"));
 
-    EXPECT_EQ(RemoveInterruptedSaves(data.toStdString()), 2);
+    tDataFolderLock lock;
+    ASSERT_EQ(lock.Take(data.toStdString()), tDataFolderLock::tResult::Held);
+    EXPECT_EQ(RemoveInterruptedSaves(lock), 3);
     QStringList left = QDir(disk).entryList(QDir::Files);
     left.sort();
-    EXPECT_EQ(left, (QStringList{"other.grx.prognova-tmp-Ab3dE6", "season.grx", "season.grx.prognova-tmp-x"}));
+    QStringList expected{"other.grx.prognova-tmp-Ab3dE6", "season.grx", "season.grx.prognova-tmp-x",
+                         QString::fromStdString(longName), QString::fromStdString(otherLongTemp)};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// The data folder's lock is taken whenever its lock file can be opened, if
+// need be for reading only; a folder that could be written but not locked
+// is refused with the lock file and why; a folder where nothing can be
+// written is viewed unlocked.
+TEST(StartupLock, TakenWheneverTheLockFileOpensRefusedWhereAFolderCouldBeWrittenButNotLocked)
+{
+    enum class tSetup { Fresh, ReadableFile, UnreadableFile, Folder, Link, ReadOnlyFolder, ReadOnlyFolderWithFile };
+    const struct {
+        const char* what;
+        tSetup setup;
+        tDataFolderLock::tResult result;
+        const char* why;  // in Failure(), for Refused
+    } cases[] = {
+        {"a folder without lock file", tSetup::Fresh, tDataFolderLock::tResult::Held, ""},
+        {"another user's lock file", tSetup::ReadableFile, tDataFolderLock::tResult::Held, ""},
+        {"a lock file that cannot be read", tSetup::UnreadableFile, tDataFolderLock::tResult::Refused,
+         "(Permission denied)"},
+        {"a folder of that name", tSetup::Folder, tDataFolderLock::tResult::Refused, "(a folder, not a lock file)"},
+        {"a link of that name", tSetup::Link, tDataFolderLock::tResult::Refused, "(a link, not a lock file)"},
+        {"a read-only folder", tSetup::ReadOnlyFolder, tDataFolderLock::tResult::ReadOnly, ""},
+        {"a read-only folder with a lock file", tSetup::ReadOnlyFolderWithFile, tDataFolderLock::tResult::Held, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::tTempFolder folder;
+        const std::string data = folder.Folder();
+        const std::string lockPath = data + FolderLockFileName;
+        const std::string temp = data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd";
+        std::ofstream(temp) << "x";
+        // Another user works in this folder too.
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms(0777));
+        switch (c.setup) {
+            case tSetup::ReadableFile:
+            case tSetup::ReadOnlyFolderWithFile:
+                std::ofstream(lockPath) << "";
+                std::filesystem::permissions(lockPath, std::filesystem::perms(0444));
+                break;
+            case tSetup::UnreadableFile:
+                std::ofstream(lockPath) << "";
+                std::filesystem::permissions(lockPath, std::filesystem::perms::none);
+                break;
+            case tSetup::Folder:
+                std::filesystem::create_directory(lockPath);
+                break;
+            case tSetup::Link:
+                std::filesystem::create_symlink(temp, lockPath);
+                break;
+            default:
+                break;
+        }
+        const bool readOnly = c.setup == tSetup::ReadOnlyFolder || c.setup == tSetup::ReadOnlyFolderWithFile;
+        std::optional<testing::tUnwritableFolder> unwritable;
+        std::optional<testing::tOtherUser> otherUser;
+        if (readOnly)
+            unwritable.emplace(folder.Path());
+        else
+            otherUser.emplace();
+
+        tDataFolderLock lock;
+        EXPECT_EQ(lock.Take(data), c.result);
+        EXPECT_EQ(lock.Held(), c.result == tDataFolderLock::tResult::Held);
+        if (c.result == tDataFolderLock::tResult::Refused) {
+            EXPECT_EQ(lock.Failure(), "\"" + lockPath + "\" " + c.why);
+        }
+        if (lock.Held()) {
+            // Held, as a second copy finds out.
+            tDataFolderLock second;
+            EXPECT_EQ(second.Take(data), tDataFolderLock::tResult::InUse);
+            EXPECT_EQ(lock.Folder(), data);
+        }
+        // The clean-up runs only under the lock (a read-only folder keeps what it has).
+        EXPECT_EQ(RemoveInterruptedSaves(lock), lock.Held() && !readOnly ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(temp), !lock.Held() || readOnly);
+        lock.Release();
+    }
 }
 
 TEST(StartupMessages, CannotFunctionDetailQuotesThePath)
@@ -265,6 +388,12 @@ TEST(RevertCopy, OnlyMainDataFilesOfVersionsFourToFiveNineQualify)
         {"4.0\nMD\n", true},
         {"5.9\r\nMD\r\nrest", true},
         {"  5.1  \r\nMD\r\n", true},
+        // What the data file reader takes as a version line.
+        {"+5.1\r\nMD\r\n", true},
+        {"5.1 x\r\nMD\r\n", true},
+        {"\r\n5.1\r\nMD\r\n", true},
+        {"+-5.1\r\nMD\r\n", false},
+        {"5.1\rMD\r\n", false},
         {"3.95\r\nMD\r\n", true},   // 39.5 rounds to the even 40
         {"5.95\r\nMD\r\n", false},  // 59.5 rounds to the even 60
         {"3.9\r\nMD\r\n", false},
@@ -279,6 +408,31 @@ TEST(RevertCopy, OnlyMainDataFilesOfVersionsFourToFiveNineQualify)
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsRevertableMainData(c.text), c.valid) << c.text;
+}
+
+// A main data file the program loads always gets its reversion copy: the
+// check reads the version and the tag as the data file reader reads them.
+TEST(RevertCopy, EveryMainDataFileThatLoadsQualifies)
+{
+    const std::string golden = ReadAll(QStringLiteral(PROGNOVA_FIXTURES "/datafile/golden-main.grx")).toStdString();
+    const std::string body = golden.substr(golden.find("\r\n") + 2);
+    tLeagueStructure league;
+    league.Eras = {{1990, 1999, 3}, {2000, 2030, 3}};
+    const struct {
+        const char* firstLine;
+        bool loads;
+    } cases[] = {
+        {"5.1", true},     {"+5.1", true},  {" 5.1", true},   {"5.1 x", true}, {"5.1\tx", true},
+        {"\r\n5.1", true}, {"51e-1", true}, {"5.0", false},   {"6.0", false},  {"+-5.1", false},
+        {"5.1x", false},   {"", false},     {"--5.1", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(c.firstLine) + "\r\n" + body;
+        tDataFileContent content;
+        const bool loads = !ParseDataFile(text, KindMain, MainDataFileName, league, content);
+        EXPECT_EQ(loads, c.loads) << '"' << c.firstLine << '"';
+        EXPECT_TRUE(!loads || IsRevertableMainData(text)) << '"' << c.firstLine << '"';
+    }
 }
 
 TEST(RevertCopy, CopiesAValidMainDataFileByteForByte)

@@ -10,6 +10,7 @@
 
 #include "mainform.h"
 #include "seasonstate.h"
+#include "views/divisionrankform.h"
 #include "views/teamrankform.h"
 #include "views/viewmenus.h"
 #include "views/viewtables.h"
@@ -187,6 +188,13 @@ public:
     tViewRows BuildRows() override { throw tViewDataError("cannot"); }
 };
 
+// A division view whose rows cannot be built.
+class tUnbuildableDivisions : public TDivisionRankForm {
+public:
+    using TDivisionRankForm::TDivisionRankForm;
+    tViewRows BuildRows() override { throw tViewDataError("division cannot"); }
+};
+
 // The season of the fixture league in a data folder of its own, the view
 // manager over it.
 struct tFixtureDesk {
@@ -224,12 +232,44 @@ TEST(ViewsLoad, AViewThatCannotOpenLeavesNothingLoadedAndSaysSo)
     fixture.manager().RegisterKind(ViewTeamRank, [](tViewManager& m) { return new tUnbuildableForm(m); });
     fixture.state.SortCategory = SortDef;
     EXPECT_FALSE(fixture.manager().ViewLoadDataClick(KindMain));
+    // Said once, with what the view could not build.
     EXPECT_EQ(fixture.messages.ErrorNumbers(), (std::vector<int>{ErrShowRankings}));
+    EXPECT_EQ(fixture.messages.errors[0].message, ComposeErrorMessage(ErrShowRankings, "cannot"));
     EXPECT_EQ(fixture.state.Rankings, nullptr);
     EXPECT_TRUE(fixture.desk->area.subWindowList().isEmpty());
     EXPECT_FALSE(fixture.state.ViewOpen[ViewTeamRank]);
     EXPECT_EQ(caption, NoFileCaption);
     EXPECT_EQ(fixture.state.SortCategory, SortDef);  // as the sort menu still shows it
+}
+
+// A view that cannot be built says why with its number, whether the Window
+// menu opens it or a layout; nothing of it is left, and the views that can
+// open do. A layout's failures are told once.
+TEST(ViewsLoad, AViewThatCannotBeBuiltSaysWhyAndLeavesNothing)
+{
+    tFixtureDesk fixture;
+    fixture.WriteMain(FixtureMainText());
+    tViewManager& manager = fixture.manager();
+    ASSERT_TRUE(manager.ViewLoadDataClick(KindMain));
+    manager.CloseAllViews(false);
+    manager.RegisterKind(ViewTeamRank, [](tViewManager& m) { return new tUnbuildableForm(m); });
+    manager.RegisterKind(ViewDivisionRank, [](tViewManager& m) { return new tUnbuildableDivisions(m); });
+
+    EXPECT_EQ(manager.CreateView(ViewTeamRank), nullptr);
+    EXPECT_EQ(fixture.messages.ErrorNumbers(), std::vector<int>{ErrOpenView});
+    EXPECT_EQ(fixture.messages.errors[0].message, ComposeErrorMessage(ErrOpenView, "cannot"));
+    EXPECT_TRUE(fixture.desk->area.subWindowList().isEmpty());
+    EXPECT_FALSE(fixture.state.ViewOpen[ViewTeamRank]);
+
+    fixture.messages.Clear();
+    manager.RestoreDefaultLayout(FontModeCurrent);
+    EXPECT_EQ(fixture.messages.ErrorNumbers(), std::vector<int>{ErrOpenView});
+    EXPECT_EQ(fixture.messages.errors[0].message, ComposeErrorMessage(ErrOpenView, "division cannot"));
+    EXPECT_EQ(manager.View(ViewTeamRank), nullptr);
+    EXPECT_EQ(manager.View(ViewDivisionRank), nullptr);
+    EXPECT_NE(manager.View(ViewCategoryRank), nullptr);
+    for (QMdiSubWindow* window : fixture.desk->area.subWindowList())
+        EXPECT_TRUE(qobject_cast<TDisplayForm*>(window)->IsOpen()) << window->objectName().toStdString();
 }
 
 TEST(ViewsLoad, TheFileSortKeyReachesTheMenuAndTheButtons)

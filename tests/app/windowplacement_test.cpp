@@ -141,8 +141,7 @@ TEST_F(WindowPlacement, EveryDialogIsOwnedCentredAndWhole)
         {"schedule columns", [](QWidget* p) { return std::make_unique<TSixWeeksDlg>(p); }},
         {"zero main data",
          [&](QWidget* p) {
-             return std::make_unique<TZeroMainDataDlg>(seam, tLeagueStructure{}, QStringLiteral("WEEK-17.26"),
-                                                       QString(), p);
+             return std::make_unique<TZeroMainDataDlg>(seam, tLeagueStructure{}, QStringLiteral("WEEK-17.26"), p);
          }},
         {"report choice", [](QWidget* p) { return std::make_unique<TPrintChoiceDlg>(tReportChoice{}, p); }},
         {"report options", [&](QWidget* p) { return std::make_unique<TPrintPrefsDlg>(layout, TReportKind::Team, p); }},
@@ -527,7 +526,7 @@ TEST_F(WindowScale, EveryErrorsHelpOpensOnItsOwnEntry)
         }
         dialog.reject();
     }
-    EXPECT_EQ(numbers, 60);
+    EXPECT_EQ(numbers, 61);
 }
 
 }  // namespace

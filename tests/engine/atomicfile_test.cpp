@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,6 +203,59 @@ TEST_F(FileLayerTest, AReadOnlyFileIsNotReplaced)
     fs::permissions(target, fs::perms(0644));
     EXPECT_TRUE(WriteFileAtomically(target.string(), "new", failure)) << failure;
     EXPECT_EQ(ReadAll(target), "new");
+}
+
+// The temporaries of the write in progress, seen from the write-step hook.
+std::vector<std::string> SeenTemporaries;
+fs::path WatchedFolder;
+
+void NoteTemporaries()
+{
+    for (const auto& entry : fs::directory_iterator(WatchedFolder))
+        if (!AtomicTempTarget(entry.path().filename().string()).empty())
+            SeenTemporaries.push_back(entry.path().filename().string());
+}
+
+// A name up to the file system's limit is saved: its temporary's name stays
+// within the limit, carrying the target's name shortened (never inside a
+// UTF-8 character), and is known as a temporary of that target and of no
+// other.
+TEST_F(FileLayerTest, ANameUpToTheLimitIsSavedThroughATemporaryWithinIt)
+{
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GE(limit, 255);
+    const std::string ascii = "WEEK-" + std::string(242, 'x') + ".26";  // 250 bytes
+    std::string accented;
+    while (accented.size() + 2 <= 250)
+        accented += "\xc3\xa9";  // two bytes each
+    const struct {
+        std::string name;
+        std::size_t carried;  // bytes of the name its temporaries carry
+    } cases[] = {
+        {"MAIN-DTA.GRX", 12}, {std::string(235, 'a'), 235},                   // just fits whole
+        {ascii, 235},         {std::string(255, 'b'), 235}, {accented, 234},  // 235 would split a character
+    };
+    WatchedFolder = dir;
+    SetWriteStepHook(NoteTemporaries);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const fs::path target = dir / c.name;
+        SeenTemporaries.clear();
+        std::string failure;
+        ASSERT_TRUE(WriteFileAtomically(target.string(), "saved", failure)) << failure;
+        EXPECT_EQ(ReadAll(target), "saved");
+        ASSERT_FALSE(SeenTemporaries.empty());
+        const std::string& temp = SeenTemporaries.front();
+        EXPECT_LE(temp.size(), static_cast<std::size_t>(limit));
+        EXPECT_EQ(AtomicTempTarget(temp), c.name.substr(0, c.carried));
+        EXPECT_TRUE(IsAtomicTempOf(temp, target.string()));
+        EXPECT_FALSE(IsAtomicTempOf(temp, (dir / (c.name.substr(0, c.carried - 1) + "y")).string()));
+        EXPECT_FALSE(TempFileLeftFor(target));
+    }
+    SetWriteStepHook(nullptr);
+    // A longer name than the file system takes fails as it always did.
+    std::string failure;
+    EXPECT_FALSE(WriteFileAtomically((dir / std::string(256, 'c')).string(), "x", failure));
 }
 
 TEST(FileLayerNames, OnlyTheWritersOwnTemporaryNamesGiveATarget)

@@ -67,6 +67,7 @@ struct tSeason {
     SortKey sortCategory = SortTotal;
     std::int32_t eraIndex = 1;
     tSchedule70 schedule;
+    tLeagueStructure structure = TestStructure();
 
     tSeason()
     {
@@ -90,7 +91,7 @@ struct tSeason {
 
     bool Write(tWriteMode mode, const fs::path& path)
     {
-        return WriteDataFile(mode, path.string(), rankings, quick, flags, sortCategory, eraIndex, schedule);
+        return WriteDataFile(mode, path.string(), rankings, quick, flags, sortCategory, eraIndex, schedule, structure);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -275,7 +276,7 @@ TEST_F(DataFileTest, NinetyNineWinsAndAWinIsRefusedNeverWrittenNegative)
     ASSERT_TRUE(UpdateRankings(t.rankings, t.quick, t.flags));
     EXPECT_EQ(t.rankings.Teams[1].Wins, 100);
     EXPECT_FALSE(WriteDataFile(WriteModeMain, path.string(), t.rankings, t.quick, t.flags, t.sortCategory, t.eraIndex,
-                               season.schedule));
+                               season.schedule, structure));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_EQ(rec.errors[0].message.rfind("Number out of range: PtsFor of team 1 is 10019 (0 to 9999)", 0), 0u)
         << rec.errors[0].message;
@@ -285,12 +286,135 @@ TEST_F(DataFileTest, NinetyNineWinsAndAWinIsRefusedNeverWrittenNegative)
     rec.Clear();
     t.rankings.Teams[1].PtsFor = 100;
     EXPECT_FALSE(WriteDataFile(WriteModeArchive, (dir / "WEEK-05.03").string(), t.rankings, t.quick, t.flags,
-                               t.sortCategory, t.eraIndex, season.schedule));
+                               t.sortCategory, t.eraIndex, season.schedule, structure));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-22});
     EXPECT_EQ(rec.errors[0].message,
               ComposeErrorMessage(-22, "Number out of range: Wins of team 1 is 100 (0 to 99) \"" +
                                            (dir / "WEEK-05.03").string() + "\""));
     EXPECT_FALSE(fs::exists(dir / "WEEK-05.03"));
+}
+
+// The writer keeps the reader's bounds, from the same table: a value at either
+// bound is written and reads back as it was; one just beyond it is refused
+// with the value named, and the file on the disk stays as it was.
+TEST_F(DataFileTest, TheWriterKeepsTheReadersBounds)
+{
+    const tDataFileBounds& b = DataFileBounds;
+    const double nextUp = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;  // as the writer names the value
+        tWriteMode mode;
+        tBounds bounds;
+        bool real;  // beyond means the next double, else the next whole number
+        std::function<void(tSeason&, double)> set;
+        std::function<double(const tLoadTarget&)> get;
+    };
+    const auto team = [](tSeason& s) -> tTeamsRec& { return s.rankings.Teams[2]; };
+    const auto read = [](const tLoadTarget& t) -> const tTeamsRec& { return t.rankings.Teams[2]; };
+    const Case cases[] = {
+        {"Total of team 2", WriteModeMain, b.Rating, true, [&](tSeason& s, double v) { team(s).Total = v; },
+         [&](const tLoadTarget& t) { return read(t).Total; }},
+        {"Def of team 2", WriteModeMain, b.Rating, true, [&](tSeason& s, double v) { team(s).Def = v; },
+         [&](const tLoadTarget& t) { return read(t).Def; }},
+        {"WinPct of team 2", WriteModeMain, b.WinPct, true, [&](tSeason& s, double v) { team(s).WinPct = v; },
+         [&](const tLoadTarget& t) { return read(t).WinPct; }},
+        {"PtsAgainst of team 2", WriteModeMain, b.Points, false,
+         [&](tSeason& s, double v) { team(s).PtsAgainst = static_cast<std::int16_t>(v); },
+         [&](const tLoadTarget& t) { return read(t).PtsAgainst; }},
+        {"Ties of team 2", WriteModeMain, b.Results, false,
+         [&](tSeason& s, double v) { team(s).Ties = static_cast<std::int16_t>(v); },
+         [&](const tLoadTarget& t) { return read(t).Ties; }},
+        {"sort category", WriteModeMain, b.SortCategory, false,
+         [](tSeason& s, double v) { s.sortCategory = static_cast<SortKey>(v); },
+         [](const tLoadTarget& t) { return t.sortCategory; }},
+        {"week average", WriteModeMain, b.WeekAverage, true, [](tSeason& s, double v) { s.rankings.WeekAvg = v; },
+         [](const tLoadTarget& t) { return t.rankings.StoredAvg; }},
+        {"spread of forecast 1", WriteModeMain, b.Spread, true, [](tSeason& s, double v) { s.quick.Spreads[1] = v; },
+         [](const tLoadTarget& t) { return t.quick.Spreads[1]; }},
+        {"Team2 of forecast 2", WriteModeMain, TeamNumbers(3), false,
+         [](tSeason& s, double v) { s.quick.SpreadTeams[4] = static_cast<std::int32_t>(v); },
+         [](const tLoadTarget& t) { return t.quick.SpreadTeams[4]; }},
+        {"week code", WriteModeMain, b.WeekCode, false,
+         [](tSeason& s, double v) { s.quick.WeekNumber = static_cast<std::int32_t>(v); },
+         [](const tLoadTarget& t) { return t.quick.WeekNumber; }},
+        {"Score2 of archived score 1", WriteModeArchive, b.Score, false,
+         [](tSeason& s, double v) { s.quick.Scores[2] = static_cast<std::int32_t>(v); },
+         [](const tLoadTarget& t) { return t.rankings.ArchiveScores[0].Score2; }},
+        {"Team1 of archived score 1", WriteModeArchive, TeamNumbers(3), false,
+         [](tSeason& s, double v) { s.quick.ScoreTeams[1] = static_cast<std::int32_t>(v); },
+         [](const tLoadTarget& t) { return t.rankings.ArchiveScores[0].Team1; }},
+    };
+    for (const Case& c : cases) {
+        const bool archive = c.mode == WriteModeArchive;
+        const fs::path path = dir / (archive ? "WEEK-04.03" : MainDataFileName);
+        const auto fresh = [] {
+            tSeason s;
+            s.quick.ScoreTeams = {0, 3, 1};
+            s.quick.Scores = {0, 21, 20};
+            return s;
+        };
+        for (const double bound : {c.bounds.Low, c.bounds.High}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(bound));
+            rec.Clear();
+            tSeason season = fresh();
+            c.set(season, bound);
+            ASSERT_TRUE(season.Write(c.mode, path));
+            tLoadTarget t;
+            ASSERT_TRUE(t.Load(path, archive ? KindArchive : KindMain, structure));
+            EXPECT_EQ(c.get(t), bound);
+        }
+        const std::string before = ReadAll(path);
+        for (const double beyond : {c.real ? std::nextafter(c.bounds.Low, -nextUp) : c.bounds.Low - 1,
+                                    c.real ? std::nextafter(c.bounds.High, nextUp) : c.bounds.High + 1}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(beyond));
+            rec.Clear();
+            tSeason season = fresh();
+            c.set(season, beyond);
+            EXPECT_FALSE(season.Write(c.mode, path));
+            ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{archive ? -22 : -21});
+            EXPECT_EQ(rec.errors[0].message.rfind(std::string("Number out of range: ") + c.what + " is ", 0), 0u)
+                << rec.errors[0].message;
+            EXPECT_EQ(ReadAll(path), before);
+        }
+    }
+
+    // The era is one of the league's with the season's team count, and the
+    // season label one line of at most its bound.
+    const std::string label20(MaxSeasonLabelLength, 'x');
+    const struct {
+        std::int32_t era;
+        std::string label;
+        const char* refusal;  // nullptr: written
+    } seasonFields[] = {
+        {0, label20, nullptr},
+        {2, "2003-04", "Invalid era: era 2 is no era of 3 teams"},
+        {3, "2003-04", "Invalid era: era 3 is no era of 3 teams"},
+        {-1, "2003-04", "Invalid era: era -1 is no era of 3 teams"},
+        {1, label20 + "x", "Invalid season label: 21 characters, more than 20"},
+        {1, "2003\r\n04", "Invalid season label: it holds a line end"},
+        {1, "2003-04\n", "Invalid season label: it holds a line end"},
+    };
+    const fs::path path = dir / MainDataFileName;
+    for (const auto& c : seasonFields) {
+        SCOPED_TRACE(c.label + " " + std::to_string(c.era));
+        rec.Clear();
+        tSeason season;
+        season.eraIndex = c.era;
+        season.quick.SeasonLabel = c.label;
+        const std::string before = ReadAll(path);
+        EXPECT_EQ(season.Write(WriteModeMain, path), c.refusal == nullptr);
+        if (c.refusal == nullptr) {
+            tLoadTarget t;
+            ASSERT_TRUE(t.Load(path, KindMain, structure));
+            EXPECT_EQ(t.rankings.SeasonLabel, c.label);
+            EXPECT_EQ(t.eraIndex, c.era);
+            continue;
+        }
+        ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
+        EXPECT_EQ(rec.errors[0].message,
+                  ComposeErrorMessage(-21, std::string(c.refusal) + " \"" + path.string() + "\""));
+        EXPECT_EQ(ReadAll(path), before);
+    }
 }
 
 // The label heads every view's caption: a label of any length loaded would

@@ -191,7 +191,8 @@ TEST_F(DataFileTest, AWeeklySaveStoppedAnywhereNeverLeavesTheMainFileWithoutItsA
     after.quick.WeekNumber = 6;
     const fs::path archive = dir / ArchiveFileName(6, 18, ".03");
     const auto save = [&folder](tSeason& s) {
-        return SaveWeekFiles(folder, s.rankings, s.quick, s.flags, s.sortCategory, s.eraIndex, s.schedule, {18});
+        return SaveWeekFiles(folder, s.rankings, s.quick, s.flags, s.sortCategory, s.eraIndex, s.schedule, s.structure,
+                             {18});
     };
 
     // The two outcomes, and how many syncs and renames a save makes.
@@ -284,7 +285,7 @@ TEST_F(DataFileTest, AMainDataFileIsKeptWhenItsArchiveFailsOrItIsReadOnly)
     WriteAll(dir / MainDataFileName, "old season\r\n");
     fs::create_directories(dir / "WEEK-04.03" / "inside");
     EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
-                               season.eraIndex, season.schedule, {18}));
+                               season.eraIndex, season.schedule, season.structure, {18}));
     ASSERT_EQ(rec.ErrorNumbers(), (std::vector<int>{-22, -21}));
     // Each names the file it failed on.
     EXPECT_NE(rec.errors[0].message.find("\"" + (dir / "WEEK-04.03").string() + "\": "), std::string::npos);
@@ -300,7 +301,7 @@ TEST_F(DataFileTest, AMainDataFileIsKeptWhenItsArchiveFailsOrItIsReadOnly)
     fs::permissions(dir / MainDataFileName, fs::perms(0444));
     season.flags.RankingsUpdated = true;
     EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
-                               season.eraIndex, season.schedule, {18}));
+                               season.eraIndex, season.schedule, season.structure, {18}));
     ASSERT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_EQ(rec.errors[0].message.rfind("Permission denied \"" + (dir / MainDataFileName).string() + "\": ", 0), 0u)
         << rec.errors[0].message;
@@ -318,7 +319,7 @@ TEST_F(DataFileTest, SaveWeekFilesBeforeWeekOne)
     season.flags.ForecastDone = true;
     const std::string folder = dir.string() + "/";
     ASSERT_TRUE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory, season.eraIndex,
-                              season.schedule, {18}));
+                              season.schedule, season.structure, {18}));
     EXPECT_TRUE(rec.errors.empty());
     EXPECT_FALSE(DataUnsaved(season.flags));
     EXPECT_TRUE(fs::exists(dir / MainDataFileName));
@@ -332,7 +333,7 @@ TEST_F(DataFileTest, SaveWeekFilesBeforeWeekOne)
     fs::remove(dir / MainDataFileName);
     fs::create_directories(dir / MainDataFileName / "inside");
     EXPECT_FALSE(SaveWeekFiles(folder, season.rankings, season.quick, season.flags, season.sortCategory,
-                               season.eraIndex, season.schedule, {18}));
+                               season.eraIndex, season.schedule, season.structure, {18}));
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{-21});
     EXPECT_TRUE(fs::exists(dir / "WEEK-18.03"));
     EXPECT_TRUE(season.flags.ArchiveSaved);

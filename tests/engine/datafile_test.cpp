@@ -229,8 +229,15 @@ TEST_F(DataFileTest, OldArchiveEraFromItsExtension)
         const char* detail;
     };
     const Case cases[] = {
-        {"WEEK-05.99", 0, ""}, {"WEEK-05.03", 1, ""},   {"WEEK-05.85", -1, ""},  // 1985: no era
-        {"WEEK-05", -1, ""},   {"WEEK-05.003", -1, ""}, {"WEEK-05.x9", -1, "'x9' is not a valid integer value"},
+        {"WEEK-05.99", 0, ""},
+        {"WEEK-05.03", 1, ""},
+        {"WEEK-05.85", -1, ""},  // 1985: no era
+        {"WEEK-05", -1, ""},
+        {"WEEK-05.003", -1, ""},
+        {"WEEK-05.x9", -1, "'x9' is not a valid integer value"},
+        // The year is read as the week captions read it.
+        {"WEEK-05.+3", 1, ""},
+        {"WEEK-05.-3", -1, "'-3' is not a two-digit year"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

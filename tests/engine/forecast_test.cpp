@@ -51,7 +51,7 @@ TEST(Forecast, AdjustSpreadAndRounding)
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(AdjustSpread(c.raw), c.adjusted, 1e-12) << c.raw;
-        EXPECT_EQ(RoundedSpread(c.raw), c.spread) << c.raw;
+        EXPECT_EQ(RoundedAdjustedSpread(c.raw), c.spread) << c.raw;
     }
     EXPECT_EQ(AdjustSpread(2.995), 2.5);  // exactly, so the rounding case is real
     EXPECT_EQ(AdjustSpread(4.445), 3.5);

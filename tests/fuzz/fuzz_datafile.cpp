@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const tRankings& r = out.Rankings;
     const std::int32_t n = r.NumTeams;
-    Require(n >= 1 && n <= MaxDataFileTeams);
+    Require(Within(DataFileBounds.TeamCount, n));
     Require(r.Teams.size() == static_cast<std::size_t>(n) + 1 && r.Order.size() == r.Teams.size());
     std::vector<bool> seen(r.Order.size(), false);
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -57,31 +57,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(t >= 1 && t <= n && !seen[static_cast<std::size_t>(t)]);
         seen[static_cast<std::size_t>(t)] = true;
     }
-    Require(out.EraIndex >= 0 && static_cast<std::size_t>(out.EraIndex) < Structure().Eras.size());
-    Require(Structure().Eras[static_cast<std::size_t>(out.EraIndex)].NumTeams == n);
-    // Only what the writer can write back and the program can show.
-    // The label's bound counts characters as the file stores them (UTF-8).
-    std::size_t labelCharacters = 0;
-    for (const char c : r.SeasonLabel)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++labelCharacters;
-    Require(labelCharacters <= MaxSeasonLabelLength);
+    Require(EraFitsTeams(Structure(), out.EraIndex, n));
+    // Only what the writer can write back and the program can show: every
+    // value within the bounds the writer keeps too.
+    const tDataFileBounds& b = DataFileBounds;
+    const tBounds teams = TeamNumbers(n);
+    Require(SeasonLabelCharacters(r.SeasonLabel) <= MaxSeasonLabelLength);
+    Require(Within(b.WeekAverage, r.StoredAvg) && Within(b.SortCategory, out.SortCategory));
     for (std::int32_t i = 1; i <= n; ++i) {
         const tTeamsRec& t = r.Teams[static_cast<std::size_t>(i)];
-        for (double rating : {t.Total, t.Off, t.Def, r.StoredAvg})
-            Require(rating >= -MaxRating && rating <= MaxRating);
-        Require(t.WinPct >= 0.0 && t.WinPct <= 1.0);
+        for (double rating : {t.Total, t.Off, t.Def})
+            Require(Within(b.Rating, rating));
+        Require(Within(b.WinPct, t.WinPct) && Within(b.Points, t.PtsFor) && Within(b.Points, t.PtsAgainst));
+        Require(Within(b.Results, t.Wins) && Within(b.Results, t.Losses) && Within(b.Results, t.Ties));
     }
     Require(r.NumArchiveScores == static_cast<std::int32_t>(r.ArchiveScores.size()));
     Require(r.NumArchiveSpreads == static_cast<std::int32_t>(r.ArchiveSpreads.size()));
     for (const tArchiveScoresRec& g : r.ArchiveScores)
-        Require(g.Team1 >= 1 && g.Team1 <= n && g.Team2 >= 1 && g.Team2 <= n);
+        Require(Within(teams, g.Team1) && Within(teams, g.Team2) && Within(b.Score, g.Score1) &&
+                Within(b.Score, g.Score2));
     for (const tArchiveSpreadsRec& g : r.ArchiveSpreads)
-        Require(g.Team1 >= 1 && g.Team1 <= n && g.Team2 >= 1 && g.Team2 <= n && g.Spread >= -MaxRating &&
-                g.Spread <= MaxRating);
+        Require(Within(teams, g.Team1) && Within(teams, g.Team2) && Within(b.Spread, g.Spread));
     Require(out.SpreadTeams.size() == 2 * static_cast<std::size_t>(out.NumSpreads) + 1 ||
             (out.NumSpreads == 0 && out.SpreadTeams.empty()));
     for (std::size_t i = 1; i < out.SpreadTeams.size(); ++i)
-        Require(out.SpreadTeams[i] >= 1 && out.SpreadTeams[i] <= n);
+        Require(Within(teams, out.SpreadTeams[i]));
+    for (std::size_t i = 1; i < out.Spreads.size(); ++i)
+        Require(Within(b.Spread, out.Spreads[i]));
+    Require(out.WeekCode == WeekNone || Within(b.WeekCode, out.WeekCode));
     return 0;
 }

@@ -355,7 +355,7 @@ TEST(ShippedSeasonReports, LineCountsOfTheStarterSeasonAndAfterThreeWeeks)
     {
         tRecordedMessages rec;
         ASSERT_TRUE(WriteDataFile(WriteModeArchive, path, season.Rankings, season.Quick, season.Flags,
-                                  season.SortCategory, season.EraIndex, season.Schedule));
+                                  season.SortCategory, season.EraIndex, season.Schedule, season.League));
     }
     season.Load(path, KindArchive);
     std::filesystem::remove_all(folder);

@@ -167,7 +167,7 @@ struct tSeasons {
         const std::string path = folder.PathOf("WEEK-03.26");
         tRecordedMessages rec;
         EXPECT_TRUE(WriteDataFile(WriteModeArchive, path, archive.Rankings, archive.Quick, archive.Flags,
-                                  archive.SortCategory, archive.EraIndex, archive.Schedule));
+                                  archive.SortCategory, archive.EraIndex, archive.Schedule, archive.League));
         archive.Load(path, KindArchive);
     }
 

@@ -1,12 +1,13 @@
 // A folder that this process cannot write into while the guard lives, for
 // root too: the folder's mode becomes 0555 and, since root passes over
-// permission bits, root's filesystem user becomes nobody, which takes away
-// that power until the guard restores it.
+// permission bits, root's filesystem user becomes nobody (tOtherUser), which
+// takes away that power until the guard restores it.
 #pragma once
 
 #include "atomicfile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -16,6 +17,32 @@
 
 namespace prognova::testing {
 
+// While it lives, this process's file accesses are checked as another user's
+// for root, who passes over permission bits otherwise: root's filesystem user
+// becomes nobody. Another user keeps its own: a file of its own that it may
+// not write or read stands for one of another user's.
+class tOtherUser {
+public:
+    tOtherUser()
+    {
+        if (::geteuid() == 0) {
+            ::setfsuid(NobodyId);
+            droppedRoot_ = true;
+        }
+    }
+    ~tOtherUser()
+    {
+        if (droppedRoot_)
+            ::setfsuid(0);
+    }
+    tOtherUser(const tOtherUser&) = delete;
+    tOtherUser& operator=(const tOtherUser&) = delete;
+
+private:
+    static constexpr uid_t NobodyId = 65534;
+    bool droppedRoot_ = false;
+};
+
 class tUnwritableFolder {
 public:
     explicit tUnwritableFolder(std::filesystem::path folder) : folder_(std::move(folder))
@@ -24,16 +51,11 @@ public:
         ::stat(folder_.c_str(), &status);
         mode_ = status.st_mode & 07777;
         ::chmod(folder_.c_str(), 0555);
-        if (::geteuid() == 0) {
-            ::setfsuid(NobodyId);
-            droppedRoot_ = true;
-        }
+        user_.emplace();
     }
     ~tUnwritableFolder()
     {
-        if (droppedRoot_) {
-            ::setfsuid(0);
-        }
+        user_.reset();
         ::chmod(folder_.c_str(), mode_);
     }
     tUnwritableFolder(const tUnwritableFolder&) = delete;
@@ -52,19 +74,17 @@ public:
     }
 
 private:
-    static constexpr uid_t NobodyId = 65534;
     std::filesystem::path folder_;
     mode_t mode_ = 0755;
-    bool droppedRoot_ = false;
+    std::optional<tOtherUser> user_;
 };
 
 // True when a temporary file of a write to target is left in its folder.
 inline bool TempFileLeftFor(const std::filesystem::path& target)
 {
-    const std::string prefix = AtomicTempPrefix(target.filename().string());
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec))
-        if (entry.path().filename().string().starts_with(prefix))
+        if (IsAtomicTempOf(entry.path().filename().string(), target.string()))
             return true;
     return false;
 }
