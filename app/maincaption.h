@@ -8,9 +8,12 @@
 
 namespace prognova {
 
+// The program's version, as the title and the application object give it.
+inline constexpr char ProgramVersion[] = "7.22";
+
 inline QString MainCaption(const QString& subject)
 {
-    return QStringLiteral("GRX Prognova 7.22: ") + subject;
+    return QStringLiteral("GRX Prognova ") + QLatin1String(ProgramVersion) + QStringLiteral(": ") + subject;
 }
 
 inline QString NoFileLoadedCaption()

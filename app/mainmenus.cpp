@@ -96,10 +96,8 @@ void TMainForm::createViewMenu()
     mmView = addTopMenu("mmView", tr("&View"), 0, tr("View rankings, scores and schedule"));
     smViewCurrent = addItem(mmView, "smViewCurrent", tr("&Current rankings and spreads"), HelpTopicViewCurrent,
                             tr("View the current rankings (and spreads if any)"));
-    smViewCurrent->setData(KindMain);
     smViewArchive = addItem(mmView, "smViewArchive", tr("&Archive rankings, spreads and scores"), HelpTopicViewArchive,
                             tr("View rankings, spreads and scores from previous weeks"));
-    smViewArchive->setData(KindArchive);
     smViewSchedule =
         addItem(mmView, "smViewSchedule", tr("&Schedule"), HelpTopicViewSchedule, tr("View the current schedule"));
 }

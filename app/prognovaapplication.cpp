@@ -4,6 +4,7 @@
 
 #include "captionfit.h"
 #include "focusreturn.h"
+#include "maincaption.h"
 
 #include <QMessageBox>
 #include <QStyle>
@@ -15,7 +16,7 @@ namespace prognova {
 TPrognovaApplication::TPrognovaApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("GRX Prognova"));
-    setApplicationVersion(QStringLiteral("7.22"));
+    setApplicationVersion(QString::fromLatin1(ProgramVersion));
     // Every window, the library's too, takes the program's icon.
     setWindowIcon(ProgramIcon());
     // No image plugin is loaded for the menu and tool bars' own pictures; the

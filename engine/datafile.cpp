@@ -96,12 +96,12 @@ int SaveQuestionCode(const tSaveFlags& flags, std::int32_t weekNumber, std::int3
                      std::int32_t playoffRounds)
 {
     if (!flags.RankingsUpdated)
-        return 101;
+        return QuestionUnsavedForecasts;
     if (weekNumber >= 2 && weekNumber <= regularWeeks)
-        return 103;
+        return QuestionUnsavedUpdate;
     if (weekNumber == WeekPlayoffBase + playoffRounds)
-        return 102;
-    return flags.ForecastDone ? 103 : 102;
+        return QuestionUnsavedRankings;
+    return flags.ForecastDone ? QuestionUnsavedUpdate : QuestionUnsavedRankings;
 }
 
 int AskSaveData(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks, std::int32_t playoffRounds)

@@ -221,7 +221,8 @@ bool LoadDataFile(const std::string& path, tDataKind kind, tRankings& rankings, 
 // (RankingsUpdated and not MainSaved) or (ForecastDone and not ArchiveSaved).
 bool DataUnsaved(const tSaveFlags& flags);
 
-// The save question that fits the week: 101, 102 or 103.
+// The save question that fits the week: QuestionUnsavedForecasts,
+// QuestionUnsavedRankings or QuestionUnsavedUpdate.
 int SaveQuestionCode(const tSaveFlags& flags, std::int32_t weekNumber, std::int32_t regularWeeks,
                      std::int32_t playoffRounds);
 // Asks that question (AskYesNoCancel) and returns IdYes, IdNo or IdCancel.

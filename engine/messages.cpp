@@ -166,28 +166,28 @@ struct tQuestion {
 };
 
 constexpr std::array<tQuestion, 15> YesNoQuestions = {{
-    {1, 2, 2},
-    {2, 1, 1},
-    {3, 3, 3},
-    {4, 4, 3},
-    {5, 5, 3},
-    {6, 7, 4},
-    {7, 8, 4},
-    {8, 6, 4},
-    {9, 6, 4},
-    {10, 9, 4},
-    {11, 10, 4},
-    {12, 11, 4},
-    {13, 12, 4},
-    {201, 14, 3},
-    {501, 20, 10},
+    {QuestionPrint, 2, 2},
+    {QuestionAdditional, 1, 1},
+    {QuestionSaveForecasts, 3, 3},
+    {QuestionSaveUpdated, 4, 3},
+    {QuestionSaveRankings, 5, 3},
+    {QuestionDiscardAllForecasts, 7, 4},
+    {QuestionDiscardAdditionalForecasts, 8, 4},
+    {QuestionDiscardPlayoffScores, 6, 4},
+    {QuestionDiscardScores, 6, 4},
+    {QuestionNoTeamsChosen, 9, 4},
+    {QuestionNoScoresEntered, 10, 4},
+    {QuestionNoFinalScore, 11, 4},
+    {QuestionDiscardFinalScore, 12, 4},
+    {QuestionOverwriteMainData, 14, 3},
+    {QuestionRevert, 20, 10},
 }};
 
 constexpr std::array<tQuestion, 4> YesNoCancelQuestions = {{
-    {101, 3, 5},
-    {102, 5, 5},
-    {103, 4, 5},
-    {201, 13, 6},
+    {QuestionUnsavedForecasts, 3, 5},
+    {QuestionUnsavedRankings, 5, 5},
+    {QuestionUnsavedUpdate, 4, 5},
+    {QuestionReplaceMainData, 13, 6},
 }};
 
 const char* const WeeklyTasksCaption = " GRX Prognova: Weekly Tasks";

@@ -80,6 +80,30 @@ constexpr int ErrStringList = 12;
 constexpr int ErrZeroDialog = 13;
 constexpr int ErrResourceSuffix = 14;  // ". Memory or resources may be low."
 
+// Question codes, one per row of the question tables (messages.cpp). AskYesNo
+// asks the first group, AskYesNoCancel the second; the caption follows from
+// the code (Weekly Tasks, File Save As above 200, Revert above 400).
+constexpr int QuestionPrint = 1;                       // print the reports?
+constexpr int QuestionAdditional = 2;                  // next week's spreads forecast; forecast non-scheduled games?
+constexpr int QuestionSaveForecasts = 3;               // the spreads are forecast; save?
+constexpr int QuestionSaveUpdated = 4;                 // rankings updated and spreads forecast; save?
+constexpr int QuestionSaveRankings = 5;                // rankings updated; save?
+constexpr int QuestionDiscardAllForecasts = 6;         // the forecast choice's Cancel, all its forecasts made
+constexpr int QuestionDiscardAdditionalForecasts = 7;  // the forecast choice's Cancel, additional forecasts made
+constexpr int QuestionDiscardPlayoffScores = 8;        // playoff scores entered: all will be discarded
+constexpr int QuestionDiscardScores = 9;               // the week's scores entered: all will be discarded
+constexpr int QuestionNoTeamsChosen = 10;              // the forecast choice's Cancel, nothing forecast
+constexpr int QuestionNoScoresEntered = 11;            // no playoff score entered for this week
+constexpr int QuestionNoFinalScore = 12;               // no score entered for the final
+constexpr int QuestionDiscardFinalScore = 13;          // the final's score will be discarded
+constexpr int QuestionOverwriteMainData = 201;         // about to overwrite MAIN-DTA.GRX; save?
+constexpr int QuestionRevert = 501;                    // read the help on Revert first; continue?
+
+constexpr int QuestionUnsavedForecasts = 101;  // forecast, not saved; save now?
+constexpr int QuestionUnsavedRankings = 102;   // rankings updated, not saved; save now?
+constexpr int QuestionUnsavedUpdate = 103;     // rankings updated and spreads forecast, not saved; save now?
+constexpr int QuestionReplaceMainData = 201;   // replacing main data can corrupt the files; read its help first?
+
 // What the user interface must offer the engine.
 class tMessages {
 public:

@@ -1,6 +1,8 @@
 #include "printchoicedlg.h"
 
+#include "helptopics.h"
 #include "pigskan_api.h"
+#include "reportkind.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,17 +20,17 @@ struct tBoxDesign {
     tChoiceBox box;
     const char* name;
     const char* caption;
-    int helpContext;
+    TReportKind report;  // the report it stands for on current data; its help page is the box's
 };
 
 // In tab order.
 constexpr tBoxDesign BoxDesigns[NumChoiceBoxes] = {
-    {tChoiceBox::SpreadsPlain, "SpreadsPlainCB", "Spreads &Plain", 110},
-    {tChoiceBox::SpreadsGrid, "SpreadsGridCB", "Spreads &Grid", 110},
-    {tChoiceBox::TeamRank, "TeamRankCB", "&Team Rankings", 120},
-    {tChoiceBox::DivRank, "DivRankCB", "&Division Rankings", 140},
-    {tChoiceBox::CatRank, "CatRankCB", "&Category Rankings", 130},
-    {tChoiceBox::ArchiveScores, "ArchiveScoresCB", "&Scores", 150},
+    {tChoiceBox::SpreadsPlain, "SpreadsPlainCB", "Spreads &Plain", TReportKind::SpreadsPlain},
+    {tChoiceBox::SpreadsGrid, "SpreadsGridCB", "Spreads &Grid", TReportKind::SpreadsGrid},
+    {tChoiceBox::TeamRank, "TeamRankCB", "&Team Rankings", TReportKind::Team},
+    {tChoiceBox::DivRank, "DivRankCB", "&Division Rankings", TReportKind::Div},
+    {tChoiceBox::CatRank, "CatRankCB", "&Category Rankings", TReportKind::Cat},
+    {tChoiceBox::ArchiveScores, "ArchiveScoresCB", "&Scores", TReportKind::ArchiveScores},
 };
 
 // Top to bottom in the frame.
@@ -48,14 +50,14 @@ TPrintChoiceDlg::TPrintChoiceDlg(const tReportChoice& choice, QWidget* parent)
 {
     setObjectName(QStringLiteral("PrintChoiceDlg"));
     setWindowTitle(QStringLiteral(" GRX Prognova: Preview/Print"));
-    setProperty(PigskanHelpContextProperty, HelpContext);
+    setProperty(PigskanHelpContextProperty, HelpTopicPrint);
 
     auto* frame = new QGroupBox(this);
     auto* column = new QVBoxLayout(frame);
     for (const tBoxDesign& design : BoxDesigns) {
         auto* cb = new QCheckBox(tr(design.caption), frame);
         cb->setObjectName(QString::fromLatin1(design.name));
-        cb->setProperty(PigskanHelpContextProperty, design.helpContext);
+        cb->setProperty(PigskanHelpContextProperty, ReportHelpTopic(design.report));
         cb->setEnabled(choice_[design.box].Enabled);
         cb->setChecked(choice_[design.box].Ticked);
         boxes_[static_cast<std::size_t>(design.box)] = cb;
@@ -71,7 +73,7 @@ TPrintChoiceDlg::TPrintChoiceDlg(const tReportChoice& choice, QWidget* parent)
     helpBtn_->setAutoDefault(false);
     connect(okBtn_, &QPushButton::clicked, this, &TPrintChoiceDlg::okBtnClick);
     connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpBtn_, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
+    connect(helpBtn_, &QPushButton::clicked, this, [this] { emit helpRequested(HelpTopicPrint); });
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(okBtn_);

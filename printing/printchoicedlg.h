@@ -19,8 +19,6 @@ class TPrintChoiceDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int HelpContext = 310;
-
     explicit TPrintChoiceDlg(const tReportChoice& choice, QWidget* parent = nullptr);
 
     // The choice as shown, with the ticks taken when OK was pressed.

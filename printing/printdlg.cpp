@@ -1,5 +1,6 @@
 #include "printdlg.h"
 
+#include "helptopics.h"
 #include "messages.h"
 #include "pigskan_api.h"
 
@@ -86,7 +87,7 @@ TMyPrintDialog::TMyPrintDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("MyPrintDialog"));
     setWindowTitle(QStringLiteral(" Print"));
-    setProperty(PigskanHelpContextProperty, HelpContext);
+    setProperty(PigskanHelpContextProperty, HelpTopicPrintDialog);
 
     QGroupBox* rangeGB = BuildRangeBox();
     QGroupBox* copiesGB = BuildCopiesBox();

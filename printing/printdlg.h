@@ -32,8 +32,6 @@ class TMyPrintDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int HelpContext = 520;
-
     explicit TMyPrintDialog(QWidget* parent = nullptr);
 
     // Last page a range may reach; set before showing.

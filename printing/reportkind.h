@@ -2,6 +2,8 @@
 // view windows pass them.
 #pragma once
 
+#include "helptopics.h"
+
 #include <cstdint>
 
 namespace prognova {
@@ -33,6 +35,30 @@ constexpr std::int32_t ReportKindNumber(TReportKind kind)
 constexpr bool IsReportKind(TReportKind kind)
 {
     return ReportKindNumber(kind) >= 1 && ReportKindNumber(kind) <= ReportSlots;
+}
+
+// The help page of a report kind: one page per family of reports, which the
+// report choice's boxes and the views' print items open.
+constexpr int ReportHelpTopic(TReportKind kind)
+{
+    switch (kind) {
+        case TReportKind::Team:
+            return HelpTopicTeamRankingsReport;
+        case TReportKind::Div:
+            return HelpTopicDivisionRankingsReport;
+        case TReportKind::Cat:
+            return HelpTopicCategoryRankingsReport;
+        case TReportKind::SpreadsPlain:
+        case TReportKind::SpreadsGrid:
+            return HelpTopicSpreadsReports;
+        case TReportKind::ArchiveSpreadsPlain:
+        case TReportKind::ArchiveSpreadsGrid:
+        case TReportKind::ArchiveScores:
+            return HelpTopicArchiveReports;
+        case TReportKind::None:
+            break;
+    }
+    return 0;
 }
 
 }  // namespace prognova

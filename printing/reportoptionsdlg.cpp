@@ -1,5 +1,6 @@
 #include "reportoptionsdlg.h"
 
+#include "helptopics.h"
 #include "messages.h"
 #include "pigskan_api.h"
 
@@ -55,7 +56,7 @@ TPrintPrefsDlg::TPrintPrefsDlg(const tReportLayoutRec& layout, TReportKind kind,
 {
     setObjectName(QStringLiteral("PrintPrefsDlg"));
     setWindowTitle(QStringLiteral(" GRX Prognova: Preview/Print Options"));
-    setProperty(PigskanHelpContextProperty, HelpContext);
+    setProperty(PigskanHelpContextProperty, HelpTopicReportOptions);
 
     QGroupBox* frame = BuildOptionsBox(today);
     OKBtn = new QPushButton(tr("OK"), this);
@@ -89,7 +90,7 @@ TPrintPrefsDlg::TPrintPrefsDlg(const tReportLayoutRec& layout, TReportKind kind,
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContext); });
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { emit helpRequested(HelpTopicReportOptions); });
     connect(DateTitleCB, &QCheckBox::toggled, this, &TPrintPrefsDlg::DateTitleCBClick);
 
     Fill(layout, kind);

@@ -45,8 +45,6 @@ class TPrintPrefsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int HelpContext = 158;
-
     // Filled from layout, the controls shown for kind.
     TPrintPrefsDlg(const tReportLayoutRec& layout, TReportKind kind, QWidget* parent = nullptr,
                    const QDate& today = QDate::currentDate());

@@ -4,6 +4,7 @@
 // pictures are in reportglyphs.cpp, the print path in reportwindowprint.cpp.
 #include "reportwindow.h"
 
+#include "helptopics.h"
 #include "messages.h"
 #include "pigskan_api.h"
 #include "reportglyphs.h"
@@ -73,7 +74,7 @@ TPrintReportsDlg::TPrintReportsDlg(const tReportWindowContext& context)
 {
     setObjectName(QStringLiteral("PrintReportsDlg"));
     setWindowTitle(QStringLiteral(" GRX Prognova: Preview/Print"));
-    setProperty(PigskanHelpContextProperty, HelpContext);
+    setProperty(PigskanHelpContextProperty, HelpTopicPrintPreview);
 
     SetUpPagePrinter();
     QWidget* toolbar = BuildToolbar();

@@ -96,7 +96,6 @@ class TPrintReportsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int HelpContext = 315;
     static constexpr int ComposeDelayMs = 250;
 
     explicit TPrintReportsDlg(const tReportWindowContext& context);

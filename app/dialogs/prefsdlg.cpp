@@ -16,9 +16,6 @@ namespace prognova {
 
 namespace {
 
-constexpr int GeneralPageContext = 470;
-constexpr int WindowsPageContext = 510;
-
 QCheckBox* AddBox(QLayout* layout, const char* name, const QString& caption, bool checked, int context)
 {
     auto* box = new QCheckBox(caption);
@@ -112,17 +109,20 @@ TPrefsDlg::TPrefsDlg(const tPrefsChoice& choice, QWidget* parent) : QDialog(pare
     SetHelpContext(this, HelpTopicPreferences);
 
     auto* general = new QWidget;
-    SetHelpContext(general, GeneralPageContext);
+    general->setObjectName(QStringLiteral("GeneralPage"));
+    SetHelpContext(general, HelpTopicPrefsGeneral);
     auto* generalLayout = new QVBoxLayout(general);
-    ToolbarCB = AddBox(generalLayout, "ToolbarCB", tr("Show Main &Toolbar"), choice.Toolbar, 480);
-    StatusLineCB = AddBox(generalLayout, "StatusLineCB", tr("Show Main Status &Line"), choice.StatusLine, 490);
-    FlybyCB = AddBox(generalLayout, "FlybyCB", tr("Show &Fly-by Hints"), choice.Flyby, 500);
+    ToolbarCB = AddBox(generalLayout, "ToolbarCB", tr("Show Main &Toolbar"), choice.Toolbar, HelpTopicToolbars);
+    StatusLineCB =
+        AddBox(generalLayout, "StatusLineCB", tr("Show Main Status &Line"), choice.StatusLine, HelpTopicStatusLine);
+    FlybyCB = AddBox(generalLayout, "FlybyCB", tr("Show &Fly-by Hints"), choice.Flyby, HelpTopicFlybyHints);
     WelcomeCB = AddBox(generalLayout, "WelcomeCB", tr("Show &Welcome Dialog"), choice.Welcome, 0);
     generalLayout->addStretch();
     pages_->addTab(general, tr("General"));
 
     auto* windows = new QWidget;
-    SetHelpContext(windows, WindowsPageContext);
+    windows->setObjectName(QStringLiteral("WindowsPage"));
+    SetHelpContext(windows, HelpTopicPrefsWindows);
     auto* columns = new QHBoxLayout(windows);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
@@ -130,19 +130,25 @@ TPrefsDlg::TPrefsDlg(const tPrefsChoice& choice, QWidget* parent) : QDialog(pare
     columns->addLayout(right);
     auto* grids = new QGroupBox(tr(" Grids "));
     auto* gridsLayout = new QVBoxLayout(grids);
-    VertLinesCB = AddBox(gridsLayout, "VertLinesCB", tr("&Vertical Lines"), choice.GridVertLines, 540);
-    HorzLinesCB = AddBox(gridsLayout, "HorzLinesCB", tr("H&orizontal Lines"), choice.GridHorzLines, 530);
-    HighlightCB = AddBox(gridsLayout, "HighlightCB", tr("&Row Highlighting"), choice.GridHighlight, 550);
+    VertLinesCB =
+        AddBox(gridsLayout, "VertLinesCB", tr("&Vertical Lines"), choice.GridVertLines, HelpTopicVertGridLines);
+    HorzLinesCB =
+        AddBox(gridsLayout, "HorzLinesCB", tr("H&orizontal Lines"), choice.GridHorzLines, HelpTopicHorzGridLines);
+    HighlightCB =
+        AddBox(gridsLayout, "HighlightCB", tr("&Row Highlighting"), choice.GridHighlight, HelpTopicRowHighlighting);
     left->addWidget(grids);
     NamesRGroup = AddRadioGroup(this, left, "NamesRGroup", tr(" Names "), tr("&Team"), tr("&City"),
-                                choice.CityNames ? 1 : 0, 600);
+                                choice.CityNames ? 1 : 0, HelpTopicNames);
     TileRGroup = AddRadioGroup(this, right, "TileRGroup", tr(" Tile "), tr("Hori&zontal"), tr("Vertica&l"),
-                               choice.TileVert ? 1 : 0, 610);
+                               choice.TileVert ? 1 : 0, HelpTopicTile);
     auto* toolbars = new QGroupBox(tr(" Toolbars "));
     auto* toolbarsLayout = new QVBoxLayout(toolbars);
-    TeamToolbarCB = AddBox(toolbarsLayout, "TeamToolbarCB", tr("T&eam Rankings"), choice.TeamToolbar, 570);
-    CatToolbarCB = AddBox(toolbarsLayout, "CatToolbarCB", tr("C&ategory Rankings"), choice.CatToolbar, 580);
-    SchedToolbarCB = AddBox(toolbarsLayout, "SchedToolbarCB", tr("&Schedule"), choice.SchedToolbar, 590);
+    TeamToolbarCB =
+        AddBox(toolbarsLayout, "TeamToolbarCB", tr("T&eam Rankings"), choice.TeamToolbar, HelpTopicTeamToolbar);
+    CatToolbarCB =
+        AddBox(toolbarsLayout, "CatToolbarCB", tr("C&ategory Rankings"), choice.CatToolbar, HelpTopicCategoryToolbar);
+    SchedToolbarCB =
+        AddBox(toolbarsLayout, "SchedToolbarCB", tr("&Schedule"), choice.SchedToolbar, HelpTopicScheduleToolbar);
     right->addWidget(toolbars);
     left->addStretch();
     right->addStretch();
@@ -185,7 +191,7 @@ tPrefsChoice TPrefsDlg::Choice() const
 
 void TPrefsDlg::HelpBtnClick()
 {
-    ShowHelpContext(pages_->currentIndex() == 0 ? GeneralPageContext : WindowsPageContext);
+    ShowHelpContext(pages_->currentIndex() == 0 ? HelpTopicPrefsGeneral : HelpTopicPrefsWindows);
 }
 
 }  // namespace prognova

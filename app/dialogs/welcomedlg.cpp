@@ -22,11 +22,11 @@ struct tTopic {
     const char* caption;
     int context;
 };
-constexpr std::array<tTopic, 5> Topics = {{{"&Overview", 810},
-                                           {"What's &New?", 840},
-                                           {"&Weekly Tasks", 360},
-                                           {"&Catching Up", 890},
-                                           {"&Interpreting Forecasts", 940}}};
+constexpr std::array<tTopic, 5> Topics = {{{"&Overview", HelpTopicOverview},
+                                           {"What's &New?", HelpTopicWhatsNew},
+                                           {"&Weekly Tasks", HelpTopicWeeklyTasks},
+                                           {"&Catching Up", HelpTopicCatchingUp},
+                                           {"&Interpreting Forecasts", HelpTopicInterpretingForecasts}}};
 
 }  // namespace
 

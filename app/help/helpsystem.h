@@ -4,6 +4,7 @@
 // names a page by its context number.
 #pragma once
 
+#include "helptopics.h"
 #include "messages.h"
 #include "pigskan_api.h"
 
@@ -31,44 +32,9 @@ constexpr int HelpUsable = 1;
 constexpr int HelpFileMissing = ErrHelpFileMissing;
 constexpr int HelpNotInstalled = ErrHelpNotInstalled;
 
-// Topics that the Help menu and other callers name directly.
-constexpr int HelpTopicHelpOnHelp = 740;
-constexpr int HelpTopicIntroduction = 800;
-constexpr int HelpTopicOverview = 810;
-constexpr int HelpTopicNewUsers = 910;
-constexpr int HelpTopicChoosingTeams = 900;
-constexpr int HelpTopicCatchingUp = 890;
-constexpr int HelpTopicWeeklyTasks = PigskanWeeklyTasksHelpContext;
-constexpr int HelpTopicErrors = 1970;
-// The menus' topics, each the page of its menu or item.
-constexpr int HelpTopicViewWindows = 30;
-constexpr int HelpTopicViewArchive = 80;
-constexpr int HelpTopicViewSchedule = 90;
-constexpr int HelpTopicFileMenu = 250;
-constexpr int HelpTopicViewCurrent = 260;
-constexpr int HelpTopicReplaceMainData = 290;
-constexpr int HelpTopicPrint = 310;
-constexpr int HelpTopicPrintPreview = 315;
-constexpr int HelpTopicPrinterSetup = 320;
-constexpr int HelpTopicRevert = 330;
-constexpr int HelpTopicFileLocations = 335;
-constexpr int HelpTopicExit = 340;
-constexpr int HelpTopicTasksMenu = 350;
-constexpr int HelpTopicSeasonalTasks = 370;
-constexpr int HelpTopicZeroMainData = 380;
-constexpr int HelpTopicEditMenu = 410;
-constexpr int HelpTopicCopy = 420;
-constexpr int HelpTopicSort = 430;
-constexpr int HelpTopicOptionsMenu = 440;
-constexpr int HelpTopicFont = 450;
-constexpr int HelpTopicPreferences = 460;
-constexpr int HelpTopicWindowMenu = 670;
-constexpr int HelpTopicArrangeWindows = 680;
-constexpr int HelpTopicRestoreUserLayout = 690;
-constexpr int HelpTopicSaveLayout = 700;
-constexpr int HelpTopicDefaultLayoutDefaultFont = 710;
-constexpr int HelpTopicDefaultLayoutCurrentFont = 720;
-constexpr int HelpTopicPrintSchedule = 1400;
+// Every topic is named in helptopics.h; the week chooser's Help opens the
+// weekly tasks page by the library's own number, which must be the same.
+static_assert(HelpTopicWeeklyTasks == PigskanWeeklyTasksHelpContext);
 
 // The help items of the Help menu.
 enum class HelpItem {

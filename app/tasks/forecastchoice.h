@@ -4,17 +4,13 @@
 #pragma once
 
 #include "defines.h"
+#include "messages.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace prognova {
-
-// Questions of the forecast choice's Cancel.
-constexpr int QuestionDiscardAllForecasts = 6;         // choose-all mode, forecasts made
-constexpr int QuestionDiscardAdditionalForecasts = 7;  // additional mode, forecasts made
-constexpr int QuestionNoTeamsChosen = 10;              // choose-all mode, nothing forecast
 
 class tForecastChoice {
 public:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "defines.h"
+#include "messages.h"
 #include "structure.h"
 #include "tasks/scoreentry.h"
 #include "tasks/teampicker.h"
@@ -112,11 +113,5 @@ private:
 
 // The dialog's caption for the week code.
 std::string PlayoffCaption(const tLeagueStructure& structure, std::int32_t weekNumber);
-
-// The questions of Cancel.
-constexpr int QuestionDiscardPlayoffScores = 8;  // games entered: all scores will be discarded
-constexpr int QuestionNoScoresEntered = 11;      // nothing entered for this week
-constexpr int QuestionNoFinalScore = 12;         // nothing entered for the final
-constexpr int QuestionDiscardFinalScore = 13;    // the final's score will be discarded
 
 }  // namespace prognova

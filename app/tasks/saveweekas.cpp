@@ -3,6 +3,7 @@
 #include "datafile.h"
 #include "defines.h"
 #include "dialogs/dialogseam.h"
+#include "helptopics.h"
 #include "messages.h"
 #include "programstate.h"
 #include "seasonstate.h"
@@ -85,7 +86,7 @@ int SaveWeekAs(tProgramState& state, tDialogSeam& dialogs, QWidget* owner)
     for (;;) {
         const std::optional<QString> chosen =
             dialogs.SaveFileNameWithHelp(owner, QString::fromLatin1(SaveWeekAsTitle), folder, preset,
-                                         QString::fromLatin1(SaveWeekAsFilter), SaveWeekAsHelpContext);
+                                         QString::fromLatin1(SaveWeekAsFilter), HelpTopicSaveArchive);
         if (!chosen || chosen->isEmpty())
             return IdCancel;
         std::string path = FileSystemPath(*chosen, state.DataFolder);

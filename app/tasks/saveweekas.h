@@ -17,7 +17,6 @@ class tDialogSeam;
 
 inline constexpr const char* SaveWeekAsTitle = " GRX Prognova: Enter Name for Archive File";
 inline constexpr const char* SaveWeekAsFilter = "All files (*.*);;Main data (main-dta.grx);;Weekly (week*.*)";
-constexpr int SaveWeekAsHelpContext = 280;
 
 // The name the save dialog starts with: the round's name and the archive
 // extension for a playoff round, "*.*" for other games.

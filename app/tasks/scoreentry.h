@@ -16,8 +16,6 @@ namespace prognova {
 constexpr std::int32_t MaxScore = 98;
 // The score both boxes show before each game.
 inline constexpr const char* PresetScore = "21";
-// The question Cancel asks once scores are entered (all will be discarded).
-constexpr int QuestionDiscardScores = 9;
 
 // A score as typed: the whole text is one or more decimal digits (no blank,
 // sign or other character) whose value is 0 to 98. "07" counts 7.

@@ -19,13 +19,6 @@
 
 namespace prognova {
 
-namespace {
-
-constexpr int RevertQuestion = 501;
-constexpr int ReplaceQuestion = 201;
-
-}  // namespace
-
 tRevertOutcome RevertMainDataFile(const std::string& dataFolder)
 {
     std::string text;
@@ -70,7 +63,7 @@ void tSeasonalTasks::smTasksSeasonalZeroClick()
 
 void tSeasonalTasks::smFileRevertClick()
 {
-    if (!AskYesNo(RevertQuestion))
+    if (!AskYesNo(QuestionRevert))
         return;
     if (DataUnsaved(state_) && PromptToSaveChanges && PromptToSaveChanges() == IdCancel)
         return;
@@ -120,12 +113,12 @@ void tSeasonalTasks::FileSaveAs()
         SayError(ErrTeamCountDiffers, state_.Rankings->FileName);
         return;
     }
-    const int answer = AskYesNoCancel(ReplaceQuestion);
+    const int answer = AskYesNoCancel(QuestionReplaceMainData);
     if (answer == IdCancel)
         return;
     if (answer == IdYes)
         ShowHelpContext(HelpTopicReplaceMainData);
-    if (!AskYesNo(ReplaceQuestion))
+    if (!AskYesNo(QuestionOverwriteMainData))
         return;
     WriteDataFile(state_, WriteModeFromArchive, state_.DataFolder + MainDataFileName);
 }

@@ -4,19 +4,13 @@
 #pragma once
 
 #include "defines.h"
+#include "messages.h"
 #include "schedule.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace prognova {
-
-// Questions of the weekly task.
-constexpr int QuestionPrint = 1;          // print the reports?
-constexpr int QuestionAdditional = 2;     // next week's spreads forecast; forecast non-scheduled games?
-constexpr int QuestionSaveForecasts = 3;  // the spreads are forecast; save?
-constexpr int QuestionSaveUpdated = 4;    // rankings updated and spreads forecast; save?
-constexpr int QuestionSaveRankings = 5;   // rankings updated; save?
 
 // The week code of a chooser row (0 to N+5) for N regular weeks: row + 1 up
 // to N, then 100 for row N and 100 + k for row N + k.

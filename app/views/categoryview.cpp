@@ -28,8 +28,6 @@ namespace prognova {
 
 namespace {
 
-constexpr int ForecastHelpContext = 60;
-constexpr int InstantHelpContext = 230;
 const QColor VisitorColor(255, 0, 0);
 const QColor HomeColor(0, 0, 255);
 
@@ -97,7 +95,7 @@ void TCategoryRankForm::createInstantMenu()
     const auto addInstant = [this](const char* name, const QString& caption) {
         QAction* action = InstantForecastPopupMenu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        SetHelpContext(action, InstantHelpContext);
+        SetHelpContext(action, HelpTopicInformalForecasts);
         return action;
     };
     InstantDelete = addInstant("InstantDelete", tr("Delete &Current"));
@@ -144,7 +142,7 @@ void TCategoryRankForm::addForecastItems()
     DisplayPopupInformalForecastNoHTA = PopupMenu()->addAction(tr("I&nformal Forecast w/o HTA"));
     DisplayPopupInformalForecastNoHTA->setObjectName(QStringLiteral("DisplayPopupInformalForecastNoHTA"));
     for (QAction* action : {DisplayPopupInformalForecastHTA, DisplayPopupInformalForecastNoHTA})
-        SetHelpContext(action, ForecastHelpContext);
+        SetHelpContext(action, HelpTopicCategoryRankings);
     connect(DisplayPopupInformalForecastHTA, &QAction::triggered, this, [this] { DoForecast(true); });
     connect(DisplayPopupInformalForecastNoHTA, &QAction::triggered, this, [this] { DoForecast(false); });
 }

@@ -2,6 +2,7 @@
 
 #include "help/helpsystem.h"
 #include "messages.h"
+#include "reportkind.h"
 #include "reportlines.h"
 #include "views/viewmanager.h"
 #include "views/viewmodel.h"
@@ -494,30 +495,31 @@ void TDisplayForm::createPopupMenu()
         return action;
     };
     DisplayPopupPreviewSpreadsGrid = add("DisplayPopupPreviewSpreadsGrid", tr("Preview Spreads Gri&d..."), 0);
-    DisplayPopupPrintSpreadsGrid = add("DisplayPopupPrintSpreadsGrid", tr("Print Spreads &Grid..."), 110);
+    DisplayPopupPrintSpreadsGrid =
+        add("DisplayPopupPrintSpreadsGrid", tr("Print Spreads &Grid..."), ReportHelpTopic(TReportKind::SpreadsGrid));
     GridSeparator = DisplayPopupMenu->addSeparator();
     GridSeparator->setObjectName(QStringLiteral("GridSeparator"));
-    DisplayPopupPrintPreview = add("DisplayPopupPrintPreview", QString(), 315);
+    DisplayPopupPrintPreview = add("DisplayPopupPrintPreview", QString(), HelpTopicPrintPreview);
     DisplayPopupPrint = add("DisplayPopupPrint", QString(), info.PrintHelpContext);
     DisplayPopupMenu->addSeparator();
-    DisplayPopupCityNames = add("DisplayPopupCityNames", tr("&City Names"), 600);
-    DisplayPopupTeamNames = add("DisplayPopupTeamNames", tr("&Team Names"), 600);
+    DisplayPopupCityNames = add("DisplayPopupCityNames", tr("&City Names"), HelpTopicNames);
+    DisplayPopupTeamNames = add("DisplayPopupTeamNames", tr("&Team Names"), HelpTopicNames);
     auto* names = new QActionGroup(DisplayPopupMenu);
     for (QAction* action : {DisplayPopupCityNames, DisplayPopupTeamNames}) {
         action->setCheckable(true);
         names->addAction(action);
     }
     DisplayPopupMenu->addSeparator();
-    DisplayPopupHorzLines = add("DisplayPopupHorzLines", tr("&Horizontal Grid Lines"), 530);
-    DisplayPopupVertLines = add("DisplayPopupVertLines", tr("&Vertical Grid Lines"), 540);
-    DisplayPopupRowHighlight = add("DisplayPopupRowHighlight", tr("&Row Highlighting"), 550);
-    DisplayPopupToolbar = add("DisplayPopupToolbar", tr("Tool&bar"), 480);
+    DisplayPopupHorzLines = add("DisplayPopupHorzLines", tr("&Horizontal Grid Lines"), HelpTopicHorzGridLines);
+    DisplayPopupVertLines = add("DisplayPopupVertLines", tr("&Vertical Grid Lines"), HelpTopicVertGridLines);
+    DisplayPopupRowHighlight = add("DisplayPopupRowHighlight", tr("&Row Highlighting"), HelpTopicRowHighlighting);
+    DisplayPopupToolbar = add("DisplayPopupToolbar", tr("Tool&bar"), HelpTopicToolbars);
     for (QAction* action :
          {DisplayPopupHorzLines, DisplayPopupVertLines, DisplayPopupRowHighlight, DisplayPopupToolbar})
         action->setCheckable(true);
-    DisplayPopupFont = add("DisplayPopupFont", tr("&Font..."), 450);
+    DisplayPopupFont = add("DisplayPopupFont", tr("&Font..."), HelpTopicFont);
     DisplayPopupMenu->addSeparator();
-    DisplayPopupCopy = add("DisplayPopupCopy", tr("C&opy"), 420);
+    DisplayPopupCopy = add("DisplayPopupCopy", tr("C&opy"), HelpTopicCopy);
 
     connect(DisplayPopupPreviewSpreadsGrid, &QAction::triggered, this, [this] { DisplayPopupPrintClick(true, true); });
     connect(DisplayPopupPrintSpreadsGrid, &QAction::triggered, this, [this] { DisplayPopupPrintClick(false, true); });

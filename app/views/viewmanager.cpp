@@ -27,8 +27,6 @@ namespace prognova {
 
 namespace {
 
-constexpr int ArchiveDialogHelpContext = 270;
-
 }  // namespace
 
 tViewManager::tViewManager(tProgramState& state, QMdiArea* area, QObject* parent)
@@ -297,7 +295,7 @@ bool tViewManager::ViewLoadDataClick(tDataKind kind)
                                                       : QFileInfo(archiveFile_).absolutePath();
         const std::optional<QString> chosen =
             dialogs_->OpenFileNameWithHelp(area_->window(), title, folder, archiveFile_,
-                                           tr("Weekly files (week*.*);;All files (*.*)"), ArchiveDialogHelpContext);
+                                           tr("Weekly files (week*.*);;All files (*.*)"), HelpTopicLoadArchive);
         if (!chosen || chosen->isEmpty())
             return false;
         archiveFile_ = QFileInfo(*chosen).absoluteFilePath();

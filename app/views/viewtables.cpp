@@ -1,5 +1,8 @@
 #include "views/viewtables.h"
 
+#include "helptopics.h"
+#include "reportkind.h"
+
 namespace prognova {
 
 const std::array<tColumnTexts, 8> ColTitles = {{
@@ -30,14 +33,20 @@ const std::array<tColumnTexts, 8> ColSamples = {{
 const std::array<const char*, 4> Connectors = {" over", " vs", " by", ""};
 
 const std::array<tViewKindInfo, 8> ViewKindInfo = {{
-    {"DisplayForm", "Ancestor Display Form", 30, 0, false, false, 1, 1, ""},
-    {"ScheduleForm", " Schedule", 90, 1400, false, true, 51, 101, "Schedule..."},
-    {"TeamRankForm", " Team Rankings ", 40, 120, true, true, 21, 41, "Team Rankings..."},
-    {"DivisionRankForm", " Division Rankings ", 50, 140, true, false, 11, 21, "Division Rankings..."},
-    {"CategoryRankForm", " Category Rankings ", 60, 130, true, true, 1, 1, "Category Rankings..."},
-    {"SpreadsForm", " Spreads ", 70, 110, false, false, 31, 61, "Spreads Plain..."},
-    {"ArchiveSpreadsForm", " Spreads for ", 80, 150, false, false, 41, 81, "Spreads Plain..."},
-    {"ArchiveScoresForm", " Scores for ", 80, 150, false, false, 31, 61, "Scores..."},
+    {"DisplayForm", "Ancestor Display Form", HelpTopicViewWindows, 0, false, false, 1, 1, ""},
+    {"ScheduleForm", " Schedule", HelpTopicViewSchedule, HelpTopicPrintSchedule, false, true, 51, 101, "Schedule..."},
+    {"TeamRankForm", " Team Rankings ", HelpTopicTeamRankings, ReportHelpTopic(TReportKind::Team), true, true, 21, 41,
+     "Team Rankings..."},
+    {"DivisionRankForm", " Division Rankings ", HelpTopicDivisionRankings, ReportHelpTopic(TReportKind::Div), true,
+     false, 11, 21, "Division Rankings..."},
+    {"CategoryRankForm", " Category Rankings ", HelpTopicCategoryRankings, ReportHelpTopic(TReportKind::Cat), true,
+     true, 1, 1, "Category Rankings..."},
+    {"SpreadsForm", " Spreads ", HelpTopicSpreads, ReportHelpTopic(TReportKind::SpreadsPlain), false, false, 31, 61,
+     "Spreads Plain..."},
+    {"ArchiveSpreadsForm", " Spreads for ", HelpTopicViewArchive, ReportHelpTopic(TReportKind::ArchiveSpreadsPlain),
+     false, false, 41, 81, "Spreads Plain..."},
+    {"ArchiveScoresForm", " Scores for ", HelpTopicViewArchive, ReportHelpTopic(TReportKind::ArchiveScores), false,
+     false, 31, 61, "Scores..."},
 }};
 
 }  // namespace prognova

@@ -72,7 +72,7 @@ struct tViewKindInfo {
     const char* FormName;       // the window's object name
     const char* DesignCaption;  // the caption the data is added to
     int HelpContext;            // of the window
-    int PrintHelpContext;       // of the popup's print item
+    int PrintHelpContext;       // of the popup's print item: the page of the report it prints
     bool ColumnsMove;           // the user may drag columns
     bool HasToolbar;            // a toolbar the popup menu shows and hides
     int Left, Top;              // default place in the MDI area

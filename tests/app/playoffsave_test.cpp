@@ -3,6 +3,7 @@
 
 #include "atomicfile.h"
 #include "datafile.h"
+#include "helptopics.h"
 #include "messagerecorder.h"
 #include "playoffseason.h"
 #include "startup.h"
@@ -27,19 +28,6 @@ namespace {
 using testing::ReadAll;
 using testing::tPlayoffSeason;
 using testing::tTestDialogs;
-
-// The test seam, also keeping the help context each save dialog was given.
-class tSaveDialogs : public tTestDialogs {
-public:
-    std::vector<int> helpContexts;
-
-    std::optional<QString> SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
-                                                const QString& preset, const QString& filter, int helpContext) override
-    {
-        helpContexts.push_back(helpContext);
-        return SaveFileName(parent, caption, folder, preset, filter);
-    }
-};
 
 // Enters games of the week record's week through the entry's rules: pairs of
 // team numbers, each game scored 20 + g to g.
@@ -73,7 +61,7 @@ TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
     tProgramState& state = season.state;
     const QByteArray mainBefore = ReadAll(season.folders.data() + MainDataFileName);
 
-    tSaveDialogs dialogs;
+    tTestDialogs dialogs;
     dialogs.ExpectSaveCancel().ExpectSaveCancel().ExpectSaveCancel();
     state.Quick.WeekNumber = 101;
     EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdCancel);
@@ -92,8 +80,8 @@ TEST(SaveWeekAs, TheDialogIsPresetWithTheRoundOrAnyName)
         EXPECT_EQ(asked.caption, QStringLiteral(" GRX Prognova: Enter Name for Archive File"));
         EXPECT_EQ(asked.folder, season.folders.data());
         EXPECT_EQ(asked.filter, QStringLiteral("All files (*.*);;Main data (main-dta.grx);;Weekly (week*.*)"));
+        EXPECT_EQ(asked.helpContext, HelpTopicSaveArchive);
     }
-    EXPECT_EQ(dialogs.helpContexts, (std::vector<int>{280, 280, 280}));
 
     // Cancelled: nothing written.
     EXPECT_EQ(ReadAll(season.folders.data() + MainDataFileName), mainBefore);
@@ -135,7 +123,7 @@ TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
                                data + QStringLiteral(".Prognova.lock")};
     for (const QString& name : refused) {
         messages.Clear();
-        tSaveDialogs dialogs;
+        tTestDialogs dialogs;
         dialogs.ExpectSave(name).ExpectSaveCancel();
         EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdCancel) << name.toStdString();
         EXPECT_EQ(messages.ErrorNumbers(), (std::vector<int>{ErrArchiveWrite})) << name.toStdString();
@@ -153,7 +141,7 @@ TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
     EXPECT_TRUE(DataUnsaved(state));
 
     // Another name is written, with the main data file.
-    tSaveDialogs dialogs;
+    tTestDialogs dialogs;
     dialogs.ExpectSave(data + QStringLiteral("Wild Card.26"));
     EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
     EXPECT_NE(ReadAll(data + MainDataFileName), mainBefore);
@@ -196,7 +184,7 @@ TEST(SaveWeekAs, A250ByteNameIsSavedAndTheCleanUpKnowsItsTemporaries)
     WatchedFolder = data;
     SeenTemporaries.clear();
     SetWriteStepHook(NoteTemporaries);
-    tSaveDialogs dialogs;
+    tTestDialogs dialogs;
     dialogs.ExpectSave(data + name);
     EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
     SetWriteStepHook(nullptr);
@@ -242,7 +230,7 @@ TEST(SaveWeekAs, OtherGamesBeyondTheGamesPerWeekAreAllSavedAndReadBack)
     EnterGames(state, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}});
     EXPECT_EQ(state.Quick.NumScored, 5);
 
-    tSaveDialogs dialogs;
+    tTestDialogs dialogs;
     const QString archive = season.folders.data() + QStringLiteral("Exhibition.26");
     dialogs.ExpectSave(archive);
     ASSERT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
@@ -296,7 +284,7 @@ bool SaveInAChildKilledAt(tProgramState& state, const QString& archive, int step
         StepsTaken = 0;
         KillAtStep = step;
         SetWriteStepHook(CountOrKill);
-        tSaveDialogs dialogs;
+        tTestDialogs dialogs;
         dialogs.ExpectSave(archive);
         ::_exit(SaveWeekAs(state, dialogs, nullptr) == IdYes ? 0 : 1);
     }
@@ -331,7 +319,7 @@ TEST(SaveWeekAs, AStoppedSaveNeverLeavesANewMainDataFileWithoutItsArchive)
         const QByteArray oldMain = ReadAll(mainPath);
 
         // An archive in a folder that does not exist: nothing replaced.
-        tSaveDialogs missing;
+        tTestDialogs missing;
         missing.ExpectSave(data + QStringLiteral("no such folder/") + QString::fromLatin1(c.archive));
         EXPECT_EQ(SaveWeekAs(state, missing, nullptr), IdCancel);
         EXPECT_EQ(messages.ErrorNumbers(), (std::vector<int>{ErrArchiveWrite, ErrMainDataWrite}));
@@ -344,7 +332,7 @@ TEST(SaveWeekAs, AStoppedSaveNeverLeavesANewMainDataFileWithoutItsArchive)
         SetWriteStepHook(CountOrKill);
         StepsTaken = 0;
         KillAtStep = -1;
-        tSaveDialogs dialogs;
+        tTestDialogs dialogs;
         dialogs.ExpectSave(archive);
         ASSERT_EQ(SaveWeekAs(state, dialogs, nullptr), IdYes);
         SetWriteStepHook(nullptr);
@@ -414,7 +402,7 @@ TEST(SaveWeekAs, ADataFolderNoDialogCanShow)
     state.DataFolder = hidden;
     state.Quick.WeekNumber = 100 + season.Rounds() + 1;
     EnterGames(state, {{1, 2}, {3, 4}});
-    tSaveDialogs none;
+    tTestDialogs none;
     EXPECT_EQ(SaveWeekAs(state, none, nullptr), IdCancel);
     ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{ErrArchiveWrite});
     EXPECT_NE(messages.errors[0].message.find(hidden), std::string::npos);
@@ -445,7 +433,7 @@ TEST(SaveWeekAs, ADataFolderNoDialogCanShow)
 
     // A folder a dialog can show: the save dialog opens there.
     state.DataFolder = shown;
-    tSaveDialogs dialogs;
+    tTestDialogs dialogs;
     dialogs.ExpectSaveCancel();
     EXPECT_EQ(SaveWeekAs(state, dialogs, nullptr), IdCancel);
     ASSERT_EQ(dialogs.Asked().size(), 1u);

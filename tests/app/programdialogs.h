@@ -69,7 +69,7 @@ inline std::vector<tProgramDialog> ProgramDialogs(tProgramState& state, tTestDia
         {"schedule columns", [] { return std::make_unique<TSixWeeksDlg>(); }},
         {"font",
          [] {
-             return std::make_unique<TFontDlg>(tFontChoice{QFont(), Qt::black}, QStringLiteral("Font"), 450);
+             return std::make_unique<TFontDlg>(tFontChoice{QFont(), Qt::black}, QStringLiteral("Font"), HelpTopicFont);
          }},
         {"error", [] { return std::make_unique<TSayErrorDlg>(-23, QStringLiteral("A score"), true); }},
         {"print choice", [] { return std::make_unique<TPrintChoiceDlg>(tReportChoice{}); }},

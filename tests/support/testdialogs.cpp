@@ -236,11 +236,21 @@ std::optional<QString> tTestDialogs::OpenFileNameWithHelp(QWidget*, const QStrin
     return step->path;
 }
 
-std::optional<QString> tTestDialogs::SaveFileName(QWidget*, const QString& caption, const QString& folder,
+std::optional<QString> tTestDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                                   const QString& preset, const QString& filter)
 {
-    std::optional<tStep> step =
-        take({.kind = tDialogKind::SaveFile, .caption = caption, .folder = folder, .preset = preset, .filter = filter});
+    return SaveFileNameWithHelp(parent, caption, folder, preset, filter, 0);
+}
+
+std::optional<QString> tTestDialogs::SaveFileNameWithHelp(QWidget*, const QString& caption, const QString& folder,
+                                                          const QString& preset, const QString& filter, int helpContext)
+{
+    std::optional<tStep> step = take({.kind = tDialogKind::SaveFile,
+                                      .caption = caption,
+                                      .folder = folder,
+                                      .preset = preset,
+                                      .filter = filter,
+                                      .helpContext = helpContext});
     if (!step || !step->ok)
         return std::nullopt;
     return step->path;

@@ -114,6 +114,8 @@ public:
                                                 const QString& preset, const QString& filter, int helpContext) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& preset, const QString& filter) override;
+    std::optional<QString> SaveFileNameWithHelp(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& preset, const QString& filter, int helpContext) override;
     std::optional<tFontChoice> ChooseFont(QWidget* parent, const tFontChoice& initial, const QString& caption,
                                           int helpContext) override;
     bool PageSetup(QPrinter& printer, QWidget* parent) override;
