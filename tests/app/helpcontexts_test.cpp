@@ -23,6 +23,7 @@
 #include "modalanswer.h"
 #include "playoffseason.h"
 #include "programdialogs.h"
+#include "qfilebytes.h"
 #include "shippedseason.h"
 #include "testdialogs.h"
 #include "testfolders.h"
@@ -30,7 +31,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@
 namespace prognova {
 namespace {
 
+using testing::ReadResource;
 using testing::Shipped;
 using testing::tTestDialogs;
 using testing::tTestFolders;
@@ -57,12 +58,6 @@ void Collect(const QObject& root, const std::string& where, tContexts& contexts)
     for (const QObject* object : objects)
         if (const int context = object->property(HelpContextProperty).toInt(); context != 0)
             contexts.emplace(context, where + " " + object->objectName().toStdString());
-}
-
-QString ReadResource(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 
 // The main window's menus, items and tool buttons.
