@@ -205,11 +205,6 @@ void HidePagesPerSheet(QWidget& dialog)
         group->hide();
 }
 
-QString PdfItemText()
-{
-    return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
-}
-
 // The paper of Printer Setup: what its properties show for the destination
 // picked in it, and what the printer is put on when OK closes it. The paper
 // the user chose in the properties, where the destination picked offers it;
@@ -277,8 +272,8 @@ private:
         if (printers_ == nullptr)
             return inForce_;
         const QString item = printers_->currentText();
-        return item == PdfItemText() ? tPrintDestination{true, QString(), QString()}
-                                     : tPrintDestination{false, item, QString()};
+        return item == QtPdfItemText() ? tPrintDestination{true, QString(), QString()}
+                                       : tPrintDestination{false, item, QString()};
     }
 
     // OK in the properties: a paper other than the one shown is the user's
@@ -333,7 +328,7 @@ private:
         auto* printers = dialog_.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName));
         if (printers == nullptr)
             return;
-        const int index = printers->findText(destination_.pdf ? PdfItemText() : destination_.queue);
+        const int index = printers->findText(destination_.pdf ? QtPdfItemText() : destination_.queue);
         if (index >= 0)
             printers->setCurrentIndex(index);
         if (destination_.pdf && !destination_.file.isEmpty())
@@ -347,6 +342,11 @@ private:
 };
 
 }  // namespace
+
+QString QtPdfItemText()
+{
+    return QCoreApplication::translate(QtPdfItemContext, QtPdfItemSource);
+}
 
 QString CaseInsensitivePattern(const QString& pattern)
 {

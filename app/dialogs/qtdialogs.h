@@ -32,6 +32,12 @@ inline constexpr char QtPaperUnitName[] = "unitCombo";                     // in
 inline constexpr char QtPagesPerSheetName[] = "pagesPerSheetButtonGroup";  // hidden
 inline constexpr char QtPrinterBoxName[] = "printers";                     // Printer Setup opens on the choice in force
 inline constexpr char QtPdfFileEditName[] = "filename";                    // and on its PDF file
+// The printer box's item for PDF output, in Qt's words and under Qt's own
+// translation context: the PDF choice is found in the box by its text.
+inline constexpr char QtPdfItemContext[] = "QPrintDialog";
+inline constexpr char QtPdfItemSource[] = "Print to File (PDF)";
+// The item's text as the running Qt shows it.
+QString QtPdfItemText();
 
 class tQtDialogs : public tDialogSeam {
 public:

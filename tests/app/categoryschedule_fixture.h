@@ -1,7 +1,8 @@
 // Program states for the category and schedule view tests: the shipped
 // structure, schedule and names with the starter main data file (weeks can be
 // entered on it), or the six-team report fixture league with its main data
-// file, and a small schedule of that league made here.
+// file, and a small schedule of that league made here; the lines of the
+// shipped schedule's expected views and print lines (fixtures/schedule/).
 #pragma once
 
 #include "../printing/report_fixture.h"
@@ -12,9 +13,25 @@
 
 #include <QLocale>
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace prognova::testing {
+
+// The lines of a file of fixtures/schedule/.
+inline std::vector<std::string> FixtureLines(const std::string& name)
+{
+    std::ifstream in(std::string(PROGNOVA_FIXTURES) + "/schedule/" + name);
+    EXPECT_TRUE(in) << name;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
 
 // The locale the expected texts are written in.
 inline QLocale TestLocale()

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include <string>
 #include <vector>
@@ -398,15 +397,7 @@ TEST(ScheduleRows, ShippedScheduleConferencePlaceholdersAndNightGames)
 namespace prognova {
 namespace {
 
-std::vector<std::string> FixtureLines(const std::string& name)
-{
-    std::ifstream in(std::string(PROGNOVA_FIXTURES) + "/schedule/" + name);
-    EXPECT_TRUE(in) << name;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using testing::FixtureLines;
 
 // The first lines of lines, as many as expected holds.
 std::vector<std::string> Head(const tReportLines& lines, std::size_t count)

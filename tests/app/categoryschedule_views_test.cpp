@@ -5,6 +5,8 @@
 #include "categoryschedule_fixture.h"
 #include "mainform.h"
 #include "messagerecorder.h"
+#include "programrun.h"
+#include "qlocalescope.h"
 #include "testdialogs.h"
 #include "testfolders.h"
 #include "views/categoryview.h"
@@ -31,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ namespace prognova {
 namespace {
 
 using testing::CrLfLines;
+using testing::FixtureLines;
 using testing::LoadFixtureState;
 using testing::LoadShippedState;
 using testing::tTestDialogs;
@@ -46,27 +48,8 @@ using testing::tViewDesk;
 
 // The views format days, months and times in the en_US locale.
 class CategoryScheduleViews : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_ = QLocale();
-        QLocale::setDefault(testing::TestLocale());
-    }
-    void TearDown() override { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
+    testing::tQLocaleScope locale_{testing::TestLocale()};
 };
-
-std::vector<std::string> FixtureLines(const std::string& name)
-{
-    std::ifstream in(std::string(PROGNOVA_FIXTURES) + "/schedule/" + name);
-    EXPECT_TRUE(in) << name;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::string ClipboardText()
 {
@@ -485,17 +468,13 @@ TEST_F(CategoryScheduleViews, SchedulePrintRefusesNothingAndHonoursCancel)
 
 TEST_F(CategoryScheduleViews, MainWindowOpensBothViewsAndTheScheduleButtonFollows)
 {
-    for (const QString& name : testing::ShippedFiles())
-        ASSERT_TRUE(QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name)) << name.toStdString();
+    REQUIRE_SHIPPED_FILES();
     testing::tTestFolders folders;
     tRecordedMessages messages;
-    tTestDialogs dialogs;
-    tProgramState state;
-    TMainForm form{state, dialogs, {folders.programFolder(), folders.dataFolder()}};
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
+    testing::tRun run(folders);
+    run.Start();
+    TMainForm& form = run.form;
+    const tProgramState& state = run.state;
     ASSERT_FALSE(form.startupFailed());
     const auto action = [&form](const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); };
     const auto settle = [&form] {

@@ -1,31 +1,23 @@
 // What the tests of the main window's commands share: every command by name,
-// the commands each state of the program turns on, running a command as the
-// user would, and one lifetime of the program over a pair of folders; the
-// shipped files' check comes with the main window's fixture.
+// the commands each state of the program turns on and running a command as
+// the user would; the run of the program comes from programrun.h, the shipped
+// files' check from testfolders.h.
 #pragma once
 
 #include "mainform_fixture.h"
 #include "messagerecorder.h"
+#include "programrun.h"
 #include "testdialogs.h"
 #include "testfolders.h"
 
-#include "datafile.h"
 #include "mainform.h"
-#include "seasonstate.h"
-#include "views/displayform.h"
-#include "views/viewmanager.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace prognova::testing {
 
@@ -176,47 +168,5 @@ inline void Trigger(TMainForm& form, const char* name)
     action->trigger();
     QCoreApplication::processEvents();
 }
-
-// One lifetime of the program over a pair of folders.
-struct tRun {
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form;
-
-    explicit tRun(const tTestFolders& folders) : form(state, dialogs, {folders.programFolder(), folders.dataFolder()})
-    {
-    }
-    // Start-up, the window shown and the timer past the splash.
-    void Start()
-    {
-        form.FormCreate();
-        form.show();
-        form.MainTimerClick();
-        form.MainTimerClick();
-        QCoreApplication::processEvents();
-    }
-    TDisplayForm* View(TViewKind kind) const { return form.viewManager().View(kind); }
-    void Activate(TViewKind kind)
-    {
-        QMdiSubWindow* view = View(kind);
-        ASSERT_NE(view, nullptr) << kind;
-        form.mdiArea()->setActiveSubWindow(view);
-        QCoreApplication::processEvents();
-    }
-    void CloseViews()
-    {
-        form.mdiArea()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-    // An archive of the loaded data written beside the main data file.
-    std::string WriteArchive(const char* name)
-    {
-        state.Quick.ArchiveExt = ".26";
-        const std::string path = state.DataFolder + name;
-        EXPECT_TRUE(WriteDataFile(state, WriteModeArchive, path));
-        return path;
-    }
-};
 
 }  // namespace prognova::testing

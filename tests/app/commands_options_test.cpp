@@ -33,9 +33,6 @@
 namespace prognova {
 namespace {
 
-using testing::ReadAll;
-using testing::tTestDialogs;
-using testing::tTestFolders;
 using namespace testing;
 
 // --- Preferences, font, welcome and file locations ---
@@ -75,7 +72,7 @@ TEST(Commands, PreferencesChangeTheOpenViewsAtOnceAndLastAcrossARestart)
         tRun run(folders);
         run.Start();
         Trigger(run.form, "smViewCurrent");
-        TDisplayForm* team = run.View(ViewTeamRank);
+        TDisplayForm* team = run.view(ViewTeamRank);
         ASSERT_NE(team, nullptr);
         ASSERT_TRUE(team->Toolbar()->isVisible());
         const std::string before = team->ClipboardString();
@@ -94,7 +91,7 @@ TEST(Commands, PreferencesChangeTheOpenViewsAtOnceAndLastAcrossARestart)
         EXPECT_EQ(run.state.NameStyle, NicknameList);
         EXPECT_NE(team->ClipboardString().find(nicknameOfTeam1(run.state)), std::string::npos);
         // The other views follow too.
-        EXPECT_NE(run.View(ViewDivisionRank)->ClipboardString().find(nicknameOfTeam1(run.state)), std::string::npos);
+        EXPECT_NE(run.view(ViewDivisionRank)->ClipboardString().find(nicknameOfTeam1(run.state)), std::string::npos);
         run.form.close();
     }
     // The next start takes them from the preferences file.
@@ -105,7 +102,7 @@ TEST(Commands, PreferencesChangeTheOpenViewsAtOnceAndLastAcrossARestart)
     EXPECT_FALSE(run.state.Prefs.GridVertLines);
     EXPECT_FALSE(run.state.Prefs.TeamToolbar);
     Trigger(run.form, "smViewCurrent");
-    TDisplayForm* team = run.View(ViewTeamRank);
+    TDisplayForm* team = run.view(ViewTeamRank);
     ASSERT_NE(team, nullptr);
     EXPECT_FALSE(team->Toolbar()->isVisible());
     EXPECT_NE(team->ClipboardString().find(nicknameOfTeam1(run.state)), std::string::npos);
@@ -126,8 +123,8 @@ TEST(Commands, TheFontItemSetsTheViewsFontAndItLastsAcrossARestart)
         Trigger(run.form, "smViewCurrent");
         run.dialogs.ExpectFont(chosen);
         Trigger(run.form, "smOptionsFont");
-        EXPECT_EQ(run.View(ViewTeamRank)->Grid()->font().pointSize(), 13);
-        EXPECT_TRUE(run.View(ViewTeamRank)->Grid()->font().italic());
+        EXPECT_EQ(run.view(ViewTeamRank)->Grid()->font().pointSize(), 13);
+        EXPECT_TRUE(run.view(ViewTeamRank)->Grid()->font().italic());
         run.form.close();
     }
     tRun run(folders);
@@ -158,7 +155,7 @@ TEST(Commands, TheFontDialogStartsOnTheFontInUseAndItsColourReachesTheViews)
         tRun run(folders);
         run.Start();
         Trigger(run.form, "smViewCurrent");
-        TDisplayForm* team = run.View(ViewTeamRank);
+        TDisplayForm* team = run.view(ViewTeamRank);
         ASSERT_NE(team, nullptr);
         run.dialogs.ExpectFontUntouched();
         Trigger(run.form, "smOptionsFont");
@@ -179,13 +176,13 @@ TEST(Commands, TheFontDialogStartsOnTheFontInUseAndItsColourReachesTheViews)
     const QFont font = run.form.viewFont();
     run.dialogs.ExpectFont(font, QColor(0x80, 0x10, 0x20));
     // The views' popup item runs the same command.
-    TDisplayForm* division = run.View(ViewDivisionRank);
+    TDisplayForm* division = run.view(ViewDivisionRank);
     ASSERT_NE(division, nullptr);
     Q_EMIT division->PopupMenu()->aboutToShow();
     division->PopupMenu()->findChild<QAction*>("DisplayPopupFont")->trigger();
     EXPECT_EQ(run.state.Prefs.FontColor, 0x201080);
     for (TViewKind kind : {ViewTeamRank, ViewDivisionRank, ViewCategoryRank})
-        EXPECT_EQ(run.View(kind)->Grid()->palette().color(QPalette::Text), QColor(0x80, 0x10, 0x20)) << kind;
+        EXPECT_EQ(run.view(kind)->Grid()->palette().color(QPalette::Text), QColor(0x80, 0x10, 0x20)) << kind;
     EXPECT_EQ(run.form.viewFont(), font);
     EXPECT_TRUE(messages.errors.empty());
 }

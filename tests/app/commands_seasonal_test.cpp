@@ -1,7 +1,6 @@
 // Zeroing, reverting and replacing the main data file through the main window.
 #include "commands_fixture.h"
 #include "messagerecorder.h"
-#include "modalanswer.h"
 #include "shippedseason.h"
 #include "testdialogs.h"
 #include "testfolders.h"
@@ -27,9 +26,6 @@
 namespace prognova {
 namespace {
 
-using testing::ReadAll;
-using testing::tTestDialogs;
-using testing::tTestFolders;
 using namespace testing;
 
 // --- Zero, revert and replace through the window ---
@@ -37,15 +33,7 @@ using namespace testing;
 // Week 1 through Tasks|Weekly: scores entered, spreads forecast, both files saved.
 void RunWeekOne(tRun& run, tRecordedMessages& messages)
 {
-    // The library learns the number of regular weeks when its chooser first
-    // opens; the test seam answers the chooser without it.
-    testing::AnswerNextModal([](QWidget* chooser) {
-        if (auto* dialog = qobject_cast<QDialog*>(chooser))
-            dialog->reject();
-    });
-    std::int32_t weeks = RegularWeeks(run.state);
-    std::int32_t row = -1;
-    ASSERT_EQ(run.form.library().ShowGetWeekDlg(nullptr, &weeks, &row, nullptr), 0);
+    ASSERT_TRUE(ShowWeekChooserOnce(run.form.library(), run.state));
 
     run.dialogs.ExpectWeek(1).ExpectExec("TQGetScoresDlg", EnterScores(1));
     messages.QueueAnswer(IdNo);   // no additional forecasts
@@ -207,7 +195,7 @@ TEST(Commands, ReplaceMainDataFromALoadedArchive)
         EXPECT_EQ(replaced.Teams[t].Total, archived.Teams[t].Total) << t;
     EXPECT_NE(ReadAll(main), startup);
     EXPECT_EQ(run.state.Rankings->Kind, KindArchive);
-    EXPECT_NE(run.View(ViewArchiveScores), nullptr);
+    EXPECT_NE(run.view(ViewArchiveScores), nullptr);
 }
 
 }  // namespace

@@ -25,9 +25,6 @@
 namespace prognova {
 namespace {
 
-using testing::ReadAll;
-using testing::tTestDialogs;
-using testing::tTestFolders;
 using namespace testing;
 
 // --- The state of every command ---
@@ -121,8 +118,8 @@ TEST(Commands, EveryCommandsStateInEachStateOfTheProgram)
          NoData + AnyView + TwoViews + Data + SortItems + QStringList{"smFileReplaceMain"}},
         {"archive data, archive views closed",
          [&] {
-             run.View(ViewArchiveScores)->close();
-             run.View(ViewArchiveSpreads)->close();
+             run.view(ViewArchiveScores)->close();
+             run.view(ViewArchiveSpreads)->close();
              QCoreApplication::processEvents();
              run.Activate(ViewTeamRank);
          },
@@ -208,7 +205,7 @@ TEST(Commands, ACommandChecksItsOwnPreconditionWhenItRuns)
     run.state.Quick.Spreads[1] = NoSpread;
     spreads->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(run.View(ViewSpreads), nullptr);
+    EXPECT_EQ(run.view(ViewSpreads), nullptr);
     EXPECT_FALSE(spreads->isEnabled());
     EXPECT_TRUE(messages.errors.empty());
 }

@@ -1,6 +1,6 @@
 // The program's files across a run: what the user set on them stays.
 #include "messagerecorder.h"
-#include "testdialogs.h"
+#include "programrun.h"
 #include "testfolders.h"
 
 #include "mainform.h"
@@ -15,7 +15,7 @@ namespace prognova {
 namespace {
 
 using testing::ReadAll;
-using testing::tTestDialogs;
+using testing::tRun;
 using testing::tTestFolders;
 
 mode_t PermissionBits(const QString& path)
@@ -36,15 +36,10 @@ TEST(ProgramFiles, ThePreferencesFileKeepsItsOwnerOnlyModeAcrossARun)
 
     tRecordedMessages recorder;
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        form.FormCreate();
-        form.show();
-        form.MainTimerClick();
-        form.MainTimerClick();
-        EXPECT_FALSE(form.startupFailed());
-        EXPECT_TRUE(form.close());
+        tRun run(folders);
+        run.Start();
+        EXPECT_FALSE(run.form.startupFailed());
+        EXPECT_TRUE(run.form.close());
     }
     EXPECT_TRUE(recorder.errors.empty());
     EXPECT_TRUE(recorder.plains.empty());  // the preferences were saved

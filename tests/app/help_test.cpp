@@ -4,6 +4,7 @@
 #include "help/helpsystem.h"
 #include "help/helpwindow.h"
 #include "messagerecorder.h"
+#include "qfilebytes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,17 +28,11 @@
 namespace prognova {
 namespace {
 
+using testing::ReadResource;
+
 QString BinFolder()
 {
     return QStringLiteral(PROGNOVA_BIN_DIR);
-}
-
-QString ReadResource(const QString& name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLatin1(file.readAll());
 }
 
 class HelpTest : public ::testing::Test {

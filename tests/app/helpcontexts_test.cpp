@@ -26,6 +26,7 @@
 #include "modalanswer.h"
 #include "playoffseason.h"
 #include "programdialogs.h"
+#include "qfilebytes.h"
 #include "shippedseason.h"
 #include "testdialogs.h"
 #include "testfolders.h"
@@ -33,7 +34,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 
@@ -49,6 +49,7 @@
 namespace prognova {
 namespace {
 
+using testing::ReadResource;
 using testing::Shipped;
 using testing::tTestDialogs;
 using testing::tTestFolders;
@@ -246,12 +247,6 @@ void Collect(const QObject& root, const std::string& where, tFound& found)
             Add(found, where + "/" + name.toStdString(), context);
         }
     }
-}
-
-QString ReadResource(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 
 // The topic of the page the help window shows; 0 for the contents or none.

@@ -4,7 +4,7 @@
 // the loaded data do not allow, ignores values that do not fit and opens no
 // view twice; the two default restores; an empty layout.
 #include "messagerecorder.h"
-#include "testdialogs.h"
+#include "programrun.h"
 #include "testfolders.h"
 
 #include "datafile.h"
@@ -39,36 +39,19 @@
 namespace prognova {
 namespace {
 
-using testing::tTestDialogs;
+using testing::Shipped;
 using testing::tTestFolders;
 
-bool Shipped()
-{
-    for (const QString& name : testing::ShippedFiles())
-        if (!QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name))
-            return false;
-    return true;
-}
-
-// One run of the program over a program and data folder, past its splash.
-struct tRun {
+// The recorder is made first, so that it outlives the window.
+struct tRecorder {
     tRecordedMessages messages;
-    tTestDialogs dialogs;
-    tProgramState state;
-    TMainForm form;
+};
 
-    explicit tRun(const tTestFolders& folders) : form(state, dialogs, {folders.programFolder(), folders.dataFolder()})
-    {
-        form.resize(1000, 720);
-        form.FormCreate();
-        form.show();
-        form.MainTimerClick();
-        form.MainTimerClick();
-    }
+// A run of the program in a window of a fixed size, past its splash, with a
+// recorder of its own; what its settings file holds.
+struct tLayoutRun : tRecorder, testing::tRun {
+    explicit tLayoutRun(const tTestFolders& folders) : testing::tRun(folders) { Start(QSize(1000, 720)); }
 
-    tViewManager& views() const { return form.viewManager(); }
-    QMdiArea& area() const { return *form.mdiArea(); }
-    TDisplayForm* view(TViewKind kind) const { return views().View(kind); }
     std::string configText() const
     {
         tIniFile ini(state.ConfigPath);
@@ -85,7 +68,7 @@ struct tRun {
 
 // Runs a command as the user would: the menus' enablers first, then the
 // item, which must be enabled.
-void Trigger(tRun& run, const char* name)
+void Trigger(tLayoutRun& run, const char* name)
 {
     for (const char* menu : {"mmFile", "mmView", "mmEdit", "mmWindow"})
         Q_EMIT run.form.findChild<QMenu*>(QString::fromLatin1(menu))->aboutToShow();
@@ -98,7 +81,7 @@ void Trigger(tRun& run, const char* name)
 
 // Kinds of the open views, lowest in the stack first; without minimised ones
 // when asked.
-std::vector<TViewKind> StackKinds(const tRun& run, QMdiArea::WindowOrder order = QMdiArea::StackingOrder,
+std::vector<TViewKind> StackKinds(const tLayoutRun& run, QMdiArea::WindowOrder order = QMdiArea::StackingOrder,
                                   bool minimised = true)
 {
     std::vector<TViewKind> kinds;
@@ -110,7 +93,7 @@ std::vector<TViewKind> StackKinds(const tRun& run, QMdiArea::WindowOrder order =
 
 // The bars of minimised views lie in the area's bottom row and above every
 // other view, so that none is covered.
-void ExpectBarsInView(const tRun& run)
+void ExpectBarsInView(const tLayoutRun& run)
 {
     const QList<QMdiSubWindow*> stack = run.area().subWindowList(QMdiArea::StackingOrder);
     bool barSeen = false;
@@ -131,13 +114,13 @@ std::string ArchivePath(const tTestFolders& folders)
 }
 
 // The starter data as a week's archive, written once per data folder.
-void WriteArchive(tRun& run, const tTestFolders& folders)
+void WriteArchive(tLayoutRun& run, const tTestFolders& folders)
 {
     run.state.Quick.ArchiveExt = ".26";
     ASSERT_TRUE(WriteDataFile(run.state, WriteModeArchive, ArchivePath(folders)));
 }
 
-void LoadArchive(tRun& run, const tTestFolders& folders)
+void LoadArchive(tLayoutRun& run, const tTestFolders& folders)
 {
     run.dialogs.ExpectOpenFile(QString::fromStdString(ArchivePath(folders)));
     Trigger(run, "smViewArchive");
@@ -147,7 +130,7 @@ void LoadArchive(tRun& run, const tTestFolders& folders)
 
 // The main data file given two forecast spreads, saved and loaded again: the
 // spreads view opens with it.
-void LoadMainWithForecasts(tRun& run, const tTestFolders& folders)
+void LoadMainWithForecasts(tLayoutRun& run, const tTestFolders& folders)
 {
     Trigger(run, "smViewCurrent");
     ASSERT_NE(run.state.Rankings, nullptr);
@@ -163,7 +146,7 @@ void LoadMainWithForecasts(tRun& run, const tTestFolders& folders)
 // Everything a layout keeps of the open views, one line per view from the
 // bottom of the stack up (minimised views last), then the active view and the
 // view font.
-std::string Arrangement(const tRun& run)
+std::string Arrangement(const tLayoutRun& run)
 {
     std::string text;
     // The bars of minimised views after the others: they are kept above them.
@@ -215,7 +198,7 @@ void ResizeColumn(TDisplayForm& view, int position, int width)
 // Moves, resizes and rearranges every open view as a user would, and picks a
 // font; the view of kind minimised (if any) is minimised, the team view ends
 // active.
-void Arrange(tRun& run, std::optional<TViewKind> minimised = std::nullopt)
+void Arrange(tLayoutRun& run, std::optional<TViewKind> minimised = std::nullopt)
 {
     run.views().SetViewFont(QFont(QStringLiteral("DejaVu Serif"), 12, QFont::Bold));
     run.views().RedrawChildren(false, false);
@@ -266,7 +249,7 @@ TEST(Layouts, ASavedLayoutComesBackExactlyAfterARestart)
         std::string saved;
         std::vector<TViewKind> savedKinds;
         {
-            tRun run(folders);
+            tLayoutRun run(folders);
             ASSERT_FALSE(run.form.startupFailed());
             if (c.archive) {
                 Trigger(run, "smViewCurrent");
@@ -284,7 +267,7 @@ TEST(Layouts, ASavedLayoutComesBackExactlyAfterARestart)
             Trigger(run, "smWindowSaveLayout");
             EXPECT_TRUE(run.messages.errors.empty());
         }
-        tRun run(folders);
+        tLayoutRun run(folders);
         if (c.archive)
             LoadArchive(run, folders);
         else
@@ -302,7 +285,7 @@ TEST(Layouts, SaveWritesTheStackTopDownAndRestoreOpensItFromTheBottom)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
     tTestFolders folders;
-    tRun run(folders);
+    tLayoutRun run(folders);
     Trigger(run, "smViewCurrent");
     run.views().CloseAllViews(false);
     // Team rankings active above category rankings, the schedule behind them.
@@ -334,7 +317,7 @@ TEST(Layouts, ASpreadsLayoutRestoredOnAnArchiveOpensTheRest)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
     tTestFolders folders;
-    tRun run(folders);
+    tLayoutRun run(folders);
     Trigger(run, "smViewCurrent");
     WriteArchive(run, folders);
     LoadMainWithForecasts(run, folders);
@@ -352,7 +335,7 @@ TEST(Layouts, TheDefaultLayoutsOpenTheDataViewsWithTheirFont)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
     tTestFolders folders;
-    tRun run(folders);
+    tLayoutRun run(folders);
     Trigger(run, "smViewCurrent");
     WriteArchive(run, folders);
     LoadArchive(run, folders);
@@ -390,7 +373,7 @@ TEST(Layouts, AnEmptyLayoutSaysSoAndLeavesNoViewOpen)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
     tTestFolders folders;
-    tRun run(folders);
+    tLayoutRun run(folders);
     // Without season data neither command is offered nor does anything.
     for (const char* name : {"smWindowSaveLayout", "smWindowRestoreLayout", "RestoreLayoutSBtn"})
         EXPECT_FALSE(run.form.commandWanted(QString::fromLatin1(name))) << name;
@@ -423,7 +406,7 @@ TEST(Layouts, AnEmptyLayoutSaysSoAndLeavesNoViewOpen)
 // opens once.
 // The main data with the spreads, division and team views open, arranged and
 // saved as the user's layout.
-void SaveArrangedLayoutOfThreeViews(tRun& run, const tTestFolders& folders)
+void SaveArrangedLayoutOfThreeViews(tLayoutRun& run, const tTestFolders& folders)
 {
     LoadMainWithForecasts(run, folders);
     run.views().CloseAllViews(false);
@@ -481,7 +464,7 @@ TEST(Layouts, RestoringIgnoresValuesThatDoNotFit)
          ViewTeamRank},
     };
     tTestFolders folders;
-    tRun run(folders);
+    tLayoutRun run(folders);
     SaveArrangedLayoutOfThreeViews(run, folders);
     ASSERT_EQ(run.zorder(), "Z 3 2 3 5");
     const std::string saved = run.configText();
@@ -525,7 +508,7 @@ TEST(Layouts, TiledViewsAndAMinimisedBarComeBackExactly)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
     tTestFolders folders;
-    tRun run(folders);
+    tLayoutRun run(folders);
     Trigger(run, "smViewCurrent");
     Trigger(run, "smViewSchedule");
     run.view(ViewSchedule)->showMinimized();
@@ -553,7 +536,7 @@ TEST(Layouts, ARestoredViewAlwaysLiesInsideTheArea)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
     tTestFolders folders;
-    tRun run(folders);
+    tLayoutRun run(folders);
     SaveArrangedLayoutOfThreeViews(run, folders);
     tIniFile ini(run.state.ConfigPath);
     ini.Load();
@@ -590,7 +573,7 @@ TEST(Layouts, AColumnOrderForFixedColumnsIsIgnored)
 {
     ASSERT_TRUE(Shipped()) << "the shipped files are missing";
     tTestFolders folders;
-    tRun run(folders);
+    tLayoutRun run(folders);
     LoadMainWithForecasts(run, folders);
     Arrange(run);
     Trigger(run, "smWindowSaveLayout");

@@ -3,7 +3,7 @@
 // help.
 #include "mainform_fixture.h"
 #include "messagerecorder.h"
-#include "testdialogs.h"
+#include "programrun.h"
 #include "testfolders.h"
 
 #include "defines.h"
@@ -26,9 +26,6 @@
 namespace prognova {
 namespace {
 
-using testing::ReadAll;
-using testing::tTestDialogs;
-using testing::tTestFolders;
 using namespace testing;
 
 // File|Printer Setup goes through the dialog seam and keeps the printer chosen.
@@ -37,22 +34,20 @@ TEST(MainFormCommands, PrinterSetupGoesThroughTheSeam)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    StartPastTheSplash(form);
+    tRun run(folders);
+    run.Start();
     ASSERT_TRUE(recorder.errors.empty());
 
-    dialogs.ExpectPrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); })
+    run.dialogs.ExpectPrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); })
         .ExpectPrinterSetupCancel();
-    QAction* setup = form.findChild<QAction*>("smFilePrinterSetup");
+    QAction* setup = run.form.findChild<QAction*>("smFilePrinterSetup");
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(setup->isEnabled());
     setup->trigger();
-    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(run.form.printer().pageLayout().orientation(), QPageLayout::Landscape);
     setup->trigger();
-    EXPECT_EQ(form.printer().pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(run.form.printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(run.dialogs.Pending(), 0u);
 }
 
 TEST(MainFormCommands, ToolButtonsWindowItemsAndIconFollowTheOpenViews)
@@ -60,45 +55,43 @@ TEST(MainFormCommands, ToolButtonsWindowItemsAndIconFollowTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    StartPastTheSplash(form);
+    tRun run(folders);
+    run.Start();
 
-    const auto wanted = [&form](const char* name) { return form.commandWanted(name); };
+    const auto wanted = [&run](const char* name) { return run.form.commandWanted(name); };
     EXPECT_FALSE(wanted("Copy2ClipSBtn"));
-    EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+    EXPECT_FALSE(ActionEnabled(run.form, "smWindowCascade"));
 
-    QMdiSubWindow* first = form.mdiArea()->addSubWindow(new QWidget);
+    QMdiSubWindow* first = run.form.mdiArea()->addSubWindow(new QWidget);
     first->show();
     QCoreApplication::processEvents();
     for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
         EXPECT_TRUE(wanted(button)) << button;
-    ExpectProgramIcon(form);
+    ExpectProgramIcon(run.form);
     ExpectProgramIcon(*first);
-    EXPECT_TRUE(ActionEnabled(form, "smWindowCascade"));
-    EXPECT_TRUE(ActionEnabled(form, "smWindowTile"));
-    EXPECT_FALSE(ActionEnabled(form, "smWindowNext"));
+    EXPECT_TRUE(ActionEnabled(run.form, "smWindowCascade"));
+    EXPECT_TRUE(ActionEnabled(run.form, "smWindowTile"));
+    EXPECT_FALSE(ActionEnabled(run.form, "smWindowNext"));
 
-    QMdiSubWindow* second = form.mdiArea()->addSubWindow(new QWidget);
+    QMdiSubWindow* second = run.form.mdiArea()->addSubWindow(new QWidget);
     second->show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(ActionEnabled(form, "smWindowNext"));
-    EXPECT_TRUE(ActionEnabled(form, "smWindowPrevious"));
+    EXPECT_TRUE(ActionEnabled(run.form, "smWindowNext"));
+    EXPECT_TRUE(ActionEnabled(run.form, "smWindowPrevious"));
 
-    form.mdiArea()->closeAllSubWindows();
+    run.form.mdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     for (const char* button : {"Copy2ClipSBtn", "PrintSBtn", "PrintPreviewSBtn"})
         EXPECT_FALSE(wanted(button)) << button;
-    EXPECT_FALSE(ActionEnabled(form, "smWindowCascade"));
+    EXPECT_FALSE(ActionEnabled(run.form, "smWindowCascade"));
 
     // A view of the program's own shows the icon too.
-    form.findChild<QAction*>("XversusYSBtn")->trigger();
+    run.form.findChild<QAction*>("XversusYSBtn")->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(form.mdiArea()->subWindowList().size(), 1);
-    ExpectProgramIcon(*form.mdiArea()->subWindowList().first());
-    form.mdiArea()->closeAllSubWindows();
+    ASSERT_EQ(run.form.mdiArea()->subWindowList().size(), 1);
+    ExpectProgramIcon(*run.form.mdiArea()->subWindowList().first());
+    run.form.mdiArea()->closeAllSubWindows();
 }
 
 TEST(MainFormCommands, WindowMenuListsTheOpenViews)
@@ -106,11 +99,9 @@ TEST(MainFormCommands, WindowMenuListsTheOpenViews)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    StartPastTheSplash(form);
-    QMenu* window = form.findChild<QMenu*>("mmWindow");
+    tRun run(folders);
+    run.Start();
+    QMenu* window = run.form.findChild<QMenu*>("mmWindow");
     ASSERT_NE(window, nullptr);
     const qsizetype ownItems = window->actions().size();
 
@@ -126,21 +117,21 @@ TEST(MainFormCommands, WindowMenuListsTheOpenViews)
     };
     EXPECT_EQ(listed(), QStringList());
 
-    QMdiSubWindow* team = form.mdiArea()->addSubWindow(new QWidget);
+    QMdiSubWindow* team = run.form.mdiArea()->addSubWindow(new QWidget);
     team->setWindowTitle("Team Rankings");
     team->show();
-    QMdiSubWindow* other = form.mdiArea()->addSubWindow(new QWidget);
+    QMdiSubWindow* other = run.form.mdiArea()->addSubWindow(new QWidget);
     other->setWindowTitle("Wins & Losses");
     other->show();
-    form.mdiArea()->setActiveSubWindow(other);
+    run.form.mdiArea()->setActiveSubWindow(other);
     EXPECT_EQ(listed(), (QStringList{"-", "&1 Team Rankings", "&2 Wins && Losses*"}));
     EXPECT_EQ(listed().size(), 3);  // rebuilt, not appended again
 
     // Choosing an entry brings its view to the front.
     window->actions()[ownItems + 1]->trigger();
-    EXPECT_EQ(form.mdiArea()->currentSubWindow(), team);
+    EXPECT_EQ(run.form.mdiArea()->currentSubWindow(), team);
 
-    form.mdiArea()->closeAllSubWindows();
+    run.form.mdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(listed(), QStringList());
 }
@@ -150,11 +141,9 @@ TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
+    tRun run(folders);
+    run.form.FormCreate();
+    run.form.show();
     const struct {
         const char* button;
         const char* tip;
@@ -165,13 +154,13 @@ TEST(MainFormCommands, ToolButtonHintsSplitIntoToolTipAndStatusLine)
         {"PrintPreviewSBtn", "Print Preview", "Print Preview"},
     };
     for (const auto& c : cases) {
-        QWidget* button = form.findChild<QToolBar*>("MainToolBar")->findChild<QWidget*>(c.button);
+        QWidget* button = run.form.findChild<QToolBar*>("MainToolBar")->findChild<QWidget*>(c.button);
         ASSERT_NE(button, nullptr) << c.button;
         EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tip));
         // The status line shows the long part of the hint under the pointer.
         QStatusTipEvent tip(button->statusTip());
         QCoreApplication::sendEvent(button, &tip);
-        EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromLatin1(c.status)) << c.button;
+        EXPECT_EQ(run.form.statusBar()->currentMessage(), QString::fromLatin1(c.status)) << c.button;
     }
 }
 
@@ -180,29 +169,27 @@ TEST(MainFormCommands, FileItemsFollowTheLoadedData)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    QMenu* file = form.findChild<QMenu*>("mmFile");
+    tRun run(folders);
+    run.form.FormCreate();
+    QMenu* file = run.form.findChild<QMenu*>("mmFile");
     const struct {
         tDataKind kind;  // KindNone: nothing loaded
         bool print;
         bool replace;
     } cases[] = {{KindNone, false, false}, {KindMain, true, false}, {KindArchive, true, true}};
     for (const auto& c : cases) {
-        state.Rankings.reset();
+        run.state.Rankings.reset();
         if (c.kind != KindNone) {
-            state.Rankings = std::make_unique<tRankings>();
-            state.Rankings->Kind = c.kind;
+            run.state.Rankings = std::make_unique<tRankings>();
+            run.state.Rankings->Kind = c.kind;
         }
         Q_EMIT file->aboutToShow();
-        EXPECT_EQ(form.commandWanted("smFilePrint"), c.print) << c.kind;
-        EXPECT_EQ(form.commandWanted("smFilePrintPreview"), c.print) << c.kind;
-        EXPECT_EQ(form.commandWanted("smFileReplaceMain"), c.replace) << c.kind;
+        EXPECT_EQ(run.form.commandWanted("smFilePrint"), c.print) << c.kind;
+        EXPECT_EQ(run.form.commandWanted("smFilePrintPreview"), c.print) << c.kind;
+        EXPECT_EQ(run.form.commandWanted("smFileReplaceMain"), c.replace) << c.kind;
     }
-    form.close();
-    EXPECT_EQ(state.Rankings, nullptr);  // the season data is freed at close
+    run.form.close();
+    EXPECT_EQ(run.state.Rankings, nullptr);  // the season data is freed at close
 }
 
 TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
@@ -211,20 +198,18 @@ TEST(MainFormCommands, AboutAndHelpAfterAFailedLibraryLoadDoNoHarm)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
+    tRun run(folders);
+    run.form.FormCreate();
     recorder.Clear();
 
-    QAction* about = form.findChild<QAction*>("smHelpAbout");
+    QAction* about = run.form.findChild<QAction*>("smHelpAbout");
     ASSERT_TRUE(about->isEnabled());
     about->trigger();
     EXPECT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
 
     // Help was never set up; a help item sets it up from the program folder.
     recorder.Clear();
-    form.findChild<QAction*>("smHelpIntroduction")->trigger();
+    run.form.findChild<QAction*>("smHelpIntroduction")->trigger();
     EXPECT_TRUE(recorder.errors.empty());
     ASSERT_NE(CurrentHelpWindow(), nullptr);
     CloseHelp();
@@ -236,12 +221,10 @@ TEST(MainFormCommands, HelpItemsRepeatTheMissingHelpFileError)
     tTestFolders folders;
     folders.remove("Pigskan.rcc");
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    StartPastTheSplash(form);
+    tRun run(folders);
+    run.Start();
     ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-52});
-    form.findChild<QAction*>("smHelpContents")->trigger();
+    run.form.findChild<QAction*>("smHelpContents")->trigger();
     EXPECT_EQ(recorder.ErrorNumbers(), (std::vector<int>{-52, -52}));
     EXPECT_FALSE(recorder.errors.back().helpEnabled);
     EXPECT_EQ(CurrentHelpWindow(), nullptr);

@@ -1,6 +1,6 @@
 // What the main window tests share: the menus' and actions' states, the
-// splash, the shipped files, the start-up lock and the program's icon, and a
-// recorder that notes whether the lock was in force at each error.
+// splash, the start-up lock and the program's icon, and a recorder that notes
+// whether the lock was in force at each error.
 #pragma once
 
 #include "messagerecorder.h"
@@ -10,8 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMenu>
 #include <QString>
 #include <QStringList>
@@ -55,17 +53,6 @@ inline bool SplashShown()
     return false;
 }
 
-inline bool Shipped()
-{
-    for (const QString& name : testing::ShippedFiles())
-        if (!QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name))
-            return false;
-    return true;
-}
-
-// The test build always builds the shipped files: missing ones fail the test.
-#define REQUIRE_SHIPPED_FILES() ASSERT_TRUE(Shipped()) << "the shipped files are not all built"
-
 // Locked: only File (without Printer Setup) and Help, no tool button.
 inline void ExpectLocked(const TMainForm& form)
 {
@@ -91,15 +78,6 @@ inline void ExpectProgramIcon(const QWidget& window)
     const QImage small = icon.pixmap(QSize(16, 16)).toImage();
     EXPECT_EQ(small.size(), QSize(16, 16));
     EXPECT_GT(small.pixelColor(8, 8).alpha(), 0);
-}
-
-// Runs start-up, shows the window and ticks the timer past the splash phase.
-inline void StartPastTheSplash(TMainForm& form)
-{
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
 }
 
 // A recorder that also notes, for every error shown, whether the start-up

@@ -3,7 +3,7 @@
 #include "filesizelimit.h"
 #include "mainform_fixture.h"
 #include "messagerecorder.h"
-#include "testdialogs.h"
+#include "programrun.h"
 #include "testfolders.h"
 
 #include "datafile.h"
@@ -21,9 +21,6 @@
 namespace prognova {
 namespace {
 
-using testing::ReadAll;
-using testing::tTestDialogs;
-using testing::tTestFolders;
 using namespace testing;
 
 TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
@@ -31,18 +28,16 @@ TEST(MainFormShutdown, ClosingWhileTheSplashIsUpClosesItFirst)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
+    tRun run(folders);
+    run.form.FormCreate();
+    run.form.show();
     ASSERT_TRUE(SplashShown());
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(run.form.close());
     EXPECT_FALSE(SplashShown());
-    EXPECT_FALSE(form.mainTimer()->isActive());
-    EXPECT_FALSE(form.library().IsBound());
+    EXPECT_FALSE(run.form.mainTimer()->isActive());
+    EXPECT_FALSE(run.form.library().IsBound());
     EXPECT_FALSE(QFileInfo::exists(folders.data() + "main-dta.rvt"));
-    form.MainTimerClick();  // a tick already queued finds nothing to do
+    run.form.MainTimerClick();  // a tick already queued finds nothing to do
     EXPECT_TRUE(recorder.errors.empty());
 }
 
@@ -53,16 +48,14 @@ TEST(MainFormShutdown, PreferencesAreWrittenAtCloseAfterAFailedStartup)
     const QString config = folders.data() + "Pigskan.cfg";
     tRecordedMessages recorder;
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        form.FormCreate();
+        tRun run(folders);
+        run.form.FormCreate();
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{-31});
         EXPECT_FALSE(QFileInfo::exists(config));
         // File|Exit closes the program.
-        form.show();
-        form.findChild<QAction*>("smFileExit")->trigger();
-        EXPECT_FALSE(form.isVisible());
+        run.form.show();
+        run.form.findChild<QAction*>("smFileExit")->trigger();
+        EXPECT_FALSE(run.form.isVisible());
         EXPECT_TRUE(QFileInfo::exists(config));
     }
     const QByteArray written = ReadAll(config);
@@ -80,11 +73,9 @@ TEST(MainFormShutdown, AReversionCopyLeftFromEarlierOutlivesAFailedStartup)
     const QString copy = folders.data() + "main-dta.rvt";
     ASSERT_TRUE(folders.write(copy, "5.1\r\nMD\r\n"));
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.close();
+    tRun run(folders);
+    run.form.FormCreate();
+    run.form.close();
     EXPECT_EQ(ReadAll(copy), QByteArray("5.1\r\nMD\r\n"));
 }
 
@@ -98,16 +89,14 @@ TEST(MainFormShutdown, AnUnfinishedRevertKeepsTheCopy)
     const QString main = folders.data() + "MAIN-DTA.GRX";
     const QString copy = folders.data() + "main-dta.rvt";
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        StartPastTheSplash(form);
+        tRun run(folders);
+        run.Start();
         ASSERT_TRUE(QFileInfo::exists(copy));
         const QByteArray current("5.1\r\nMD\r\nafter a weekly save\r\n");
         ASSERT_TRUE(folders.write(main, current));
         recorder.Clear();
-        Q_EMIT form.findChild<QMenu*>("mmFile")->aboutToShow();
-        QAction* revert = form.findChild<QAction*>("smFileRevert");
+        Q_EMIT run.form.findChild<QMenu*>("mmFile")->aboutToShow();
+        QAction* revert = run.form.findChild<QAction*>("smFileRevert");
         ASSERT_TRUE(revert && revert->isEnabled());
         recorder.QueueAnswer(IdYes);
         {
@@ -121,7 +110,7 @@ TEST(MainFormShutdown, AnUnfinishedRevertKeepsTheCopy)
         EXPECT_EQ(recorder.plains.back().message,
                   "Reversion incomplete. Main-dta.grx is unchanged; main-dta.rvt is kept.");
         EXPECT_EQ(ReadAll(main), current);
-        form.close();
+        run.form.close();
     }
     EXPECT_EQ(ReadAll(copy), ReadAll(folders.program() + StarterFileName));
 }
@@ -131,24 +120,22 @@ TEST(MainFormShutdown, ClosingWithUnsavedDataAsksAndCancelKeepsTheProgramOpen)
     tTestFolders folders;
     folders.remove("libPigskan.so");
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
+    tRun run(folders);
+    run.form.FormCreate();
+    run.form.show();
     recorder.Clear();
 
-    state.Flags.RankingsUpdated = true;
-    state.Flags.MainSaved = false;
+    run.state.Flags.RankingsUpdated = true;
+    run.state.Flags.MainSaved = false;
     recorder.QueueAnswer(IdCancel);
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(run.form.close());
+    EXPECT_TRUE(run.form.isVisible());
     EXPECT_EQ(recorder.questions.size(), 1u);
     EXPECT_TRUE(recorder.questions[0].withCancel);
 
     recorder.QueueAnswer(IdNo);
-    EXPECT_TRUE(form.close());
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(run.form.close());
+    EXPECT_FALSE(run.form.isVisible());
     EXPECT_EQ(recorder.questions.size(), 2u);
 }
 

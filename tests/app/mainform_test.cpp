@@ -4,7 +4,7 @@
 // reversion copy.
 #include "mainform_fixture.h"
 #include "messagerecorder.h"
-#include "testdialogs.h"
+#include "programrun.h"
 #include "testfolders.h"
 
 #include "datafile.h"
@@ -38,9 +38,6 @@
 namespace prognova {
 namespace {
 
-using testing::ReadAll;
-using testing::tTestDialogs;
-using testing::tTestFolders;
 using namespace testing;
 
 struct tStartupCase {
@@ -93,11 +90,9 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
         c.spoil(folders);
         tLockWatchingMessages recorder;
         {
-            tProgramState state;
-            tTestDialogs dialogs;
-            TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-            recorder.form = &form;
-            form.FormCreate();
+            tRun run(folders);
+            recorder.form = &run.form;
+            run.form.FormCreate();
 
             EXPECT_EQ(recorder.ErrorNumbers(), c.errors);
             // A failure locks the menus before its start-up error shows, so the
@@ -111,36 +106,36 @@ TEST(MainFormStartup, EachFailureGivesItsErrorAndLeavesTheRightCommands)
                 const std::string detail = c.locked ? CannotFunctionDetail(path) : path;
                 EXPECT_EQ(recorder.errors.back().message.rfind(detail + ": ", 0), 0u) << recorder.errors.back().message;
             }
-            EXPECT_EQ(form.windowTitle(), QStringLiteral("GRX Prognova 7.22: No File Loaded"));
-            EXPECT_EQ(form.splashActive(), c.splash);
+            EXPECT_EQ(run.form.windowTitle(), QStringLiteral("GRX Prognova 7.22: No File Loaded"));
+            EXPECT_EQ(run.form.splashActive(), c.splash);
             EXPECT_EQ(SplashShown(), c.splash);
 
             if (c.locked) {
-                ExpectLocked(form);
+                ExpectLocked(run.form);
             } else {
                 // Until the timer has seen the window only File is usable.
-                EXPECT_EQ(EnabledMenus(form), QStringList{"mmFile"});
-                EXPECT_TRUE(ActionEnabled(form, "smFilePrinterSetup"));
+                EXPECT_EQ(EnabledMenus(run.form), QStringList{"mmFile"});
+                EXPECT_TRUE(ActionEnabled(run.form, "smFilePrinterSetup"));
             }
 
-            form.show();
-            form.MainTimerClick();
-            form.MainTimerClick();
-            EXPECT_FALSE(form.splashActive());
+            run.form.show();
+            run.form.MainTimerClick();
+            run.form.MainTimerClick();
+            EXPECT_FALSE(run.form.splashActive());
             EXPECT_FALSE(SplashShown());
-            EXPECT_FALSE(form.mainTimer()->isActive());
+            EXPECT_FALSE(run.form.mainTimer()->isActive());
             if (c.locked) {
-                ExpectLocked(form);
+                ExpectLocked(run.form);
             } else {
-                EXPECT_EQ(EnabledMenus(form), TopMenus);
-                EXPECT_TRUE(form.commandWanted("QuickSBtn"));
-                EXPECT_TRUE(form.commandWanted("XversusYSBtn"));
-                EXPECT_FALSE(form.commandWanted("Copy2ClipSBtn"));
+                EXPECT_EQ(EnabledMenus(run.form), TopMenus);
+                EXPECT_TRUE(run.form.commandWanted("QuickSBtn"));
+                EXPECT_TRUE(run.form.commandWanted("XversusYSBtn"));
+                EXPECT_FALSE(run.form.commandWanted("Copy2ClipSBtn"));
                 // The reversion copy of the starter file offers File|Revert.
-                EXPECT_TRUE(form.commandWanted("smFileRevert"));
+                EXPECT_TRUE(run.form.commandWanted("smFileRevert"));
             }
             recorder.Clear();
-            form.close();
+            run.form.close();
             EXPECT_TRUE(recorder.errors.empty());
             recorder.form = nullptr;
         }
@@ -153,34 +148,32 @@ TEST(MainFormStartup, SplashStaysUntilTheSecondTickAndTheVisibleWindow)
     REQUIRE_SHIPPED_FILES();
     tTestFolders folders;
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
+    tRun run(folders);
+    run.form.FormCreate();
     ASSERT_TRUE(recorder.errors.empty());
-    EXPECT_TRUE(form.mainTimer()->isActive());
-    EXPECT_EQ(form.mainTimer()->interval(), 1000);
+    EXPECT_TRUE(run.form.mainTimer()->isActive());
+    EXPECT_EQ(run.form.mainTimer()->interval(), 1000);
 
-    form.show();
-    form.MainTimerClick();  // never on the first tick, even though the window shows
-    EXPECT_TRUE(form.splashActive());
+    run.form.show();
+    run.form.MainTimerClick();  // never on the first tick, even though the window shows
+    EXPECT_TRUE(run.form.splashActive());
     EXPECT_TRUE(SplashShown());
-    EXPECT_EQ(EnabledMenus(form), QStringList{"mmFile"});
+    EXPECT_EQ(EnabledMenus(run.form), QStringList{"mmFile"});
 
-    form.hide();
-    form.MainTimerClick();
-    form.MainTimerClick();
-    EXPECT_TRUE(form.splashActive());  // waits for the window
-    EXPECT_EQ(form.timerTicks(), 3);
+    run.form.hide();
+    run.form.MainTimerClick();
+    run.form.MainTimerClick();
+    EXPECT_TRUE(run.form.splashActive());  // waits for the window
+    EXPECT_EQ(run.form.timerTicks(), 3);
 
-    form.show();
-    form.MainTimerClick();
-    EXPECT_FALSE(form.splashActive());
+    run.form.show();
+    run.form.MainTimerClick();
+    EXPECT_FALSE(run.form.splashActive());
     EXPECT_FALSE(SplashShown());
-    EXPECT_EQ(EnabledMenus(form), TopMenus);
+    EXPECT_EQ(EnabledMenus(run.form), TopMenus);
 
-    form.MainTimerClick();  // later ticks change nothing
-    EXPECT_EQ(form.timerTicks(), 4);
+    run.form.MainTimerClick();  // later ticks change nothing
+    EXPECT_EQ(run.form.timerTicks(), 4);
 }
 
 TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
@@ -189,15 +182,13 @@ TEST(MainFormStartup, FailedStartupClosesItsSplashAtTheSecondTickWhileHidden)
     tTestFolders folders;
     folders.remove("GRXStructure.txt");
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.MainTimerClick();
+    tRun run(folders);
+    run.form.FormCreate();
+    run.form.MainTimerClick();
     EXPECT_TRUE(SplashShown());
-    form.MainTimerClick();
+    run.form.MainTimerClick();
     EXPECT_FALSE(SplashShown());
-    ExpectLocked(form);
+    ExpectLocked(run.form);
 }
 
 // At start a main data file or preferences file that is a link leading
@@ -213,15 +204,13 @@ TEST(MainFormStartup, ALinkThatLeadsNowhereIsReported)
         ASSERT_TRUE(QFile::link(folders.root() + "unmounted/" + name, link));
         tRecordedMessages recorder;
         {
-            tProgramState state;
-            tTestDialogs dialogs;
-            TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-            StartPastTheSplash(form);
+            tRun run(folders);
+            run.Start();
             const int number = QString::fromLatin1(name) == "Pigskan.cfg" ? ErrPrefsRead : ErrMainDataOpen;
             ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{number});
             EXPECT_NE(recorder.errors[0].message.find(link.toStdString()), std::string::npos);
             recorder.Clear();
-            form.close();
+            run.form.close();
         }
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(folders.root() + "unmounted"));
@@ -238,16 +227,14 @@ TEST(MainFormStartup, FreshHomeGetsDataFolderStarterFileAndReversionCopy)
     tRecordedMessages recorder;
     {
         // No data folder given: the program takes the user's own.
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), std::string()});
-        form.FormCreate();
+        tRun run(folders, std::string());
+        run.form.FormCreate();
         EXPECT_TRUE(recorder.errors.empty());
-        EXPECT_EQ(state.DataFolder, data.toStdString());
+        EXPECT_EQ(run.state.DataFolder, data.toStdString());
         EXPECT_EQ(ReadAll(data + "MAIN-DTA.GRX"), ReadAll(folders.program() + StarterFileName));
         EXPECT_EQ(ReadAll(data + "main-dta.rvt"), ReadAll(data + "MAIN-DTA.GRX"));
-        EXPECT_TRUE(form.commandWanted("smFileRevert"));
-        form.close();
+        EXPECT_TRUE(run.form.commandWanted("smFileRevert"));
+        run.form.close();
     }
     EXPECT_FALSE(QFileInfo::exists(data + "main-dta.rvt"));
     EXPECT_TRUE(QFileInfo::exists(data + "MAIN-DTA.GRX"));
@@ -294,15 +281,13 @@ TEST(ProgramRun, TheShownWindowLoadsNoImagePlugin)
     constexpr char childVariable[] = "PROGNOVA_IMAGE_PLUGIN_CHILD";
     if (qEnvironmentVariableIsSet(childVariable)) {
         tTestFolders folders;
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        form.FormCreate();
-        form.showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        tRun run(folders);
+        run.form.FormCreate();
+        run.form.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.form));
         // The splash timer ends the splash once it has seen the window, and
         // the welcome dialog has come and gone in the same step.
-        ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.splashActive(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&run] { return !run.form.splashActive(); }, 10000));
         QCoreApplication::processEvents();
         const QByteArray maps = ReadAll(QStringLiteral("/proc/self/maps"));
         ASSERT_TRUE(maps.contains("libqoffscreen")) << "the process's maps were not read";
@@ -384,15 +369,13 @@ TEST(MainFormStartup, ASecondCopyOnAHeldDataFolderEndsAndChangesNothingThere)
     const std::map<QString, QByteArray> before = FolderContents(first.data);
     tRecordedMessages recorder;
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm second(state, dialogs, {folders.programFolder(), first.data.toStdString()});
-        second.FormCreate();
-        EXPECT_TRUE(second.dataFolderRefused());
+        tRun second(folders, first.data.toStdString());
+        second.form.FormCreate();
+        EXPECT_TRUE(second.form.dataFolderRefused());
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrDataFolderInUse});
         EXPECT_NE(recorder.errors[0].message.find(first.data.toStdString()), std::string::npos);
-        EXPECT_FALSE(second.commandWanted("smTasksWeekly"));
-        second.close();
+        EXPECT_FALSE(second.form.commandWanted("smTasksWeekly"));
+        second.form.close();
     }
     EXPECT_EQ(FolderContents(first.data), before);
 
@@ -402,17 +385,15 @@ TEST(MainFormStartup, ASecondCopyOnAHeldDataFolderEndsAndChangesNothingThere)
     ASSERT_TRUE(QFileInfo::exists(first.data + FolderLockFileName));
     recorder.Clear();
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm next(state, dialogs, {folders.programFolder(), first.data.toStdString()});
-        StartPastTheSplash(next);
-        EXPECT_FALSE(next.dataFolderRefused());
+        tRun next(folders, first.data.toStdString());
+        next.Start();
+        EXPECT_FALSE(next.form.dataFolderRefused());
         EXPECT_EQ(recorder.ErrorNumbers(), std::vector<int>{});
         // The interrupted save's temporary is cleaned up now.
         EXPECT_FALSE(QFileInfo::exists(first.data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd"));
         tDataFolderLock another;
         EXPECT_EQ(another.Take(first.data.toStdString()), tDataFolderLock::tResult::InUse);
-        next.close();
+        next.form.close();
     }
     // With one copy the lock leaves nothing behind.
     EXPECT_FALSE(QFileInfo::exists(first.data + FolderLockFileName));
@@ -433,19 +414,17 @@ TEST(MainFormStartup, ADataFolderThatCannotBeLockedIsRefusedAndLeftAsItWas)
     const std::map<QString, QByteArray> before = FolderContents(data);
     tLockWatchingMessages recorder;
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        recorder.form = &form;
-        form.FormCreate();
-        EXPECT_TRUE(form.dataFolderRefused());
+        tRun run(folders);
+        recorder.form = &run.form;
+        run.form.FormCreate();
+        EXPECT_TRUE(run.form.dataFolderRefused());
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrDataFolderLock});
         EXPECT_EQ(recorder.lockedAtError, std::vector<bool>{true});
         EXPECT_EQ(recorder.errors[0].message,
                   ComposeErrorMessage(ErrDataFolderLock, "\"" + folders.dataFolder() + FolderLockFileName +
                                                              "\" (a folder, not a lock file)"));
-        ExpectLocked(form);
-        form.close();
+        ExpectLocked(run.form);
+        run.form.close();
     }
     EXPECT_EQ(FolderContents(data), before);
     EXPECT_TRUE(QFileInfo(data + FolderLockFileName).isDir());
@@ -471,19 +450,17 @@ TEST(MainFormStartup, WithoutFileLocksTheUserIsToldOnceAndNoTemporaryIsRemoved)
     tRecordedMessages recorder;
     SetFolderLockCall(NoLocks);
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        StartPastTheSplash(form);
-        EXPECT_FALSE(form.dataFolderRefused());
-        EXPECT_FALSE(form.startupFailed());
+        tRun run(folders);
+        run.Start();
+        EXPECT_FALSE(run.form.dataFolderRefused());
+        EXPECT_FALSE(run.form.startupFailed());
         EXPECT_TRUE(recorder.errors.empty());
         ASSERT_EQ(recorder.plains.size(), 1u);
         EXPECT_TRUE(recorder.plains[0].information);
         EXPECT_NE(recorder.plains[0].message.find("\"" + folders.dataFolder() + "\""), std::string::npos);
         EXPECT_NE(recorder.plains[0].message.find("second copy"), std::string::npos);
-        EXPECT_TRUE(form.commandWanted("smTasksWeekly"));
-        form.close();
+        EXPECT_TRUE(run.form.commandWanted("smTasksWeekly"));
+        run.form.close();
     }
     SetFolderLockCall(nullptr);
     EXPECT_TRUE(QFileInfo::exists(data + "MAIN-DTA.GRX.prognova-tmp-Ab12Cd"));
@@ -510,41 +487,37 @@ TEST(MainFormStartup, AKeptReversionCopySurvivesTheNextStartAndRevertGoesBackToI
     };
     QByteArray start;
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        StartPastTheSplash(form);
+        tRun run(folders);
+        run.Start();
         start = ReadAll(main);
         ASSERT_EQ(ReadAll(copy), start);
         ASSERT_TRUE(folders.write(main, afterWeek));
         ASSERT_TRUE(QFile::setPermissions(main, QFileDevice::ReadOwner));
         recorder.Clear();
-        revert(form);
+        revert(run.form);
         ASSERT_EQ(recorder.ErrorNumbers(), std::vector<int>{ErrRevert});
         EXPECT_EQ(recorder.plains.back().message,
                   "Reversion incomplete. Main-dta.grx is unchanged; main-dta.rvt is kept.");
-        form.close();
+        run.form.close();
     }
     EXPECT_EQ(ReadAll(copy), start);
 
     ASSERT_TRUE(QFile::setPermissions(main, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     recorder.Clear();
     {
-        tProgramState state;
-        tTestDialogs dialogs;
-        TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-        StartPastTheSplash(form);
+        tRun run(folders);
+        run.Start();
         EXPECT_TRUE(recorder.errors.empty());
         ASSERT_EQ(recorder.plains.size(), 1u);
         EXPECT_NE(recorder.plains[0].message.find("was kept. File | Revert puts it back"), std::string::npos);
         EXPECT_EQ(ReadAll(copy), start);
         EXPECT_EQ(ReadAll(main), afterWeek);
         recorder.Clear();
-        revert(form);
+        revert(run.form);
         EXPECT_TRUE(recorder.errors.empty());
         EXPECT_EQ(recorder.plains.back().message, "Reversion successful.");
         EXPECT_EQ(ReadAll(main), start);
-        form.close();
+        run.form.close();
     }
     // It served its purpose: the close removes it, as any reversion copy.
     EXPECT_FALSE(QFileInfo::exists(copy));
@@ -559,19 +532,17 @@ TEST(MainFormStartup, PreferencesShapeTheWindow)
                               "[General]\r\nToolbar=0\r\nStatusLine=0\r\n"
                               "[View]\r\nFontName=Courier\r\nFontSize=14\r\nFontStyle=3\r\n"));
     tRecordedMessages recorder;
-    tProgramState state;
-    tTestDialogs dialogs;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    EXPECT_FALSE(form.findChild<QToolBar*>("MainToolBar")->isVisible());
-    EXPECT_FALSE(form.statusBar()->isVisible());
-    EXPECT_EQ(form.viewFont().family(), QStringLiteral("Courier"));
-    EXPECT_EQ(form.viewFont().pointSize(), 14);
-    EXPECT_TRUE(form.viewFont().bold());
-    EXPECT_TRUE(form.viewFont().italic());
+    tRun run(folders);
+    run.form.FormCreate();
+    run.form.show();
+    EXPECT_FALSE(run.form.findChild<QToolBar*>("MainToolBar")->isVisible());
+    EXPECT_FALSE(run.form.statusBar()->isVisible());
+    EXPECT_EQ(run.form.viewFont().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(run.form.viewFont().pointSize(), 14);
+    EXPECT_TRUE(run.form.viewFont().bold());
+    EXPECT_TRUE(run.form.viewFont().italic());
     // The grids take it; the view windows' title bars keep the desktop's font.
-    EXPECT_NE(form.mdiArea()->font().pointSize(), 14);
+    EXPECT_NE(run.form.mdiArea()->font().pointSize(), 14);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "helptopics.h"
 #include "messagerecorder.h"
 #include "playoffseason.h"
+#include "shippedseason.h"
 #include "startup.h"
 #include "testdialogs.h"
 
@@ -26,6 +27,7 @@ namespace prognova {
 namespace {
 
 using testing::ReadAll;
+using testing::ReadBack;
 using testing::tPlayoffSeason;
 using testing::tTestDialogs;
 
@@ -148,9 +150,8 @@ TEST(SaveWeekAs, TheProgramsOwnFileNamesAreRefusedAndNothingIsWritten)
     EXPECT_TRUE(state.Flags.MainSaved);
     EXPECT_FALSE(DataUnsaved(state));
     tProgramState readBack;
-    readBack.LeagueStructure = state.LeagueStructure;
-    readBack.Rankings = std::make_unique<tRankings>();
-    ASSERT_TRUE(LoadDataFile(readBack, (data + QStringLiteral("Wild Card.26")).toStdString(), KindArchive));
+    ASSERT_TRUE(
+        ReadBack(readBack, state.LeagueStructure, (data + QStringLiteral("Wild Card.26")).toStdString(), KindArchive));
     EXPECT_EQ(readBack.Rankings->NumArchiveScores, 6);
     EXPECT_EQ(readBack.Quick.ArchiveWeek, 101);
 }
@@ -190,9 +191,7 @@ TEST(SaveWeekAs, A250ByteNameIsSavedAndTheCleanUpKnowsItsTemporaries)
     SetWriteStepHook(nullptr);
     EXPECT_TRUE(messages.errors.empty());
     tProgramState readBack;
-    readBack.LeagueStructure = state.LeagueStructure;
-    readBack.Rankings = std::make_unique<tRankings>();
-    ASSERT_TRUE(LoadDataFile(readBack, (data + name).toStdString(), KindArchive));
+    ASSERT_TRUE(ReadBack(readBack, state.LeagueStructure, (data + name).toStdString(), KindArchive));
     EXPECT_EQ(readBack.Rankings->NumArchiveScores, 6);
 
     // The archive's temporary and the main data file's, each within the limit.
@@ -237,9 +236,7 @@ TEST(SaveWeekAs, OtherGamesBeyondTheGamesPerWeekAreAllSavedAndReadBack)
     EXPECT_TRUE(messages.errors.empty());
 
     tProgramState readBack;
-    readBack.LeagueStructure = state.LeagueStructure;
-    readBack.Rankings = std::make_unique<tRankings>();
-    ASSERT_TRUE(LoadDataFile(readBack, archive.toStdString(), KindArchive));
+    ASSERT_TRUE(ReadBack(readBack, state.LeagueStructure, archive.toStdString(), KindArchive));
     ASSERT_EQ(readBack.Rankings->NumArchiveScores, 5);
     for (int g = 1; g <= 5; ++g) {
         const tArchiveScoresRec& rec = readBack.Rankings->ArchiveScores[static_cast<std::size_t>(g - 1)];
@@ -424,9 +421,7 @@ TEST(SaveWeekAs, ADataFolderNoDialogCanShow)
     ASSERT_EQ(messages.plains.size(), 1u);
     EXPECT_NE(messages.plains[0].message.find(hidden + archive), std::string::npos);
     tProgramState readBack;
-    readBack.LeagueStructure = state.LeagueStructure;
-    readBack.Rankings = std::make_unique<tRankings>();
-    EXPECT_TRUE(LoadDataFile(readBack, hidden + archive, KindArchive));
+    EXPECT_TRUE(ReadBack(readBack, state.LeagueStructure, hidden + archive, KindArchive));
     // Nothing went to the folder above it, nor anywhere else a dialog might have been.
     EXPECT_EQ(filesIn(shown), shownBefore);
     EXPECT_EQ(ReadAll(season.folders.data() + MainDataFileName), oldMain);

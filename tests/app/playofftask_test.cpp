@@ -15,6 +15,7 @@
 #include "messagerecorder.h"
 #include "modalanswer.h"
 #include "pigskanlibrary.h"
+#include "programrun.h"
 #include "ratings.h"
 #include "seasonstate.h"
 #include "shippedseason.h"
@@ -41,6 +42,7 @@ namespace {
 
 using testing::ExpectSameRatings;
 using testing::FolderBytes;
+using testing::ReadBack;
 using testing::StartSeason;
 using testing::tTestDialogs;
 using testing::tTestFolders;
@@ -148,9 +150,7 @@ protected:
     tRankings MainDataNow()
     {
         tProgramState copy;
-        copy.LeagueStructure = state_.LeagueStructure;
-        copy.Rankings = std::make_unique<tRankings>();
-        EXPECT_TRUE(LoadDataFile(copy, state_.DataFolder + MainDataFileName, KindMain));
+        EXPECT_TRUE(ReadBack(copy, state_.LeagueStructure, state_.DataFolder + MainDataFileName, KindMain));
         return *copy.Rankings;
     }
 
@@ -210,9 +210,8 @@ TEST_F(PlayoffTask, AWholePostSeasonIsEnteredForecastAndSaved)
 
         // The archive holds the round's games.
         tProgramState readBack;
-        readBack.LeagueStructure = state_.LeagueStructure;
-        readBack.Rankings = std::make_unique<tRankings>();
-        ASSERT_TRUE(LoadDataFile(readBack, archive.toStdString(), KindArchive)) << archive.toStdString();
+        ASSERT_TRUE(ReadBack(readBack, state_.LeagueStructure, archive.toStdString(), KindArchive))
+            << archive.toStdString();
         ASSERT_EQ(readBack.Rankings->NumArchiveScores, static_cast<std::int32_t>(games.size()));
         for (std::size_t g = 0; g < games.size(); ++g) {
             const tArchiveScoresRec& rec = readBack.Rankings->ArchiveScores[g];
@@ -272,9 +271,7 @@ TEST_F(PlayoffTask, OtherGamesBeyondTheGamesPerWeekAreEnteredSavedAndReadBack)
     ExpectSameRatings(*state_.Rankings, direct, "week " + std::to_string(week));
 
     tProgramState readBack;
-    readBack.LeagueStructure = state_.LeagueStructure;
-    readBack.Rankings = std::make_unique<tRankings>();
-    ASSERT_TRUE(LoadDataFile(readBack, archive.toStdString(), KindArchive));
+    ASSERT_TRUE(ReadBack(readBack, state_.LeagueStructure, archive.toStdString(), KindArchive));
     ASSERT_EQ(readBack.Rankings->NumArchiveScores, 5);
     for (std::size_t g = 0; g < games.size(); ++g) {
         const tArchiveScoresRec& rec = readBack.Rankings->ArchiveScores[g];
@@ -308,43 +305,32 @@ TEST(PlayoffTaskInTheMainWindow, TheFinalIsEnteredAndSavedUnderItsNameWhenThePro
 {
     tTestFolders folders;
     tRecordedMessages messages;
-    tTestDialogs dialogs;
-    tProgramState state;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
-    ASSERT_FALSE(form.startupFailed());
+    testing::tRun run(folders);
+    run.Start();
+    ASSERT_FALSE(run.form.startupFailed());
     // The library learns the regular weeks from its own chooser, opened once.
-    testing::AnswerNextModal([](QWidget* chooser) {
-        if (auto* dialog = qobject_cast<QDialog*>(chooser))
-            dialog->reject();
-    });
-    std::int32_t weeks = RegularWeeks(state);
-    std::int32_t row = -1;
-    ASSERT_EQ(form.library().ShowGetWeekDlg(nullptr, &weeks, &row, nullptr), 0);
-    const std::int32_t rounds = PlayoffRounds(state.LeagueStructure, state.EraIndex);
+    ASSERT_TRUE(testing::ShowWeekChooserOnce(run.form.library(), run.state));
+    const std::int32_t rounds = PlayoffRounds(run.state.LeagueStructure, run.state.EraIndex);
     const std::int32_t final = 100 + rounds;
 
     // The final through the Weekly item; its save question answered No.
-    dialogs.ExpectWeek(RegularWeeks(state) + rounds)
+    run.dialogs.ExpectWeek(RegularWeeks(run.state) + rounds)
         .ExpectExec("TSlowScoresForm", EnterPlayoffScores(final, {{13, 14}}));
     messages.QueueAnswer(IdNo);  // Q5: not now
     messages.QueueAnswer(IdNo);  // Q1: no reports
-    form.findChild<QAction*>(QStringLiteral("smTasksWeekly"))->trigger();
+    run.form.findChild<QAction*>(QStringLiteral("smTasksWeekly"))->trigger();
     EXPECT_TRUE(messages.errors.empty());
-    EXPECT_EQ(state.Quick.WeekNumber, final);
-    EXPECT_TRUE(DataUnsaved(state));
+    EXPECT_EQ(run.state.Quick.WeekNumber, final);
+    EXPECT_TRUE(DataUnsaved(run.state));
 
     // Closing asks again and saves the week under the name confirmed.
     const QString archive =
-        folders.data() + QStringLiteral("Super Bowl") + QString::fromStdString(state.Quick.ArchiveExt);
-    dialogs.ExpectSave(archive);
+        folders.data() + QStringLiteral("Super Bowl") + QString::fromStdString(run.state.Quick.ArchiveExt);
+    run.dialogs.ExpectSave(archive);
     messages.QueueAnswer(IdYes);
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(run.form.close());
     EXPECT_TRUE(QFileInfo::exists(archive));
-    EXPECT_FALSE(DataUnsaved(state));
+    EXPECT_FALSE(DataUnsaved(run.state));
     EXPECT_TRUE(messages.errors.empty());
 }
 

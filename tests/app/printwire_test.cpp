@@ -6,6 +6,7 @@
 #include "categoryschedule_fixture.h"
 #include "messagerecorder.h"
 #include "pdfnames_steps.h"
+#include "programrun.h"
 #include "tempfolder.h"
 #include "testdialogs.h"
 #include "testfolders.h"
@@ -321,25 +322,19 @@ struct PrintWireMain : ::testing::Test {
     tTestFolders folders;
     tTempFolder out;
     tRecordedMessages rec;
-    tTestDialogs dialogs;
+    testing::tRun run{folders};
+    tTestDialogs& dialogs = run.dialogs;
+    TMainForm& form = run.form;
     tWindowSteps steps{dialogs};
-    tProgramState state;
-    std::unique_ptr<TMainForm> form;
 
     void SetUp() override
     {
         for (const QString& name : testing::ShippedFiles())
             ASSERT_TRUE(folders.has(name)) << "the shipped files are not all built";
-        form =
-            std::make_unique<TMainForm>(state, dialogs, tStartupOptions{folders.programFolder(), folders.dataFolder()});
-        form->FormCreate();
-        form->show();
-        form->MainTimerClick();
-        form->MainTimerClick();
+        run.Start();
         ASSERT_TRUE(rec.errors.empty());
-        form->printer().setOutputFormat(QPrinter::PdfFormat);
+        form.printer().setOutputFormat(QPrinter::PdfFormat);
     }
-    void TearDown() override { form.reset(); }
 
     void Settle()
     {
@@ -348,8 +343,8 @@ struct PrintWireMain : ::testing::Test {
         QCoreApplication::processEvents();
     }
     // The File menu dropped down, as its enabler runs.
-    void DropFile() { Q_EMIT form->findChild<QMenu*>("mmFile")->aboutToShow(); }
-    const tReportIndex& ReportIndex() { return form->findChild<tPrintCommands*>()->ReportIndex(); }
+    void DropFile() { Q_EMIT form.findChild<QMenu*>("mmFile")->aboutToShow(); }
+    const tReportIndex& ReportIndex() { return form.findChild<tPrintCommands*>()->ReportIndex(); }
 };
 
 TEST_F(PrintWireMain, PrintItemsFollowTheDataAndTheOpenViews)
@@ -358,37 +353,37 @@ TEST_F(PrintWireMain, PrintItemsFollowTheDataAndTheOpenViews)
     DropFile();
     Settle();
     for (const char* name : {"smFilePrint", "smFilePrintPreview", "PrintSBtn", "PrintPreviewSBtn"})
-        EXPECT_FALSE(Item(*form, name)->isEnabled()) << name;
+        EXPECT_FALSE(Item(form, name)->isEnabled()) << name;
     for (const char* name : {"smTasksSeasonalSchedulePrint", "smTasksSeasonalSchedulePreview"})
-        EXPECT_TRUE(Item(*form, name)->isEnabled()) << name;
+        EXPECT_TRUE(Item(form, name)->isEnabled()) << name;
 
     // Tasks|Seasonal|Preview Schedule opens the schedule view first.
     steps.Columns(0);
-    Item(*form, "smTasksSeasonalSchedulePreview")->trigger();
+    Item(form, "smTasksSeasonalSchedulePreview")->trigger();
     Settle();
     EXPECT_EQ(dialogs.Pending(), 0u);
-    ASSERT_NE(form->viewManager().View(ViewSchedule), nullptr);
+    ASSERT_NE(form.viewManager().View(ViewSchedule), nullptr);
 
     // The tool buttons follow any open view; without data the request is refused by number.
     for (const char* name : {"PrintSBtn", "PrintPreviewSBtn"}) {
-        ASSERT_TRUE(Item(*form, name)->isEnabled()) << name;
+        ASSERT_TRUE(Item(form, name)->isEnabled()) << name;
         rec.Clear();
-        Item(*form, name)->trigger();
+        Item(form, name)->trigger();
         EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrPrintDialog}) << name;
     }
     EXPECT_EQ(dialogs.Asked().size(), 1u);  // only the columns question
 
     // View|Current: the File items come on.
-    Item(*form, "smViewCurrent")->trigger();
+    Item(form, "smViewCurrent")->trigger();
     Settle();
     DropFile();
-    EXPECT_TRUE(Item(*form, "smFilePrint")->isEnabled());
-    EXPECT_TRUE(Item(*form, "smFilePrintPreview")->isEnabled());
+    EXPECT_TRUE(Item(form, "smFilePrint")->isEnabled());
+    EXPECT_TRUE(Item(form, "smFilePrintPreview")->isEnabled());
 }
 
 TEST_F(PrintWireMain, FileAndToolBarRequestsReachTheWindowAndKeepTheIndexOnFailure)
 {
-    Item(*form, "smViewCurrent")->trigger();
+    Item(form, "smViewCurrent")->trigger();
     Settle();
     DropFile();
 
@@ -396,7 +391,7 @@ TEST_F(PrintWireMain, FileAndToolBarRequestsReachTheWindowAndKeepTheIndexOnFailu
     const QString pdf = QString::fromStdString(out.PathOf("team.pdf"));
     steps.Choose({tChoiceBox::TeamRank});
     steps.Print(pdf);
-    Item(*form, "smFilePrint")->trigger();
+    Item(form, "smFilePrint")->trigger();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_TRUE(PdfText(pdf).contains(TitleOf(TReportKind::Team)));
     EXPECT_EQ(ReportIndex().Count, 1);
@@ -405,7 +400,7 @@ TEST_F(PrintWireMain, FileAndToolBarRequestsReachTheWindowAndKeepTheIndexOnFailu
 
     // Cancel in the choice prints nothing and changes nothing.
     dialogs.ExpectExec("TPrintChoiceDlg", QDialog::Rejected);
-    Item(*form, "smFilePrintPreview")->trigger();
+    Item(form, "smFilePrintPreview")->trigger();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(ReportIndex(), printed);
 
@@ -418,7 +413,7 @@ TEST_F(PrintWireMain, FileAndToolBarRequestsReachTheWindowAndKeepTheIndexOnFailu
         window.ExitBtnClick();
         return tTestDialogs::DialogResult;
     });
-    Item(*form, "PrintPreviewSBtn")->trigger();
+    Item(form, "PrintPreviewSBtn")->trigger();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(ReportIndex().Count, 2);
     const tReportIndex previewed = ReportIndex();
@@ -426,7 +421,7 @@ TEST_F(PrintWireMain, FileAndToolBarRequestsReachTheWindowAndKeepTheIndexOnFailu
     // A window that fails is reported by number; the earlier kinds come back.
     steps.Choose({tChoiceBox::TeamRank});
     dialogs.ExpectExec("TPrintReportsDlg", [](QDialog&) -> int { throw std::runtime_error("no window"); });
-    Item(*form, "PrintPreviewSBtn")->trigger();
+    Item(form, "PrintPreviewSBtn")->trigger();
     EXPECT_EQ(rec.ErrorNumbers(), std::vector<int>{ErrStringList});
     EXPECT_EQ(ReportIndex(), previewed);
     EXPECT_EQ(dialogs.Pending(), 0u);
@@ -441,7 +436,7 @@ TEST_F(PrintWireMain, TheWeeklyTasksYesPrintsTheReports)
     const QString pdf = QString::fromStdString(out.PathOf("spreads.pdf"));
     steps.Choose({tChoiceBox::SpreadsPlain});
     steps.Print(pdf);
-    Item(*form, "smTasksWeekly")->trigger();
+    Item(form, "smTasksWeekly")->trigger();
     Settle();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_TRUE(rec.errors.empty()) << rec.errors.front().message;

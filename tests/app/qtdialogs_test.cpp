@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -105,7 +106,7 @@ TEST(QtDialogs, TheOpenDialogListsWeekFilesOfEitherCase)
         if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
             for (int i = 0; i < combo->count(); ++i)
                 shownFilters << combo->itemText(i);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* name = dialog->findChild<QLineEdit*>(QLatin1String(QtFileNameEditName));
         ASSERT_NE(name, nullptr);
         name->setText(QStringLiteral("WEEK-03.26"));
         QTest::keyClick(name, Qt::Key_Return);
@@ -132,7 +133,7 @@ TEST(QtDialogs, TheSaveDialogNeverGivesANameWithWildcards)
     testing::AnswerNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* name = dialog->findChild<QLineEdit*>(QLatin1String(QtFileNameEditName));
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         ASSERT_NE(name, nullptr);
         ASSERT_NE(types, nullptr);
@@ -171,7 +172,7 @@ TEST(QtDialogs, TheOpenDialogWithHelpStartsOnTheFileGiven)
     testing::AnswerNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* name = dialog->findChild<QLineEdit*>(QLatin1String(QtFileNameEditName));
         ASSERT_NE(name, nullptr);
         startName = name->text();
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
@@ -199,7 +200,7 @@ TEST(QtDialogs, PageSetupForAPdfFileShowsThePaperWithoutOfferingAnother)
     QString paperShown;
     int enabledRadios = 0;
     testing::AnswerNextModal([&](QWidget* modal) {
-        const QList<QComboBox*> boxes = modal->findChildren<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        const QList<QComboBox*> boxes = modal->findChildren<QComboBox*>(QLatin1String(QtPaperBoxName));
         ASSERT_EQ(boxes.size(), 1);
         paperOffered = boxes[0]->isEnabled();
         paperShown = boxes[0]->currentData().value<QPageSize>().name();
@@ -214,7 +215,8 @@ TEST(QtDialogs, PageSetupForAPdfFileShowsThePaperWithoutOfferingAnother)
 }
 
 // Each part of Qt's dialogs that the program reaches by Qt's own object name
-// is still there under that name and of that type.
+// is still there under that name and of that type, and the printer box still
+// offers PDF output under the text the program finds it by.
 TEST(QtDialogs, QtsPartsThatTheProgramChangesAreFoundByTheirNames)
 {
     QFileDialog files;
@@ -230,12 +232,22 @@ TEST(QtDialogs, QtsPartsThatTheProgramChangesAreFoundByTheirNames)
         {files.findChild<QTreeView*>(QLatin1String(QtFileListName)), QtFileListName},
         {files.findChild<QLineEdit*>(QLatin1String(QtFileNameEditName)), QtFileNameEditName},
         {pageSetup.findChild<QComboBox*>(QLatin1String(QtPaperBoxName)), QtPaperBoxName},
+        {pageSetup.findChild<QDoubleSpinBox*>(QLatin1String(QtPaperWidthName)), QtPaperWidthName},
+        {pageSetup.findChild<QDoubleSpinBox*>(QLatin1String(QtPaperHeightName)), QtPaperHeightName},
+        {pageSetup.findChild<QComboBox*>(QLatin1String(QtPaperUnitName)), QtPaperUnitName},
         {pageSetup.findChild<QWidget*>(QLatin1String(QtPagesPerSheetName)), QtPagesPerSheetName},
         {printerSetup.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName)), QtPrinterBoxName},
         {printerSetup.findChild<QLineEdit*>(QLatin1String(QtPdfFileEditName)), QtPdfFileEditName},
     };
     for (const auto& part : parts)
         EXPECT_NE(part.found, nullptr) << "Qt's dialog has no \"" << part.name << "\" any more";
+    // Qt fills the printer box as its dialog shows.
+    printerSetup.show();
+    const auto* printers = printerSetup.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName));
+    ASSERT_NE(printers, nullptr);
+    EXPECT_GE(printers->findText(QtPdfItemText()), 0)
+        << "Qt's printer box offers no \"" << QtPdfItemText().toStdString() << "\" any more";
+    printerSetup.hide();
 }
 
 TEST(QtDialogs, NoWeekChooserWithoutTheLibrary)

@@ -2,9 +2,11 @@
 // views, a broken file or a view that cannot open leaves nothing loaded, the
 // sort key follows the file with the Edit|Sort menu and the team view's
 // buttons, and a main data file without forecasts offers no spreads.
+#include "commands_fixture.h"
+#include "filebytes.h"
 #include "messagerecorder.h"
+#include "programrun.h"
 #include "tempfolder.h"
-#include "testdialogs.h"
 #include "testfolders.h"
 #include "viewsfixture.h"
 
@@ -28,15 +30,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace prognova {
 namespace {
 
-using testing::tTestDialogs;
+using testing::NoFileCaption;
+using testing::Shipped;
+using testing::Trigger;
 using testing::tTestFolders;
-
-const QString NoFileCaption = QStringLiteral("GRX Prognova 7.22: No File Loaded");
 
 // Kinds of the open views, lowest in the stack first.
 std::vector<TViewKind> OpenKinds(QMdiArea& area)
@@ -58,38 +59,15 @@ std::vector<TViewKind> Expected(const tViewManager& manager, std::initializer_li
     return present;
 }
 
-void Trigger(TMainForm& form, const char* name)
-{
-    QAction* action = form.findChild<QAction*>(QString::fromLatin1(name));
-    ASSERT_NE(action, nullptr) << name;
-    ASSERT_TRUE(action->isEnabled()) << name;
-    action->trigger();
-    QCoreApplication::processEvents();
-}
-
-bool Shipped()
-{
-    for (const QString& name : testing::ShippedFiles())
-        if (!QFileInfo::exists(testing::BinDir() + QLatin1Char('/') + name))
-            return false;
-    return true;
-}
-
-// A main window started from a program folder of its own, past its splash.
-struct tStartedForm {
+// Folders and a recorder of their own, made before the window and outliving it.
+struct tOwnFolders {
     tTestFolders folders;
     tRecordedMessages messages;
-    tTestDialogs dialogs;
-    tProgramState state;
-    TMainForm form{state, dialogs, {folders.programFolder(), folders.dataFolder()}};
+};
 
-    tStartedForm()
-    {
-        form.FormCreate();
-        form.show();
-        form.MainTimerClick();
-        form.MainTimerClick();
-    }
+// A main window started from a program folder of its own, past its splash.
+struct tStartedForm : tOwnFolders, testing::tRun {
+    tStartedForm() : testing::tRun(folders) { Start(); }
 };
 
 TEST(ViewsLoad, CurrentAndArchiveOpenTheDefaultViews)
@@ -218,8 +196,7 @@ struct tFixtureDesk {
 
 std::string FixtureMainText()
 {
-    std::ifstream in(testing::ViewsFixture("MAIN-DTA.GRX"), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return testing::ReadAll(testing::ViewsFixture("MAIN-DTA.GRX"));
 }
 
 TEST(ViewsLoad, AViewThatCannotOpenLeavesNothingLoadedAndSaysSo)

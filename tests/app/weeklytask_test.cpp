@@ -12,6 +12,7 @@
 #include "messagerecorder.h"
 #include "modalanswer.h"
 #include "pigskanlibrary.h"
+#include "programrun.h"
 #include "ratings.h"
 #include "seasonstate.h"
 #include "shippedseason.h"
@@ -431,32 +432,27 @@ TEST(WeeklyTaskInTheMainWindow, TheQuickButtonRunsTheTaskAndReopensTheViews)
 {
     tTestFolders folders;
     tRecordedMessages messages;
-    tTestDialogs dialogs;
-    tProgramState state;
-    TMainForm form(state, dialogs, {folders.programFolder(), folders.dataFolder()});
-    form.FormCreate();
-    form.show();
-    form.MainTimerClick();
-    form.MainTimerClick();
-    ASSERT_FALSE(form.startupFailed());
-    QAction* quick = form.findChild<QAction*>(QStringLiteral("QuickSBtn"));
+    testing::tRun run(folders);
+    run.Start();
+    ASSERT_FALSE(run.form.startupFailed());
+    QAction* quick = run.form.findChild<QAction*>(QStringLiteral("QuickSBtn"));
     ASSERT_TRUE(quick->isEnabled());
-    EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("smTasksWeekly"))->isEnabled());
+    EXPECT_TRUE(run.form.findChild<QAction*>(QStringLiteral("smTasksWeekly"))->isEnabled());
 
-    dialogs.ExpectWeek(1).ExpectExec("TQGetScoresDlg", EnterScores(1));
+    run.dialogs.ExpectWeek(1).ExpectExec("TQGetScoresDlg", EnterScores(1));
     for (const int answer : {IdNo, IdYes, IdNo})
         messages.QueueAnswer(answer);
     quick->trigger();
 
     EXPECT_TRUE(messages.errors.empty());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("GRX Prognova 7.22: MAIN-DTA.GRX"));
-    EXPECT_FALSE(form.mdiArea()->subWindowList().isEmpty());
-    EXPECT_TRUE(form.commandWanted(QStringLiteral("RestoreLayoutSBtn")));
-    EXPECT_FALSE(DataUnsaved(state));
+    EXPECT_EQ(run.form.windowTitle(), QStringLiteral("GRX Prognova 7.22: MAIN-DTA.GRX"));
+    EXPECT_FALSE(run.form.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(run.form.commandWanted(QStringLiteral("RestoreLayoutSBtn")));
+    EXPECT_FALSE(DataUnsaved(run.state));
     EXPECT_TRUE(QFileInfo::exists(folders.data() + QStringLiteral("WEEK-01.26")));
     // Nothing unsaved: closing asks nothing.
     messages.Clear();
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(run.form.close());
     EXPECT_TRUE(messages.questions.empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "filesizelimit.h"
 #include "messagerecorder.h"
+#include "shippedseason.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 
 namespace prognova {
 namespace {
+
+using testing::ReadBack;
 
 // A two-team archive: two teams, their archived scores and spreads, era 0,
 // week 18, season 2011-12.
@@ -237,9 +240,7 @@ TEST_F(ZeroMainDataFiles, EveryZeroedFileLoads)
             std::string written;
             ASSERT_TRUE(UpdateMainData(Path("WEEK-18.11"), keep, structure_, written));
             tProgramState loaded;
-            loaded.LeagueStructure = structure_;
-            loaded.Rankings = std::make_unique<tRankings>();
-            ASSERT_TRUE(LoadDataFile(loaded, written, KindMain));
+            ASSERT_TRUE(ReadBack(loaded, structure_, written, KindMain));
             EXPECT_EQ(loaded.Quick.WeekNumber, 1);
             EXPECT_EQ(loaded.Rankings->SeasonLabel, "2012-13");
             EXPECT_EQ(loaded.Rankings->Teams[1].Total, keep ? 105.25 : 100.0);

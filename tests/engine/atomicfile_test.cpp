@@ -1,5 +1,6 @@
 // The file layer: the bounded whole-file reader and the atomic writer.
 #include "atomicfile.h"
+#include "filebytes.h"
 #include "tempfolder.h"
 #include "unwritablefolder.h"
 
@@ -7,8 +8,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,11 @@ namespace prognova {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadAll;
 using testing::TempFileLeftFor;
+using testing::WriteAll;
 
 constexpr tReadErrors Numbers{-9, -8};
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 fs::perms Mode(const fs::path& path)
 {

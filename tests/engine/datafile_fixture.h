@@ -3,14 +3,13 @@
 #pragma once
 
 #include "datafile.h"
+#include "filebytes.h"
 #include "messagerecorder.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace prognova::testing {
@@ -20,18 +19,6 @@ namespace fs = std::filesystem;
 inline std::string Fixture(const std::string& name)
 {
     return std::string(PROGNOVA_FIXTURES) + "/datafile/" + name;
-}
-
-inline std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteAll(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 // Eras: 3 teams in the 1990s, 3 teams and 12 teams from 2000.

@@ -1,11 +1,11 @@
 #include "inifile.h"
 
+#include "filebytes.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -17,17 +17,13 @@ using namespace prognova;
 namespace {
 
 namespace fs = std::filesystem;
+using prognova::testing::ReadAll;
+using prognova::testing::WriteAll;
 
 // A fresh folder for one test, removed afterwards.
 class IniFileOnDisk : public ::testing::Test {
 protected:
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string Slurp(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
     prognova::testing::tTempFolder folder_;
     fs::path dir_ = folder_.Path();
@@ -150,10 +146,10 @@ TEST_F(IniFileOnDisk, MissingFileReadsEmptyAndSaveCreatesIt)
     EXPECT_TRUE(ini.Lines().empty());
     ini.WriteString("General", "Welcome", "1");
     ini.Save();
-    EXPECT_EQ(Slurp(PathOf("Pigskan.cfg")), "[General]\r\nWelcome=1\r\n");
+    EXPECT_EQ(ReadAll(PathOf("Pigskan.cfg")), "[General]\r\nWelcome=1\r\n");
 
     // Read afresh: a change made by someone else since is seen.
-    Put(PathOf("Pigskan.cfg"), "[General]\nWelcome=0\n");
+    WriteAll(PathOf("Pigskan.cfg"), "[General]\nWelcome=0\n");
     ini.Load();
     EXPECT_EQ(ini.Value("General", "Welcome"), "0");
 
@@ -167,7 +163,7 @@ TEST_F(IniFileOnDisk, UnreadableOrUnwritablePathsThrowAndKeepWhatWasHeld)
     EXPECT_THROW(dirAsFile.Load(), tIniError);
 
     const std::string big = PathOf("big.cfg");
-    Put(big, std::string(MaxIniFileSize + 1, 'x'));
+    WriteAll(big, std::string(MaxIniFileSize + 1, 'x'));
     tIniFile tooLarge(big);
     tooLarge.SetText("[Kept]\n");
     EXPECT_THROW(tooLarge.Load(), tIniError);
@@ -188,7 +184,7 @@ TEST_F(IniFileOnDisk, UnreadableOrUnwritablePathsThrowAndKeepWhatWasHeld)
 TEST_F(IniFileOnDisk, NothingIsSavedThatCannotBeReadBack)
 {
     const std::string path = PathOf("Pigskan.cfg");
-    Put(path, "[General]\r\nWelcome=1\r\n");
+    WriteAll(path, "[General]\r\nWelcome=1\r\n");
     // "; " and the comment's CR LF around the filler, after the two lines above.
     const std::size_t atLimit = MaxIniFileSize - std::string("[General]\r\nWelcome=1\r\n; \r\n").size();
     for (const std::size_t filler : {atLimit + 1, atLimit}) {
@@ -204,7 +200,7 @@ TEST_F(IniFileOnDisk, NothingIsSavedThatCannotBeReadBack)
                 EXPECT_EQ(std::string(e.what()),
                           "File too large to be read back (1048577 bytes, more than 1048576) \"" + path + "\"");
             }
-            EXPECT_EQ(Slurp(path), "[General]\r\nWelcome=1\r\n");
+            EXPECT_EQ(ReadAll(path), "[General]\r\nWelcome=1\r\n");
         } else {
             ini.Save();
             tIniFile back(path);
@@ -233,7 +229,7 @@ TEST_F(IniFileOnDisk, LineEndsAndBinaryFiles)
     const std::string path = PathOf("Pigskan.cfg");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Put(path, c.text);
+        WriteAll(path, c.text);
         tIniFile ini(path);
         if (c.refused == nullptr) {
             ini.Load();

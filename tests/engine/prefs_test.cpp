@@ -2,7 +2,9 @@
 
 #include "winlayout.h"
 
+#include "filebytes.h"
 #include "filesizelimit.h"
+#include "localescope.h"
 #include "messagerecorder.h"
 #include "tempfolder.h"
 
@@ -10,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,8 @@ using namespace prognova;
 namespace {
 
 namespace fs = std::filesystem;
+using prognova::testing::ReadAll;
+using prognova::testing::tLocaleScope;
 
 class PrefsOnDisk : public ::testing::Test {
 protected:
@@ -33,11 +36,6 @@ protected:
     {
         dir_ = folder_.Path();
         path_ = (dir_ / "Pigskan.cfg").string();
-    }
-    static std::string Slurp(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     void CopyFixture(const std::string& name)
     {
@@ -47,7 +45,7 @@ protected:
     std::vector<std::string> FileLines() const
     {
         std::vector<std::string> lines;
-        std::istringstream in(Slurp(path_));
+        std::istringstream in(ReadAll(path_));
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
@@ -79,40 +77,6 @@ protected:
     prognova::testing::tTempFolder folder_;
     fs::path dir_;
     std::string path_;
-};
-
-// Sets the C and C++ global locales for a scope; restores them after.
-class tLocaleScope {
-public:
-    tLocaleScope() : savedC_(std::setlocale(LC_ALL, nullptr)) {}
-    ~tLocaleScope()
-    {
-        std::setlocale(LC_ALL, savedC_.c_str());
-        std::locale::global(savedCpp_);
-    }
-    tLocaleScope(const tLocaleScope&) = delete;
-    tLocaleScope& operator=(const tLocaleScope&) = delete;
-
-    bool Set(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names) {
-            if (std::setlocale(LC_ALL, name) == nullptr)
-                continue;
-            try {
-                std::locale::global(std::locale(name));
-                return true;
-            } catch (const std::runtime_error&) {
-                std::setlocale(LC_ALL, savedC_.c_str());
-            }
-        }
-        return false;
-    }
-
-    void SetCpp(const std::locale& locale) { std::locale::global(locale); }
-
-private:
-    std::string savedC_;
-    std::locale savedCpp_;
 };
 
 // Decimal comma and digit grouping, as a German locale formats numbers.
@@ -434,9 +398,9 @@ TEST_F(PrefsOnDisk, MissingFileIsWrittenWithEveryKeyOnce)
     EXPECT_EQ(CountLines("TeamInitials=YOU"), 0);
 
     // Writing again changes nothing.
-    const std::string first = Slurp(path_);
+    const std::string first = ReadAll(path_);
     ASSERT_TRUE(WritePrefs(path_, prefs, sched));
-    EXPECT_EQ(Slurp(path_), first);
+    EXPECT_EQ(ReadAll(path_), first);
 }
 
 TEST_F(PrefsOnDisk, HandEditedFileReadsByThePartsRulesAndKeepsItsOtherLines)
@@ -528,14 +492,14 @@ TEST_F(PrefsOnDisk, RoundTripUnderAGermanLocaleWritesTheSameFile)
     tSchedPrintLayouts sched;
     MakeSample(false, prefs, sched);
     ASSERT_TRUE(WritePrefs(path_, prefs, sched));
-    const std::string underC = Slurp(path_);
+    const std::string underC = ReadAll(path_);
     fs::remove(path_);
 
     {
         tLocaleScope cppOnly;
         cppOnly.SetCpp(std::locale(std::locale::classic(), new tCommaNumpunct));
         ExpectRoundTrip(path_, false);
-        EXPECT_EQ(Slurp(path_), underC);
+        EXPECT_EQ(ReadAll(path_), underC);
         fs::remove(path_);
     }
 
@@ -547,7 +511,7 @@ TEST_F(PrefsOnDisk, RoundTripUnderAGermanLocaleWritesTheSameFile)
     EXPECT_STREQ(decimal, "1,5");  // the locale is in effect
 
     ExpectRoundTrip(path_, false);
-    EXPECT_EQ(Slurp(path_), underC);
+    EXPECT_EQ(ReadAll(path_), underC);
     EXPECT_EQ(CountLines("TeamBMargin=33.3"), 1);
     EXPECT_EQ(CountLines("Sched1ColLMargin=3.175"), 1);
 }
@@ -696,7 +660,7 @@ TEST_F(PrefsOnDisk, LineEndsOfEveryKindAreReadAndABinaryFileIsLeftAsItIs)
             EXPECT_EQ(p.ReportSettings.Layouts[1].Title, "My League");
             // Written back with CR LF, each value once and in place.
             EXPECT_TRUE(written);
-            const std::string after = Slurp(path_);
+            const std::string after = ReadAll(path_);
             EXPECT_EQ(after.rfind("[General]\r\nWelcome=0\r\nToolbar=0\r\n", 0), 0u) << after.substr(0, 60);
             for (const char* line : {"Welcome=0", "Toolbar=0", "FontName=Courier New", "TeamTitle=My League"})
                 EXPECT_EQ(CountLines(line), 1) << line;
@@ -710,7 +674,7 @@ TEST_F(PrefsOnDisk, LineEndsOfEveryKindAreReadAndABinaryFileIsLeftAsItIs)
             EXPECT_FALSE(written);
             ASSERT_EQ(messages.plains.size(), 1u);
             EXPECT_EQ(messages.plains[0].message, "Error saving preferences");
-            EXPECT_EQ(Slurp(path_), c.text);
+            EXPECT_EQ(ReadAll(path_), c.text);
         }
     }
 }
@@ -735,7 +699,7 @@ TEST_F(PrefsOnDisk, AFileAtTheSizeLimitIsNeverWrittenPastIt)
         EXPECT_FALSE(SaveWinLayout(path_, tWinLayoutRec{}, DefaultNamesLength));
         ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{ErrLayoutSave});
         EXPECT_NE(messages.errors[0].message.find("File too large to be read back"), std::string::npos);
-        EXPECT_EQ(Slurp(path_), text);
+        EXPECT_EQ(ReadAll(path_), text);
     }
 }
 
@@ -759,7 +723,7 @@ TEST_F(PrefsOnDisk, WriteFailingMidwayLeavesTheOldFileAsItWas)
     EXPECT_FALSE(written);
     ASSERT_EQ(messages.plains.size(), 1u);
     EXPECT_EQ(messages.plains[0].message, "Error saving preferences");
-    EXPECT_EQ(Slurp(path_), old);
+    EXPECT_EQ(ReadAll(path_), old);
     // The unfinished temporary file is gone.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }

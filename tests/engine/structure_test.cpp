@@ -1,4 +1,5 @@
 #include "structure.h"
+#include "filebytes.h"
 #include "messagerecorder.h"
 #include "tempfolder.h"
 
@@ -6,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -139,12 +139,6 @@ TEST(Structure, NoPlayoffsEraSkipsBothLinesAndFiveRoundNamesLeaveTwoWeekSlots)
 
 namespace {
 
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The good two-era text with one edit: line (1-based) replaced by text, or
 // removed when text is empty; with cut, that line and all after it go.
 struct tEdit {
@@ -176,7 +170,7 @@ std::string Edited(const std::string& good, const tEdit& edit)
 
 TEST(Structure, EachBrokenLineIsRefusedForItsOwnReasonAndLeavesTheTables)
 {
-    const std::string good = ReadText(Fixture("two-eras.txt"));
+    const std::string good = prognova::testing::ReadAll(Fixture("two-eras.txt"));
     tLeagueStructure s;
     tStructureRefusal refusal;
     ASSERT_EQ(ParseLeagueStructure(good, s, refusal), tStructureStatus::Ok);
@@ -237,7 +231,7 @@ TEST(Structure, EachBrokenLineIsRefusedForItsOwnReasonAndLeavesTheTables)
 
 TEST(Structure, FilesReportAMissingFileAndAWrongTagAndFailOtherwiseSilently)
 {
-    const std::string good = ReadText(Fixture("two-eras.txt"));
+    const std::string good = prognova::testing::ReadAll(Fixture("two-eras.txt"));
     const prognova::testing::tTempFolder folder;
     const std::string wrongTag = folder.PathOf("wrong-tag.txt");
     const std::string malformed = folder.PathOf("malformed.txt");

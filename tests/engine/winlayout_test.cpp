@@ -1,6 +1,7 @@
 #include "winlayout.h"
 
 #include "defines.h"
+#include "filebytes.h"
 #include "messagerecorder.h"
 #include "prefs.h"
 #include "tempfolder.h"
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,12 +26,8 @@ protected:
         dir_ = folder_.Path();
         path_ = (dir_ / "Pigskan.cfg").string();
     }
-    void Put(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
-    std::string Slurp() const
-    {
-        std::ifstream in(path_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void Put(const std::string& text) const { prognova::testing::WriteAll(path_, text); }
+    std::string Slurp() const { return prognova::testing::ReadAll(path_); }
     bool HasLine(const std::string& line) const { return Slurp().find(line + "\r\n") != std::string::npos; }
 
     prognova::testing::tTempFolder folder_;

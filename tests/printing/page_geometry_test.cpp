@@ -4,6 +4,7 @@
 #include "fake_printer.h"
 #include "pageprinter.h"
 #include "pageunits.h"
+#include "qlocalescope.h"
 
 #include <QLocale>
 
@@ -201,8 +202,7 @@ TEST(ColumnFormat, NormalisedFormsAndDefaults)
 
 TEST(ColumnFormat, WidthsRoundTripInTheCLocaleWhateverTheUserLocale)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // decimal comma
+    const prognova::testing::tQLocaleScope german(QLocale(QLocale::German, QLocale::Germany));  // decimal comma
     const double widths[] = {0.1, 0.75, 1.0 / 3.0, 2.5, 25.4, 123.456, 1e-3, 209.973333333333};
     for (const double w : widths) {
         const QString text = ColumnSpecText(tColumnSpec{tColumnAlign::Right, w});
@@ -216,7 +216,6 @@ TEST(ColumnFormat, WidthsRoundTripInTheCLocaleWhateverTheUserLocale)
     tFakePrinter f;
     f.printer.SetTableFormat("<1.25|^0.5|>2");
     EXPECT_EQ(f.printer.TableFormat(), "<1.25|^0.5|>2");
-    QLocale::setDefault(saved);
 }
 
 TEST(ColumnFormat, CellsSplitWithEmptiesKept)

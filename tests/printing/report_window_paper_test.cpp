@@ -1,6 +1,7 @@
 // Every report kind and schedule layout at the first-start settings on A4 and
 // Letter, every line whole and inside the frame, and margins that leave no
 // room for a row.
+#include "qlocalescope.h"
 #include "report_window_fixture.h"
 
 using namespace prognova;
@@ -19,16 +20,6 @@ struct tPaper {
 };
 const tPaper Papers[] = {{"A4", QLocale::c(), "(A4)"},
                          {"Letter", QLocale(QLocale::English, QLocale::UnitedStates), "(letter)"}};
-
-// The default locale for one scope.
-class tLocaleScope {
-public:
-    explicit tLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~tLocaleScope() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
 
 QString PdfPageSize(const QString& path)
 {
@@ -94,7 +85,7 @@ TEST_F(ReportWindow, EveryReportKeepsEveryRowAndCharacterAtTheFirstStartSettings
 {
     std::cout << "| paper | kind | layout font | printed font |\n|---|---|---|---|\n";
     for (const paper::tPaper& sheet : paper::Papers) {
-        paper::tLocaleScope locale(sheet.locale);
+        tQLocaleScope locale(sheet.locale);
         FirstStartPrefs();
         for (const TReportKind kind : AllKinds) {
             const std::string number = std::to_string(ReportKindNumber(kind));
@@ -125,7 +116,7 @@ TEST_F(ReportWindow, EveryScheduleLayoutKeepsEveryGameAndNamesEveryPageAtTheFirs
 {
     std::cout << "| paper | schedule | layout font | printed font | pages |\n|---|---|---|---|---|\n";
     for (const paper::tPaper& sheet : paper::Papers) {
-        paper::tLocaleScope locale(sheet.locale);
+        tQLocaleScope locale(sheet.locale);
         FirstStartPrefs();
         for (const tSchedulePrintMode& mode : {ScheduleOneColumn, ScheduleTwoColumns, ScheduleThreeColumns}) {
             SCOPED_TRACE(std::string(sheet.name) + " mode " + std::to_string(ScheduleLayoutElement(mode)));
@@ -255,7 +246,7 @@ tInk InkOf(const tPage& page, const tPageOp& op)
 TEST_F(ReportWindow, TheLongestTitlePrintsWholeApartFromTheHeadingAndCaption)
 {
     for (const paper::tPaper& sheet : paper::Papers) {
-        paper::tLocaleScope locale(sheet.locale);
+        tQLocaleScope locale(sheet.locale);
         FirstStartPrefs();
         tSubstituteDevice substitute(MeasureUnitOf(QLocale()));
         TPagePrinter pg(substitute);
@@ -299,7 +290,7 @@ TEST_F(ReportWindow, TheLongestTitleReadsWholeBeforeTheCaptionInThePdf)
     const tReportLines lines = Seasons().Lines(K::Team, index);
     const QStringList caption = QString::fromStdString(lines.at(0)).split(' ', Qt::SkipEmptyParts);
     for (const paper::tPaper& sheet : paper::Papers) {
-        paper::tLocaleScope locale(sheet.locale);
+        tQLocaleScope locale(sheet.locale);
         FirstStartPrefs();
         tReportLayoutRec& layout = ReportLayoutOf(state.Prefs.ReportSettings, K::Team);
         layout.DateTitle = false;

@@ -1,7 +1,8 @@
 // The shipped season for the tests that run the weekly task through the
-// program's own code (app_tests): started as the program starts it, a week's
-// scores entered in the score dialog from the keyboard, the files a folder
-// holds, and ratings compared bit for bit.
+// program's own code (app_tests): started as the program starts it, the
+// library's week chooser opened once, a week's scores entered in the score
+// dialog from the keyboard, a data file read back, the files a folder holds,
+// and ratings compared bit for bit.
 #pragma once
 
 #include "modalanswer.h"
@@ -23,11 +24,26 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 
 namespace prognova::testing {
+
+// The library learns the number of regular weeks, which its row mapping
+// needs, when its chooser opens. The test seam answers the chooser without
+// it, so the chooser is opened and cancelled once; false if it did not open.
+inline bool ShowWeekChooserOnce(const tPigskanLibrary& library, const tProgramState& state)
+{
+    AnswerNextModal([](QWidget* chooser) {
+        if (auto* dialog = qobject_cast<QDialog*>(chooser))
+            dialog->reject();
+    });
+    std::int32_t weeks = RegularWeeks(state);
+    std::int32_t row = -1;
+    return library.ShowGetWeekDlg(nullptr, &weeks, &row, nullptr) == 0 && row == -1;
+}
 
 // A program state on the shipped files of a folder pair, as the start-up
 // leaves it, with the library loaded and handed the season's tables.
@@ -42,16 +58,16 @@ inline bool StartSeason(tProgramState& state, const tTestFolders& folders, tPigs
     if (!library.Load(state.ProgramFolder))
         return false;
     HandTablesToLibrary(library, state);
-    // The library learns the number of regular weeks, which its row mapping
-    // needs, when its chooser opens. The test seam answers the chooser without
-    // it, so the chooser is opened and cancelled once here.
-    AnswerNextModal([](QWidget* chooser) {
-        if (auto* dialog = qobject_cast<QDialog*>(chooser))
-            dialog->reject();
-    });
-    std::int32_t weeks = RegularWeeks(state);
-    std::int32_t row = -1;
-    return library.ShowGetWeekDlg(nullptr, &weeks, &row, nullptr) == 0 && row == -1;
+    return ShowWeekChooserOnce(library, state);
+}
+
+// A data file read back into `into`, a state of its own, over the league
+// structure given; false when it does not load.
+inline bool ReadBack(tProgramState& into, const tLeagueStructure& structure, const std::string& path, tDataKind kind)
+{
+    into.LeagueStructure = structure;
+    into.Rankings = std::make_unique<tRankings>();
+    return LoadDataFile(into, path, kind);
 }
 
 // The files of a folder and their bytes.

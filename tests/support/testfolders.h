@@ -1,6 +1,9 @@
 // Temporary program and data folders for the start-up tests, built from the
-// files the build places beside the program.
+// files the build places beside the program; their files' bytes through
+// qfilebytes.h.
 #pragma once
+
+#include "qfilebytes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -27,6 +30,18 @@ inline QStringList ShippedFiles()
     return {QStringLiteral("libPigskan.so"), QStringLiteral("GRXStructure.txt"), QStringLiteral("GRXSchedule.qzs"),
             QStringLiteral("GRXNames.qzn"),  QStringLiteral("Pigskan.rcc"),      QStringLiteral("MAIN-DTA.NEW")};
 }
+
+// Whether the build has placed every shipped file beside the program.
+inline bool Shipped()
+{
+    for (const QString& name : ShippedFiles())
+        if (!QFileInfo::exists(BinDir() + QLatin1Char('/') + name))
+            return false;
+    return true;
+}
+
+// The test build always builds the shipped files: missing ones fail the test.
+#define REQUIRE_SHIPPED_FILES() ASSERT_TRUE(prognova::testing::Shipped()) << "the shipped files are not all built"
 
 // A program folder and a data folder of their own for one test.
 class tTestFolders {
@@ -59,11 +74,5 @@ public:
 private:
     QTemporaryDir root_;
 };
-
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace prognova::testing

@@ -614,13 +614,13 @@ void WhenModal(std::function<void(QDialog&)> drive)
 // "Pages per sheet" is not offered: the job prints one page a sheet.
 bool OffersPagesPerSheet(QDialog& dialog)
 {
-    auto* group = dialog.findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"));
+    auto* group = dialog.findChild<QWidget*>(QLatin1String(QtPagesPerSheetName));
     return group != nullptr && group->isVisible();
 }
 
 QString PaperShown(QDialog& dialog)
 {
-    auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    auto* paper = dialog.findChild<QComboBox*>(QLatin1String(QtPaperBoxName));
     return paper != nullptr ? paper->currentText() : QStringLiteral("(no paper box)");
 }
 
@@ -761,7 +761,7 @@ TEST_F(CupsPrint, PrinterSetupOffersThePrinterAndItsPaperAndThePdfQuestionSaysWh
             auto* w = d.findChild<QWidget*>(QString::fromLatin1(name));
             return w != nullptr && w->isVisible();
         };
-        EXPECT_TRUE(shows("printers"));
+        EXPECT_TRUE(shows(QtPrinterBoxName));
         EXPECT_TRUE(shows("properties"));
         for (const char* hidden : {"copies", "collate", "gbPrintRange", "printRange", "pagesLineEdit"})
             EXPECT_FALSE(shows(hidden)) << hidden;
@@ -793,7 +793,7 @@ TEST_F(CupsPrint, PrinterSetupOffersThePrinterAndItsPaperAndThePdfQuestionSaysWh
     QString title, name;
     WhenModal([&](QDialog& d) {
         title = d.windowTitle();
-        if (auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        if (auto* edit = d.findChild<QLineEdit*>(QLatin1String(QtFileNameEditName)))
             name = edit->text();
         d.accept();  // the Save button
     });
@@ -839,9 +839,9 @@ struct tSetupShown {
 tSetupShown SetupShown(QDialog& dialog)
 {
     tSetupShown shown;
-    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+    if (auto* printers = dialog.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName)))
         shown.printer = printers->currentText();
-    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    if (auto* file = dialog.findChild<QLineEdit*>(QLatin1String(QtPdfFileEditName))) {
         shown.file = file->text();
         shown.fileEnabled = file->isEnabled();
     }
@@ -862,13 +862,13 @@ void PressCancel(QDialog& dialog)
 // printer dialog and presses OK.
 void ChooseInSetup(QDialog& dialog, const QString& printer, const QString& file = {})
 {
-    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* printers = dialog.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName));
     ASSERT_NE(printers, nullptr);
     const int index = printers->findText(printer);
     ASSERT_GE(index, 0) << printer.toStdString();
     printers->setCurrentIndex(index);
     if (!file.isEmpty())
-        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+        dialog.findChild<QLineEdit*>(QLatin1String(QtPdfFileEditName))->setText(file);
     // Qt's dialog asks whether a file that exists is to be written to (it is
     // chosen here, not written).
     if (!file.isEmpty() && QFile::exists(file))
@@ -876,7 +876,7 @@ void ChooseInSetup(QDialog& dialog, const QString& printer, const QString& file 
     PressOk(dialog);
 }
 
-const QString PdfItem = QStringLiteral("Print to File (PDF)");
+const QString PdfItem = QtPdfItemText();
 
 TEST_F(CupsPrint, PrinterSetupOpensOnTheChoiceInForceAndCancelChangesNothing)
 {
@@ -988,7 +988,7 @@ TEST_F(CupsPrint, OverAChainOfSetupsNoFileIsReplacedUnaskedAndJobsTakeTheQueuesP
         if (pdf)
             WhenModal([&](QDialog& d) {
                 EXPECT_EQ(d.windowTitle(), "Save the reports as PDF");
-                auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                auto* name = d.findChild<QLineEdit*>(QLatin1String(QtFileNameEditName));
                 ASSERT_NE(name, nullptr);
                 EXPECT_EQ(QDir(static_cast<QFileDialog&>(d).directory()).filePath(name->text()), pdf->shown);
                 if (pdf->replace) {
@@ -1073,13 +1073,13 @@ TEST_F(CupsPrint, OverAChainOfSetupsNoFileIsReplacedUnaskedAndJobsTakeTheQueuesP
 // The paper in a page setup widget's paper box.
 QPageSize PaperIn(QDialog& dialog)
 {
-    auto* box = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    auto* box = dialog.findChild<QComboBox*>(QLatin1String(QtPaperBoxName));
     return box != nullptr ? box->currentData().value<QPageSize>() : QPageSize();
 }
 
 void ChoosePaper(QDialog& dialog, QPageSize::PageSizeId paper)
 {
-    auto* box = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    auto* box = dialog.findChild<QComboBox*>(QLatin1String(QtPaperBoxName));
     ASSERT_NE(box, nullptr);
     for (int i = 0; i < box->count(); ++i)
         if (box->itemData(i).value<QPageSize>().isEquivalentTo(QPageSize(paper))) {
@@ -1198,13 +1198,13 @@ TEST_F(CupsPrint, ThePaperPrinterSetupShowsIsThePaperOfTheNextJob)
         const QString pdf = folder.filePath(QStringLiteral("job-%1.pdf").arg(count));
 
         WhenModal([&](QDialog& setup) {
-            auto* printers = setup.findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* printers = setup.findChild<QComboBox*>(QLatin1String(QtPrinterBoxName));
             ASSERT_NE(printers, nullptr);
             for (const tPick& pick : c.picks) {
                 printers->setCurrentIndex(printers->findText(pick.destination));
                 ASSERT_EQ(printers->currentText(), pick.destination);
                 if (pick.destination == PdfItem)
-                    setup.findChild<QLineEdit*>(QStringLiteral("filename"))
+                    setup.findChild<QLineEdit*>(QLatin1String(QtPdfFileEditName))
                         ->setText(folder.filePath(QStringLiteral("setup-%1.pdf").arg(count)));
                 // The properties: what they show as they open, then OK or
                 // Cancel, after choosing a paper when `change`.

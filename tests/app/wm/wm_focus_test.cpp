@@ -9,6 +9,7 @@
 #include "mainform.h"
 #include "qtmessages.h"
 
+#include "programrun.h"
 #include "testfolders.h"
 
 #include <QApplication>
@@ -242,9 +243,8 @@ protected:
 
     tTestFolders folders;
     tQtMessages messages;
-    tQtDialogs dialogs;
-    tProgramState state;
-    TMainForm form{state, dialogs, {folders.programFolder(), folders.dataFolder()}};
+    testing::tRunOf<tQtDialogs> run{folders};
+    TMainForm& form = run.form;
 };
 
 // Options|Preferences, F1, Esc: the help shows beside the dialog, which keeps

@@ -1,5 +1,6 @@
-// The page printer tests: geometry and composing on a fake device, the preview
-// widget and printing to PDF through a real QPrinter.
+// The test programs of the printing folder (the report lines and dialogs, the
+// report window, the page printer): an application object, and no printer
+// whatever the machine has.
 #include "printenvironment.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    // Widget tests need no display; the platform can still be chosen from outside.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // No printer, whatever the machine has: PDF output and the substitute page.
