@@ -56,7 +56,31 @@ enum tDataKind : std::int32_t {
     KindArchive = 102,
 };
 
+// Ranking sort keys, as the data file stores them.
+enum SortKey : std::int16_t {
+    SortTotal = 1,
+    SortOff = 2,
+    SortDef = 3,
+    SortPtsFor = 4,
+    SortPtsAgainst = 5,
+    SortWinPct = 6,
+    SortAvgFor = 7,
+    SortAvgAgainst = 8,
+};
 constexpr int NumSortCategories = 8;
+static_assert(SortAvgAgainst == NumSortCategories, "the keys run 1..NumSortCategories");
+// Every key, 1..8 in that order.
+inline constexpr auto AllSortKeys = [] {
+    std::array<SortKey, NumSortCategories> keys{};
+    for (int key = 1; key <= NumSortCategories; ++key)
+        keys[static_cast<std::size_t>(key) - 1] = static_cast<SortKey>(key);
+    return keys;
+}();
+
+constexpr bool IsSortKey(int key)
+{
+    return key >= SortTotal && key <= NumSortCategories;
+}
 
 // The loaded main data or archive file.
 class tRankings {
@@ -115,18 +139,6 @@ inline bool SpreadsForecast(const tQuickRec& quick)
 {
     return quick.Spreads.size() > 1 && quick.Spreads[1] != NoSpread;
 }
-
-// Ranking sort keys.
-enum SortKey : std::int16_t {
-    SortTotal = 1,
-    SortOff = 2,
-    SortDef = 3,
-    SortPtsFor = 4,
-    SortPtsAgainst = 5,
-    SortWinPct = 6,
-    SortAvgFor = 7,
-    SortAvgAgainst = 8,
-};
 
 // Whether changes are saved.
 struct tSaveFlags {

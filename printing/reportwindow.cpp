@@ -316,7 +316,7 @@ void TPrintReportsDlg::WithCurrentLayout(tFunction&& function)
         function(context_.State.SchedPrintLayouts[ScheduleLayoutElement(Mode)]);
         return;
     }
-    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, NumReportKinds))];
     if (IsReportKind(kind))
         function(ReportLayoutOf(context_.State.Prefs.ReportSettings, kind));
 }
@@ -324,7 +324,7 @@ void TPrintReportsDlg::WithCurrentLayout(tFunction&& function)
 bool TPrintReportsDlg::PrintTheReports()
 {
     TPagePrinter& pg = *pgPrinter_;
-    const auto slot = static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots));
+    const auto slot = static_cast<std::size_t>(std::clamp(CurrentReport, 1, NumReportKinds));
     const TReportKind kind = Reports.Kind[slot];
     QString failure;
     bool composed = false;
@@ -544,8 +544,7 @@ bool TPrintReportsDlg::eventFilter(QObject* watched, QEvent* event)
             return PageKey(key->key());
         }
         // The page's scroll area would scroll by them.
-        if (watched == preview_ && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            PageKey(key->key()))
+        if (watched == preview_ && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && PageKey(key->key()))
             return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -639,7 +638,7 @@ void TPrintReportsDlg::PrintPrefsBtnClick()
 {
     if (IsSchedule)
         return;
-    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, NumReportKinds))];
     if (!IsReportKind(kind))
         return;
     tReportLayoutRec& layout = ReportLayoutOf(context_.State.Prefs.ReportSettings, kind);

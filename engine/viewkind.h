@@ -1,0 +1,43 @@
+// The seven kinds of view window. A kind indexes which views are open, the
+// window records of a saved layout and the views' own tables; a layout file
+// stores it as its number.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace prognova {
+
+enum TViewKind : int {
+    ViewSchedule = 1,
+    ViewTeamRank = 2,
+    ViewDivisionRank = 3,
+    ViewCategoryRank = 4,
+    ViewSpreads = 5,
+    ViewArchiveSpreads = 6,
+    ViewArchiveScores = 7,
+};
+constexpr int NumViewKinds = 7;
+static_assert(ViewArchiveScores == NumViewKinds, "the kinds run 1..NumViewKinds");
+
+// Every kind, 1..7 in that order.
+inline constexpr auto AllViewKinds = [] {
+    std::array<TViewKind, NumViewKinds> kinds{};
+    for (int kind = 1; kind <= NumViewKinds; ++kind)
+        kinds[static_cast<std::size_t>(kind) - 1] = static_cast<TViewKind>(kind);
+    return kinds;
+}();
+
+constexpr bool IsViewKind(int kind)
+{
+    return kind >= ViewSchedule && kind <= NumViewKinds;
+}
+
+// The kind a stored number names, if any.
+constexpr std::optional<TViewKind> ViewKindOf(int number)
+{
+    return IsViewKind(number) ? std::optional<TViewKind>(static_cast<TViewKind>(number)) : std::nullopt;
+}
+
+}  // namespace prognova
