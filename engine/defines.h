@@ -3,6 +3,8 @@
 // program-wide constants and file names.
 #pragma once
 
+#include "kindlist.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -70,12 +72,7 @@ enum SortKey : std::int16_t {
 constexpr int NumSortCategories = 8;
 static_assert(SortAvgAgainst == NumSortCategories, "the keys run 1..NumSortCategories");
 // Every key, 1..8 in that order.
-inline constexpr auto AllSortKeys = [] {
-    std::array<SortKey, NumSortCategories> keys{};
-    for (int key = 1; key <= NumSortCategories; ++key)
-        keys[static_cast<std::size_t>(key) - 1] = static_cast<SortKey>(key);
-    return keys;
-}();
+inline constexpr auto AllSortKeys = KindsFromOne<SortKey, NumSortCategories>();
 
 constexpr bool IsSortKey(int key)
 {

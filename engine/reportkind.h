@@ -2,8 +2,9 @@
 // view windows pass them; the preferences keep a layout for each.
 #pragma once
 
+#include "kindlist.h"
+
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 namespace prognova {
@@ -39,12 +40,7 @@ constexpr bool IsReportKind(TReportKind kind)
 }
 
 // Every kind, 1..8 in that order.
-inline constexpr auto AllReportKinds = [] {
-    std::array<TReportKind, NumReportKinds> kinds{};
-    for (int kind = 1; kind <= NumReportKinds; ++kind)
-        kinds[static_cast<std::size_t>(kind) - 1] = static_cast<TReportKind>(kind);
-    return kinds;
-}();
+inline constexpr auto AllReportKinds = KindsFromOne<TReportKind, NumReportKinds>();
 
 // The rankings reports (team, division, category) offer vertical rules and
 // row highlighting; the two pick grids print the user's initials. The

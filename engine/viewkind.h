@@ -3,8 +3,9 @@
 // stores it as its number.
 #pragma once
 
+#include "kindlist.h"
+
 #include <array>
-#include <cstddef>
 #include <optional>
 
 namespace prognova {
@@ -22,12 +23,7 @@ constexpr int NumViewKinds = 7;
 static_assert(ViewArchiveScores == NumViewKinds, "the kinds run 1..NumViewKinds");
 
 // Every kind, 1..7 in that order.
-inline constexpr auto AllViewKinds = [] {
-    std::array<TViewKind, NumViewKinds> kinds{};
-    for (int kind = 1; kind <= NumViewKinds; ++kind)
-        kinds[static_cast<std::size_t>(kind) - 1] = static_cast<TViewKind>(kind);
-    return kinds;
-}();
+inline constexpr auto AllViewKinds = KindsFromOne<TViewKind, NumViewKinds>();
 
 constexpr bool IsViewKind(int kind)
 {

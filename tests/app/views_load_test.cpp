@@ -29,7 +29,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 namespace prognova {
 namespace {
