@@ -370,17 +370,15 @@ void TMainForm::wireViewCommands()
     wire(RestoreLayoutSBtn, [this] { smWindowRestoreLayoutClick(*viewManager_); });
     wire(smEditCopy, [this] { viewManager_->EditCopyClick(); });
     wire(Copy2ClipSBtn, [this] { viewManager_->EditCopyClick(); });
-    for (QAction* action : smEditSort->actions())
-        wire(action, [this, key = static_cast<SortKey>(action->data().toInt())] { viewManager_->ResortRankings(key); });
+    for (const auto& [action, key] : smEditSortItems)
+        wire(action, [this, key = key] { viewManager_->ResortRankings(key); });
     always(smOptionsFont, [this] { viewManager_->OptionsFont(); });
 
     // The sort menu's check follows the key, whoever changed it.
-    connect(viewManager_, &tViewManager::SortCategoryChanged, this, [this](int key) {
-        for (QAction* action : smEditSort->actions())
-            if (action->data().toInt() == key) {
+    connect(viewManager_, &tViewManager::SortCategoryChanged, this, [this](SortKey key) {
+        for (const auto& [action, itemKey] : smEditSortItems)
+            if (itemKey == key)
                 action->setChecked(true);
-                break;
-            }
     });
     connect(viewManager_, &tViewManager::MainCaptionChanged, this, &QWidget::setWindowTitle);
     connect(viewManager_, &tViewManager::LayoutCommandsOffered, this, &TMainForm::offerLayoutCommands);
@@ -474,8 +472,8 @@ void TMainForm::mmFileClick()
 void TMainForm::mmEditClick()
 {
     setCommandEnabled(smEditCopy, !mdiArea_->subWindowList().isEmpty());
-    const QMdiSubWindow* active = mdiArea_->activeSubWindow();
-    const bool sort = active && active->widget() && active->widget()->objectName() == QStringLiteral("TeamRankForm");
+    const auto* active = qobject_cast<const TDisplayForm*>(mdiArea_->activeSubWindow());
+    const bool sort = active != nullptr && active->Kind() == ViewTeamRank;
     setCommandEnabled(smEditSort, sort);
     // Their shortcuts too work only while the team view is active.
     for (QAction* action : smEditSort->actions())

@@ -185,6 +185,7 @@ private:
     QAction* smViewSchedule = nullptr;
     QAction* smEditCopy = nullptr;
     QMenu* smEditSort = nullptr;
+    std::vector<std::pair<QAction*, SortKey>> smEditSortItems;  // each item with the key it sets
     QAction* smOptionsPreferences = nullptr;
     QAction* smOptionsFont = nullptr;
     QAction* smWindowCascade = nullptr;

@@ -119,7 +119,7 @@ void TMainForm::createEditMenu()
         const char* name;
         const char* caption;
         QKeyCombination key;
-        int tag;
+        SortKey tag;
         const char* hint;
     };
     const tSortItem sortItems[] = {
@@ -143,8 +143,8 @@ void TMainForm::createEditMenu()
             addItem(sort, item.name, tr(item.caption), HelpTopicSort, tr(item.hint), QKeySequence(item.key));
         action->setCheckable(true);
         action->setChecked(item.tag == SortTotal);
-        action->setData(item.tag);
         sortGroup->addAction(action);
+        smEditSortItems.emplace_back(action, item.tag);
     }
 }
 

@@ -122,7 +122,7 @@ void BM_BuildReport(benchmark::State& state)
     }
     state.counters["lines"] = static_cast<double>(lines.size());
 }
-BENCHMARK(BM_BuildReport)->DenseRange(1, ReportSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildReport)->DenseRange(1, NumReportKinds)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildAllEightReports(benchmark::State& state)
 {
@@ -139,7 +139,7 @@ void BM_BuildAllEightReports(benchmark::State& state)
                   K::Team,
                   K::Div,
                   K::Cat};
-    index.Count = ReportSlots;
+    index.Count = NumReportKinds;
     tReportLines lines;
     for (auto _ : state) {
         lines.clear();

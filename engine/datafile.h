@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace prognova {
@@ -28,6 +29,9 @@ enum tWriteMode : std::int32_t {
     WriteModeArchive = 102,      // the week's archive file
     WriteModeFromArchive = 105,  // main data file made from a loaded archive
 };
+static_assert(!std::is_convertible_v<tWriteMode, tDataKind> && !std::is_convertible_v<tDataKind, tWriteMode> &&
+                  !std::is_convertible_v<std::int32_t, tDataKind> && !std::is_convertible_v<std::int32_t, tWriteMode>,
+              "neither the reader's kind nor the writer's mode takes the other's value or a bare number");
 
 // The version every file is written with.
 inline constexpr const char* DataFileVersion = "5.1";

@@ -3,6 +3,8 @@
 // program-wide constants and file names.
 #pragma once
 
+#include "kindlist.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +58,26 @@ enum tDataKind : std::int32_t {
     KindArchive = 102,
 };
 
+// Ranking sort keys, as the data file stores them.
+enum SortKey : std::int16_t {
+    SortTotal = 1,
+    SortOff = 2,
+    SortDef = 3,
+    SortPtsFor = 4,
+    SortPtsAgainst = 5,
+    SortWinPct = 6,
+    SortAvgFor = 7,
+    SortAvgAgainst = 8,
+};
 constexpr int NumSortCategories = 8;
+static_assert(SortAvgAgainst == NumSortCategories, "the keys run 1..NumSortCategories");
+// Every key, 1..8 in that order.
+inline constexpr auto AllSortKeys = KindsFromOne<SortKey, NumSortCategories>();
+
+constexpr bool IsSortKey(int key)
+{
+    return key >= SortTotal && key <= NumSortCategories;
+}
 
 // The loaded main data or archive file.
 class tRankings {
@@ -115,18 +136,6 @@ inline bool SpreadsForecast(const tQuickRec& quick)
 {
     return quick.Spreads.size() > 1 && quick.Spreads[1] != NoSpread;
 }
-
-// Ranking sort keys.
-enum SortKey : std::int16_t {
-    SortTotal = 1,
-    SortOff = 2,
-    SortDef = 3,
-    SortPtsFor = 4,
-    SortPtsAgainst = 5,
-    SortWinPct = 6,
-    SortAvgFor = 7,
-    SortAvgAgainst = 8,
-};
 
 // Whether changes are saved.
 struct tSaveFlags {

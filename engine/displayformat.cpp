@@ -47,13 +47,4 @@ std::string FormatRounded(double value, int width)
     return FormatFixed(whole, width, 0);
 }
 
-std::string FormatWinFraction(std::int64_t wins, std::int64_t losses, std::int64_t ties, int width)
-{
-    const std::int64_t games = wins + losses + ties;
-    if (games == 0)
-        return "0.000";
-    return FormatFixed((static_cast<double>(ties) * 0.5 + static_cast<double>(wins)) / static_cast<double>(games),
-                       width, 3);
-}
-
 }  // namespace prognova

@@ -34,8 +34,4 @@ std::string FormatFixed(double value, int width, int decimals);
 // "%<width>d" (spreads shown as whole points).
 std::string FormatRounded(double value, int width = 0);
 
-// The league's win fraction (wins + ties / 2) / games as "%<width>.3f", or
-// the text "0.000" (never padded) when no game was played.
-std::string FormatWinFraction(std::int64_t wins, std::int64_t losses, std::int64_t ties, int width);
-
 }  // namespace prognova

@@ -67,16 +67,6 @@ constexpr std::array<tSchedDefaults, 3> SchedDefaults = {{
 
 constexpr std::array<const char*, 4> MarginSuffixes = {"TMargin", "BMargin", "LMargin", "RMargin"};
 
-bool HasRuleKeys(int kind)
-{
-    return kind >= 1 && kind <= 3;
-}
-
-bool HasInitials(int kind)
-{
-    return kind == 5 || kind == 7;
-}
-
 std::string Key(const char* prefix, const char* suffix)
 {
     return std::string(prefix) + suffix;
@@ -152,7 +142,7 @@ struct tFlagKey {
     bool def;
 };
 
-constexpr std::array<tFlagKey, 8> ReportFlagKeys = {{
+constexpr std::array<tFlagKey, NumReportKinds> ReportFlagKeys = {{
     {"Team", &tReportsRec::Team, true},
     {"Div", &tReportsRec::Div, true},
     {"Cat", &tReportsRec::Cat, true},
@@ -214,11 +204,11 @@ std::string WriteMargin(double margin, bool inches)
 }
 
 void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
-                      std::int32_t& nameStyle, std::vector<std::string>* refused)
+                      tNameStyle& nameStyle, std::vector<std::string>* refused)
 {
     for (const tPrefKey& key : BoolKeys)
         prefs.*key.field = ini.ReadBool(key.section, key.key, key.def);
-    nameStyle = prefs.CityNames ? 1 : 2;
+    nameStyle = NameStyleFor(prefs.CityNames);
 
     prefs.FontName = ReadFontName(ini, ViewSection, "FontName", refused);
     prefs.FontSize = ReadFontSize(ini, ViewSection, "FontSize", DefaultViewFontSize);
@@ -229,12 +219,13 @@ void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSched
     for (const tFlagKey& flag : ReportFlagKeys)
         reports.*flag.field = ini.ReadBool(PrintSection, flag.key, flag.def);
 
-    for (int kind = 1; kind <= NumReportKinds; ++kind) {
-        const char* const name = ReportKindNames[kind];
-        const tKindDefaults& def = KindDefaults[kind];
-        tReportLayoutRec& layout = reports.Layouts[kind];
+    for (const TReportKind kind : AllReportKinds) {
+        const auto k = static_cast<std::size_t>(ReportKindNumber(kind));
+        const char* const name = ReportKindNames[k];
+        const tKindDefaults& def = KindDefaults[k];
+        tReportLayoutRec& layout = reports.Layouts[k];
         ReadCommonLayout(ini, name, def.fontSize, def.orientation, def.margins, inches, layout, refused);
-        if (HasRuleKeys(kind)) {
+        if (OffersRuleOptions(kind)) {
             layout.VertLines = ini.ReadBool(PrintSection, Key(name, "VertLines"), def.vertLines);
             layout.RowHighlight = ini.ReadBool(PrintSection, Key(name, "RowHighlight"), def.rowHighlight);
         } else {
@@ -245,9 +236,9 @@ void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSched
         layout.DateTitle = ini.ReadBool(PrintSection, Key(name, "DateTitle"), true);
         layout.Title =
             ReadBoundedString(ini, PrintSection, Key(name, "Title"), "Your Name", MaxStoredTitleLength, refused);
-        layout.Initials = HasInitials(kind) ? ReadBoundedString(ini, PrintSection, Key(name, "Initials"), "YOU",
-                                                                MaxStoredInitialsLength, refused)
-                                            : "";
+        layout.Initials = OffersInitials(kind) ? ReadBoundedString(ini, PrintSection, Key(name, "Initials"), "YOU",
+                                                                   MaxStoredInitialsLength, refused)
+                                               : "";
         layout.Inches = inches;
     }
 
@@ -271,18 +262,19 @@ void WritePrefsToIni(tIniFile& ini, const tPrefsRec& prefs, const tSchedPrintLay
     for (const tFlagKey& flag : ReportFlagKeys)
         ini.WriteBool(PrintSection, flag.key, reports.*flag.field);
 
-    for (int kind = 1; kind <= NumReportKinds; ++kind) {
-        const char* const name = ReportKindNames[kind];
-        const tReportLayoutRec& layout = reports.Layouts[kind];
+    for (const TReportKind kind : AllReportKinds) {
+        const auto k = static_cast<std::size_t>(ReportKindNumber(kind));
+        const char* const name = ReportKindNames[k];
+        const tReportLayoutRec& layout = reports.Layouts[k];
         WriteCommonLayout(ini, name, layout);
-        if (HasRuleKeys(kind)) {
+        if (OffersRuleOptions(kind)) {
             ini.WriteBool(PrintSection, Key(name, "VertLines"), layout.VertLines);
             ini.WriteBool(PrintSection, Key(name, "RowHighlight"), layout.RowHighlight);
         }
         ini.WriteBool(PrintSection, Key(name, "Frame"), layout.Frame);
         ini.WriteBool(PrintSection, Key(name, "DateTitle"), layout.DateTitle);
         ini.WriteString(PrintSection, Key(name, "Title"), layout.Title);
-        if (HasInitials(kind))
+        if (OffersInitials(kind))
             ini.WriteString(PrintSection, Key(name, "Initials"), layout.Initials);
     }
 
@@ -290,7 +282,7 @@ void WritePrefsToIni(tIniFile& ini, const tPrefsRec& prefs, const tSchedPrintLay
         WriteCommonLayout(ini, def.prefix, sched[def.element]);
 }
 
-void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, std::int32_t& nameStyle)
+void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, tNameStyle& nameStyle)
 {
     prefs.Toolbar = true;
     prefs.StatusLine = true;
@@ -304,7 +296,7 @@ void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, s
     prefs.FontSize = DefaultViewFontSize;
     prefs.FontStyle = 0;
     prefs.FontColor = 0;
-    nameStyle = 1;  // follows CityNames
+    nameStyle = NameStyleFor(prefs.CityNames);
 
     tReportsRec& reports = prefs.ReportSettings;
     reports.Team = reports.Div = reports.Cat = true;
@@ -344,15 +336,14 @@ void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, s
     }
 }
 
-void ReadPrefs(const std::string& path, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
-               std::int32_t& nameStyle)
+void ReadPrefs(const std::string& path, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, tNameStyle& nameStyle)
 {
     try {
         tIniFile ini(path);
         ini.Load();
         tPrefsRec newPrefs = prefs;
         tSchedPrintLayouts newSched = sched;
-        std::int32_t newNameStyle = nameStyle;
+        tNameStyle newNameStyle = nameStyle;
         std::vector<std::string> refused;
         ReadPrefsFromIni(ini, inches, newPrefs, newSched, newNameStyle, &refused);
         prefs = std::move(newPrefs);

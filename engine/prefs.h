@@ -4,6 +4,8 @@
 #pragma once
 
 #include "inifile.h"
+#include "reportkind.h"
+#include "teamnames.h"
 
 #include <array>
 #include <cstddef>
@@ -13,18 +15,6 @@
 #include <vector>
 
 namespace prognova {
-
-// Report kinds 1..8; their names prefix the layout keys in section "Print".
-constexpr int NumReportKinds = 8;
-inline constexpr std::array<const char*, NumReportKinds + 1> ReportKindNames = {"",
-                                                                                "Team",
-                                                                                "Div",
-                                                                                "Cat",
-                                                                                "SpreadsPlain",
-                                                                                "SpreadsGrid",
-                                                                                "ArchiveSpreadsPlain",
-                                                                                "ArchiveSpreadsGrid",
-                                                                                "ArchiveScores"};
 
 // Font sizes a font dialog offers; others in a file are not used.
 constexpr std::int32_t MinFontSize = 1;
@@ -159,13 +149,13 @@ std::string WriteMargin(double margin, bool inches);
 // and values of the wrong form take the defaults, and so does a text longer
 // than its bound, which refused (when given) notes with its key and length.
 void ReadPrefsFromIni(const tIniFile& ini, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
-                      std::int32_t& nameStyle, std::vector<std::string>* refused = nullptr);
+                      tNameStyle& nameStyle, std::vector<std::string>* refused = nullptr);
 // Writes every preference key into the INI file in memory.
 void WritePrefsToIni(tIniFile& ini, const tPrefsRec& prefs, const tSchedPrintLayouts& sched);
 
 // The values set when the file cannot be read. Welcome and the three view
 // tool bar flags keep what they held; nameStyle follows CityNames.
-void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, std::int32_t& nameStyle);
+void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, tNameStyle& nameStyle);
 
 // Reads the preferences file at path. inches: the user's locale measures in
 // inches. A file that cannot be read shows ErrPrefsRead and sets the built-in
@@ -173,7 +163,7 @@ void SetBuiltInPrefs(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched, s
 // default and is named in ErrPrefsRead; every other value is read. A missing
 // file is no error.
 void ReadPrefs(const std::string& path, bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched,
-               std::int32_t& nameStyle);
+               tNameStyle& nameStyle);
 // Writes the preferences into the file at path, keeping its other sections
 // and keys. On failure the file is left as it was, the plain message box
 // "Error saving preferences" is shown and false is returned.

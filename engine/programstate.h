@@ -48,7 +48,7 @@ struct tProgramState {
     SortKey SortCategory = SortTotal;
     SortKey PrevSortCategory = SortTotal;
     std::int32_t NamesLength = DefaultNamesLength;
-    std::int32_t NameStyle = CityNameList;
+    tNameStyle NameStyle = CityNameList;
     std::int32_t EraIndex = 0;
 
     std::unique_ptr<tSchedule70> Schedule;  // empty until the schedule is read

@@ -2,89 +2,90 @@
 
 #include "displayformat.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
 namespace prognova {
 
-double CategoryValue(const tTeamsRec& t, std::int16_t category)
-{
-    switch (category) {
-        case SortTotal:
-            return t.Total;
-        case SortOff:
-            return t.Off;
-        case SortDef:
-            return t.Def;
-        case SortPtsFor:
-            return t.PtsFor;
-        case SortPtsAgainst:
-            return t.PtsAgainst;
-        case SortWinPct:
-            return t.WinPct;
-        case SortAvgFor:
-            return t.AvgFor;
-        case SortAvgAgainst:
-            return t.AvgAgainst;
-        default:
-            return 0;
-    }
-}
-
-std::string FormatCategory(const tTeamsRec& team, std::int16_t category, int width)
-{
-    int decimals = 0;
-    switch (category) {
-        case SortWinPct:
-            decimals = 3;
-            break;
-        case SortTotal:
-        case SortAvgFor:
-        case SortAvgAgainst:
-            decimals = 1;
-            break;
-        default:
-            break;
-    }
-    return FormatFixed(CategoryValue(team, category), width, decimals);
-}
-
-int CategoryWidth(std::int16_t category)
-{
-    switch (category) {
-        case SortTotal:
-        case SortWinPct:
-            return 5;
-        case SortAvgFor:
-        case SortAvgAgainst:
-            return 4;
-        default:
-            return 3;
-    }
-}
-
 namespace {
 
-bool LowestFirst(std::int16_t category)
+// What each sort category is: the team's value it orders by, its direction,
+// and how its value is shown (decimal places, width in the reports) for a
+// team and for the league's averages row.
+struct tCategory {
+    SortKey Key;
+    double (*Value)(const tTeamsRec&);
+    bool LowestFirst;
+    int Decimals;
+    int Width;
+    double tLeagueAverages::*LeagueValue;
+};
+
+// By key 1..8 (entry 0 stands for a key outside them). Over the league the
+// points against average the same as the points for, so the against
+// categories show the for means.
+constexpr std::array<tCategory, NumSortCategories + 1> Categories = {{
+    {SortKey{}, [](const tTeamsRec&) { return 0.0; }, false, 0, 0, nullptr},
+    {SortTotal, [](const tTeamsRec& t) { return t.Total; }, false, 1, 5, &tLeagueAverages::Total},
+    {SortOff, [](const tTeamsRec& t) { return t.Off; }, false, 0, 3, &tLeagueAverages::Off},
+    {SortDef, [](const tTeamsRec& t) { return t.Def; }, false, 0, 3, &tLeagueAverages::Def},
+    {SortPtsFor, [](const tTeamsRec& t) { return static_cast<double>(t.PtsFor); }, false, 0, 3,
+     &tLeagueAverages::PtsFor},
+    {SortPtsAgainst, [](const tTeamsRec& t) { return static_cast<double>(t.PtsAgainst); }, true, 0, 3,
+     &tLeagueAverages::PtsFor},
+    {SortWinPct, [](const tTeamsRec& t) { return t.WinPct; }, false, 3, 5, &tLeagueAverages::WinPct},
+    {SortAvgFor, [](const tTeamsRec& t) { return t.AvgFor; }, false, 1, 4, &tLeagueAverages::AvgFor},
+    {SortAvgAgainst, [](const tTeamsRec& t) { return t.AvgAgainst; }, true, 1, 4, &tLeagueAverages::AvgFor},
+}};
+static_assert(
+    [] {
+        for (std::size_t key = 1; key < Categories.size(); ++key)
+            if (Categories[key].Key != static_cast<int>(key) || Categories[key].LeagueValue == nullptr)
+                return false;
+        return true;
+    }(),
+    "each key's entry stands at its key");
+
+const tCategory& CategoryOf(SortKey key)
 {
-    return category == SortPtsAgainst || category == SortAvgAgainst;
+    return Categories[IsSortKey(key) ? static_cast<std::size_t>(key) : 0];
 }
 
 }  // namespace
 
-bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int low, int high, std::int16_t category)
+double CategoryValue(const tTeamsRec& t, SortKey category)
 {
-    if (category < 1 || category > NumSortCategories || low < 0 || high < low ||
-        static_cast<std::size_t>(high) >= order.size())
+    return CategoryOf(category).Value(t);
+}
+
+std::string FormatCategory(const tTeamsRec& team, SortKey category, int width)
+{
+    return FormatFixed(CategoryValue(team, category), width, CategoryOf(category).Decimals);
+}
+
+int CategoryWidth(SortKey category)
+{
+    return CategoryOf(category).Width;
+}
+
+int CategoryViewWidth(SortKey category)
+{
+    return CategoryWidth(category) + 1;
+}
+
+bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int low, int high, SortKey category)
+{
+    if (!IsSortKey(category) || low < 0 || high < low || static_cast<std::size_t>(high) >= order.size())
         return false;
     for (int i = low; i <= high; ++i) {
         const std::int32_t team = order[static_cast<std::size_t>(i)];
         if (team < 1 || static_cast<std::size_t>(team) >= teams.size())
             return false;
     }
-    const bool lowestFirst = LowestFirst(category);
+    const tCategory& sorted = CategoryOf(category);
     const auto key = [&](int i) {
-        return CategoryValue(teams[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])], category);
+        return sorted.Value(teams[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])]);
     };
 
     // The gap starts at half the last index, not half the count of entries.
@@ -95,7 +96,7 @@ bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int l
             for (int i = low; i <= high - gap; ++i) {
                 const double a = key(i);
                 const double b = key(i + gap);
-                if (lowestFirst ? a > b : a < b) {
+                if (sorted.LowestFirst ? a > b : a < b) {
                     std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(i + gap)]);
                     exchanged = true;
                 }
@@ -105,7 +106,7 @@ bool ExchangeSort(tNumOfTeamsIntArray& order, const tTeamsRecArray& teams, int l
     return true;
 }
 
-bool SortByCategory(tRankings& rankings, std::int16_t sortCategory)
+bool SortByCategory(tRankings& rankings, SortKey sortCategory)
 {
     if (rankings.NumTeams < 1)
         return false;
@@ -120,7 +121,7 @@ bool SortByWinPct(tRankings& rankings, int first, int last)
 bool BuildCategoryOrders(tRankings& rankings)
 {
     // Every category checks the same entries, so only the first sort can fail.
-    for (std::int16_t c = 1; c <= NumSortCategories; ++c) {
+    for (const SortKey c : AllSortKeys) {
         if (!SortByCategory(rankings, c))
             return false;
         tNumOfTeamsIntArray& target = rankings.CategoryOrders[static_cast<std::size_t>(c)];
@@ -149,7 +150,19 @@ tLeagueAverages LeagueAverages(const tRankings& rankings)
     a.Def /= n;
     a.AvgFor /= n;
     a.PtsFor /= n;
+    if (a.Games() != 0)
+        a.WinPct = (static_cast<double>(a.Ties) * 0.5 + static_cast<double>(a.Wins)) / static_cast<double>(a.Games());
     return a;
+}
+
+std::string FormatLeagueAverage(const tLeagueAverages& league, SortKey category, int width)
+{
+    const tCategory& shown = CategoryOf(category);
+    if (shown.LeagueValue == nullptr)
+        return std::string();
+    if (category == SortWinPct && league.Games() == 0)
+        return FormatFixed(0.0, 0, shown.Decimals);
+    return FormatFixed(league.*shown.LeagueValue, width, shown.Decimals);
 }
 
 }  // namespace prognova

@@ -54,7 +54,7 @@ tFileError ReadNamesContent(std::span<const std::uint8_t> expanded, tNamesLists&
 
     tNamesLists got;
     ReadStreamLine(stream, text);
-    for (const int list : {CityNameList, NicknameList, 0}) {
+    for (const int list : {int{CityNameList}, int{NicknameList}, 0}) {
         auto& names = got[static_cast<std::size_t>(list)];
         names.reserve(list == 0 ? 0 : rows);
         for (std::uint64_t j = 0; j < rows; ++j) {
@@ -156,7 +156,7 @@ std::int32_t TeamNameRow(const tNamesIndexArray& index, const tLeagueStructure& 
     return FindNameRow(index, static_cast<std::int32_t>(key));
 }
 
-std::string NameOfRow(const tNamesLists& lists, int style, std::int32_t row)
+std::string NameOfRow(const tNamesLists& lists, tNameStyle style, std::int32_t row)
 {
     if ((style != CityNameList && style != NicknameList) || row < 0)
         return std::string();

@@ -19,8 +19,16 @@ namespace prognova {
 constexpr std::string_view NamesMagic = "QZNames";
 // A team's city name or nickname: the views and reports give it one column.
 constexpr std::size_t MaxTeamNameLength = 32;
-constexpr int CityNameList = 1;
-constexpr int NicknameList = 2;
+// Which name list is shown, and where it lies in tNamesLists.
+enum tNameStyle : std::int32_t {
+    CityNameList = 1,
+    NicknameList = 2,
+};
+// The list the CityNames preference chooses.
+constexpr tNameStyle NameStyleFor(bool cityNames)
+{
+    return cityNames ? CityNameList : NicknameList;
+}
 
 // [1] city names, [2] nicknames, aligned so row j is one team in both. [0] unused.
 using tNamesLists = std::array<std::vector<std::string>, 3>;
@@ -47,6 +55,6 @@ std::int32_t FindNameRow(const tNamesIndexArray& index, std::int32_t key);
 // Row 0 when the era or team does not exist.
 std::int32_t TeamNameRow(const tNamesIndexArray& index, const tLeagueStructure& league, int era, std::int32_t team);
 // NamesLists[style][row]; empty when the style or row does not exist.
-std::string NameOfRow(const tNamesLists& lists, int style, std::int32_t row);
+std::string NameOfRow(const tNamesLists& lists, tNameStyle style, std::int32_t row);
 
 }  // namespace prognova

@@ -35,7 +35,7 @@ std::string Number(std::int32_t value)
     return std::string(buffer, result.ptr);
 }
 
-std::size_t ColumnCount(int kind)
+std::size_t ColumnCount(TViewKind kind)
 {
     return static_cast<std::size_t>(MaxColIndex[static_cast<std::size_t>(kind)]) + 1;
 }
@@ -56,7 +56,7 @@ bool CleanZOrder(tColumnList& zorder)
     std::vector<std::int32_t> kinds;
     for (std::size_t i = 1; i <= listed; ++i) {
         const std::int32_t kind = zorder[i];
-        if (!InRange(kind, 1, NumViewKinds) || seen[static_cast<std::size_t>(kind)]) {
+        if (!IsViewKind(kind) || seen[static_cast<std::size_t>(kind)]) {
             clean = false;
             continue;
         }
@@ -108,9 +108,9 @@ std::string FormatIntList(char tag, const tColumnList& list, std::size_t count)
     return text;
 }
 
-bool CheckWindowRec(tWindowRec& window, int kind, std::string& problem)
+bool CheckWindowRec(tWindowRec& window, TViewKind kind, std::string& problem)
 {
-    if (!InRange(kind, 1, NumViewKinds)) {
+    if (!IsViewKind(kind)) {
         problem = "View kind " + Number(kind) + " does not exist";
         return false;
     }
@@ -162,7 +162,7 @@ void WriteWinLayoutToIni(tIniFile& ini, const tWinLayoutRec& layout, std::int32_
         static_cast<std::size_t>(std::clamp<std::int32_t>(layout.ZOrder[0], 0, MaxListNumbers - 1));
     ini.WriteString(GeneralSection, "ZOrder", FormatIntList('Z', layout.ZOrder, count + 1));
     ini.WriteInteger(CategorySection, "NamesLength", namesLength);
-    for (int kind = 1; kind <= NumViewKinds; ++kind) {
+    for (const TViewKind kind : AllViewKinds) {
         const char* const section = WindowSectionNames[static_cast<std::size_t>(kind)];
         const tWindowRec& window = layout.Windows[static_cast<std::size_t>(kind)];
         const std::size_t columns = ColumnCount(kind);
@@ -215,10 +215,10 @@ std::string ReadWinLayoutFromIni(const tIniFile& ini, tWinLayoutRec& layout, std
     for (std::int32_t i = 1; i <= layout.ZOrder[0]; ++i)
         listed[static_cast<std::size_t>(layout.ZOrder[static_cast<std::size_t>(i)])] = true;
 
-    for (int kind = 1; kind <= NumViewKinds; ++kind) {
+    for (const TViewKind kind : AllViewKinds) {
         const char* const section = WindowSectionNames[static_cast<std::size_t>(kind)];
         tWindowRec& window = layout.Windows[static_cast<std::size_t>(kind)];
-        window.State = static_cast<std::uint8_t>(ini.ReadInteger(section, "State", 0) & 0xFF);
+        window.State = static_cast<tWindowState>(ini.ReadInteger(section, "State", 0) & 0xFF);
         window.Top = ini.ReadInteger(section, "Top", 10 * kind);
         window.Left = ini.ReadInteger(section, "Left", 10 * kind);
         window.Width = ini.ReadInteger(section, "Width", 200);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "inifile.h"
+#include "viewkind.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,16 +14,31 @@
 
 namespace prognova {
 
-constexpr int NumViewKinds = 7;
-// The highest column index of each view kind 1..7 (0 unused).
-inline constexpr std::array<std::int32_t, NumViewKinds + 1> MaxColIndex = {0, 5, 12, 12, 8, 4, 4, 3};
-
 // Fourteen entries; the column lists use 0..MaxColIndex[kind].
 using tColumnList = std::array<std::int32_t, 14>;
 
+// The highest column index of each view kind 1..7 (0 unused). The views'
+// column tables are checked against it.
+inline constexpr auto MaxColIndex = std::to_array<std::int32_t>({0, 5, 12, 12, 8, 4, 4, 3});
+static_assert(MaxColIndex.size() == NumViewKinds + 1, "an entry for each view kind");
+static_assert(std::ranges::all_of(AllViewKinds,
+                                  [](TViewKind kind) {
+                                      const std::int32_t last = MaxColIndex[static_cast<std::size_t>(kind)];
+                                      return last > 0 &&
+                                             static_cast<std::size_t>(last) < std::tuple_size_v<tColumnList>;
+                                  }),
+              "every view kind has columns, within a column list");
+
 // Section of each view kind's window record, indexed by kind 1..7.
-inline constexpr std::array<const char*, NumViewKinds + 1> WindowSectionNames = {
-    "", "Schedule", "Team", "Division", "Category", "Spreads", "ArchiveSpreads", "ArchiveScores"};
+inline constexpr auto WindowSectionNames = std::to_array<const char*>(
+    {"", "Schedule", "Team", "Division", "Category", "Spreads", "ArchiveSpreads", "ArchiveScores"});
+static_assert(WindowSectionNames.size() == NumViewKinds + 1, "an entry for each view kind");
+static_assert(std::ranges::all_of(AllViewKinds,
+                                  [](TViewKind kind) {
+                                      const std::string_view name = WindowSectionNames[kind];
+                                      return !name.empty() && std::ranges::count(WindowSectionNames, name) == 1;
+                                  }),
+              "every view kind has a section of its own");
 
 // Bounds of what a layout may hold: window and column extents in pixels, and
 // the range of the category view's name length control.
@@ -30,17 +47,19 @@ constexpr std::int32_t MinNamesLength = 3;
 constexpr std::int32_t MaxNamesLength = 20;
 constexpr std::int32_t DefaultNamesLength = 13;
 
-// Window states.
-constexpr std::uint8_t WindowNormal = 0;
-constexpr std::uint8_t WindowMinimised = 1;
-constexpr std::uint8_t WindowMaximised = 2;
+// Window states, as a layout stores them (a byte read may hold any value).
+enum tWindowState : std::uint8_t {
+    WindowNormal = 0,
+    WindowMinimised = 1,
+    WindowMaximised = 2,
+};
 
 struct tWindowRec {
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     std::int32_t Width = 0;
     std::int32_t Height = 0;
-    std::uint8_t State = WindowNormal;
+    tWindowState State = WindowNormal;
     tColumnList ColOrder{};    // display position of each logical column
     tColumnList ColWidths{};   // pixel width of each display position
     tColumnList ColHeaders{};  // logical column at each display position
@@ -74,7 +93,7 @@ std::string FormatIntList(char tag, const tColumnList& list, std::size_t count);
 // Checks one window record of a view kind: state, bounds, column headings a
 // permutation of the kind's columns, column widths. On success derives
 // ColOrder from ColHeaders; otherwise describes the fault in problem.
-bool CheckWindowRec(tWindowRec& window, int kind, std::string& problem);
+bool CheckWindowRec(tWindowRec& window, TViewKind kind, std::string& problem);
 
 // Writes the layout and namesLength into an INI file in memory.
 void WriteWinLayoutToIni(tIniFile& ini, const tWinLayoutRec& layout, std::int32_t namesLength);

@@ -52,7 +52,7 @@ QString ReportText(int entry)
     return QString::fromLatin1(ReportTexts[entry]);
 }
 
-QString ReportHeadingLine(TReportKind kind, std::int32_t sortCategory, const QString& initials)
+QString ReportHeadingLine(TReportKind kind, SortKey sortCategory, const QString& initials)
 {
     QString heading;
     switch (kind) {
@@ -61,7 +61,7 @@ QString ReportHeadingLine(TReportKind kind, std::int32_t sortCategory, const QSt
             heading = ReportText(11);
             if (kind == TReportKind::Div)
                 MarkAt(heading, WinFractionMarkPos);
-            if (sortCategory >= 1 && sortCategory <= 8)
+            if (IsSortKey(sortCategory))
                 MarkAt(heading, SortMarkPos[static_cast<std::size_t>(sortCategory)]);
             break;
         case TReportKind::Cat:

@@ -27,13 +27,13 @@ QString ReportText(int entry);
 
 // The 1-based position in the rankings heading (entry 11) of the blank in
 // front of each sort category's column title, categories 1..8.
-constexpr std::array<int, 9> SortMarkPos = {0, 3, 10, 15, 20, 26, 44, 32, 38};
+constexpr std::array<int, NumSortCategories + 1> SortMarkPos = {0, 3, 10, 15, 20, 26, 44, 32, 38};
 
 // The column heading of a kind: entry 11 with '*' at the sort category (team
 // rankings) and also at the win fraction (division standings), entry 12
 // (category rankings), entry 13 and the initials (the two pick grids); empty
 // for the others.
-QString ReportHeadingLine(TReportKind kind, std::int32_t sortCategory, const QString& initials);
+QString ReportHeadingLine(TReportKind kind, SortKey sortCategory, const QString& initials);
 
 // The title entry of a kind: the entry of its own number for the first six,
 // the spreads grid's (5) for the archived grid, 20 for the archived scores.
@@ -69,14 +69,14 @@ void ApplyReportLayout(TPagePrinter& printer, const tReportLayoutRec& layout, tR
 // font is stepped down until they fit; throws when not even the title row
 // fits. False when rows or lines were left off below the bottom margin.
 bool WriteReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
-                     std::int32_t sortCategory);
+                     SortKey sortCategory);
 
 // Composes the report's one page with every row on it: while rows are left
 // off, the font steps down a point and the page is composed again (down to 1
 // point). The printer's font is then the size printed at. False, with the
 // reason in `failure`, when composing failed (no room for a row among them).
 bool ComposeReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
-                       std::int32_t sortCategory, QString* failure);
+                       SortKey sortCategory, QString* failure);
 
 // The schedule's layout record into the page printer; before BeginDoc.
 void ApplyScheduleLayout(TPagePrinter& printer, const tPrintLayoutRec& layout);

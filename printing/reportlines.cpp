@@ -41,10 +41,6 @@ void SortOrder(const tReportSource& source, tRankings& r)
         TeamOf(r, r.Order[static_cast<std::size_t>(i)]);
 }
 
-// The categories in the order the team, division and category reports print them.
-constexpr SortKey ReportCategoryOrder[] = {SortTotal,      SortOff,    SortDef,        SortPtsFor,
-                                           SortPtsAgainst, SortAvgFor, SortAvgAgainst, SortWinPct};
-
 // A line of the team and division reports: cell 1, the name, the ratings and
 // results of team t.
 std::string TeamLine(const tReportSource& source, const std::string& first, std::int32_t t)
@@ -54,7 +50,7 @@ std::string TeamLine(const tReportSource& source, const std::string& first, std:
     line += '|';
     line += ReportTeamName(source, t);
     line += '|';
-    for (SortKey category : ReportCategoryOrder)
+    for (const SortKey category : ShownCategoryOrder)
         line += FormatCategory(team, category, CategoryWidth(category)) + " |";
     line += FormatInteger(team.Wins, 2) + '|';
     line += FormatInteger(team.Losses, 2) + '|';
@@ -153,14 +149,14 @@ void BuildTeamRankingsReport(const tReportSource& source, tReportLines& lines)
     for (std::int32_t i = 1; i <= r.NumTeams; ++i)
         lines.push_back(TeamLine(source, FormatInteger(i, 3), r.Order[static_cast<std::size_t>(i)]));
 
-    // Points and average points against repeat the "for" means: over the
-    // league they are the same.
+    // The cells of a team's line under the categories; no results cells
+    // follow, so the last separator goes.
     const tLeagueAverages league = LeagueAverages(r);
-    const std::string meanPts = FormatFixed(league.PtsFor, 3, 0);
-    const std::string meanAvg = FormatFixed(league.AvgFor, 4, 1);
-    lines.push_back("|Averages|" + FormatFixed(league.Total, 5, 1) + " |" + FormatFixed(league.Off, 3, 0) + " |" +
-                    FormatFixed(league.Def, 3, 0) + " |" + meanPts + " |" + meanPts + " |" + meanAvg + " |" + meanAvg +
-                    " |" + FormatWinFraction(league.Wins, league.Losses, league.Ties, 5) + " ");
+    std::string averages = "|Averages|";
+    for (const SortKey category : ShownCategoryOrder)
+        averages += FormatLeagueAverage(league, category, CategoryWidth(category)) + " |";
+    averages.pop_back();
+    lines.push_back(std::move(averages));
 
     lines.push_back(r.WeekAvg != 0.0 ? "Average points per game this week: " + FormatFixed(r.WeekAvg, 4, 1)
                                      : std::string());
@@ -211,7 +207,7 @@ void BuildCategoryRankingsReport(const tReportSource& source, tReportLines& line
 
     for (std::int32_t i = 1; i <= r.NumTeams; ++i) {
         std::string line = FormatInteger(i, 3);
-        for (SortKey category : ReportCategoryOrder) {
+        for (const SortKey category : ShownCategoryOrder) {
             const std::int32_t t = r.CategoryOrders[static_cast<std::size_t>(category)][static_cast<std::size_t>(i)];
             line += "|" + FormatCategory(TeamOf(r, t), category, CategoryWidth(category)) + " |" +
                     ReportTeamName(source, t);
@@ -315,7 +311,7 @@ void BuildReport(TReportKind kind, const tReportSource& source, tReportLines& li
 void BuildReportLines(const tReportSource& source, tReportIndex& index, tReportLines& lines)
 {
     tReportIndex built = index;
-    for (std::size_t s = 1; s <= ReportSlots; ++s) {
+    for (std::size_t s = 1; s <= NumReportKinds; ++s) {
         if (!IsReportKind(built.Kind[s]))
             continue;
         built.FirstLine[s] = static_cast<std::int32_t>(lines.size());

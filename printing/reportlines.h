@@ -24,9 +24,9 @@ struct tProgramState;
 // 0 is not used. The chosen ones occupy slots 1..Count, in printing order; a slot of
 // kind None is empty. Line numbers count from 0 in the shared line list.
 struct tReportIndex {
-    std::array<TReportKind, ReportSlots + 1> Kind{};
-    std::array<std::int32_t, ReportSlots + 1> FirstLine{};  // the report's caption line
-    std::array<std::int32_t, ReportSlots + 1> LastLine{};
+    std::array<TReportKind, NumReportKinds + 1> Kind{};
+    std::array<std::int32_t, NumReportKinds + 1> FirstLine{};  // the report's caption line
+    std::array<std::int32_t, NumReportKinds + 1> LastLine{};
     std::int32_t Count = 0;
 
     bool operator==(const tReportIndex&) const = default;
@@ -48,7 +48,7 @@ struct tReportSource {
     std::int32_t EraIndex;
     const tNamesLists& NamesLists;
     const tNamesIndexArray& SortedNamesIndex;
-    std::int32_t NameStyle;
+    tNameStyle NameStyle;
     std::int32_t RegularWeeks;  // element 0 of the week game counts
 };
 

@@ -23,20 +23,8 @@ namespace prognova {
 tReportOptionsShown ReportOptionsShownFor(TReportKind kind)
 {
     tReportOptionsShown shown;
-    switch (kind) {
-        case TReportKind::Team:
-        case TReportKind::Div:
-        case TReportKind::Cat:
-            shown.VertLines = true;
-            shown.RowHighlight = true;
-            break;
-        case TReportKind::SpreadsGrid:
-        case TReportKind::ArchiveSpreadsGrid:
-            shown.Initials = true;
-            break;
-        default:
-            break;
-    }
+    shown.VertLines = shown.RowHighlight = OffersRuleOptions(kind);
+    shown.Initials = OffersInitials(kind);
     return shown;
 }
 

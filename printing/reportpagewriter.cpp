@@ -20,7 +20,7 @@ namespace {
 class tReportPageWriter {
 public:
     tReportPageWriter(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
-                      std::int32_t sortCategory)
+                      SortKey sortCategory)
         : pg_(printer),
           canvas_(printer.Canvas()),
           opt_(options),
@@ -78,7 +78,7 @@ private:
     const TReportKind kind_;
     const int first_;
     const int last_;
-    const std::int32_t sort_;
+    const SortKey sort_;
 
     int halfLine_ = 0;
     tReportFrame frame_;  // left, top, right and bottom of the report
@@ -502,13 +502,13 @@ private:
 }  // namespace
 
 bool WriteReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
-                     std::int32_t sortCategory)
+                     SortKey sortCategory)
 {
     return tReportPageWriter(printer, options, kind, firstLine, lastLine, sortCategory).Write();
 }
 
 bool ComposeReportPage(TPagePrinter& printer, tReportOptions& options, TReportKind kind, int firstLine, int lastLine,
-                       std::int32_t sortCategory, QString* failure)
+                       SortKey sortCategory, QString* failure)
 {
     // A point less at a time: a report page is quick to compose, and the
     // largest size at which every row fits is the one kept.

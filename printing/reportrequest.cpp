@@ -98,7 +98,7 @@ bool SetupToPrintOrPreview(const tReportSource& source, tReportIndex& index, boo
         SayError(ErrStringList, NoDataText);
         return false;
     }
-    for (std::size_t s = 1; s <= ReportSlots; ++s) {
+    for (std::size_t s = 1; s <= NumReportKinds; ++s) {
         if (!IsReportKind(index.Kind[s]))
             continue;
         if (const int refusal = ReportRefusal(source, index.Kind[s]); refusal != 0) {

@@ -317,7 +317,7 @@ void TPrintReportsDlg::WithCurrentLayout(tFunction&& function)
         function(context_.State.SchedPrintLayouts[ScheduleLayoutElement(Mode)]);
         return;
     }
-    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, NumReportKinds))];
     if (IsReportKind(kind))
         function(ReportLayoutOf(context_.State.Prefs.ReportSettings, kind));
 }
@@ -325,7 +325,7 @@ void TPrintReportsDlg::WithCurrentLayout(tFunction&& function)
 bool TPrintReportsDlg::PrintTheReports()
 {
     TPagePrinter& pg = *pgPrinter_;
-    const auto slot = static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots));
+    const auto slot = static_cast<std::size_t>(std::clamp(CurrentReport, 1, NumReportKinds));
     const TReportKind kind = Reports.Kind[slot];
     QString failure;
     bool composed = false;
@@ -639,7 +639,7 @@ void TPrintReportsDlg::PrintPrefsBtnClick()
 {
     if (IsSchedule)
         return;
-    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, ReportSlots))];
+    const TReportKind kind = Reports.Kind[static_cast<std::size_t>(std::clamp(CurrentReport, 1, NumReportKinds))];
     if (!IsReportKind(kind))
         return;
     tReportLayoutRec& layout = ReportLayoutOf(context_.State.Prefs.ReportSettings, kind);

@@ -150,7 +150,7 @@ void TPrintReportsDlg::PrintBtnClick()
             // Every chosen report is a print job of its own, named after it (or
             // its pages in the one PDF file). A job cancelled while it runs goes
             // on with the next report.
-            for (std::int32_t s = 1; s <= ReportSlots; ++s) {
+            for (std::int32_t s = 1; s <= NumReportKinds; ++s) {
                 const TReportKind kind = Reports.Kind[static_cast<std::size_t>(s)];
                 if (kind == TReportKind::None)
                     continue;

@@ -66,7 +66,7 @@ tPrefsChoice ChoiceFromPrefs(const tPrefsRec& prefs)
     return c;
 }
 
-tPrefsChange ApplyPrefsChoice(const tPrefsChoice& choice, tPrefsRec& prefs, std::int32_t& nameStyle)
+tPrefsChange ApplyPrefsChoice(const tPrefsChoice& choice, tPrefsRec& prefs, tNameStyle& nameStyle)
 {
     tPrefsChange change;
     change.RedrawViews = choice.GridVertLines != prefs.GridVertLines || choice.GridHorzLines != prefs.GridHorzLines ||
@@ -78,15 +78,15 @@ tPrefsChange ApplyPrefsChoice(const tPrefsChoice& choice, tPrefsRec& prefs, std:
         prefs.GridHorzLines = choice.GridHorzLines;
         prefs.GridHighlight = choice.GridHighlight;
         prefs.CityNames = choice.CityNames;
-        nameStyle = prefs.CityNames ? 1 : 2;
+        nameStyle = NameStyleFor(prefs.CityNames);
     }
     const struct {
         bool chosen;
         bool& stored;
-        int kind;
-    } toolbars[] = {{choice.TeamToolbar, prefs.TeamToolbar, 2},
-                    {choice.CatToolbar, prefs.CatToolbar, 4},
-                    {choice.SchedToolbar, prefs.SchedToolbar, 1}};
+        TViewKind kind;
+    } toolbars[] = {{choice.TeamToolbar, prefs.TeamToolbar, ViewTeamRank},
+                    {choice.CatToolbar, prefs.CatToolbar, ViewCategoryRank},
+                    {choice.SchedToolbar, prefs.SchedToolbar, ViewSchedule}};
     for (const auto& t : toolbars) {
         if (t.chosen != t.stored) {
             t.stored = t.chosen;

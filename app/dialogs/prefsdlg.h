@@ -3,6 +3,7 @@
 #pragma once
 
 #include "prefs.h"
+#include "viewkind.h"
 
 #include <QDialog>
 
@@ -18,8 +19,8 @@ namespace prognova {
 // What an accepted preferences dialog changed, for the caller to apply.
 struct tPrefsChange {
     bool RedrawViews = false;  // grid lines, highlighting or names changed
-    // View kinds (1 schedule, 2 team, 4 category) whose tool bar changed.
-    std::array<bool, 8> ToolbarChanged{};
+    // By view kind: the views (schedule, team, category) whose tool bar changed.
+    std::array<bool, NumViewKinds + 1> ToolbarChanged{};
 };
 
 // The preferences as the dialog's controls hold them.
@@ -41,7 +42,7 @@ struct tPrefsChoice {
 tPrefsChoice ChoiceFromPrefs(const tPrefsRec& prefs);
 // Stores an accepted choice: the grid and name preferences only when one of
 // the view preferences changed, nameStyle following CityNames.
-tPrefsChange ApplyPrefsChoice(const tPrefsChoice& choice, tPrefsRec& prefs, std::int32_t& nameStyle);
+tPrefsChange ApplyPrefsChoice(const tPrefsChoice& choice, tPrefsRec& prefs, tNameStyle& nameStyle);
 
 class TPrefsDlg : public QDialog {
     Q_OBJECT

@@ -206,7 +206,7 @@ tCellLook TCategoryRankForm::CellLook(int gridRow, int logicalColumn) const
     const tProgramState& state = State();
     if (gridRow <= 0)
         return {};
-    if (state.ShowPicks && state.Rankings && CategoryOfColumn(logicalColumn) != 0) {
+    if (state.ShowPicks && state.Rankings && CategoryOfColumn(logicalColumn)) {
         const std::int32_t team = CategoryCellTeam(*state.Rankings, logicalColumn, gridRow);
         if (team != 0 && team == state.PickedTeams[1])
             return {true, VisitorColor, Qt::white};
@@ -228,14 +228,14 @@ void TCategoryRankForm::ShowHideToolbar()
 int TCategoryRankForm::currentCategoryColumn() const
 {
     const QModelIndex index = Grid()->currentIndex();
-    if (!index.isValid() || CategoryOfColumn(index.column()) == 0)
+    if (!index.isValid() || !CategoryOfColumn(index.column()))
         return -1;
     return index.column();
 }
 
 void TCategoryRankForm::SelectTeam(int logicalColumn)
 {
-    if (CategoryOfColumn(logicalColumn) == 0 || !State().Rankings)
+    if (!CategoryOfColumn(logicalColumn) || !State().Rankings)
         return;
     const QModelIndex index = Grid()->currentIndex();
     if (!index.isValid())

@@ -12,21 +12,11 @@ namespace prognova {
 
 namespace {
 
-// Category shown by each logical column; 0 for the Rank column.
-constexpr std::array<int, CategoryViewColumns> ColumnCategory = {0, 1, 2, 3, 4, 5, 7, 8, 6};
+static_assert(CategoryViewColumns == ShownCategoryOrder.size() + 1, "the Rank column, then each category");
 
 bool IsSeasonTeam(const tRankings& rankings, std::int32_t team)
 {
     return team >= 1 && team <= rankings.NumTeams && static_cast<std::size_t>(team) < rankings.Teams.size();
-}
-
-// The value of category c of a team, formatted as its column shows it.
-std::string CategoryCell(const tTeamsRec& t, int category)
-{
-    if (category < SortTotal || category > SortAvgAgainst)
-        return std::string();
-    const auto key = static_cast<std::int16_t>(category);
-    return FormatCategory(t, key, CategoryWidth(key) + 1);
 }
 
 bool PicksValid(const tProgramState& state)
@@ -40,11 +30,11 @@ bool PicksValid(const tProgramState& state)
 
 }  // namespace
 
-int CategoryOfColumn(int logicalColumn)
+std::optional<SortKey> CategoryOfColumn(int logicalColumn)
 {
-    if (logicalColumn < 0 || logicalColumn >= CategoryViewColumns)
-        return 0;
-    return ColumnCategory[static_cast<std::size_t>(logicalColumn)];
+    if (logicalColumn < 1 || logicalColumn >= CategoryViewColumns)
+        return std::nullopt;
+    return ShownCategoryOrder[static_cast<std::size_t>(logicalColumn) - 1];
 }
 
 std::string ShortName(const std::string& name, int length)
@@ -76,9 +66,10 @@ std::vector<tCategoryRow> BuildCategoryRows(tProgramState& state)
             const std::int32_t team = CategoryCellTeam(rankings, l, i);
             if (team == 0)
                 continue;
-            const tTeamsRec& t = rankings.Teams[static_cast<std::size_t>(team)];
+            const SortKey category = *CategoryOfColumn(l);
             row[static_cast<std::size_t>(l)] =
-                CategoryCell(t, CategoryOfColumn(l)) + "  " + ShortName(state.TeamName(team), state.NamesLength) + "  ";
+                FormatCategory(rankings.Teams[static_cast<std::size_t>(team)], category, CategoryViewWidth(category)) +
+                "  " + ShortName(state.TeamName(team), state.NamesLength) + "  ";
         }
         rows.push_back(std::move(row));
     }
@@ -87,10 +78,10 @@ std::vector<tCategoryRow> BuildCategoryRows(tProgramState& state)
 
 std::int32_t CategoryCellTeam(const tRankings& rankings, int logicalColumn, int row)
 {
-    const int c = CategoryOfColumn(logicalColumn);
-    if (c == 0 || row < 1 || row > rankings.NumTeams)
+    const std::optional<SortKey> category = CategoryOfColumn(logicalColumn);
+    if (!category || row < 1 || row > rankings.NumTeams)
         return 0;
-    const tNumOfTeamsIntArray& order = rankings.CategoryOrders[static_cast<std::size_t>(c)];
+    const tNumOfTeamsIntArray& order = rankings.CategoryOrders[static_cast<std::size_t>(*category)];
     if (static_cast<std::size_t>(row) >= order.size())
         return 0;
     const std::int32_t team = order[static_cast<std::size_t>(row)];

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ constexpr int CategoryViewColumns = 9;  // the Rank column and the eight categor
 // One grid row by logical column: 0 the rank, 1..8 the categories.
 using tCategoryRow = std::array<std::string, CategoryViewColumns>;
 
-// The category (1..8) whose order fills logical column L; 0 for the Rank
-// column and any other L. Columns 6, 7 and 8 show categories 7, 8 and 6.
-int CategoryOfColumn(int logicalColumn);
+// The category whose order fills logical column L (1..8, in the order the
+// rankings show them); none for the Rank column and any other L.
+std::optional<SortKey> CategoryOfColumn(int logicalColumn);
 
 // The first length characters of name, never splitting a UTF-8 character.
 std::string ShortName(const std::string& name, int length);

@@ -571,7 +571,7 @@ void TDisplayForm::PopupNamesClick(bool cityNames)
     if (state.Prefs.CityNames == cityNames)
         return;
     state.Prefs.CityNames = cityNames;
-    state.NameStyle = cityNames ? CityNameList : NicknameList;
+    state.NameStyle = NameStyleFor(cityNames);
     manager_.RedrawChildren(false, false);
 }
 

@@ -8,9 +8,7 @@ namespace prognova {
 bool DivisionRankHighlighted(const tProgramState& state, int gridRow, int logicalColumn, tRowKind rowKind)
 {
     if (gridRow == 0)
-        return logicalColumn == WinPctColumn ||
-               (state.SortCategory >= SortTotal && state.SortCategory <= SortAvgAgainst &&
-                logicalColumn == SortKeyColumn[static_cast<std::size_t>(state.SortCategory)]);
+        return logicalColumn == WinPctColumn || IsSortKeyColumn(state.SortCategory, logicalColumn);
     return rowKind == tRowKind::Heading && state.Prefs.GridHighlight;
 }
 

@@ -18,6 +18,12 @@ std::string RankText(std::int64_t rank)
     return " " + FormatInteger(rank, 2);
 }
 
+// The cell of a category's column.
+std::string& CategoryCell(std::vector<std::string>& cells, SortKey category)
+{
+    return cells[static_cast<std::size_t>(SortKeyColumn[static_cast<std::size_t>(category)])];
+}
+
 // Sorts Order by the sort key and checks every entry names a team.
 void SortChecked(tProgramState& state, tRankings& r)
 {
@@ -35,9 +41,8 @@ tViewRow TeamRow(const tProgramState& state, std::int32_t team, const std::strin
     std::vector<std::string>& c = row.Cells;
     c[0] = rank;
     c[1] = " " + state.TeamName(team);
-    for (std::int16_t category = SortTotal; category <= SortAvgAgainst; ++category)
-        c[static_cast<std::size_t>(SortKeyColumn[static_cast<std::size_t>(category)])] =
-            FormatCategory(t, category, CategoryWidth(category) + 1);
+    for (const SortKey category : AllSortKeys)
+        CategoryCell(c, category) = FormatCategory(t, category, CategoryViewWidth(category));
     c[10] = FormatInteger(t.Wins, 3);
     c[11] = FormatInteger(t.Losses, 3);
     c[12] = FormatInteger(t.Ties, 3);
@@ -54,20 +59,11 @@ tViewRows BuildTeamRankRows(tProgramState& state)
     for (std::int32_t i = 1; i <= r.NumTeams; ++i)
         rows.push_back(TeamRow(state, r.Order[static_cast<std::size_t>(i)], RankText(i)));
 
-    // Over the league, points against average the same as points for: the
-    // against cells repeat the for cells.
     const tLeagueAverages league = LeagueAverages(r);
     tViewRow averages = EmptyRow(tRowKind::Averages, RankColumns);
-    std::vector<std::string>& c = averages.Cells;
-    c[1] = "Averages";
-    c[2] = FormatFixed(league.Total, 6, 1);
-    c[3] = FormatFixed(league.Off, 4, 0);
-    c[4] = FormatFixed(league.Def, 4, 0);
-    c[5] = FormatFixed(league.PtsFor, 4, 0);
-    c[6] = c[5];
-    c[7] = FormatFixed(league.AvgFor, 5, 1);
-    c[8] = c[7];
-    c[9] = FormatWinFraction(league.Wins, league.Losses, league.Ties, 6);
+    averages.Cells[1] = "Averages";
+    for (const SortKey category : AllSortKeys)
+        CategoryCell(averages.Cells, category) = FormatLeagueAverage(league, category, CategoryViewWidth(category));
     rows.push_back(std::move(averages));
     return rows;
 }

@@ -17,7 +17,7 @@ namespace {
 struct tSortButton {
     const char* name;
     const char* caption;
-    int tag;
+    SortKey tag;
     const char* hint;
 };
 
@@ -38,8 +38,7 @@ const tSortButton SortButtons[] = {
 bool TeamRankHighlighted(const tProgramState& state, int gridRow, int logicalColumn, tRowKind rowKind)
 {
     if (gridRow == 0)
-        return state.SortCategory >= SortTotal && state.SortCategory <= SortAvgAgainst &&
-               logicalColumn == SortKeyColumn[static_cast<std::size_t>(state.SortCategory)];
+        return IsSortKeyColumn(state.SortCategory, logicalColumn);
     return rowKind == tRowKind::Team && state.Prefs.GridHighlight && HighlightedRow(gridRow);
 }
 
@@ -71,6 +70,7 @@ TTeamRankForm::TTeamRankForm(tViewManager& manager) : TDisplayForm(manager, View
         button->setFixedSize(25, 25);
         button->setAutoRaise(false);
         sortGroup_->addButton(button, spec.tag);
+        connect(button, &QToolButton::clicked, this, [this, key = spec.tag] { SortBtnsClick(key); });
         panelLayout->addWidget(button);
     }
     toolbarLayout->addWidget(SortPanel);
@@ -80,7 +80,6 @@ TTeamRankForm::TTeamRankForm(tViewManager& manager) : TDisplayForm(manager, View
 
     // The button of the key in force is down, and follows every change of it.
     SetSortButton(State().SortCategory);
-    connect(sortGroup_, &QButtonGroup::idClicked, this, &TTeamRankForm::SortBtnsClick);
     connect(&manager, &tViewManager::SortCategoryChanged, this, &TTeamRankForm::SetSortButton);
 }
 
@@ -104,25 +103,28 @@ void TTeamRankForm::ShowHideToolbar()
     SetToolbarVisible(prefs.TeamToolbar);
 }
 
-void TTeamRankForm::SetSortButton(int sortKey)
+void TTeamRankForm::SetSortButton(SortKey sortKey)
 {
     if (QAbstractButton* button = sortGroup_->button(sortKey))
         button->setChecked(true);
 }
 
-int TTeamRankForm::SortButtonDown() const
+std::optional<SortKey> TTeamRankForm::SortButtonDown() const
 {
-    return sortGroup_->checkedId() < 0 ? 0 : sortGroup_->checkedId();
+    for (const tSortButton& spec : SortButtons)
+        if (sortGroup_->button(spec.tag)->isChecked())
+            return spec.tag;
+    return std::nullopt;
 }
 
-QToolButton* TTeamRankForm::SortButton(int sortKey) const
+QToolButton* TTeamRankForm::SortButton(SortKey sortKey) const
 {
     return qobject_cast<QToolButton*>(sortGroup_->button(sortKey));
 }
 
-void TTeamRankForm::SortBtnsClick(int sortKey)
+void TTeamRankForm::SortBtnsClick(SortKey sortKey)
 {
-    Manager().ResortRankings(static_cast<SortKey>(sortKey));
+    Manager().ResortRankings(sortKey);
 }
 
 }  // namespace prognova

@@ -7,6 +7,7 @@
 #include "views/displayform.h"
 
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QToolButton;
@@ -24,13 +25,13 @@ public:
     void ShowHideToolbar() override;
 
     // Presses the sort button of sortKey (the others come up).
-    void SetSortButton(int sortKey);
-    // The key of the button that is down; 0 when none is.
-    int SortButtonDown() const;
-    QToolButton* SortButton(int sortKey) const;
+    void SetSortButton(SortKey sortKey);
+    // The key of the button that is down, if one is.
+    std::optional<SortKey> SortButtonDown() const;
+    QToolButton* SortButton(SortKey sortKey) const;
 
 private:
-    void SortBtnsClick(int sortKey);
+    void SortBtnsClick(SortKey sortKey);
 
     QWidget* TheToolbar = nullptr;
     QWidget* SortPanel = nullptr;

@@ -5,10 +5,13 @@
 
 namespace prognova {
 
-// Font modes of a layout: the default font, the layout's, the current one.
-constexpr int FontModeDefault = 0;
-constexpr int FontModeLayout = 1;
-constexpr int FontModeCurrent = 2;
+// The font the views take when a layout opens them: the default font, the
+// layout's, or the current one.
+enum tFontMode : int {
+    FontModeDefault = 0,
+    FontModeLayout = 1,
+    FontModeCurrent = 2,
+};
 
 class tViewHost {
 public:
@@ -20,7 +23,7 @@ public:
     virtual void RedrawChildren(bool resetPosition, bool resetWidths) = 0;
     // Closes the views and opens the default list (FontModeDefault or
     // FontModeCurrent).
-    virtual void RestoreDefaultLayout(int fontMode) = 0;
+    virtual void RestoreDefaultLayout(tFontMode fontMode) = 0;
 };
 
 }  // namespace prognova

@@ -168,12 +168,12 @@ void tViewManager::RedrawChildren(bool resetPosition, bool resetWidths)
         std::rethrow_exception(failure);
 }
 
-void tViewManager::RestoreDefaultLayout(int fontMode)
+void tViewManager::RestoreDefaultLayout(tFontMode fontMode)
 {
     restoreDefaultLayout(fontMode, nullptr);
 }
 
-void tViewManager::restoreDefaultLayout(int fontMode, std::string* failure)
+void tViewManager::restoreDefaultLayout(tFontMode fontMode, std::string* failure)
 {
     for (std::size_t i = 0; i < DefaultWindowList.size(); ++i)
         state_.WinLayout.ZOrder[i] = DefaultWindowList[i];
@@ -181,7 +181,7 @@ void tViewManager::restoreDefaultLayout(int fontMode, std::string* failure)
     OpenViewsFromLayout(true, fontMode, failure);
 }
 
-void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode, std::string* failure)
+void tViewManager::OpenViewsFromLayout(bool isDefault, tFontMode fontMode, std::string* failure)
 {
     tWinLayoutRec& layout = state_.WinLayout;
     if (!isDefault)
@@ -247,7 +247,7 @@ void tViewManager::OpenViewsFromLayout(bool isDefault, int fontMode, std::string
 
 void tViewManager::ResortRankings(SortKey sortKey)
 {
-    if (sortKey < SortTotal || sortKey > SortAvgAgainst)
+    if (!IsSortKey(sortKey))
         return;
     state_.PrevSortCategory = state_.SortCategory;
     state_.SortCategory = sortKey;

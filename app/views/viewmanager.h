@@ -84,7 +84,7 @@ public:
     // tViewHost
     void CloseAllViews(bool freeRankings) override;
     void RedrawChildren(bool resetPosition, bool resetWidths) override;
-    void RestoreDefaultLayout(int fontMode) override;
+    void RestoreDefaultLayout(tFontMode fontMode) override;
 
     // Opens the views of the layout's list (the default list, or the saved
     // one when isDefault is false), the first entry last so it ends on top;
@@ -92,7 +92,7 @@ public:
     // then get their saved arrangement (ApplyUserLayout). Views that cannot
     // open are reported once, by the first one's failure (ErrOpenView), or,
     // with failure given, that failure is put there ("" when all opened).
-    void OpenViewsFromLayout(bool isDefault, int fontMode, std::string* failure = nullptr);
+    void OpenViewsFromLayout(bool isDefault, tFontMode fontMode, std::string* failure = nullptr);
 
     // Sets the ranking sort key 1..8; when it changed, the Edit|Sort check
     // and the team view's sort buttons follow and the team and division views
@@ -113,7 +113,7 @@ public:
 
 signals:
     // The sort key changed to sortKey.
-    void SortCategoryChanged(int sortKey);
+    void SortCategoryChanged(SortKey sortKey);
     // The main window's caption.
     void MainCaptionChanged(const QString& caption);
     // The layout commands (Restore User Layout, the two default restores and
@@ -125,7 +125,7 @@ private:
     // CreateView without the report: null with failure set when the view
     // could not be made.
     TDisplayForm* openView(TViewKind kind, std::string& failure);
-    void restoreDefaultLayout(int fontMode, std::string* failure);
+    void restoreDefaultLayout(tFontMode fontMode, std::string* failure);
 
     tProgramState& state_;
     QMdiArea* area_;
@@ -134,8 +134,8 @@ private:
     tDialogSeam* dialogs_ = nullptr;
     std::function<int()> promptToSave_;
     tViewPrinting* printing_ = nullptr;
-    std::array<tViewFactory, 8> factories_{};
-    std::array<QPointer<TDisplayForm>, 8> forms_{};
+    std::array<tViewFactory, NumViewKinds + 1> factories_{};
+    std::array<QPointer<TDisplayForm>, NumViewKinds + 1> forms_{};
     QString archiveFile_;  // the open dialog starts on the last file chosen
 };
 

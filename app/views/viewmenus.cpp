@@ -6,7 +6,7 @@ namespace prognova {
 
 tViewMenuState ViewMenuState(const tProgramState& state)
 {
-    const auto open = [&state](int kind) { return state.ViewOpen[static_cast<std::size_t>(kind)]; };
+    const auto open = [&state](TViewKind kind) { return state.ViewOpen[static_cast<std::size_t>(kind)]; };
     tViewMenuState menu;
     menu.Schedule = !open(ViewSchedule);
     const tRankings* r = state.Rankings.get();
@@ -22,8 +22,8 @@ tViewMenuState ViewMenuState(const tProgramState& state)
     menu.ArchScores = archive && !open(ViewArchiveScores);
     menu.Spreads = !open(ViewSpreads) && r->Kind == KindMain && SpreadsForecast(state.Quick);
     menu.RestoreLayouts = true;
-    for (int kind = ViewTeamRank; kind <= LastViewKind; ++kind)
-        if (open(kind))
+    for (const TViewKind kind : AllViewKinds)
+        if (kind != ViewSchedule && open(kind))
             menu.SaveLayout = true;
     return menu;
 }

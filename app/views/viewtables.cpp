@@ -3,9 +3,12 @@
 #include "helptopics.h"
 #include "reportkind.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace prognova {
 
-const std::array<tColumnTexts, 8> ColTitles = {{
+constexpr std::array<tColumnTexts, NumViewKinds + 1> ColTitles = {{
     {},
     {" Team 1", "", " Team 2", " Day", " Date", " Time", "", "", "", "", "", "", ""},
     {" Rank", " Team", " Total", " Off", " Def", " Pts+", " Pts-", " Avg+", " Avg-", "  %", " W", " L", " T"},
@@ -16,7 +19,7 @@ const std::array<tColumnTexts, 8> ColTitles = {{
     {" Team 1 ", "", " Team 2 ", "", "", "", "", "", "", "", "", "", ""},
 }};
 
-const std::array<tColumnTexts, 8> ColSamples = {{
+constexpr std::array<tColumnTexts, NumViewKinds + 1> ColSamples = {{
     {},
     {"--", " ww ", "--", " MMM ", " MMM 88 ", " 88:88 MM ", "", "", "", "", "", "", ""},
     {" Rank ", "--", "_888.8_", "_888_", "_888_", "_Pts+_", "_Pts-_", "_Avg+_", "_Avg-_", "_0.888_", "_88_", "_88_",
@@ -30,9 +33,22 @@ const std::array<tColumnTexts, 8> ColSamples = {{
     {"--", "_88_", "--", "_88_", "", "", "", "", "", "", "", "", ""},
 }};
 
+// Each kind's samples fill exactly its columns, and neither table names a
+// column beyond them.
+static_assert(std::ranges::all_of(AllViewKinds, [](TViewKind kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    for (int column = 0; column < MaxTableColumns; ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        const bool used = column < ColumnCount(kind);
+        if (std::string_view(ColSamples[k][c]).empty() == used || (!used && !std::string_view(ColTitles[k][c]).empty()))
+            return false;
+    }
+    return true;
+}));
+
 const std::array<const char*, 4> Connectors = {" over", " vs", " by", ""};
 
-const std::array<tViewKindInfo, 8> ViewKindInfo = {{
+const std::array<tViewKindInfo, NumViewKinds + 1> ViewKindInfo = {{
     {"DisplayForm", "Ancestor Display Form", HelpTopicViewWindows, 0, false, false, 1, 1, ""},
     {"ScheduleForm", " Schedule", HelpTopicViewSchedule, HelpTopicPrintSchedule, false, true, 51, 101, "Schedule..."},
     {"TeamRankForm", " Team Rankings ", HelpTopicTeamRankings, ReportHelpTopic(TReportKind::Team), true, true, 21, 41,

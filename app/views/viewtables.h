@@ -1,54 +1,30 @@
-// The view kinds and their column tables: header texts, width samples,
-// connector words, the sort key's column, and each kind's captions, help
-// contexts, default place and what it allows (moving columns, a toolbar).
+// The tables of the view kinds: header texts, width samples, connector
+// words, the sort key's column, and each kind's captions, help contexts,
+// default place and what it allows (moving columns, a toolbar).
 #pragma once
 
 #include "defines.h"
+#include "rankorders.h"
+#include "viewkind.h"
 #include "winlayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace prognova {
 
-// View kinds; a kind indexes ViewOpen, the column tables and the layout records.
-enum TViewKind : int {
-    ViewSchedule = 1,
-    ViewTeamRank = 2,
-    ViewDivisionRank = 3,
-    ViewCategoryRank = 4,
-    ViewSpreads = 5,
-    ViewArchiveSpreads = 6,
-    ViewArchiveScores = 7,
-};
-constexpr int FirstViewKind = 1;
-constexpr int LastViewKind = 7;
-
-inline constexpr std::array<TViewKind, 7> AllViewKinds = {
-    ViewSchedule, ViewTeamRank, ViewDivisionRank, ViewCategoryRank, ViewSpreads, ViewArchiveSpreads, ViewArchiveScores};
-
-constexpr bool IsViewKind(int kind)
-{
-    return kind >= FirstViewKind && kind <= LastViewKind;
-}
-
-// The kind a stored number names (a layout's list of windows), if any.
-constexpr std::optional<TViewKind> ViewKindOf(int number)
-{
-    return IsViewKind(number) ? std::optional<TViewKind>(static_cast<TViewKind>(number)) : std::nullopt;
-}
-
 // Columns per table row.
 constexpr int MaxTableColumns = 13;
+static_assert(std::ranges::max(MaxColIndex) + 1 == MaxTableColumns, "a row for the widest kind");
 using tColumnTexts = std::array<const char*, MaxTableColumns>;
 
 // Header text of each logical column, by kind 1..7 (row 0 unused).
-extern const std::array<tColumnTexts, 8> ColTitles;
+extern const std::array<tColumnTexts, NumViewKinds + 1> ColTitles;
 // Width sample of each logical column, by kind 1..7 (row 0 unused). "--"
 // marks a name column, which also gets the widest name's width.
-extern const std::array<tColumnTexts, 8> ColSamples;
+extern const std::array<tColumnTexts, NumViewKinds + 1> ColSamples;
 // The samples of the weekly task's grids: the score-entry grid's columns
 // (both teams and their scores) and the forecast choice's spreads.
 inline constexpr std::array<const char*, 4> ScoreGridSamples = {"_San Franciscox_", "_x88_", "_San Franciscox_",
@@ -57,8 +33,23 @@ inline constexpr std::array<const char*, 5> ForecastGridSamples = {"_San Francis
                                                                    "_by_", "_99.9_"};
 // " over", " vs", " by", "".
 extern const std::array<const char*, 4> Connectors;
-// For each sort key 1..8, its logical column in the team and division views.
+// For each sort key 1..8, its logical column in the team and division views:
+// the categories stand side by side from column 2 on in the order the
+// rankings show them.
 constexpr std::array<int, NumSortCategories + 1> SortKeyColumn = {0, 2, 3, 4, 5, 6, 9, 7, 8};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < ShownCategoryOrder.size(); ++i)
+            if (SortKeyColumn[static_cast<std::size_t>(ShownCategoryOrder[i])] != static_cast<int>(i) + 2)
+                return false;
+        return true;
+    }(),
+    "the sort keys' columns follow the shown order");
+// Whether logicalColumn of the team and division views is the column of key.
+constexpr bool IsSortKeyColumn(SortKey key, int logicalColumn)
+{
+    return IsSortKey(key) && SortKeyColumn[static_cast<std::size_t>(key)] == logicalColumn;
+}
 // The logical column of the division view's win fraction.
 constexpr int WinPctColumn = 9;
 
@@ -78,8 +69,8 @@ struct tViewKindInfo {
     int Left, Top;              // default place in the MDI area
     const char* ReportName;     // after "&Print " and "Previe&w " in the popup menu
 };
-// By kind 1..7 (row 0 unused).
-extern const std::array<tViewKindInfo, 8> ViewKindInfo;
+// By kind 1..7 (row 0 stands for no kind).
+extern const std::array<tViewKindInfo, NumViewKinds + 1> ViewKindInfo;
 
 inline const tViewKindInfo& KindInfo(TViewKind kind)
 {

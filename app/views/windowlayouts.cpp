@@ -37,7 +37,7 @@ std::uint8_t FontStyleBits(const QFont& font)
                                      (font.underline() ? FontUnderline : 0) | (font.strikeOut() ? FontStrikeOut : 0));
 }
 
-std::uint8_t WindowStateOf(const QWidget& window)
+tWindowState WindowStateOf(const QWidget& window)
 {
     if (window.isMinimized())
         return WindowMinimised;

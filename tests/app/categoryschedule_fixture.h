@@ -42,7 +42,7 @@ inline QLocale TestLocale()
 // The layouts of a first start: a preferences file that is not there read.
 inline void FirstStartLayouts(tProgramState& state)
 {
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     const tIniFile none("/nonexistent/Pigskan.cfg");
     ReadPrefsFromIni(none, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state.Prefs, state.SchedPrintLayouts,
                      nameStyle);

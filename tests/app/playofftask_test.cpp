@@ -57,7 +57,7 @@ public:
             state_.Rankings.reset();
     }
     void RedrawChildren(bool, bool) override {}
-    void RestoreDefaultLayout(int) override {}
+    void RestoreDefaultLayout(tFontMode) override {}
 
 private:
     tProgramState& state_;

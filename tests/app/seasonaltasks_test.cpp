@@ -57,13 +57,13 @@ TEST(PrefsChoice, GridsAndNamesChangeOnlyWithTheViewPreferences)
     tPrefsRec prefs;
     prefs.GridVertLines = true;
     prefs.TeamToolbar = true;
-    std::int32_t nameStyle = 2;
+    tNameStyle nameStyle = NicknameList;
 
     // Nothing changed: nothing to redraw.
     tPrefsChoice same = ChoiceFromPrefs(prefs);
     tPrefsChange change = ApplyPrefsChoice(same, prefs, nameStyle);
     EXPECT_FALSE(change.RedrawViews);
-    EXPECT_EQ(change.ToolbarChanged, (std::array<bool, 8>{}));
+    EXPECT_EQ(change.ToolbarChanged, decltype(change.ToolbarChanged){});
 
     // City names: every view is redrawn and the name style follows.
     tPrefsChoice city = same;
@@ -71,7 +71,7 @@ TEST(PrefsChoice, GridsAndNamesChangeOnlyWithTheViewPreferences)
     change = ApplyPrefsChoice(city, prefs, nameStyle);
     EXPECT_TRUE(change.RedrawViews);
     EXPECT_TRUE(prefs.CityNames);
-    EXPECT_EQ(nameStyle, 1);
+    EXPECT_EQ(nameStyle, CityNameList);
 
     // A view's tool bar: stored, and that kind is named for the open view.
     tPrefsChoice toolbars = ChoiceFromPrefs(prefs);
@@ -79,9 +79,9 @@ TEST(PrefsChoice, GridsAndNamesChangeOnlyWithTheViewPreferences)
     toolbars.SchedToolbar = true;
     toolbars.Toolbar = true;
     change = ApplyPrefsChoice(toolbars, prefs, nameStyle);
-    EXPECT_TRUE(change.ToolbarChanged[2]);
-    EXPECT_TRUE(change.ToolbarChanged[1]);
-    EXPECT_FALSE(change.ToolbarChanged[4]);
+    EXPECT_TRUE(change.ToolbarChanged[ViewTeamRank]);
+    EXPECT_TRUE(change.ToolbarChanged[ViewSchedule]);
+    EXPECT_FALSE(change.ToolbarChanged[ViewCategoryRank]);
     EXPECT_FALSE(prefs.TeamToolbar);
     EXPECT_TRUE(prefs.SchedToolbar);
     EXPECT_TRUE(prefs.Toolbar);

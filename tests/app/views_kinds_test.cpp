@@ -242,7 +242,7 @@ TEST(ViewsTeam, EverySortKeyHighlightsItsColumnAndOrdersTheRows)
         {SortAvgFor, " Eastport"}, {SortAvgAgainst, " Eastport"},
     };
     int changes = 0;
-    QObject::connect(desk.manager.get(), &tViewManager::SortCategoryChanged, [&changes](int) { ++changes; });
+    QObject::connect(desk.manager.get(), &tViewManager::SortCategoryChanged, [&changes](SortKey) { ++changes; });
     for (const auto& [key, second] : secondTeam) {
         desk.manager->ResortRankings(key);
         EXPECT_EQ(state.SortCategory, key);

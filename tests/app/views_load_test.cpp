@@ -253,8 +253,8 @@ TEST(ViewsLoad, TheFileSortKeyReachesTheMenuAndTheButtons)
 {
     tFixtureDesk fixture;
     tViewManager& manager = fixture.manager();
-    int announced = 0;
-    QObject::connect(&manager, &tViewManager::SortCategoryChanged, [&announced](int key) { announced = key; });
+    std::optional<SortKey> announced;
+    QObject::connect(&manager, &tViewManager::SortCategoryChanged, [&announced](SortKey key) { announced = key; });
 
     // The fixture stores key 1; loaded while key 3 is in force, key 1 is announced.
     fixture.WriteMain(FixtureMainText());
@@ -268,9 +268,9 @@ TEST(ViewsLoad, TheFileSortKeyReachesTheMenuAndTheButtons)
     EXPECT_EQ(team->SortButtonDown(), SortTotal);
 
     // Loading it again with the same key in force announces nothing.
-    announced = 0;
+    announced.reset();
     ASSERT_TRUE(manager.ViewLoadDataClick(KindMain));
-    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(announced, std::nullopt);
 }
 
 TEST(ViewsLoad, AMainFileWithoutForecastsOffersNoSpreads)

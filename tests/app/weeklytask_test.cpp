@@ -56,7 +56,7 @@ public:
             state_.Rankings.reset();
     }
     void RedrawChildren(bool, bool) override { calls.push_back("redraw"); }
-    void RestoreDefaultLayout(int fontMode) override { calls.push_back("reopen " + std::to_string(fontMode)); }
+    void RestoreDefaultLayout(tFontMode fontMode) override { calls.push_back("reopen " + std::to_string(fontMode)); }
 
     std::vector<std::string> calls;
 

@@ -88,17 +88,6 @@ TEST(DisplayFormat, RoundedWholeNumbersTakeHalvesToEven)
     EXPECT_EQ(huge.substr(0, 20), "10000000000000000525");
 }
 
-TEST(DisplayFormat, LeagueWinFraction)
-{
-    EXPECT_EQ(FormatWinFraction(8, 8, 2, 5), "0.500");
-    EXPECT_EQ(FormatWinFraction(3, 0, 0, 6), " 1.000");
-    EXPECT_EQ(FormatWinFraction(2, 0, 1, 5), "0.833");
-    EXPECT_EQ(FormatWinFraction(0, 0, 0, 6), "0.000");  // no games: the text itself, not padded
-    EXPECT_EQ(FormatWinFraction(0, 0, 0, 5), "0.000");
-    // Season sums beyond 16 bits do not wrap.
-    EXPECT_EQ(FormatWinFraction(40000, 40000, 0, 5), "0.500");
-}
-
 TEST(DisplayFormat, AlignRightPadsAndNeverCuts)
 {
     EXPECT_EQ(AlignRight("ab", 4), "  ab");

@@ -57,7 +57,7 @@ protected:
     struct tStart {
         tPrefsRec prefs;
         tSchedPrintLayouts sched;
-        std::int32_t nameStyle = 1;
+        tNameStyle nameStyle = CityNameList;
     };
     tStart Start(tPrefsRec prefs = {}) const
     {
@@ -91,7 +91,7 @@ protected:
 void MakeSample(bool inches, tPrefsRec& prefs, tSchedPrintLayouts& sched)
 {
     tIniFile empty("unused");
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     ReadPrefsFromIni(empty, inches, prefs, sched, nameStyle);
     prefs.Toolbar = false;
     prefs.Welcome = false;
@@ -143,12 +143,12 @@ void ExpectRoundTrip(const std::string& path, bool inches)
 
     tPrefsRec back;
     tSchedPrintLayouts backSched;
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     ReadPrefs(path, inches, back, backSched, nameStyle);
     EXPECT_TRUE(messages.errors.empty());
     EXPECT_TRUE(back == prefs);
     EXPECT_TRUE(backSched == sched);
-    EXPECT_EQ(nameStyle, 2);
+    EXPECT_EQ(nameStyle, NicknameList);
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ TEST(Prefs, MissingFileGivesTheDefaultOfEveryField)
         const tIniFile empty("unused");
         tPrefsRec p;
         tSchedPrintLayouts sched;
-        std::int32_t nameStyle = 0;
+        tNameStyle nameStyle{};
         ReadPrefsFromIni(empty, inches, p, sched, nameStyle);
         const double unit = inches ? 25.4 : 1.0;
 
@@ -192,7 +192,7 @@ TEST(Prefs, MissingFileGivesTheDefaultOfEveryField)
         };
         for (const auto& f : flags)
             EXPECT_EQ(f.value, f.expected) << f.name;
-        EXPECT_EQ(nameStyle, 1);
+        EXPECT_EQ(nameStyle, CityNameList);
         EXPECT_EQ(p.FontName, "Arial");
         EXPECT_EQ(p.FontSize, 10);
         EXPECT_EQ(p.FontStyle, 0);
@@ -333,7 +333,7 @@ TEST(Prefs, UnreadableMarginTakesItsKeysFallback)
     ini.SetText(text);
     tPrefsRec p;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     ReadPrefsFromIni(ini, false, p, sched, nameStyle);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -377,7 +377,7 @@ TEST_F(PrefsOnDisk, MissingFileIsWrittenWithEveryKeyOnce)
     tRecordedMessages messages;
     tPrefsRec prefs;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     ReadPrefs(path_, false, prefs, sched, nameStyle);
     ASSERT_TRUE(WritePrefs(path_, prefs, sched));
     EXPECT_TRUE(messages.errors.empty());
@@ -409,7 +409,7 @@ TEST_F(PrefsOnDisk, HandEditedFileReadsByThePartsRulesAndKeepsItsOtherLines)
     tRecordedMessages messages;
     tPrefsRec p;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 1;
+    tNameStyle nameStyle = CityNameList;
     ReadPrefs(path_, false, p, sched, nameStyle);
     EXPECT_TRUE(messages.errors.empty());
 
@@ -417,7 +417,7 @@ TEST_F(PrefsOnDisk, HandEditedFileReadsByThePartsRulesAndKeepsItsOtherLines)
     EXPECT_FALSE(p.Toolbar);
     EXPECT_TRUE(p.StatusLine);
     EXPECT_FALSE(p.CityNames);
-    EXPECT_EQ(nameStyle, 2);
+    EXPECT_EQ(nameStyle, NicknameList);
     EXPECT_EQ(p.FontName, "Arial");  // empty value
     EXPECT_EQ(p.FontSize, 10);       // beyond what a font dialog offers
     EXPECT_EQ(p.FontColor, 0xFF);
@@ -464,7 +464,7 @@ TEST_F(PrefsOnDisk, UsMeasurementHoldsInchesAndWritesMillimetres)
     }
     tPrefsRec p;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     ReadPrefs(path_, true, p, sched, nameStyle);
     EXPECT_EQ(p.ReportSettings.Layouts[1].TMargin, 1.0);
     EXPECT_TRUE(p.ReportSettings.Layouts[1].Inches);
@@ -525,7 +525,7 @@ TEST_F(PrefsOnDisk, UnreadableFileShowsErrorAndSetsConsistentBuiltInValues)
     p.CatToolbar = true;
     p.GridHorzLines = true;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 2;
+    tNameStyle nameStyle = NicknameList;
     ReadPrefs(path_, true, p, sched, nameStyle);
 
     ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{-13});
@@ -533,7 +533,7 @@ TEST_F(PrefsOnDisk, UnreadableFileShowsErrorAndSetsConsistentBuiltInValues)
     EXPECT_FALSE(p.Welcome);  // kept
     EXPECT_TRUE(p.CatToolbar);
     EXPECT_TRUE(p.CityNames);
-    EXPECT_EQ(nameStyle, 1);  // follows CityNames
+    EXPECT_EQ(nameStyle, CityNameList);  // follows CityNames
     EXPECT_FALSE(p.GridHorzLines);
     EXPECT_EQ(p.FontName, "Arial");
     for (int kind = 1; kind <= NumReportKinds; ++kind) {
@@ -573,7 +573,7 @@ TEST_F(PrefsOnDisk, ATextBeyondItsBoundTakesItsDefaultAndKeepsEveryOtherValue)
         tRecordedMessages messages;
         tPrefsRec p;
         tSchedPrintLayouts sched;
-        std::int32_t nameStyle = 1;
+        tNameStyle nameStyle = CityNameList;
         ReadPrefs(path_, false, p, sched, nameStyle);
         ASSERT_EQ(messages.ErrorNumbers(), std::vector<int>{-13});
         EXPECT_EQ(messages.errors[0].message, ComposeErrorMessage(-13, c.detail));
@@ -596,7 +596,7 @@ TEST_F(PrefsOnDisk, ATextBeyondItsBoundTakesItsDefaultAndKeepsEveryOtherValue)
     tRecordedMessages messages;
     tPrefsRec p;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 1;
+    tNameStyle nameStyle = CityNameList;
     ReadPrefs(path_, false, p, sched, nameStyle);
     EXPECT_TRUE(messages.errors.empty());
     EXPECT_EQ(p.ReportSettings.Layouts[1].Title.size(), 80u);

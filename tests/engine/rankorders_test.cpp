@@ -59,7 +59,7 @@ TEST(RankOrders, DirectionsAndSortedOrdersStay)
     EXPECT_EQ(r.Order, (Order{0, 3, 1, 4, 2}));
 
     // Outside 1..8 nothing changes.
-    for (std::int16_t c : {0, 9, -1}) {
+    for (const SortKey c : {SortKey{0}, SortKey{9}, SortKey{-1}}) {
         EXPECT_FALSE(SortByCategory(r, c));
         EXPECT_EQ(r.Order, (Order{0, 3, 1, 4, 2}));
     }
@@ -129,6 +129,81 @@ TEST(RankOrders, CategoryOrdersChainFromTheOrderThePreviousCategoryLeft)
     for (int c = 1; c <= 8; ++c)
         EXPECT_EQ(r.CategoryOrders[c], expected[c]) << c;
     EXPECT_EQ(r.Order, r.CategoryOrders[8]);
+}
+
+TEST(RankOrders, EachCategoryIsShownInItsOwnFormat)
+{
+    tTeamsRec t;
+    t.Total = 103.25;
+    t.Off = 101.5;
+    t.Def = 98.5;
+    t.PtsFor = 250;
+    t.PtsAgainst = 7;
+    t.WinPct = 0.6875;
+    t.AvgFor = 31.25;
+    t.AvgAgainst = 0.875;
+    struct Case {
+        SortKey category;
+        const char* report;  // at the reports' width
+        const char* view;    // at the views' width, one more
+    };
+    const Case cases[] = {
+        {SortTotal, "103.2", " 103.2"}, {SortOff, "102", " 102"},          {SortDef, " 98", "  98"},
+        {SortPtsFor, "250", " 250"},    {SortPtsAgainst, "  7", "   7"},   {SortWinPct, "0.688", " 0.688"},
+        {SortAvgFor, "31.2", " 31.2"},  {SortAvgAgainst, " 0.9", "  0.9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatCategory(t, c.category, CategoryWidth(c.category)), c.report) << c.category;
+        EXPECT_EQ(FormatCategory(t, c.category, CategoryViewWidth(c.category)), c.view) << c.category;
+    }
+    EXPECT_EQ(FormatCategory(t, SortKey{9}, 3), "  0");
+    EXPECT_EQ(FormatLeagueAverage(tLeagueAverages{}, SortKey{0}, 3), "");
+}
+
+TEST(RankOrders, TheLeagueRowShowsTheMeansAndTheSeasonsWinFraction)
+{
+    tRankings r = Season(2);
+    r.Teams[1].Total = 101.0;
+    r.Teams[2].Total = 98.0;
+    r.Teams[1].PtsFor = 31;
+    r.Teams[2].PtsFor = 20;
+    r.Teams[1].PtsAgainst = 90;  // the against cells show the for means
+    r.Teams[1].AvgFor = 15.5;
+    r.Teams[2].AvgFor = 10.0;
+    const auto shown = [](const tLeagueAverages& league, SortKey category) {
+        return FormatLeagueAverage(league, category, CategoryViewWidth(category));
+    };
+
+    const tLeagueAverages league = LeagueAverages(r);
+    EXPECT_EQ(shown(league, SortTotal), "  99.5");
+    EXPECT_EQ(shown(league, SortPtsFor), "  26");
+    EXPECT_EQ(shown(league, SortPtsAgainst), "  26");
+    EXPECT_EQ(shown(league, SortAvgFor), " 12.8");
+    EXPECT_EQ(shown(league, SortAvgAgainst), " 12.8");
+    // No game played: the text itself, not padded.
+    EXPECT_EQ(shown(league, SortWinPct), "0.000");
+    EXPECT_EQ(FormatLeagueAverage(league, SortWinPct, CategoryWidth(SortWinPct)), "0.000");
+
+    struct Case {
+        std::int16_t wins1, losses1, ties1, wins2, losses2, ties2;
+        const char* view;
+    };
+    const Case cases[] = {
+        {8, 0, 1, 0, 8, 1, " 0.500"},
+        {3, 0, 0, 0, 0, 0, " 1.000"},
+        {2, 0, 1, 0, 0, 0, " 0.833"},
+        // Season sums beyond 16 bits do not wrap.
+        {20000, 20000, 0, 20000, 20000, 0, " 0.500"},
+    };
+    for (const Case& c : cases) {
+        r.Teams[1].Wins = c.wins1;
+        r.Teams[1].Losses = c.losses1;
+        r.Teams[1].Ties = c.ties1;
+        r.Teams[2].Wins = c.wins2;
+        r.Teams[2].Losses = c.losses2;
+        r.Teams[2].Ties = c.ties2;
+        EXPECT_EQ(shown(LeagueAverages(r), SortWinPct), c.view) << c.wins1;
+    }
 }
 
 TEST(RankOrders, OrdersThatDoNotFitTheTeamsAreLeftAlone)

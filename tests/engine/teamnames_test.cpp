@@ -118,7 +118,7 @@ TEST(NamesContent, GoodFileFillsBothListsAndTheIndex)
     SortNamesIndex(index);
     EXPECT_EQ(NameOfRow(lists, NicknameList, FindNameRow(index, 5)), "Bees");
     EXPECT_EQ(NameOfRow(lists, CityNameList, FindNameRow(index, 6)), "Unknown");
-    EXPECT_EQ(NameOfRow(lists, 3, 1), "");
+    EXPECT_EQ(NameOfRow(lists, tNameStyle{3}, 1), "");
     EXPECT_EQ(NameOfRow(lists, CityNameList, 4), "");
     EXPECT_EQ(NameOfRow(lists, CityNameList, -1), "");
 

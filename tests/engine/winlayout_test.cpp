@@ -65,7 +65,7 @@ tWinLayoutRec SampleLayout()
         w.Top = 5 * kind;
         w.Width = 300 + kind;
         w.Height = 200 + kind;
-        w.State = static_cast<std::uint8_t>(kind % 3);
+        w.State = static_cast<tWindowState>(kind % 3);
         w.ColOrder = Identity();
         for (std::int32_t p = 0; p <= MaxColIndex[kind]; ++p) {
             w.ColHeaders[p] = p;
@@ -189,7 +189,7 @@ TEST_F(WinLayoutOnDisk, SaveLoadRoundTripAndPreferencesKeepEachOther)
     // The preferences written after the layout leave it alone, and the other way round.
     tPrefsRec prefs;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     ReadPrefs(path_, false, prefs, sched, nameStyle);
     prefs.Flyby = false;
     ASSERT_TRUE(WritePrefs(path_, prefs, sched));

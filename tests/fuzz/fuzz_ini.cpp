@@ -23,7 +23,7 @@ std::string ReadAndWrite(std::string_view text, bool inches)
     ini.SetText(text);
     tPrefsRec prefs;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     ReadPrefsFromIni(ini, inches, prefs, sched, nameStyle);
     tWinLayoutRec layout;
     std::int32_t namesLength = 0;

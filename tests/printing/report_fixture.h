@@ -41,7 +41,7 @@ struct tSeason {
     SortKey SortCategory = SortTotal;
     SortKey PrevSortCategory = SortTotal;
     std::int32_t EraIndex = 0;
-    std::int32_t NameStyle = CityNameList;
+    tNameStyle NameStyle = CityNameList;
     std::int32_t RegularWeeks = 18;
 
     tReportSource Source()

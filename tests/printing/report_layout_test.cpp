@@ -23,7 +23,7 @@ TEST(ReportLayout, HeadingsMarkTheSortKey)
 {
     struct Case {
         TReportKind kind;
-        std::int32_t sort;
+        SortKey sort;
         std::vector<int> marks;  // 1-based positions of '*'
     };
     const Case cases[] = {
@@ -114,7 +114,7 @@ struct LayoutFixture : ::testing::Test {
         printer.SetAutoPageBreak(false);
     }
 
-    const tPage& Compose(TReportKind kind, const QStringList& lines, std::int32_t sort = SortTotal)
+    const tPage& Compose(TReportKind kind, const QStringList& lines, SortKey sort = SortTotal)
     {
         printer.SetLines(lines);
         ApplyReportLayout(printer, layout, options, QDate(2026, 12, 17));

@@ -308,7 +308,7 @@ TEST_F(FixtureReports, SeasonSumsDoNotWrapAtSixteenBits)
 std::map<TReportKind, std::size_t> LineCounts(tSeason& season)
 {
     std::map<TReportKind, std::size_t> counts;
-    for (std::int32_t kind = 1; kind <= ReportSlots; ++kind)
+    for (std::int32_t kind = 1; kind <= NumReportKinds; ++kind)
         counts[static_cast<TReportKind>(kind)] = Build(season, static_cast<TReportKind>(kind)).size();
     return counts;
 }

@@ -90,7 +90,7 @@ TEST(ReportOptionsDlg, OkStoresIntoTheKindsLayoutAndTheFileKeepsIt)
 {
     tPrefsRec prefs;
     tSchedPrintLayouts sched;
-    std::int32_t nameStyle = 0;
+    tNameStyle nameStyle{};
     SetBuiltInPrefs(false, prefs, sched, nameStyle);
     const tReportLayoutRec divisionBefore = prefs.ReportSettings.Layouts[2];
 

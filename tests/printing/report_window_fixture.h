@@ -116,7 +116,7 @@ inline ::testing::AssertionResult HoldsLinesInOrder(const QString& text, const Q
 
 // The lines a report page shows in order: the title row, the heading, the
 // rows and what follows them, as the layout writes them.
-inline QStringList ExpectedPageLines(const tReportLines& lines, TReportKind kind, std::int32_t sortCategory,
+inline QStringList ExpectedPageLines(const tReportLines& lines, TReportKind kind, SortKey sortCategory,
                                      const tReportLayoutRec& layout)
 {
     const auto line = [&lines](std::size_t i) { return QString::fromStdString(lines[i]); };
@@ -218,7 +218,7 @@ struct ReportWindow : ::testing::Test {
     // preferences file read.
     void FirstStartPrefs()
     {
-        std::int32_t nameStyle = 0;
+        tNameStyle nameStyle{};
         const tIniFile empty(folder.PathOf("Pigskan.cfg"));
         ReadPrefsFromIni(empty, MeasureUnitOf(QLocale()) == TMeasureUnit::muInches, state.Prefs,
                          state.SchedPrintLayouts, nameStyle);
